@@ -1,0 +1,1 @@
+"""The tools that the families are made with: modelling, posing, drawing and synthesis."""

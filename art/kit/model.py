@@ -1,0 +1,25 @@
+"""What a model's maker answers when one mesh is not enough."""
+
+import dataclasses
+
+from art.kit.mesh import Mesh
+from art.kit.posing import Clip, Skeleton
+
+
+@dataclasses.dataclass
+class Node:
+    """A named part that the game can find and move: a lid, a wheel, a place to sit. Its mesh is in its own space."""
+
+    name: str
+    mesh: Mesh | None = None
+    position: tuple = (0, 0, 0)
+    children: list["Node"] = dataclasses.field(default_factory=list)
+
+
+@dataclasses.dataclass
+class Model:
+    """A tree of parts. Those whose meshes have weights are skins on the skeleton, and stand at the top."""
+
+    nodes: list[Node]
+    skeleton: Skeleton | None = None
+    clips: list[Clip] = dataclasses.field(default_factory=list)

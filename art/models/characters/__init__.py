@@ -1,0 +1,1 @@
+"""Creatures, with their skeletons and clips."""

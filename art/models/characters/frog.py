@@ -1,0 +1,26 @@
+"""The frog: three skins on one skeleton. The green one's file holds the clips for all."""
+
+import dataclasses
+
+from art.kit.assets import asset, variants
+from art.kit.model import Model, Node
+from art.models.characters import frog_actions, frog_gaits
+from art.models.characters.frog_body import body
+from art.models.characters.frog_head import eyes, face
+from art.models.characters.frog_skeleton import SKELETON
+
+
+@variants(
+    frog_blue=dict(skin="water", belly="white", spots="navy"),
+    frog_orange=dict(skin="orange", belly="cream", spots="wine"),
+    frog_pink=dict(skin="pink", belly="cream", spots="purple"),
+    frog_yellow=dict(skin="yellow", belly="white", spots="brown"),
+)
+def coloured_frog(**colours):
+    return Model([Node("body", body(**colours)), Node("face", face(**colours)), Node("eyes", eyes())], SKELETON)
+
+
+@asset
+def frog():
+    green = coloured_frog(skin="frog", belly="butter", spots="pine")
+    return dataclasses.replace(green, clips=frog_gaits.clips() + frog_actions.clips())

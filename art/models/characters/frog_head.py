@@ -1,0 +1,120 @@
+"""The frog's face and eyes, with their blend shapes."""
+
+import numpy as np
+
+from art.kit import shapes
+from art.kit.mesh import join
+from art.kit.space import ease, mix, rotation, vector
+from art.models.characters.frog_skeleton import SIDES, SKELETON
+
+MOUTH_CENTRE = vector(0, 1.245, 0.05)
+HALF_WIDTH, SNOUT, NAPE = 0.265, 0.225, 0.185
+JAW_HINGE, JAW_SWING = MOUTH_CENTRE + (0, 0, -0.02), 30
+# Degrees from the front: close together about the corners of the mouth.
+_HALF_RING = [11, 23, 35, 47, 58, 68, 76, 84, 98, 117, 138, 159]
+RING = np.array([0, *_HALF_RING, 180, *(-angle for angle in reversed(_HALF_RING))])
+MOUTH_CORNER = 80
+
+EYE_RADIUS = 0.088
+EYE_SPLAY = 12  # Degrees that the sockets face outwards.
+# The latitude of each lid's edge, wide open and shut.
+TOP_LID, BOTTOM_LID = (58, -9), (-58, -7)
+
+
+def _skull(skin, belly, gape=0.0, smile=0.0):
+    """Rings from the chin up: over the lower lip, round the inside of the mouth, and from the upper lip to the top."""
+    x, z = np.sin(np.radians(RING)), np.cos(np.radians(RING))
+    outline = np.column_stack([x * HALF_WIDTH, np.zeros(len(RING)), z * np.where(z > 0, SNOUT, NAPE)])
+    mouth = 1 - ease(np.abs(RING), MOUTH_CORNER - 12, MOUTH_CORNER + 4)
+    corner = np.interp(np.abs(RING), [0, MOUTH_CORNER, 125], [0, 1, 0])
+    curl = np.where(np.abs(RING) < MOUTH_CORNER, corner**2.2, ease(corner)) * mix(0.036, 0.078, smile)
+
+    def ring(size, height, tuck=0.0, jaw=0.0):
+        """`tuck` draws the ring in along the mouth only; `jaw` is how far it follows the jaw."""
+        points = MOUTH_CENTRE + outline * (size - tuck * mouth)[:, None]
+        near_lips = np.exp(-((height / 0.085) ** 2)) * size**2
+        points[:, 1] += height + curl * near_lips
+        points[:, 0] *= 1 + 0.05 * smile * corner * near_lips
+        swing = jaw * gape * JAW_SWING * (1 - ease(np.abs(RING), 45, MOUTH_CORNER + 8) * size)
+        return np.array([JAW_HINGE + rotation(x=angle) @ (point - JAW_HINGE) for point, angle in zip(points, swing)])
+
+    bands = [
+        (ring(0, -0.125), belly),
+        (ring(0.5, -0.112, jaw=0.45), belly),
+        (ring(0.78, -0.078, jaw=0.9), belly),
+        (ring(0.93, -0.042, jaw=1), belly),
+        (ring(0.985, -0.017, jaw=1), belly),
+        (ring(0.995, -0.0045, tuck=0.035, jaw=1), "wine"),
+        (ring(0.997, -0.002, tuck=0.9, jaw=0.3), "wine"),
+        (ring(1, 0.0045, tuck=0.02), skin),
+        (ring(1, 0.018, tuck=-0.015), skin),
+        (ring(0.96, 0.048), skin),
+        (ring(0.85, 0.087), skin),
+        (ring(0.66, 0.122), skin),
+        (ring(0.38, 0.146), skin),
+        (ring(0, 0.155), skin),
+    ]
+    rings, colours = [points for points, _ in bands], [colour for _, colour in bands[:-1]]
+    return shapes.loft(rings, colours, crease=75), shapes.loft(rings, skin, crease=75)
+
+
+def _head(skin, belly, **expression):
+    """The skull, pale only in front, with a tongue."""
+    pale, plain = _skull(skin, belly, **expression)
+    front = _skull(skin, belly)[0].positions.mean(axis=1)[:, 2] > MOUTH_CENTRE[2] + 0.008
+    tongue = shapes.dome(1, "pink", sides=8).scaled(0.085, 0.026, 0.085).at(y=-0.004, z=0.12)
+    tongue = tongue.turned(x=JAW_SWING * expression.get("gape", 0)).at(*JAW_HINGE)
+    return pale.selected(front) + plain.selected(~front) + tongue
+
+
+def _lids(side, skin, rim, top=0, bottom=0):
+    """A hood over an eye, from the edge of the lower lid round the back to the edge of the upper one."""
+    across = np.radians(np.linspace(-90, 90, 9))
+
+    def row(travel, shut, size=1.06):
+        # A blend shape moves in a straight line, so a row stands off far enough for that line to clear the eye.
+        reach = size / np.cos(np.radians(travel[0] - travel[1]) / 2)
+        latitude = np.radians(travel[shut])
+        height, depth = np.outer([np.sin(latitude), np.cos(latitude)], np.cos(across) * reach)
+        return np.column_stack([np.sin(across) * 1.1, height, depth]) * EYE_RADIUS
+
+    rows = [
+        row(TOP_LID, top, size=0.8),
+        row(TOP_LID, top, size=1.04),
+        row((65, 0), top, size=1.03),
+        row((80, 30), top, size=1.09),
+        row((98, 66), top, size=1.14),
+        *(row((latitude, latitude), 0, size=1.17) for latitude in (118, 150, 185, 225)),
+        row((-85, -48), bottom, size=1.1),
+        row(BOTTOM_LID, bottom),
+        row(BOTTOM_LID, bottom, size=0.8),
+    ]
+    hood = shapes.loft(rows, [rim, rim, *[skin] * 8, rim], closed=False, crease=65)
+    return hood.turned(y=SIDES[side] * EYE_SPLAY, z=SIDES[side] * -7).at(*SKELETON.rest[side + "Eye"])
+
+
+def face(skin, belly, spots):
+    head = _head(skin, belly)
+    parts = [head.with_shape("mouth", _head(skin, belly, gape=1)).with_shape("smile", _head(skin, belly, smile=1))]
+    for side in SIDES:
+        lids = _lids(side, skin, spots)
+        lids = lids.with_shape(side.lower() + "EyeTop", _lids(side, skin, spots, top=1))
+        parts.append(lids.with_shape(side.lower() + "EyeBottom", _lids(side, skin, spots, bottom=1)))
+    nostril = shapes.dome(0.011, spots, sides=6).scaled(y=0.5).turned(x=52).at(0.036, 1.323, 0.243)
+    return join([*parts, nostril.paired()]).weighted(SKELETON.rigid("Head"))
+
+
+def _eyeball(side, pupil):
+    """An eye whose pupil reaches `pupil` degrees from its middle."""
+    latitudes = np.radians([-25, 10, 36, 90 - pupil - 7, 90 - pupil, 90 - pupil / 2, 90])
+    profile = EYE_RADIUS * np.column_stack([np.cos(latitudes), np.sin(latitudes)])
+    ball = shapes.lathe(profile, ["white"] * 3 + ["gold", "black", "black"], sides=14, crease=90)
+    glint = shapes.lathe([(0.0105, EYE_RADIUS), (0, EYE_RADIUS + 0.001)], "white", sides=7).turned(x=-10, z=-10)
+    return (ball + glint).turned(x=88).at(*SKELETON.rest[side + "Eye"])
+
+
+def eyes():
+    return join(
+        _eyeball(side, 21).with_shape("iris", _eyeball(side, 36)).weighted(SKELETON.rigid(side + "Eye"))
+        for side in SIDES
+    )

@@ -1,0 +1,1 @@
+"""Families of sounds, written as WAV."""
