@@ -1,0 +1,92 @@
+#include "engine/storage/file.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// Closes a file descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : _number(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (IsOpen()) close(_number);
+  }
+
+  bool IsOpen() const { return _number >= 0; }
+  int Number() const { return _number; }
+
+ private:
+  int _number;
+};
+
+std::error_code WriteAndSync(const Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return LastError();
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return fsync(file.Number()) == 0 ? std::error_code() : LastError();
+}
+
+/// Hurries a rename to the disk. Some file systems refuse, and the file is whole either way, so failure is ignored.
+void SyncFolder(const fs::path& path) {
+  const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.IsOpen()) fsync(folder.Number());
+}
+
+}  // namespace
+
+FileContents ReadFile(const fs::path& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsOpen()) return {.error = LastError()};
+
+  FileContents contents;
+  std::array<char, 1 << 16> buffer;
+  while (const ssize_t count = read(file.Number(), buffer.data(), buffer.size())) {
+    if (count < 0 && errno != EINTR) return {.error = LastError()};
+    if (count > 0) contents.bytes.append(buffer.data(), count);
+  }
+  return contents;
+}
+
+std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return error;
+
+  std::string temporary = folder / fmt::format(".{}.XXXXXX", path.filename().string());
+  const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+  if (!file.IsOpen()) return LastError();
+
+  error = WriteAndSync(file, bytes);
+  if (!error) fs::rename(temporary, path, error);
+  if (error) {
+    unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolder(folder);
+  return {};
+}
+
+std::error_code SetFileAside(const fs::path& path) {
+  std::error_code error;
+  std::string aside = path.string() + ".bad";
+  for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.bad{}", path.string(), number);
+  if (!error) fs::rename(path, aside, error);
+  return error;
+}
+
+}  // namespace engine
