@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/bounds.h"
+#include "engine/object/enum.h"
+#include "engine/object/list.h"
+#include "engine/object/object.h"
+
+namespace engine {
+
+/// The built-in meshes, all about the origin and one unit across. The cylinder is two high; the quad faces -z; the
+/// plane faces up and is ten across.
+enum class MeshShape { Cube, Sphere, Cylinder, Quad, Plane };
+ZV_ENUM(MeshShape, Cube, Sphere, Cylinder, Quad, Plane);
+
+/// A run of a mesh's indices that is drawn with one material.
+struct Submesh {
+  ZV_STRUCT(Submesh);
+
+  int firstIndex = 0;
+  int indexCount = 0;
+};
+
+/// The bones that move one vertex. The weights add up to 1.
+struct BoneWeight {
+  ZV_STRUCT(BoneWeight);
+
+  std::array<int, 4> bones{};
+  std::array<float, 4> weights{};
+};
+
+/// What is added to every vertex when the shape's weight is 100.
+struct BlendShape {
+  ZV_STRUCT(BlendShape);
+
+  std::string name;
+  List<Vec3> positions;
+  List<Vec3> normals;  ///< May be empty.
+};
+
+/// Triangles. Write the lists freely, then call `Changed`.
+///
+/// A front face is clockwise, so that `Cross(b - a, c - a)` points out of it. Each list of vertex data is either empty
+/// or as long as `positions`. Content names the built-in ones "cube", "sphere", "cylinder", "quad" and "plane".
+class Mesh : public Asset, public std::enable_shared_from_this<Mesh> {
+  ZV_TYPE(Mesh, Asset);
+
+ public:
+  /// The shared one, which is not for writing.
+  static Ref<Mesh> Builtin(MeshShape shape);
+
+  List<Vec3> positions;
+  List<Vec3> normals;
+  List<Vec2> uvs;     ///< The origin is a texture's bottom left.
+  List<Vec4> colors;  ///< Linear, with straight alpha: see `ToLinear`.
+  List<int> indices;
+  List<Submesh> submeshes;  ///< Empty for a single one of all indices.
+  List<BoneWeight> boneWeights;
+  List<Mat4> bindPoses;  ///< For each bone, from the mesh's space to the bone's.
+  List<BlendShape> blendShapes;
+
+  /// Makes what was written count for bounds, picture and whoever watches `Version`.
+  void Changed() { ++_version; }
+  uint32_t Version() const { return _version; }
+  /// Empties every list but keeps its memory, and counts as a change.
+  void Clear();
+
+  int VertexCount() const { return positions.Count(); }
+  int SubmeshCount() const { return submeshes.IsEmpty() ? 1 : submeshes.Count(); }
+  /// Cut to the indices that exist; empty for an unknown submesh.
+  Submesh GetSubmesh(int index) const;
+  /// -1 when there is none of that name.
+  int FindBlendShape(std::string_view name) const;
+  const Bounds& GetBounds() const;
+  /// Whether every index names a vertex. A mesh that fails this is not drawn.
+  bool IsSound() const;
+
+  /// Adds two triangles over four vertices that go round clockwise.
+  void AddQuad(int a, int b, int c, int d);
+  /// Adds one submesh of another mesh, taken through `matrix` and multiplied by the linear `tint`. Skin and blend
+  /// shapes stay behind.
+  void Append(const Mesh& other, int submesh, const Mat4& matrix, const Vec4& tint = Vec4(1));
+  /// Gives each vertex the mean normal of the triangles that share it, and counts as a change.
+  void RecalculateNormals();
+
+  void Loaded(Reader& reader) override;
+  void FieldsChanged() override { Changed(); }
+
+ private:
+  void Measure() const;
+
+  std::optional<MeshShape> _shape;
+  uint32_t _version = 1;
+  mutable uint32_t _measuredVersion = 0;
+  mutable Bounds _bounds;
+  mutable bool _isSound = true;
+};
+
+/// What takes normals where `matrix` takes points; they need normalising afterwards.
+glm::mat3 NormalMatrix(const Mat4& matrix);
+
+}  // namespace engine

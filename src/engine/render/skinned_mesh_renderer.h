@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+
+/// Draws a mesh bent by bones and blend shapes. Its bounds follow the bones wherever they go.
+class SkinnedMeshRenderer : public MeshRenderer {
+  ZV_TYPE(SkinnedMeshRenderer, MeshRenderer);
+
+ public:
+  /// One for each bind pose; replace them freely. What hangs on a missing one follows the renderer's object.
+  List<Ref<SceneObject>> bones;
+  Ref<SceneObject> rootBone;  ///< The top of the skeleton, for those who rebind it.
+
+  // Weights run from 0 to 100. An unknown shape reads as 0 and ignores writes.
+
+  float BlendShapeWeight(int index) const;
+  float BlendShapeWeight(std::string_view name) const;
+  void SetBlendShapeWeight(int index, float weight);
+  void SetBlendShapeWeight(std::string_view name, float weight);
+
+  /// Writes the mesh as it is bent now, in the space of the renderer's object.
+  void Bake(Mesh& baked) const;
+
+  Bounds WorldBounds() const override;
+  void Collect(const DrawView& view, DrawItems& items) override;
+  bool IsBatchable() const override { return false; }
+
+ private:
+  /// All that the bent mesh depends on.
+  struct Pose {
+    bool operator==(const Pose&) const = default;
+
+    Ref<Mesh> mesh;
+    uint32_t meshVersion = 0;
+    std::vector<Mat4> skin;  ///< From the mesh to the world, for each bone; a single one without bones.
+    List<float> weights;
+  };
+
+  Pose CurrentPose() const;
+  static void Bend(const Pose& pose, Mesh& bent);
+  void MeasureBones(const Mesh& mesh) const;
+
+  List<float> _blendShapeWeights;
+  Pose _bentPose;
+  Mesh _bent;
+  mutable std::vector<std::optional<Bounds>> _boneBounds;  ///< Around what each bone moves, in its own space.
+  mutable std::pair<Ref<Mesh>, uint32_t> _measured;
+};
+
+}  // namespace engine
