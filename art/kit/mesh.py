@@ -129,6 +129,10 @@ class Mesh:
         """With a blend shape that leads to `target`, a mesh of the same triangles in other places."""
         return self._with({(key, name): target.channels[key] - self.channels[key] for key in ("position", "normal")})
 
+    def has_colour(self, colour):
+        """A mask, for `selected`, of the triangles painted in a colour."""
+        return np.all(np.isclose(self.channels["colour"], palette.linear(colour)), axis=(1, 2))
+
     def selected(self, triangles):
         """Only the triangles that a mask or a list of indices picks."""
         return Mesh({key: values[triangles] for key, values in self.channels.items()}, self.materials[triangles])

@@ -4,7 +4,8 @@ import numpy as np
 
 from art.kit.decimate import decimate
 from art.kit.mesh import Mesh
-from art.kit.space import length, mix, unit
+from art.kit.shapes import lathe
+from art.kit.space import length, look_rotation, mix, unit
 
 
 def ellipsoid(centre, radii):
@@ -60,11 +61,12 @@ def settle(field, points):
     return points
 
 
-def decal(field, mesh, lift=0.002):
-    """A small flat mesh that lies near a field's surface, pressed onto it."""
-    points = settle(field, mesh.positions)
-    pressed = Mesh(mesh.channels | {"position": points, "normal": normals(field, points)}, mesh.materials)
-    return pressed.inflated(lift)
+def spot(field, near, radius, colour, lift=0.003):
+    """A round mark on a field's surface, at the place closest to `near`."""
+    centre = settle(field, np.array(near))
+    disc = lathe([(radius, 0), (0, 0)], colour, sides=10).turned(x=90)
+    points = settle(field, disc.transformed(look_rotation(normals(field, centre))).positions + centre)
+    return Mesh.of(points, colour, normals(field, points)).inflated(lift)
 
 
 def sculpt(field, low, high, colour, triangles, cell=0.01):

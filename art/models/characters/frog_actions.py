@@ -19,8 +19,8 @@ AIRBORNE = {
 }  # fmt: skip
 # The seat is 0.45 above the root.
 SEATED = {
-    "hips": (0, 0.555, 0), "pelvis": (-10, 0, 0), "spine": (10, 0, 0),
-    **both(foot=(0.17, 0.21, 0.33), sole=(8, 14, 0), knee=(0.3, 1, 1), hand=(0.23, 0.61, 0.16), elbow=(1, 0, -0.7)),
+    "hips": (0, 0.575, 0), "pelvis": (-10, 0, 0), "spine": (10, 0, 0),
+    **both(foot=(0.17, 0.21, 0.33), sole=(8, 14, 0), knee=(0.3, 1, 1), hand=(0.25, 0.66, 0.19), elbow=(1, 0, -0.7)),
     **both(palm=(0, -85, -5), planted=1),
 }  # fmt: skip
 
@@ -50,13 +50,13 @@ def _resting(name, keys):
 def _idles():
     def sway(x):
         hands = {"left_hand": (0.33 - 0.01 * x, 0.58, 0.04), "right_hand": (0.33 + 0.01 * x, 0.58, 0.04)}
-        return {"hips": (0.018 * x, 0.658, 0), "pelvis": (0, 0, 2.5 * x), "spine": (0, 0, -3.5 * x), **hands}
+        return {"hips": (0.018 * x, 0.668, 0), "pelvis": (0, 0, 2.5 * x), "spine": (0, 0, -3.5 * x), **hands}
 
     def look(x):
         return sway(x) | {"head": (-5, 42 * x, 7 * x), "spine": (0, 14 * x, -3 * x)}
 
     def drum(left, right):
-        return {"left_hand": (0.23 + left / 2, 0.84, 0.2 + left), "right_hand": (0.23 + right / 2, 0.84, 0.2 + right)}
+        return {"left_hand": (0.25 + left / 2, 0.84, 0.2 + left), "right_hand": (0.25 + right / 2, 0.84, 0.2 + right)}
 
     proud = {"hips": (0, 0.66, 0.03), "spine": (-10, 0, 0), "head": (24, 0, 0)}
     proud |= both(elbow=(1, -0.2, -0.4), palm=(-80, -132, -20), planted=1)
@@ -71,7 +71,7 @@ def _idles():
 
 def _jumps():
     stretched = {"hips": (0, 0.76, 0), "pelvis": (2, 0, 0), "spine": (-10, 0, 0), "head": (-8, 0, 0)}
-    stretched |= both(foot=(0.14, 0.14, -0.07), sole=(18, 14, 0), hand=(0.42, 1.4, 0.2), elbow=(1, -0.3, -0.6), shrug=14)
+    stretched |= both(foot=(0.14, 0.14, -0.07), sole=(18, 14, 0), hand=(0.5, 1.42, 0.1), elbow=(1, -0.3, -0.6), shrug=14)
 
     def flail(x):
         hands = {"left_hand": (0.55, 1.2 + 0.14 * x, 0.08), "right_hand": (0.55, 1.2 - 0.14 * x, 0.08)}
@@ -87,10 +87,10 @@ def _jumps():
 
 def _get_up_from_back():
     """Starts with its head towards -z: sits up, rocks onto its feet and rises."""
-    lying = {"hips": (0, 0.17, 0), "pelvis": (-90, 0, 0), "head": (6, 0, 0)}
+    lying = {"hips": (0, 0.185, 0), "pelvis": (-90, 0, 0), "head": (6, 0, 0)}
     lying |= both(foot=(0.22, 0.07, 0.58), sole=(-65, 25, 0), knee=(0.4, 1, 0.1))
     lying |= both(hand=(0.5, 0.05, -0.1), elbow=(0.6, 0.1, -1), palm=(0, -40, 0), planted=1)
-    sitting = {"hips": (0, 0.14, -0.04), "pelvis": (-38, 0, 0), "spine": (22, 0, 0), "head": (18, 0, 0)}
+    sitting = {"hips": (0, 0.165, -0.04), "pelvis": (-38, 0, 0), "spine": (22, 0, 0), "head": (18, 0, 0)}
     sitting |= both(foot=(0.22, 0.12, 0.34), sole=(-25, 20, 0), knee=(0.7, 1, 0.2), hand=(0.36, 0.04, -0.2))
     tucked = {"hips": (0, 0.22, -0.17), "pelvis": (-4, 0, 0), "spine": (26, 0, 0), "head": (-8, 0, 0)}
     tucked |= both(foot=STANDING["left_foot"], sole=STANDING["left_sole"], knee=(1, 0.6, 0.8), hand=(0.38, 0.1, -0.14))
@@ -100,11 +100,11 @@ def _get_up_from_back():
 
 def _get_up_from_belly():
     """Starts with its head towards +z: pushes up, hops its feet under itself and rises."""
-    lying = {"hips": (0, 0.25, 0), "pelvis": (90, 0, 0), "spine": (12, 0, 0), "head": (-35, 0, 0)}
-    lying |= both(foot=(0.24, 0.09, -0.56), sole=(140, -20, 0), knee=(1, -0.4, 0))
+    lying = {"hips": (0, 0.27, 0), "pelvis": (90, 0, 0), "spine": (12, 0, 0), "head": (-35, 0, 0)}
+    lying |= both(foot=(0.24, 0.14, -0.56), sole=(158, -20, 0), knee=(1, -0.4, 0))
     lying |= both(hand=(0.34, 0.04, 0.36), elbow=(1, 0.5, -0.6), planted=1)
     pushed = {"hips": (0, 0.3, -0.05), "pelvis": (72, 0, 0), "spine": (-10, 0, 0), "head": (-40, 0, 0)}
-    pushed |= both(foot=(0.24, 0.2, -0.48), sole=(80, 0, 0))
+    pushed |= both(foot=(0.24, 0.29, -0.46), sole=(80, 0, 0))
     hopping = {"hips": (0, 0.48, -0.04), "pelvis": (88, 0, 0), "spine": (8, 0, 0)}
     hopping |= both(foot=(0.22, 0.24, -0.22), sole=(40, 14, 0), knee=(1, -0.1, 0.7))
     squatting = {"hips": (0, 0.3, -0.06), "pelvis": (55, 0, 0), "spine": (16, 0, 0), "head": (-55, 0, 0)}
@@ -115,7 +115,7 @@ def _get_up_from_belly():
 
 def _rise(time):
     """Keys that come upright at `time`, a little too far, and settle."""
-    overshot = {"hips": (0, 0.685, 0.01), "spine": (-8, 0, 0), "head": (3, 0, 6), **both(hand=(0.42, 0.66, 0))}
+    overshot = {"hips": (0, 0.69, 0.01), "spine": (-8, 0, 0), "head": (3, 0, 6), **both(hand=(0.42, 0.66, 0))}
     return {time: STANDING | overshot, time + 0.2: STANDING}
 
 
@@ -123,7 +123,7 @@ def _sitting():
     def dangle(x):
         return SEATED | {"left_foot": (0.17, 0.22, 0.33 + 0.06 * x), "right_foot": (0.17, 0.22, 0.33 - 0.06 * x)}
 
-    on_ground = {"hips": (0, 0.125, 0), "pelvis": (-24, 0, 0), "spine": (8, 0, 0), "head": (12, 0, 0)}
+    on_ground = {"hips": (0, 0.145, 0), "pelvis": (-24, 0, 0), "spine": (8, 0, 0), "head": (12, 0, 0)}
     on_ground |= both(foot=(0.26, ANKLE_HEIGHT, 0.55), sole=(-60, 25, 0), knee=(0.3, 1, 0))
     on_ground |= both(hand=(0.33, 0.04, -0.22), palm=(0, 20, 0), planted=1)
     return [

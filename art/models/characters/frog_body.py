@@ -2,14 +2,14 @@
 
 import functools
 
-from art.kit import sculpt, shapes
+from art.kit import sculpt
 from art.kit.mesh import join
 from art.kit.posing import nearest_part
 from art.kit.sculpt import blend, ellipsoid, limb
-from art.kit.space import FORWARD, RIGHT, look_rotation, mix, rotation, vector
+from art.kit.space import FORWARD, RIGHT, mix, rotation
 from art.models.characters.frog_skeleton import SIDES, SKELETON
 
-TRIANGLES = 2500
+TRIANGLES = 2900
 # (x, y, radius) of the spots on its back.
 SPOTS = [(-0.05, 1.02, 0.04), (0.07, 0.95, 0.033), (-0.075, 0.88, 0.03), (0.035, 0.835, 0.046), (0.06, 1.07, 0.02),
          (0.14, 0.84, 0.022), (-0.12, 0.795, 0.02)]  # fmt: skip
@@ -18,13 +18,14 @@ _TORSO = blend(
     0.03,
     blend(
         0.09,
-        ellipsoid((0, 0.80, 0.05), (0.225, 0.205, 0.22)),
-        ellipsoid((0, 1.0, 0.005), (0.155, 0.13, 0.13)),
-        ellipsoid((0, 1.17, 0.015), (0.15, 0.09, 0.125)),
+        ellipsoid((0, 0.80, 0.05), (0.24, 0.205, 0.225)),
+        ellipsoid((0, 1.0, 0.005), (0.165, 0.13, 0.135)),
+        ellipsoid((0, 1.135, 0.005), (0.15, 0.06, 0.125)),
     ),
-    sculpt.mirrored(ellipsoid((0.08, 0.685, -0.085), 0.1)),
+    sculpt.mirrored(ellipsoid((0.075, 0.695, -0.06), 0.118)),
+    ellipsoid((0, 1.2, -0.03), (0.15, 0.085, 0.075)),
 )
-_BELLY = ellipsoid((0, 0.86, 0.2), (0.185, 0.235, 0.2))
+_BELLY = ellipsoid((0, 0.86, 0.2), (0.195, 0.235, 0.2))
 _THROAT = ellipsoid((0, 1.13, 0.14), (0.12, 0.22, 0.12))
 
 
@@ -55,8 +56,8 @@ def _right_limbs():
     thigh, calf = mix(hip, knee, 0.3), mix(knee, ankle, 0.3) - (0, 0, 0.008)
     return {
         "Shoulder": limb(shoulder, arm - (0.03, 0, 0), 0.055, 0.048),
-        "UpperArm": limb(arm, elbow, 0.047, 0.031),
-        "Forearm": limb(elbow, wrist, 0.034, 0.027),
+        "UpperArm": limb(arm, elbow, 0.049, 0.034),
+        "Forearm": limb(elbow, wrist, 0.036, 0.029),
         "Hand": _hand(wrist),
         "Thigh": blend(0.002, limb(hip, thigh, 0.066, 0.067), limb(thigh, knee, 0.067, 0.04)),
         "Shin": blend(0.002, limb(knee, calf, 0.041, 0.044), limb(calf, ankle + (0, 0.02, 0), 0.044, 0.028)),
@@ -70,7 +71,7 @@ FIELD = blend(0.035, _TORSO, sculpt.mirrored(blend(0.01, *_LIMBS.values())))
 
 def weights(points):
     """How points on or near the body follow the bones; garments use it too."""
-    parts = [(_TORSO, SKELETON.chain({"Hips": 0.72, "Spine": 0.87, "Chest": 1.02, "Neck": 1.13, "Head": 1.19}))]
+    parts = [(_TORSO, SKELETON.chain({"Hips": 0.72, "Spine": 0.87, "Chest": 1.02, "Neck": 1.11, "Head": 1.17}))]
     for side, x in SIDES.items():
         for bone, field in _LIMBS.items():
             parts.append((lambda at, field=field, x=x: field(at * (x, 1, 1)), SKELETON.rigid(side + bone)))
@@ -83,12 +84,7 @@ def bare_skin():
     return sculpt.sculpt(FIELD, (-0.92, -0.04, -0.24), (0.92, 1.32, 0.34), "white", TRIANGLES)
 
 
-def _spot(x, y, radius, colour):
-    centre = sculpt.settle(FIELD, vector(x, y, -0.17))
-    disc = shapes.lathe([(radius, 0), (0, 0)], colour, sides=10).turned(x=90)
-    return sculpt.decal(FIELD, disc.transformed(look_rotation(sculpt.normals(FIELD, centre))).at(*centre), lift=0.003)
-
-
 def body(skin, belly, spots):
     painted = bare_skin().painted(skin).painted(belly, where=blend(0.05, _BELLY, _THROAT))
-    return join([painted, *(_spot(*spot, spots) for spot in SPOTS)]).weighted(weights)
+    marks = [sculpt.spot(FIELD, (x, y, -0.17), radius, spots) for x, y, radius in SPOTS]
+    return join([painted, *marks]).weighted(weights)

@@ -5,7 +5,7 @@ import dataclasses
 import numpy as np
 
 from art.kit.posing import ROOT, Clip
-from art.kit.space import UP, ease, mix, rotation, vector
+from art.kit.space import ease, mix, rotation, vector
 from art.models.characters.frog_poses import ANKLE_HEIGHT, TOES_OUT, pose_of
 from art.models.characters.frog_skeleton import SIDES
 
@@ -42,7 +42,7 @@ class Gait:
 
 
 WALK = Gait(0.7, 1.4, stance=0.54, height=0.635, bounce=0.018, lift=0.1, push=22, lean=2, waddle=6, swing=0.2,
-            hand=(0.34, 0.6, 0.04))  # fmt: skip
+            hand=(0.35, 0.6, 0.04))  # fmt: skip
 RUN = Gait(0.56, 3.8, stance=0.28, height=0.635, bounce=-0.035, lift=0.24, push=42, lean=14, waddle=5, swing=0.23,
            hand=(0.36, 0.76, 0.13), track=0.115)  # fmt: skip
 SHUFFLE = Gait(0.6, 0, stance=0.56, height=0.655, bounce=0.008, lift=0.07, push=8, lean=0, waddle=4, swing=0.03,
@@ -57,18 +57,15 @@ def _foot(gait, side, time):
     x = SIDES[side]
     step, phase = divmod(time / gait.seconds - MID_STANCE[side] + gait.stance / 2, 1)
     swing = max(phase - gait.stance, 0) / (1 - gait.stance)
-    prints = []
-    for index in (step, step + 1):
-        position, turn = gait.root((index + MID_STANCE[side]) * gait.seconds)
-        prints.append(position + turn @ vector(x * gait.track, ANKLE_HEIGHT, -0.03))
-    travelled = mix(ease(swing), swing, 0.25)
-    yaw = x * TOES_OUT + gait.turn_rate * ((step + MID_STANCE[side] + travelled) * gait.seconds - time)
+    # The foot is where it would be under the body at this other time, which stands still while it is down.
+    print_time = (step + MID_STANCE[side] + mix(ease(swing), swing, 0.25)) * gait.seconds
+    position, turn = gait.root(print_time - time)
+    ankle = position + turn @ vector(x * gait.track, ANKLE_HEIGHT + gait.lift * np.sin(np.pi * swing), -0.03)
+    yaw = x * TOES_OUT + gait.turn_rate * (print_time - time)
 
-    # The foot peels off about its toes, then flaps up to slap down flat.
-    heel = gait.push * ease(phase / gait.stance, 0.5, 1.1) if not swing else gait.push * 0.926 * (1 - ease(swing, 0.2, 0.7))
+    # It peels off about its toes, then flaps up to slap down flat.
+    heel = gait.push * ease(phase / gait.stance, 0.5, 1.1) * (1 - ease(swing, 0.2, 0.7))
     flap = gait.push * (np.sin(np.pi * ease(swing, 0, 0.55)) * 0.6 - np.sin(np.pi * ease(swing, 0.55, 1)) * 0.8)
-    position, turn = gait.root(time)
-    ankle = turn.T @ (mix(*prints, travelled) - position) + UP * gait.lift * np.sin(np.pi * swing)
     ankle += (rotation(y=yaw) - rotation(heel, yaw)) @ TOE_TIP
     return {"foot": ankle * (x, 1, 1), "sole": (heel + flap, x * yaw, 0)}
 
@@ -76,14 +73,14 @@ def _foot(gait, side, time):
 def _arm(gait, side, time):
     angle = 2 * np.pi * (time / gait.seconds - MID_STANCE[side])
     ahead = np.sin(angle)
-    hand = vector(*gait.hand) + gait.swing * vector(-0.1 * ahead, 0.3 * ahead + 0.3 * ahead**2, ahead)
+    hand = vector(*gait.hand) + gait.swing * vector(0, 0.3 * ahead + 0.3 * ahead**2, ahead)
     return {"hand": hand, "wrist": (0, 130 * gait.swing * np.cos(angle), -12)}
 
 
 def _pose(gait, time):
     angle = 2 * np.pi * time / gait.seconds
     on_left, left_ahead = np.sin(angle), np.cos(angle)
-    bank = -gait.turn_rate * gait.speed * 0.022
+    bank = -gait.turn_rate * gait.speed * 0.017
     twist, gaze = gait.swing * 45 * left_ahead, gait.turn_rate * 0.1
     controls = {
         "hips": (-0.003 * (gait.waddle * on_left + bank), gait.height - gait.bounce * np.cos(2 * angle), 0),
@@ -94,7 +91,7 @@ def _pose(gait, time):
     }
     for side in SIDES:
         limbs = _foot(gait, side, time) | _arm(gait, side, time)
-        limbs["hand"][0] -= SIDES[side] * bank * 0.008
+        limbs["hand"][0] -= SIDES[side] * bank * 0.005
         controls |= {f"{side.lower()}_{name}": value for name, value in limbs.items()}
     pose = pose_of(controls)
     if not gait.in_place:

@@ -4,6 +4,7 @@ import numpy as np
 
 from art.kit import shapes
 from art.kit.mesh import join
+from art.kit.sculpt import ellipsoid, spot
 from art.kit.space import ease, mix, rotation, vector
 from art.models.characters.frog_skeleton import SIDES, SKELETON
 
@@ -14,11 +15,15 @@ JAW_HINGE, JAW_SWING = MOUTH_CENTRE + (0, 0, -0.02), 30
 _HALF_RING = [11, 23, 35, 47, 58, 68, 76, 84, 98, 117, 138, 159]
 RING = np.array([0, *_HALF_RING, 180, *(-angle for angle in reversed(_HALF_RING))])
 MOUTH_CORNER = 80
+_CHIN = ellipsoid((0, 1.3, 0.24), (0.43, 0.26, 0.21))
+_BACK_OF_HEAD = ellipsoid(MOUTH_CENTRE, (HALF_WIDTH, 0.163, NAPE))
+# (x, y, radius) of the spots on it.
+SPOTS = [(-0.03, 1.335, 0.028), (0.055, 1.295, 0.02), (-0.085, 1.275, 0.015)]
 
 EYE_RADIUS = 0.088
 EYE_SPLAY = 12  # Degrees that the sockets face outwards.
 # The latitude of each lid's edge, wide open and shut.
-TOP_LID, BOTTOM_LID = (58, -9), (-58, -7)
+TOP_LID, BOTTOM_LID = (63, -5), (-58, -3)
 
 
 def _skull(skin, belly, gape=0.0, smile=0.0):
@@ -27,7 +32,7 @@ def _skull(skin, belly, gape=0.0, smile=0.0):
     outline = np.column_stack([x * HALF_WIDTH, np.zeros(len(RING)), z * np.where(z > 0, SNOUT, NAPE)])
     mouth = 1 - ease(np.abs(RING), MOUTH_CORNER - 12, MOUTH_CORNER + 4)
     corner = np.interp(np.abs(RING), [0, MOUTH_CORNER, 125], [0, 1, 0])
-    curl = np.where(np.abs(RING) < MOUTH_CORNER, corner**2.2, ease(corner)) * mix(0.036, 0.078, smile)
+    curl = np.where(np.abs(RING) < MOUTH_CORNER, corner**2.2, ease(corner)) * mix(0.046, 0.082, smile)
 
     def ring(size, height, tuck=0.0, jaw=0.0):
         """`tuck` draws the ring in along the mouth only; `jaw` is how far it follows the jaw."""
@@ -45,7 +50,7 @@ def _skull(skin, belly, gape=0.0, smile=0.0):
         (ring(0.93, -0.042, jaw=1), belly),
         (ring(0.985, -0.017, jaw=1), belly),
         (ring(0.995, -0.0045, tuck=0.035, jaw=1), "wine"),
-        (ring(0.997, -0.002, tuck=0.9, jaw=0.3), "wine"),
+        (ring(0.997, -0.002, tuck=0.9, jaw=0.1), "wine"),
         (ring(1, 0.0045, tuck=0.02), skin),
         (ring(1, 0.018, tuck=-0.015), skin),
         (ring(0.96, 0.048), skin),
@@ -55,34 +60,35 @@ def _skull(skin, belly, gape=0.0, smile=0.0):
         (ring(0, 0.155), skin),
     ]
     rings, colours = [points for points, _ in bands], [colour for _, colour in bands[:-1]]
-    return shapes.loft(rings, colours, crease=75), shapes.loft(rings, skin, crease=75)
+    tongue = shapes.dome(1, "pink", sides=10).scaled(0.09, 0.022, 0.075).at(y=-0.008, z=0.115)
+    return shapes.loft(rings, colours, crease=75) + tongue.turned(x=JAW_SWING * gape * 0.9).at(*JAW_HINGE)
 
 
-def _head(skin, belly, **expression):
-    """The skull, pale only in front, with a tongue."""
-    pale, plain = _skull(skin, belly, **expression)
-    front = _skull(skin, belly)[0].positions.mean(axis=1)[:, 2] > MOUTH_CENTRE[2] + 0.008
-    tongue = shapes.dome(1, "pink", sides=8).scaled(0.085, 0.026, 0.085).at(y=-0.004, z=0.12)
-    tongue = tongue.turned(x=JAW_SWING * expression.get("gape", 0)).at(*JAW_HINGE)
-    return pale.selected(front) + plain.selected(~front) + tongue
+def _head(skin, belly):
+    head = _skull(skin, belly)
+    head = head.with_shape("mouth", _skull(skin, belly, gape=1)).with_shape("smile", _skull(skin, belly, smile=1))
+    behind_mouth = head.positions[..., 2].max(axis=1) < MOUTH_CENTRE[2] + 0.03
+    jaw = head.has_colour(belly) & ~behind_mouth
+    chin = head.selected(jaw).painted(skin, where=lambda points: -_CHIN(points))
+    return head.selected(behind_mouth).painted(skin) + chin + head.selected(~jaw & ~behind_mouth)
 
 
 def _lids(side, skin, rim, top=0, bottom=0):
     """A hood over an eye, from the edge of the lower lid round the back to the edge of the upper one."""
-    across = np.radians(np.linspace(-90, 90, 9))
+    across = np.radians(np.linspace(-90, 90, 11))
 
     def row(travel, shut, size=1.06):
         # A blend shape moves in a straight line, so a row stands off far enough for that line to clear the eye.
         reach = size / np.cos(np.radians(travel[0] - travel[1]) / 2)
         latitude = np.radians(travel[shut])
         height, depth = np.outer([np.sin(latitude), np.cos(latitude)], np.cos(across) * reach)
-        return np.column_stack([np.sin(across) * 1.1, height, depth]) * EYE_RADIUS
+        return np.column_stack([np.sin(across) * min(size, 1.07), height, depth]) * EYE_RADIUS
 
     rows = [
-        row(TOP_LID, top, size=0.8),
-        row(TOP_LID, top, size=1.04),
-        row((65, 0), top, size=1.03),
-        row((80, 30), top, size=1.09),
+        row(TOP_LID, top, size=0.75),
+        row(TOP_LID, top, size=1.02),
+        row((67, 0), top, size=1.03),
+        row((82, 32), top, size=1.1),
         row((98, 66), top, size=1.14),
         *(row((latitude, latitude), 0, size=1.17) for latitude in (118, 150, 185, 225)),
         row((-85, -48), bottom, size=1.1),
@@ -94,27 +100,27 @@ def _lids(side, skin, rim, top=0, bottom=0):
 
 
 def face(skin, belly, spots):
-    head = _head(skin, belly)
-    parts = [head.with_shape("mouth", _head(skin, belly, gape=1)).with_shape("smile", _head(skin, belly, smile=1))]
+    parts = [_head(skin, belly)]
     for side in SIDES:
         lids = _lids(side, skin, spots)
         lids = lids.with_shape(side.lower() + "EyeTop", _lids(side, skin, spots, top=1))
         parts.append(lids.with_shape(side.lower() + "EyeBottom", _lids(side, skin, spots, bottom=1)))
     nostril = shapes.dome(0.011, spots, sides=6).scaled(y=0.5).turned(x=52).at(0.036, 1.323, 0.243)
+    parts += [spot(_BACK_OF_HEAD, (x, y, -0.11), radius, spots) for x, y, radius in SPOTS]
     return join([*parts, nostril.paired()]).weighted(SKELETON.rigid("Head"))
 
 
 def _eyeball(side, pupil):
     """An eye whose pupil reaches `pupil` degrees from its middle."""
-    latitudes = np.radians([-25, 10, 36, 90 - pupil - 7, 90 - pupil, 90 - pupil / 2, 90])
+    latitudes = np.radians([-25, 8, 32, 90 - pupil - 6, 90 - pupil, 90 - pupil / 2, 90])
     profile = EYE_RADIUS * np.column_stack([np.cos(latitudes), np.sin(latitudes)])
-    ball = shapes.lathe(profile, ["white"] * 3 + ["gold", "black", "black"], sides=14, crease=90)
-    glint = shapes.lathe([(0.0105, EYE_RADIUS), (0, EYE_RADIUS + 0.001)], "white", sides=7).turned(x=-10, z=-10)
-    return (ball + glint).turned(x=88).at(*SKELETON.rest[side + "Eye"])
+    ball = shapes.lathe(profile, ["white"] * 3 + ["gold", "black", "black"], sides=18, crease=90)
+    glint = shapes.lathe([(0.012, EYE_RADIUS), (0, EYE_RADIUS + 0.001)], "white", sides=7).turned(x=-11, z=-12)
+    return (ball + glint).turned(x=86, y=SIDES[side] * -2).at(*SKELETON.rest[side + "Eye"])
 
 
 def eyes():
     return join(
-        _eyeball(side, 21).with_shape("iris", _eyeball(side, 36)).weighted(SKELETON.rigid(side + "Eye"))
+        _eyeball(side, 25).with_shape("iris", _eyeball(side, 40)).weighted(SKELETON.rigid(side + "Eye"))
         for side in SIDES
     )

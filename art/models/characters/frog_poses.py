@@ -16,7 +16,7 @@ def both(**controls):
 # Places are in the root's space, and turns are (pitch, yaw, roll) in degrees. A left limb's controls are
 # written as the right limb's would be, and mirrored: x is always "outwards".
 STANDING = {
-    "hips": (0, 0.665, 0),
+    "hips": (0, 0.675, 0),
     "pelvis": (0, 0, 0),
     "spine": (0, 0, 0),  # Shared by the spine and the chest.
     "head": (0, 0, 0),  # Shared by the neck and the head.
