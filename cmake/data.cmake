@@ -12,19 +12,17 @@ function(has_art_modules result python)
 endfunction()
 
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS art/*.py)
-if(EXISTS ${PROJECT_SOURCE_DIR}/art/__main__.py)
-  # The first Python on the path may be a private one that cannot see the system's modules.
-  find_program(ART_PYTHON python3 VALIDATOR has_art_modules REQUIRED)
-  set(art_stamp ${PROJECT_BINARY_DIR}/art.stamp)
-  add_custom_command(
-    OUTPUT ${art_stamp}
-    COMMAND ${ART_PYTHON} -m art --out ${data_dir}/art
-    COMMAND ${CMAKE_COMMAND} -E touch ${art_stamp}
-    DEPENDS ${art_sources}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    COMMENT "Making models, textures and sounds"
-    VERBATIM)
-endif()
+# The first Python on the path may be a private one that cannot see the system's modules.
+find_program(ART_PYTHON python3 VALIDATOR has_art_modules REQUIRED)
+set(art_stamp ${PROJECT_BINARY_DIR}/art.stamp)
+add_custom_command(
+  OUTPUT ${art_stamp}
+  COMMAND ${ART_PYTHON} -m art --out ${data_dir}/art
+  COMMAND ${CMAKE_COMMAND} -E touch ${art_stamp}
+  DEPENDS ${art_sources}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Making models, textures and sounds"
+  VERBATIM)
 
 function(copy_font source name)
   find_file(FONT_${name} ${source} PATHS /usr/share/fonts/truetype/quicksand REQUIRED)

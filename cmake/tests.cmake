@@ -21,3 +21,5 @@ endfunction()
 
 add_tests(engine_tests FOLDERS tests/engine LINK engine)
 add_tests(game_tests FOLDERS tests/game tests/play LINK engine game)
+
+add_test(NAME Art COMMAND ${ART_PYTHON} -B -m unittest discover -s tests/art WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -41,7 +41,8 @@ def knock(take):
 @takes(3)
 def clang(take):
     """Thin metal."""
-    modes = [(0, struck(tone(0.7, (240 + 45 * take) * ratio), 0.12 / ratio) / ratio) for ratio in (1, 1.6, 2.76, 4.1, 5.4)]
+    hertz = 240 + 45 * take
+    modes = [(0, struck(tone(0.7, hertz * ratio), 0.12 / ratio) / ratio) for ratio in (1, 1.6, 2.76, 4.1, 5.4)]
     return level(layer(*modes, (0, struck(noise(0.05, take), 0.005))), 0.6)
 
 

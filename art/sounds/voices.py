@@ -44,7 +44,8 @@ def cheer():
     parts = []
     for voice in range(18):
         seconds = chance.uniform(0.9, 1.7)
-        hertz = chance.uniform(190, 430) * glide(seconds, 0.8, 1.15, 1.2, 1.1, 0.85) * (1 + 0.025 * wobble(seconds, 12, voice))
+        hertz = chance.uniform(190, 430) * glide(seconds, 0.8, 1.15, 1.2, 1.1, 0.85)
+        hertz *= 1 + 0.025 * wobble(seconds, 12, voice)
         whoop = resonate(buzz(seconds, hertz, harmonics=12), chance.uniform(600, 850), chance.uniform(1400, 2100))
         parts.append((chance.uniform(0, 0.35), faded(whoop, attack=0.12, release=0.6)))
     for clap, start in enumerate(chance.uniform(0.2, 2.3, 80)):

@@ -60,18 +60,20 @@ def _idles():
 
     proud = {"hips": (0, 0.66, 0.03), "spine": (-10, 0, 0), "head": (24, 0, 0)}
     proud |= both(elbow=(1, -0.2, -0.4), palm=(-80, -132, -20), planted=1)
+    ready = {"hips": (0, 0.61, 0), "pelvis": (4, 0, 0), **both(hand=(0.3, 0.76, 0.22))}
     beats = {1.1 + 0.2 * beat: drum(*((0, 0.09) if beat % 2 else (0.09, 0))) for beat in range(8)}
     return [
         _resting("idle", {0: sway(-1), 2: sway(1), 4: {}}),
         _resting("idle_look", {0: {}, 0.6: {}, 1.2: look(-1), 2.4: {}, 3.2: look(1), 4.6: {}, 5.3: STANDING, 6: {}}),
         _resting("idle_drum", {0: {}, 0.3: {}, 0.9: proud | drum(0.07, 0.07), **beats, 3.3: STANDING, 4: {}}),
-        _resting("strafe_idle", {0: {"hips": (0, 0.61, 0), "pelvis": (4, 0, 0), **both(hand=(0.3, 0.76, 0.22))}, 2: {}}),
+        _resting("strafe_idle", {0: ready, 2: {}}),
     ]
 
 
 def _jumps():
     stretched = {"hips": (0, 0.76, 0), "pelvis": (2, 0, 0), "spine": (-10, 0, 0), "head": (-8, 0, 0)}
-    stretched |= both(foot=(0.14, 0.14, -0.07), sole=(18, 14, 0), hand=(0.5, 1.42, 0.1), elbow=(1, -0.3, -0.6), shrug=14)
+    stretched |= both(foot=(0.14, 0.14, -0.07), sole=(18, 14, 0))
+    stretched |= both(hand=(0.5, 1.42, 0.1), elbow=(1, -0.3, -0.6), shrug=14)
 
     def flail(x):
         hands = {"left_hand": (0.55, 1.2 + 0.14 * x, 0.08), "right_hand": (0.55, 1.2 - 0.14 * x, 0.08)}

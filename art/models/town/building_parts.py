@@ -75,9 +75,9 @@ def chimney(height):
 
 
 def awning(width, colour, stripes=9):
-    """Striped canvas that hangs from y = 0."""
+    """Striped canvas that hangs from y = 0, in an odd number of stripes."""
     stripe = width / stripes
     canvas = prism([(0, 0), (0, -0.55), (1.2, -0.55), (1.2, -0.45)], stripe, colour).turned(y=-90)
     scallop = polygon(arc(stripe / 2, 180, 360, 4) * (1, 0.7), colour).at(y=-0.55)
     strip = canvas + (scallop + scallop.scaled(z=-1)).at(z=1.2)
-    return join(strip.painted("white" if n % 2 else colour).at(x=(n + 0.5) * stripe - width / 2) for n in range(stripes))
+    return strip.row(stripes // 2 + 1, x=2 * stripe) + strip.painted("white").row(stripes // 2, x=2 * stripe)

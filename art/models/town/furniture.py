@@ -49,7 +49,8 @@ def fountain():
     bowl = [(0.6, 0.4), (0.28, 0.75), (0.24, 1.3), (1.05, 1.65), (1.1, 1.8), (0.95, 1.8), (0.95, 1.75), (0, 1.75)]
     spout = lathe([(0.2, 1.75), (0.1, 2.1), (0.22, 2.35), (0, 2.55)], "gold", sides=8, crease=80)
     arch = [(0, 2.45, 0.05), (0, 2.85, 0.4), (0, 2.8, 0.85), (0, 2.2, 1.3), (0, 1.3, 1.58), (0, 0.4, 1.7)]
-    jet = tube(arch, [0.03, 0.05, 0.06, 0.06, 0.05, 0.04], "sky", sides=4) + cone(0.24, 0.14, "white", 6).at(0, 0.39, 1.7)
+    jet = tube(arch, [0.03, 0.05, 0.06, 0.06, 0.05, 0.04], "sky", sides=4)
+    jet += cone(0.24, 0.14, "white", 6).at(0, 0.39, 1.7)
     pool = lathe(basin, ["stone", "white", "white", "white", "stone", "water"], sides=16)
     return pool + lathe(bowl, ["stone"] * 3 + ["white"] * 3 + ["water"]) + spout + jet.ringed(5)
 
@@ -80,4 +81,5 @@ def steps():
 @asset
 def post_box():
     pillar = lathe([(0.33, 0), (0.33, 0.2), (0.28, 0.22), (0.28, 1.1), (0.35, 1.14), (0.25, 1.32), (0, 1.38)], "yellow")
-    return pillar + box(0.28, 0.06, 0.06, "black").at(y=0.92, z=0.26) + cylinder(0.09, 0.05, "navy", 8).turned(x=90).at(0, 0.66, 0.24)
+    badge = cylinder(0.09, 0.05, "navy", sides=8).turned(x=90).at(y=0.66, z=0.24)
+    return pillar + box(0.28, 0.06, 0.06, "black").at(y=0.92, z=0.26) + badge

@@ -11,7 +11,7 @@ TILE, ROAD, KERB_WIDTH = 12, 8, 0.25
 ROAD_HEIGHT, PAINT_HEIGHT, KERB_HEIGHT = 0.02, 0.035, 0.14
 HALF, FOOTWAY = TILE / 2, (TILE - ROAD) / 2
 # (distance from the back of the pavement, height) across a footway, and the colours between them.
-FOOTWAY_SECTION = [(0, 0), (0, KERB_HEIGHT), (FOOTWAY - KERB_WIDTH, KERB_HEIGHT), (FOOTWAY - 0.04, KERB_HEIGHT), (FOOTWAY, 0)]
+FOOTWAY_SECTION = [(0, 0), *((at, KERB_HEIGHT) for at in (0, FOOTWAY - KERB_WIDTH, FOOTWAY - 0.04)), (FOOTWAY, 0)]
 FOOTWAY_COLOURS = ["stone", "stone", "white", "silver"]
 
 
