@@ -1,0 +1,145 @@
+#include "engine/app/command_line.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+#include "engine/app/application.h"
+#include "engine/content/content.h"
+#include "engine/object/clock.h"
+#include "engine/object/world.h"
+
+namespace engine {
+namespace {
+
+struct Options {
+  ApplicationSettings settings{.headless = false};
+  std::string scene;
+  std::optional<double> seconds;
+  std::filesystem::path screenshot;
+  bool checkContent = false;
+};
+
+int Fail(std::string_view message) {
+  fmt::print(stderr, "voveriz: {}\n", message);
+  return EXIT_FAILURE;
+}
+
+std::filesystem::path DefaultDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "voveriz";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home ? home : ".") / ".local/share/voveriz";
+}
+
+void ParseSize(const std::string& text, ApplicationSettings& settings) {
+  constexpr int kSmallest = 16;
+  constexpr int kGreatest = 8192;
+  char surplus = 0;
+  if (std::sscanf(text.c_str(), "%5dx%5d%c", &settings.width, &settings.height, &surplus) != 2 ||
+      std::min(settings.width, settings.height) < kSmallest || std::max(settings.width, settings.height) > kGreatest) {
+    throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kSmallest, kGreatest));
+  }
+}
+
+/// Answers an exit status when the program should end at once.
+std::optional<int> Parse(int argumentCount, char** arguments, Options& options) {
+  constexpr double kMostSeconds = 1e7;
+  ApplicationSettings& settings = options.settings;
+  settings.dataFolder = DefaultDataFolder();
+  std::optional<uint64_t> seed;
+
+  CLI::App parser("Voveriz: a frog in a small town.", "voveriz");
+  parser.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+  parser.add_option("--data-dir", settings.dataFolder, "Where saves, preferences and the log are kept")
+      ->type_name("DIR");
+  parser.add_option("--content", settings.contentFolders.front(), "Use this content folder")
+      ->type_name("")
+      ->check(CLI::ExistingDirectory);
+  parser
+      .add_option_function<std::string>(
+          "--size", [&](const std::string& text) { ParseSize(text, settings); }, "The picture's size in pixels")
+      ->type_name("WxH");
+  parser.add_flag("--headless", settings.headless, "No window or sound: simulate 60 frames a second at full speed");
+  parser.add_option("--seconds", options.seconds, "Stop after this long (headless: 5 unless given)")
+      ->option_text("N")
+      ->check(CLI::Range(0.0, kMostSeconds));
+  parser.add_option("--seed", seed, "Seed of all chance (headless: 0 unless given)")->type_name("N");
+  parser.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")->type_name("FILE");
+  parser.add_flag("--check-content", options.checkContent, "Load every content file, and report what is wrong");
+  parser.add_flag("--verbose", settings.verbose, "Show the log in the terminal");
+  try {
+    parser.parse(argumentCount, arguments);
+  } catch (const CLI::ParseError& error) {
+    return parser.exit(error);
+  }
+
+  settings.headless |= options.checkContent;
+  settings.seed = seed.value_or(settings.headless ? 0 : std::random_device()());
+  return std::nullopt;
+}
+
+int CheckContent() {
+  const int fileCount = Content::Get().CheckAll();
+  const auto& problems = Content::Get().Problems();
+  for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+  fmt::print(stderr, "{}", FaultSummary());
+  fmt::print("files={} problems={}\n", fileCount, problems.size() + FaultCount());
+  return problems.empty() && FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void RunHeadless(Application& application, double seconds) {
+  constexpr double kFramesPerSecond = 60;
+  const auto frames = std::max(std::llround(seconds * kFramesPerSecond), 1ll);
+  while (Clock::FrameCount() < frames && !application.IsQuitting()) application.RunFrame(1 / kFramesPerSecond);
+}
+
+void RunInRealTime(Application& application, std::optional<double> seconds) {
+  auto last = std::chrono::steady_clock::now();
+  while (!application.IsQuitting() && (!seconds || Clock::RealTime() < *seconds)) {
+    const auto now = std::chrono::steady_clock::now();
+    application.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+  }
+}
+
+int Play(Application& application, const Options& options) {
+  constexpr double kDefaultHeadlessSeconds = 5;
+  World& world = World::Get();
+  if (options.scene.empty()) {
+    if (!world.LoadScene(0)) return Fail("the content has no first scene");
+  } else if (!world.LoadScene(options.scene)) {
+    return Fail(fmt::format("there is no scene \"{}\"", options.scene));
+  }
+  world.EndFrame();
+
+  if (options.settings.headless) {
+    RunHeadless(application, options.seconds.value_or(kDefaultHeadlessSeconds));
+  } else {
+    RunInRealTime(application, options.seconds);
+  }
+
+  const uint64_t state = world.StateHash();
+  application.Shutdown();
+  fmt::print(stderr, "{}", FaultSummary());
+  if (options.settings.headless)
+    fmt::print("frames={} faults={} state={:016x}\n", Clock::FrameCount(), FaultCount(), state);
+  return FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int RunFromCommandLine(int argumentCount, char** arguments) {
+  Options options;
+  if (const auto status = Parse(argumentCount, arguments, options)) return *status;
+  try {
+    Application application(options.settings);
+    return options.checkContent ? CheckContent() : Play(application, options);
+  } catch (const std::exception& failure) {
+    return Fail(failure.what());
+  }
+}
+
+}  // namespace engine

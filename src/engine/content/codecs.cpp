@@ -1,0 +1,196 @@
+#include "engine/content/codecs.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/object/object.h"
+
+namespace engine {
+namespace {
+
+bool FitsFloat(const Value& value) {
+  return value.IsNumber() && std::abs(value.AsDouble()) <= std::numeric_limits<float>::max();
+}
+
+bool IsNumbers(const Value& value, int count) {
+  return value.IsArray() && value.Count() == count && std::ranges::all_of(value.Items(), FitsFloat);
+}
+
+/// One number stands for the same in every part.
+template <class Vector>
+bool ReadVector(Reader& reader, const Value& from, Vector& to) {
+  const bool fits = FitsFloat(from) || IsNumbers(from, Vector::length());
+  if (!fits) return reader.Expect(false, fmt::format("{} numbers", Vector::length()), from);
+  for (int part = 0; part < Vector::length(); ++part) to[part] = (from.IsNumber() ? from : from[part]).AsFloat();
+  return true;
+}
+
+/// Calls `read` with each item of a list, or with a lone item that stands for a list of one.
+template <class Read>
+void ForOneOrMany(Reader& reader, const Value& from, Read read) {
+  if (!from.IsArray()) return read(from);
+  for (int index = 0; index < from.Count(); ++index) reader.Within(index, [&] { read(from[index]); });
+}
+
+void ReadBinding(Reader& reader, const Value& binding, EventBase& event) {
+  if (!reader.Expect(binding.IsTable(), "a table with \"target\" and \"call\"", binding)) return;
+  for (const auto& [key, value] : binding.Entries()) {
+    if (key != "target" && key != "call" && key != "argument" && key != "note") reader.At(key).Problem("unknown field");
+  }
+
+  const std::string& call = binding["call"].AsText();
+  const size_t dot = call.rfind('.');
+  const Type* type = dot != std::string::npos ? Type::Find(call.substr(0, dot)) : nullptr;
+  const Operation* operation = type ? type->FindOperation(call.substr(dot + 1)) : nullptr;
+  if (!operation) return reader.At("call").Problem(fmt::format("unknown operation \"{}\"", call));
+
+  Referent* target = reader.At("target").Resolve(binding.Has("target") ? binding["target"] : ".", Wanted::Of(*type));
+  std::optional<Value> argument;
+  if (binding.Has("argument")) {
+    Reader inner = reader.At("argument");
+    if (!operation->readArgument) return inner.Problem(fmt::format("{} takes no argument", call));
+    argument = operation->readArgument(inner, binding["argument"]);
+  }
+  if (target) event.Bind(target, *operation, std::move(argument));
+}
+
+}  // namespace
+
+void ReadValue(Reader& reader, const Value& from, bool& to) {
+  if (reader.Expect(from.IsBool(), "true or false", from)) to = from.AsBool();
+}
+
+void ReadValue(Reader& reader, const Value& from, float& to) {
+  if (from.AsText() == "infinity") {
+    to = kInfinity;
+  } else if (reader.Expect(from.IsNumber(), "a number", from)) {
+    to = from.AsFloat();
+  }
+}
+
+void ReadValue(Reader& reader, const Value& from, double& to) {
+  if (reader.Expect(from.IsNumber(), "a number", from)) to = from.AsDouble();
+}
+
+void ReadValue(Reader& reader, const Value& from, std::string& to) {
+  if (reader.Expect(from.IsText(), "a text", from)) to = from.AsText();
+}
+
+// A message's table is shared with its sender; an authored one must not be shared with the file's other users.
+void ReadValue(Reader& reader, const Value& from, Value& to) { to = reader.File().empty() ? from : from.Clone(); }
+
+void ReadValue(Reader& reader, const Value& from, Vec2& to) { ReadVector(reader, from, to); }
+void ReadValue(Reader& reader, const Value& from, Vec3& to) { ReadVector(reader, from, to); }
+void ReadValue(Reader& reader, const Value& from, Vec4& to) { ReadVector(reader, from, to); }
+
+void ReadValue(Reader& reader, const Value& from, Quat& to) {
+  Vec3 degrees;
+  if (reader.Expect(from.IsArray(), "3 angles", from) && ReadVector(reader, from, degrees)) to = FromEuler(degrees);
+}
+
+void ReadValue(Reader& reader, const Value& from, Color& to) {
+  if (const auto parsed = ParseColor(from.AsText())) {
+    to = *parsed;
+  } else if (reader.Expect(IsNumbers(from, 3) || IsNumbers(from, 4), "\"#rrggbb\" or 3 or 4 numbers", from)) {
+    to = {from[0].AsFloat(), from[1].AsFloat(), from[2].AsFloat(), from[3].AsFloat(1)};
+  }
+}
+
+void ReadValue(Reader& reader, const Value& from, Rect& to) {
+  if (!reader.Expect(IsNumbers(from, 4), "[x, y, width, height]", from)) return;
+  to = {from[0].AsFloat(), from[1].AsFloat(), from[2].AsFloat(), from[3].AsFloat()};
+}
+
+void ReadValue(Reader& reader, const Value& from, Bounds& to) {
+  if (!reader.Expect(from.Has("size") && from.Count() == 1 + from.Has("center"), "\"center\" and \"size\"", from))
+    return;
+  Vec3 size;
+  reader.Within("size", [&] { ReadVector(reader, from["size"], size); });
+  if (from.Has("center")) reader.Within("center", [&] { ReadVector(reader, from["center"], to.center); });
+  to.extents = size / 2.0f;
+}
+
+void ReadValue(Reader& reader, const Value& from, Curve& to) {
+  const auto allHave = [&](int count) {
+    return from.IsArray() && std::ranges::all_of(from.Items(), [=](const Value& key) { return IsNumbers(key, count); });
+  };
+  if (!reader.Expect(allHave(2) || allHave(4), "a list of [time, value] or of [time, value, in, out]", from)) return;
+  to = {};
+  for (const Value& key : from.Items()) {
+    to.AddKey({key[0].AsFloat(), key[1].AsFloat(), key[2].AsFloat(), key[3].AsFloat()});
+  }
+  if (!allHave(2)) return;
+  std::vector<Vec2> points;
+  for (const Curve::Key& key : to.keys) points.emplace_back(key.time, key.value);
+  to = Curve::Linear(points);
+}
+
+void ReadValue(Reader& reader, const Value& from, Gradient& to) {
+  if (!reader.Expect(from.IsArray(), "a list of [time, colour]", from)) return;
+  to.keys.clear();
+  ForOneOrMany(reader, from, [&](const Value& key) {
+    if (!reader.Expect(key.Count() == 2 && key[0].IsNumber(), "[time, colour]", key)) return;
+    ReadValue(reader, key[1], to.keys.emplace_back(key[0].AsFloat()).color);
+  });
+  std::ranges::stable_sort(to.keys, {}, &Gradient::Key::time);
+}
+
+void ReadValue(Reader& reader, const Value& from, LayerMask& to) {
+  if (from.AsText() == "all") {
+    to = LayerMask::All();
+  } else if (from.Has("except") && from.Count() == 1) {
+    reader.Within("except", [&] { ReadValue(reader, from["except"], to); });
+    to = ~to;
+  } else {
+    to = {};
+    ForOneOrMany(reader, from,
+                 [&](const Value& name) { to = to | LayerMask::Only(ReadLayer(reader, name).value_or(-1)); });
+  }
+}
+
+void ReadValue(Reader& reader, const Value& from, EventBase& to) {
+  to.Clear();
+  ForOneOrMany(reader, from, [&](const Value& binding) { ReadBinding(reader, binding, to); });
+}
+
+std::optional<int64_t> ReadInteger(Reader& reader, const Value& from, double least, double most) {
+  constexpr double kGreatestExact = 1ll << 53;
+  if (!reader.Expect(from.IsNumber(), "a whole number", from)) return std::nullopt;
+  const double number = from.AsDouble();
+  if (number == std::trunc(number) && number >= least && number <= most && std::abs(number) <= kGreatestExact) {
+    return static_cast<int64_t>(number);
+  }
+  reader.Problem(fmt::format("expected a whole number from {} to {}, found {}", least, most, number));
+  return std::nullopt;
+}
+
+std::optional<int> ReadEnumerator(Reader& reader, const Value& from, std::span<const Enumerator> enumerators) {
+  int bits = 0;
+  bool known = true;
+  ForOneOrMany(reader, from, [&](const Value& name) {
+    const auto found = std::ranges::find(enumerators, name.AsText(), &Enumerator::name);
+    if (found != enumerators.end()) {
+      bits |= found->value;
+      return;
+    }
+    known = false;
+    std::string choices;
+    for (const Enumerator& each : enumerators) choices.append(" ").append(each.name);
+    reader.Problem(fmt::format("unknown enumerator {}; the choices are{}", name.ToJson(), choices));
+  });
+  return known ? std::optional(bits) : std::nullopt;
+}
+
+std::optional<int> ReadLayer(Reader& reader, const Value& from) {
+  const int layer = LayerByName(from.AsText());
+  if (layer >= 0) return layer;
+  reader.Problem(fmt::format("unknown layer {}", from.ToJson()));
+  return std::nullopt;
+}
+
+void CopyValue(Copier& copier, const Value& from, Value& to) {
+  to = from.IsRef() ? Ref<Referent>(copier.Counterpart(from.AsRef<Referent>().Get())) : from.Clone();
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/object/event.h"
+
+#include <algorithm>
+
+#include "engine/content/codecs.h"
+
+namespace engine {
+
+/// Either code's `callback`, or content's `operation`.
+struct EventBase::Subscription {
+  bool IsDead() const { return subscriber && !subscriber->IsAlive(); }
+  bool BelongsTo(const Handle& handle) const { return subscriber && subscriber->Identity() == handle.Identity(); }
+  Referent* Target() const { return subscriber ? subscriber->Target() : nullptr; }
+
+  std::optional<Handle> subscriber;
+  MethodKey key{};
+  Callback callback;
+  const Operation* operation = nullptr;
+  std::optional<Value> argument;
+};
+
+bool EventBase::HasSubscribers() const {
+  return _subscriptions && !std::ranges::all_of(*_subscriptions, &Subscription::IsDead);
+}
+
+void EventBase::RemoveAll(const Ref<Referent>& subscriber) {
+  std::erase_if(Writable(), [&](const Subscription& each) { return each.BelongsTo(subscriber.GetHandle()); });
+}
+
+void EventBase::Bind(const Ref<Referent>& target, const Operation& operation, std::optional<Value> argument) {
+  Writable().push_back({.subscriber = target.GetHandle(), .operation = &operation, .argument = std::move(argument)});
+}
+
+void EventBase::CopyBindings(const EventBase& original, Copier& copier) {
+  Clear();
+  if (original.IsSilent()) return;
+  for (const Subscription& each : *original._subscriptions) {
+    if (!each.operation || each.IsDead()) continue;
+    std::optional<Value> argument;
+    CopyValue(copier, each.argument, argument);
+    Bind(copier.Counterpart(each.Target()), *each.operation, std::move(argument));
+  }
+}
+
+void EventBase::Subscribe(std::optional<Handle> subscriber, MethodKey key, Callback callback) {
+  Writable().push_back({subscriber, key, std::move(callback)});
+}
+
+void EventBase::Unsubscribe(const Handle& subscriber, MethodKey key) {
+  if (IsSilent()) return;
+  Subscriptions& all = Writable();
+  const auto latest = std::find_if(all.rbegin(), all.rend(), [&](const Subscription& each) {
+    return each.BelongsTo(subscriber) && each.key == key;
+  });
+  if (latest != all.rend()) all.erase(std::next(latest).base());
+}
+
+void EventBase::Raise(const void* arguments, Boxer box) const {
+  if (std::ranges::any_of(*_subscriptions, &Subscription::IsDead)) Writable();
+
+  // From here on `this` is left alone: a subscriber may drop the record that holds the event.
+  const std::shared_ptr<const Subscriptions> snapshot = _subscriptions;
+  for (const Subscription& each : *snapshot) {
+    if (each.IsDead()) continue;
+    try {
+      if (each.operation) {
+        each.operation->call(*each.Target(), each.argument ? std::vector<Value>{*each.argument} : box(arguments));
+      } else {
+        each.callback(arguments);
+      }
+    } catch (const std::exception& fault) {
+      ReportFault(each.Target(), "an event handler", fault.what());
+    }
+  }
+}
+
+EventBase::Subscriptions& EventBase::Writable() const {
+  if (!_subscriptions) {
+    _subscriptions = std::make_shared<Subscriptions>();
+  } else if (_subscriptions.use_count() > 1) {
+    _subscriptions = std::make_shared<Subscriptions>(*_subscriptions);
+  }
+  std::erase_if(*_subscriptions, std::mem_fn(&Subscription::IsDead));
+  return *_subscriptions;
+}
+
+}  // namespace engine
