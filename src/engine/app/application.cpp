@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include "engine/app/log.h"
+#include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/math/random.h"
 #include "engine/object/clock.h"
@@ -19,8 +20,9 @@ struct Application::Subsystems {
   const ApplicationSettings& settings;
 
   Clock clock;
-  Preferences preferences{settings.dataFolder / "preferences.json"};
+  Preferences preferences{settings.dataFolder / "preferences.txt"};
   Content content{settings.contentFolders};
+  Audio audio{settings.headless ? AudioOutput::None : AudioOutput::Speakers};
   World world;
 };
 
@@ -75,6 +77,7 @@ void Application::RunFrame(double realSeconds) {
 
   routines.Resume(RoutineRunner::Moment::EndOfFrame);
   the.world.EndFrame();
+  the.audio.Update(realSeconds);
   the.preferences.Flush();
 }
 
