@@ -4,8 +4,28 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/app/log.h"
 
 namespace engine {
+namespace {
+
+/// With no sound card, the system's libraries print a screenful of errors, which only a verbose run wants to see.
+ALCdevice* OpenDefaultDeviceQuietly() {
+  if (IsLogged(LogLevel::Debug)) return alcOpenDevice(nullptr);
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(terminal, STDERR_FILENO);
+  close(nowhere);
+  close(terminal);
+  return device;
+}
+
+}  // namespace
 
 /// Owns the device, and the context that all other OpenAL calls act on.
 struct AudioDevice::Context {
@@ -29,7 +49,7 @@ struct AudioDevice::Context {
   }
 };
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() { return Context::Open(alcOpenDevice(nullptr), {}); }
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() { return Context::Open(OpenDefaultDeviceQuietly(), {}); }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
   return Context::Open(
