@@ -14,7 +14,7 @@ from art.kit.assets import declared_in
 
 SOURCE_ROOT = Path(__file__).resolve().parent.parent
 KINDS = {"models": (".glb", gltf.encode), "textures": (".png", drawing.encode), "sounds": (".wav", synth.encode)}
-RECORD_NAME = "art_record.json"
+RECORD_NAME = ".art_record.json"
 MAX_WORKERS = 4
 
 
