@@ -16,12 +16,12 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
-  Stop();
+  StopApplication();
   EXPECT_EQ(_faults, expectedFaults) << _faultSummary;
   std::filesystem::remove_all(_folder);
 }
 
-void EngineTest::Stop() {
+void EngineTest::StopApplication() {
   _application->Shutdown();
   _faults += FaultCount();
   _faultSummary += FaultSummary();
@@ -32,7 +32,7 @@ void EngineTest::Stop() {
 }
 
 void EngineTest::Restart() {
-  Stop();
+  StopApplication();
   _application.emplace(settings);
 }
 

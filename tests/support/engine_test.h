@@ -42,7 +42,7 @@ class EngineTest : public testing::Test {
   bool expectContentProblems = false;
 
  private:
-  void Stop();
+  void StopApplication();
 
   std::filesystem::path _folder;
   std::optional<Application> _application;
