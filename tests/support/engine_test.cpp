@@ -6,9 +6,6 @@
 namespace engine {
 
 EngineTest::EngineTest() {
-  std::string pattern = std::filesystem::temp_directory_path() / "voveriz-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-  _folder = pattern;
   settings.dataFolder = _folder / "data";
   settings.contentFolders.insert(settings.contentFolders.begin(), _folder / "content");
   settings.verbose = std::getenv("VOVERIZ_VERBOSE") != nullptr;
@@ -18,7 +15,6 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
   StopApplication();
   EXPECT_EQ(_faults, expectedFaults) << _faultSummary;
-  std::filesystem::remove_all(_folder);
 }
 
 void EngineTest::StopApplication() {

@@ -8,6 +8,7 @@
 
 #include "engine/app/application.h"
 #include "engine/engine.h"
+#include "support/temporary_folder.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ class EngineTest : public testing::Test {
  private:
   void StopApplication();
 
-  std::filesystem::path _folder;
+  TemporaryFolder _folder;
   std::optional<Application> _application;
   int _faults = 0;
   std::string _faultSummary;
