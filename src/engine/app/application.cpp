@@ -3,6 +3,7 @@
 #include "engine/app/log.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/object/clock.h"
 #include "engine/object/routine_runner.h"
@@ -23,6 +24,7 @@ struct Application::Subsystems {
   Preferences preferences{settings.dataFolder / "preferences.txt"};
   Content content{settings.contentFolders};
   Audio audio{settings.headless ? AudioOutput::None : AudioOutput::Speakers};
+  Input input{!settings.headless};
   World world;
 };
 
@@ -63,6 +65,7 @@ void Application::RunFrame(double realSeconds) {
   RoutineRunner& routines = the.world.Routines();
 
   the.clock.BeginFrame(realSeconds);
+  the.input.BeginFrame();
   phases.StartWaiting();
 
   while (the.clock.NextStep()) RunPhysicsStep();
@@ -83,6 +86,7 @@ void Application::RunFrame(double realSeconds) {
 
 void Application::RunPhysicsStep() {
   Subsystems& the = *_subsystems;
+  the.input.BeginStep();
   the.world.GetScheduler().Run<Hook::PhysicsStep>();
   the.world.Routines().Resume(RoutineRunner::Moment::AfterPhysicsStep);
 }
