@@ -1,6 +1,8 @@
 #include "engine/app/application.h"
 
 #include "engine/app/log.h"
+#include "engine/app/screen.h"
+#include "engine/app/window.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
@@ -10,19 +12,26 @@
 #include "engine/object/scheduler.h"
 #include "engine/object/static.h"
 #include "engine/object/world.h"
+#include "engine/render/graphics.h"
 #include "engine/storage/preferences.h"
 
 namespace engine {
 
 /// Each may use those above it as it starts and ends. All objects and assets are gone before the first one ends.
 struct Application::Subsystems {
-  explicit Subsystems(const ApplicationSettings& applicationSettings) : settings(applicationSettings) {}
+  explicit Subsystems(const ApplicationSettings& applicationSettings) : settings(applicationSettings) {
+    if (Window* window = screen.GetWindow()) {
+      window->OnEvent.Add([this](const SDL_Event& event) { input.Handle(event, Screen::Size()); });
+    }
+  }
 
   const ApplicationSettings& settings;
 
   Clock clock;
   Preferences preferences{settings.dataFolder / "preferences.txt"};
   Content content{settings.contentFolders};
+  Screen screen{settings};
+  Graphics graphics;
   Audio audio{settings.headless ? AudioOutput::None : AudioOutput::Speakers};
   Input input{!settings.headless};
   World world;
@@ -65,6 +74,7 @@ void Application::RunFrame(double realSeconds) {
   RoutineRunner& routines = the.world.Routines();
 
   the.clock.BeginFrame(realSeconds);
+  the.screen.BeginFrame();
   the.input.BeginFrame();
   phases.StartWaiting();
 
@@ -78,6 +88,7 @@ void Application::RunFrame(double realSeconds) {
   phases.Run<Hook::SolveIK>();
   phases.Run<Hook::PostIK>();
 
+  the.graphics.RunFrame();
   routines.Resume(RoutineRunner::Moment::EndOfFrame);
   the.world.EndFrame();
   the.audio.Update(realSeconds);

@@ -11,6 +11,7 @@
 #include "engine/content/content.h"
 #include "engine/object/clock.h"
 #include "engine/object/world.h"
+#include "engine/render/graphics.h"
 
 namespace engine {
 namespace {
@@ -108,6 +109,8 @@ void RunInRealTime(Application& application, std::optional<double> seconds) {
 int Play(Application& application, const Options& options) {
   constexpr double kDefaultHeadlessSeconds = 5;
   World& world = World::Get();
+  // From the start, so that what cameras draw into textures on the way is there for the screenshot.
+  if (!options.screenshot.empty()) Graphics::Get().OpenDevice();
   if (options.scene.empty()) {
     if (!world.LoadScene(0)) return Fail("the content has no first scene");
   } else if (!world.LoadScene(options.scene)) {
@@ -122,6 +125,9 @@ int Play(Application& application, const Options& options) {
   }
 
   const uint64_t state = world.StateHash();
+  if (!options.screenshot.empty() && !Graphics::Get().Screenshot().WritePng(options.screenshot)) {
+    return Fail(fmt::format("cannot write {}", options.screenshot.string()));
+  }
   application.Shutdown();
   fmt::print(stderr, "{}", FaultSummary());
   if (options.settings.headless)

@@ -28,8 +28,6 @@ class Window {
 
   /// In pixels.
   glm::ivec2 Size() const;
-  /// Pixels for each unit of the positions in mouse events.
-  float PixelScale() const;
   float Dpi() const;
   List<Resolution> Resolutions() const;
   int RefreshRate() const;

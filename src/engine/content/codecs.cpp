@@ -84,6 +84,10 @@ void ReadValue(Reader& reader, const Value& from, Vec2& to) { ReadVector(reader,
 void ReadValue(Reader& reader, const Value& from, Vec3& to) { ReadVector(reader, from, to); }
 void ReadValue(Reader& reader, const Value& from, Vec4& to) { ReadVector(reader, from, to); }
 
+void ReadValue(Reader& reader, const Value& from, Mat4& to) {
+  if (reader.Expect(from.IsArray() && from.Count() == 4, "four columns", from)) ReadItems(reader, from, to);
+}
+
 void ReadValue(Reader& reader, const Value& from, Quat& to) {
   Vec3 degrees;
   if (reader.Expect(from.IsArray(), "3 angles", from) && ReadVector(reader, from, degrees)) to = FromEuler(degrees);

@@ -27,6 +27,8 @@ void ReadValue(Reader& reader, const Value& from, Vec2& to);
 void ReadValue(Reader& reader, const Value& from, Vec3& to);
 void ReadValue(Reader& reader, const Value& from, Vec4& to);
 void ReadValue(Reader& reader, const Value& from, Quat& to);
+/// A list of its four columns.
+void ReadValue(Reader& reader, const Value& from, Mat4& to);
 void ReadValue(Reader& reader, const Value& from, Color& to);
 void ReadValue(Reader& reader, const Value& from, Rect& to);
 void ReadValue(Reader& reader, const Value& from, Bounds& to);

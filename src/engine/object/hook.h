@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-/// Every hook of `Component`. The phases, which run for all enabled components, come first.
+/// Every hook of `Component`. Those for which the scheduler lists the enabled components come first.
 #define ZV_EACH_HOOK(X) \
   X(PhysicsStep)        \
   X(Frame)              \
@@ -11,6 +11,7 @@
   X(LateFrame)          \
   X(SolveIK)            \
   X(PostIK)             \
+  X(AboutToBeDrawn)     \
   X(SceneUnloading)     \
   X(Quitting)           \
   X(Created)            \
@@ -31,8 +32,7 @@
   X(JointBroke)         \
   X(ParticlesHit)       \
   X(RootMoved)          \
-  X(AboutToRender)      \
-  X(AboutToBeDrawn)
+  X(AboutToRender)
 
 namespace engine {
 

@@ -36,6 +36,12 @@ void Scheduler::StartWaiting() {
   }
 }
 
+std::vector<Component*> Scheduler::Listeners(Hook hook) {
+  std::vector<Component*> listeners;
+  for (const Entry& entry : Prepare(hook)) listeners.push_back(entry.component);
+  return listeners;
+}
+
 const std::vector<Scheduler::Entry>& Scheduler::Prepare(Hook hook) {
   StartWaiting();
   Phase& phase = _phases[static_cast<int>(hook)];

@@ -23,6 +23,8 @@ class Scheduler {
   }
 
   void StartWaiting();
+  /// A snapshot of the enabled components that have the hook, in the order of a phase.
+  std::vector<Component*> Listeners(Hook hook);
 
  private:
   using Rank = std::pair<int, int>;  ///< The type's order, then the component's serial.

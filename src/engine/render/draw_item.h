@@ -34,10 +34,10 @@ struct DrawItem {
   const Material* material = nullptr;  ///< Null for the plain one.
   Mat4 matrix{1};                      ///< From the mesh to the world.
   const Texture* texture = nullptr;    ///< In place of the material's.
-  Color tint;
-  int order = 0;                ///< Added to the renderer's `sortingOrder`.
-  bool inOrder = false;         ///< Takes its turn among the transparent items even if it is opaque.
-  std::optional<Rect> scissor;  ///< In the screen's or target's pixels, from the bottom left.
+  Color tint = kWhite;
+  int order = 0;                  ///< Added to the renderer's `sortingOrder`.
+  bool inOrder = false;           ///< Takes its turn among the transparent items even if it is opaque.
+  std::optional<Rect> scissor{};  ///< In the screen's or target's pixels, from the bottom left.
 };
 
 using DrawItems = std::vector<DrawItem>;

@@ -26,14 +26,14 @@ class MeshRenderer : public Renderer {
 
  protected:
   void Created() override;
-  void LayerChanged() override { LookChanged(); }
 
  private:
   Ref<Mesh> _mesh;
   Color _tint;
   std::shared_ptr<Mesh> _ownMesh;
+  std::shared_ptr<Mesh> _inheritedMesh;  ///< The own mesh of the renderer that this is a copy of.
   mutable Bounds _worldBounds;
-  mutable std::optional<std::pair<uint32_t, uint32_t>> _boundsVersions;  ///< Of the pose and the mesh.
+  mutable std::optional<std::array<uint32_t, 3>> _boundsVersions;  ///< Of the pose, the look and the mesh.
 };
 
 }  // namespace engine

@@ -14,10 +14,10 @@ struct QualityLevel {
   int shadowCascades;    ///< 0 for no shadows, 2 for a finer map near the camera.
   int shadowMapSize;     ///< Pixels along the side of each cascade.
   float shadowDistance;  ///< From the camera.
-  bool softShadows;
-  int lamps;            ///< Point and spot lights in one view.
-  int samples;          ///< For each pixel, on a graphics card.
-  int softwareSamples;  ///< The same where the processor draws.
+  int shadowTaps;        ///< 1, 2 or 4 filtered look-ups for each pixel of a soft shadow.
+  int lamps;             ///< Point and spot lights in one view.
+  int samples;           ///< For each pixel, on a graphics card.
+  int softwareSamples;   ///< The same where the processor draws.
   bool clouds;
   float terrainDetail;  ///< Scales the distances at which terrain gets coarser.
 };

@@ -33,6 +33,8 @@ class Renderer : public Component {
   /// The slot's material after making it a copy that belongs to this renderer, if it was not one yet.
   Ref<Material> OwnMaterial(int slot = 0);
   List<Ref<Material>> OwnMaterials();
+  /// Never null: slots that are lacking repeat the last, and an empty one has the default.
+  const Material* MaterialToDraw(int slot = 0) const;
 
   /// Whether it is enabled and within the view of an enabled camera.
   bool IsVisible() const;
@@ -47,6 +49,8 @@ class Renderer : public Component {
   /// An overlay is drawn by no camera, but over the whole screen after all of them.
   virtual bool IsOverlay() const { return false; }
 
+  /// Changes when the mesh, a material or the tint is replaced.
+  uint32_t LookVersion() const { return _lookVersion; }
   void FieldsChanged() override { LookChanged(); }
 
  protected:
@@ -56,18 +60,19 @@ class Renderer : public Component {
 
   /// What stands in for a missing material.
   virtual Ref<Material> DefaultMaterial() const { return Material::Plain(); }
-  const Material* MaterialToDraw(int slot = 0) const;
-  /// Adds an item for each submesh; slots that are lacking repeat the last.
+  /// Adds an item for each submesh.
   void CollectMesh(const Mesh& mesh, const Mat4& matrix, Color tint, DrawItems& items) const;
-  /// Tells the batching of static things that the mesh or a material was replaced.
-  void LookChanged();
+  void LookChanged() { ++_lookVersion; }
 
  private:
   friend class Stage;
 
   List<Ref<Material>> _materials;
-  std::vector<std::shared_ptr<Material>> _ownMaterials;  ///< A copy of the renderer keeps them alive too.
-  int _place = -1;                                       ///< Among the stage's loose renderers.
+  List<Ref<Material>> _madeMaterials;
+  std::vector<std::shared_ptr<Material>>
+      _keptMaterials;  ///< Those, and those made by the renderer that this is a copy of.
+  int _place = -1;     ///< Among the stage's renderers.
+  uint32_t _lookVersion = 0;
 };
 
 }  // namespace engine

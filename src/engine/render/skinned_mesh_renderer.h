@@ -45,7 +45,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
   List<float> _blendShapeWeights;
   Pose _bentPose;
   Mesh _bent;
-  mutable std::vector<std::optional<Bounds>> _boneBounds;  ///< Around what each bone moves, in its own space.
+  mutable std::vector<std::optional<Bounds>> _boneBounds;  ///< Around what each bone moves, in the mesh's space.
   mutable std::pair<Ref<Mesh>, uint32_t> _measured;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/content/bitmap.h"
-#include "engine/object/list.h"
 #include "engine/object/object.h"
+#include "engine/object/ordered_map.h"
 
 namespace engine {
+
+class Sprite;
 
 /// A picture for materials and sprites, from `textures/` or written in play.
 class Texture : public Asset {
@@ -33,7 +35,7 @@ class Texture : public Asset {
  private:
   Bitmap _pixels;
   uint32_t _version = 1;
-  List<Ref<Asset>> _sprites;
+  OrderedMap<int, Ref<Sprite>> _spritesByBorder;
 };
 
 /// A texture that a camera draws into.
@@ -43,8 +45,8 @@ class RenderTexture : public Texture {
  public:
   static Ref<RenderTexture> Create(int width, int height);
 
-  int Width() const override { return _width; }
-  int Height() const override { return _height; }
+  int Width() const override { return std::max(_width, 1); }
+  int Height() const override { return std::max(_height, 1); }
   /// Forgets what was drawn.
   void Resize(int width, int height);
   /// Fetches what was drawn, which is slow. Transparent black in a run that draws nothing.

@@ -1,0 +1,51 @@
+// A level surface with drifting ripples that mirrors the sky. Vertex colours make shallows and foam.
+
+#define rippleSize material[3].y
+#define rippleSpeed material[3].z
+#define rippleStrength material[3].w
+
+varying vec3 fromEye;
+varying vec4 ripplePlaces;
+varying vec4 bodyColor;
+
+#if VERTEX
+
+void main() {
+  vec3 place = WorldPosition();
+  vec4 albedo = Albedo();
+  gl_Position = viewProjection * vec4(place, 1.0);
+  fromEye = place - eye.xyz;
+  bodyColor = vec4(ToneMap(albedo.rgb * (lightFromAbove.rgb + sunLight.rgb * max(towardsSun.y, 0.0))), albedo.a);
+  vec2 level = place.xz / rippleSize + textureTiling.zw;
+  vec4 drift = fract(eye.w * rippleSpeed * vec4(0.011, 0.007, -0.006, 0.004));
+  ripplePlaces = vec4(level * 0.07, mat2(0.8, 0.6, -0.6, 0.8) * level * 0.023) + drift;
+}
+
+#else
+
+uniform sampler2D reflection;
+
+void main() {
+  vec3 ripples = texture(noiseTile, ripplePlaces.xy).gba + texture(noiseTile, ripplePlaces.zw).gba - 1.0;
+  vec2 slope = ripples.yz * (0.3 * rippleStrength);
+  vec3 gaze = normalize(fromEye);
+  vec3 mirrored = reflect(gaze, normalize(vec3(-slope.x, 1.0, -slope.y)));
+
+#if REFLECTS
+  vec3 above = texture(reflection, (gl_FragCoord.xy - viewport.xy) * viewport.zw + slope * 0.15).rgb;
+#else
+  vec3 above = SkyColor(abs(mirrored.y) + 0.08);
+#endif
+  float grazing = 1.0 - min(abs(mirrored.y - gaze.y) * 0.5, 1.0);
+  grazing *= grazing;
+  float mirror = 0.06 + 0.6 * grazing * grazing;
+  float crest = smoothstep(0.16, 0.24, ripples.x) * 0.1;
+  float glint = smoothstep(0.988, 0.996, dot(mirrored, towardsSun.xyz));
+  vec3 color = mix(bodyColor.rgb * (1.0 + ripples.x * 0.18), above, mirror) + sunLight.rgb * (glint * 0.8 + crest);
+#if FOGGY
+  color = mix(color, fogColor.rgb, FogShare());
+#endif
+  pixel = vec4(color, OPAQUE == 1 ? 1.0 : mix(bodyColor.a, 1.0, min(grazing + glint, 1.0) * bodyColor.a));
+}
+
+#endif

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/content/bitmap.h"
+#include "engine/render/frame_cost.h"
+#include "engine/render/quality.h"
+#include "engine/render/stage.h"
+
+namespace engine {
+
+class RenderTexture;
+class View;
+
+/// Runs the cameras at the end of each frame. A headless run fires their callbacks, and draws only when asked to.
+class Graphics : public Service<Graphics> {
+ public:
+  Graphics();
+  ~Graphics();
+
+  void RunFrame();
+
+  /// Draws the screen as things stand, with the callbacks, and answers its pixels. Throws if nothing can draw here.
+  Bitmap Screenshot();
+  /// Makes `Camera::Render` really draw from now on. A window or a screenshot does this by itself.
+  void OpenDevice();
+  bool HasDevice() const { return _device != nullptr; }
+  /// Of the last screen that was drawn.
+  const FrameCost& LastCost() const { return _lastCost; }
+
+  /// See `Camera::Render`.
+  void RenderNow(Camera& camera);
+  /// See `RenderTexture::Read`.
+  Bitmap Read(const RenderTexture& texture);
+
+ private:
+  struct Device;
+
+  void DrawScreen();
+  void RunCameras();
+  void RunCamera(Camera& camera);
+  void TellWatchers(const View& view);
+
+  Quality _quality;
+  Stage _stage;
+  std::unique_ptr<Device> _device;
+  std::vector<const Camera*> _running;  ///< More than one while a callback has another camera render.
+  bool _onlyCallbacks = false;
+  FrameCost _lastCost;
+};
+
+}  // namespace engine

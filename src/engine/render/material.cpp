@@ -1,0 +1,70 @@
+#include "engine/render/material.h"
+
+#include "engine/object/describe.h"
+#include "engine/object/static.h"
+#include "engine/object/world.h"
+
+namespace engine {
+
+ZV_DESCRIBE(Material, "") {
+  describe.LoadedFrom("materials");
+  ZV_FIELDS(shading, blend, color, emission, gloss, texture, textureScale, textureOffset, vertexColors, doubleSided,
+            depthTest, fog, _floats, _colors, _textures);
+}
+
+namespace {
+
+constexpr std::string_view kColor = "_Color";
+constexpr std::string_view kEmission = "_EmissionColor";
+constexpr std::string_view kTexture = "_MainTex";
+
+Static<Ref<Material>> s_plain;
+Static<Ref<Material>> s_plainBlended;
+
+}  // namespace
+
+Ref<Material> Material::Plain() {
+  Ref<Material>& plain = *s_plain;
+  if (!plain) {
+    plain = MakeAsset<Material>();
+    plain->SetName("plain");
+  }
+  return plain;
+}
+
+Ref<Material> Material::PlainBlended() {
+  Ref<Material>& blended = *s_plainBlended;
+  if (!blended) {
+    blended = MakeAsset<Material>();
+    blended->SetName("plain blended");
+    blended->shading = Shading::Unlit;
+    blended->blend = Blend::Alpha;
+    blended->doubleSided = true;
+  }
+  return blended;
+}
+
+bool Material::HasProperty(std::string_view name) const {
+  return name == kColor || name == kEmission || name == kTexture || _floats.Contains(name) || _colors.Contains(name) ||
+         _textures.Contains(name);
+}
+
+Color Material::GetColor(std::string_view name, Color fallback) const {
+  if (name == kColor) return color;
+  if (name == kEmission) return emission;
+  return _colors.Get(name, fallback);
+}
+
+void Material::SetColor(std::string_view name, Color value) {
+  (name == kColor ? color : name == kEmission ? emission : _colors[name]) = value;
+}
+
+Ref<Texture> Material::GetTexture(std::string_view name) const {
+  return name == kTexture ? texture : _textures.Get(name);
+}
+
+void Material::SetTexture(std::string_view name, const Ref<Texture>& value) {
+  (name == kTexture ? texture : _textures[name]) = value;
+}
+
+}  // namespace engine
