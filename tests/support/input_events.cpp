@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/app/application.h"
+#include "engine/app/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/pad.h"
 #include "engine/object/static.h"
@@ -14,9 +14,7 @@ namespace {
 
 Static<glm::ivec2> s_pointer;
 
-Vec2 ScreenSize() { return Vec2(Application::Get().Settings().width, Application::Get().Settings().height); }
-
-void Send(const SDL_Event& event) { Input::Get().Handle(event, ScreenSize()); }
+void Send(const SDL_Event& event) { Input::Get().Handle(event, Screen::Size()); }
 
 void SendKey(uint32_t type, Key key) {
   const auto code = static_cast<SDL_Scancode>(key == Key::Shift ? Key::LeftShift : key);
@@ -33,7 +31,7 @@ void SendMotion(glm::ivec2 by) {
 }
 
 void SendFinger(uint32_t type, Vec2 point, int id) {
-  const Vec2 fraction = point / ScreenSize();
+  const Vec2 fraction = point / Screen::Size();
   Send({.tfinger = {.type = type, .fingerId = id, .x = fraction.x, .y = 1 - fraction.y}});
 }
 
@@ -46,7 +44,7 @@ void MouseDown(Mouse button) { SendMouseButton(SDL_MOUSEBUTTONDOWN, button); }
 void MouseUp(Mouse button) { SendMouseButton(SDL_MOUSEBUTTONUP, button); }
 
 void MoveMouseTo(Vec2 point) {
-  const glm::ivec2 to(point.x, ScreenSize().y - point.y);
+  const glm::ivec2 to(point.x, Screen::Size().y - point.y);
   SendMotion(to - std::exchange(*s_pointer, to));
 }
 

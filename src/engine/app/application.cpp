@@ -4,6 +4,7 @@
 #include "engine/app/screen.h"
 #include "engine/app/window.h"
 #include "engine/audio/audio.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -34,6 +35,7 @@ struct Application::Subsystems {
   Graphics graphics;
   Audio audio{settings.headless ? AudioOutput::None : AudioOutput::Speakers};
   Input input{!settings.headless};
+  CanvasSystem canvases;
   World world;
 };
 
@@ -84,10 +86,12 @@ void Application::RunFrame(double realSeconds) {
   routines.Resume(RoutineRunner::Moment::AfterFramePhase);
   phases.Run<Hook::Animate>();
 
+  the.canvases.Settle();
   phases.Run<Hook::LateFrame>();
   phases.Run<Hook::SolveIK>();
   phases.Run<Hook::PostIK>();
 
+  the.canvases.Settle();
   the.graphics.RunFrame();
   routines.Resume(RoutineRunner::Moment::EndOfFrame);
   the.world.EndFrame();
