@@ -1,0 +1,133 @@
+#include "engine/content/model.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/storage/file.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+const fs::path kForeignModels = "/usr/share/assimp/models/glTF2";
+
+/// One triangle whose buffer lies at `uri`.
+std::string TriangleAt(std::string_view uri) {
+  return fmt::format(R"({{"asset": {{"version": "2.0"}}, "nodes": [{{"mesh": 0}}],
+    "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0}}}}]}}],
+    "accessors": [{{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}}],
+    "bufferViews": [{{"buffer": 0, "byteLength": 36}}], "buffers": [{{"byteLength": 36, "uri": "{}"}}]}})",
+                     uri);
+}
+
+class ModelTest : public EngineTest {
+ protected:
+  /// Loads one of the files that others made, from a copy of its folder.
+  Ref<Model> LoadForeign(const fs::path& file) {
+    for (const auto& entry : fs::directory_iterator((kForeignModels / file).parent_path())) {
+      if (!entry.is_regular_file()) continue;
+      WriteContent("models" / file.parent_path() / entry.path().filename(), ReadFile(entry.path()).bytes);
+    }
+    return Load<Model>(fs::path(file).replace_extension().string());
+  }
+
+  static std::string LastProblem() { return Content::Get().Problems().empty() ? "" : Content::Get().Problems().back(); }
+};
+
+TEST_F(ModelTest, ForeignModelsLoadWithTheirFacesOutwards) {
+  for (const char* file : {"BoxTextured-glTF/BoxTextured.gltf", "BoxTextured-glTF-Binary/BoxTextured.glb",
+                           "BoxTextured-glTF-Embedded/BoxTextured.gltf", "BoxTexcoords-glTF/boxTexcoords.gltf",
+                           "2CylinderEngine-glTF-Binary/2CylinderEngine.glb", "simple_skin/simple_skin.gltf",
+                           "glTF-Sample-Models/AnimatedMorphCube-glTF/AnimatedMorphCube.gltf", "cameras/Cameras.gltf",
+                           "textureTransform/TextureTransformTest.gltf", "ClearCoat-glTF/ClearCoatTest.gltf"}) {
+    SCOPED_TRACE(file);
+    const Ref<Model> model = LoadForeign(file);
+    ASSERT_TRUE(model) << LastProblem();
+    const Ref<MeshRenderer> renderer = model->tree->GetInChildren<MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    const Mesh& mesh = *renderer->SharedMesh();
+    ASSERT_TRUE(mesh.IsSound());
+    const auto corner = [&](int index) { return mesh.positions[mesh.indices[index]]; };
+    EXPECT_GT(Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), mesh.normals[mesh.indices[0]]), 0);
+  }
+  EXPECT_GT(Load<Material>("BoxTextured-glTF-Binary/BoxTextured")->texture->Width(), 100);
+  EXPECT_EQ(Load<Mesh>("simple_skin/simple_skin")->bindPoses.Count(), 2);
+  EXPECT_EQ(Load<AnimationClip>("glTF-Sample-Models/AnimatedMorphCube-glTF/AnimatedMorphCube")->tracks.Count(), 2);
+}
+
+TEST_F(ModelTest, MalformedModelsSayWhatIsWrong) {
+  expectContentProblems = true;
+  const std::pair<const char*, const char*> cases[] = {
+      {"IndexOutOfRange/IndexOutOfRange.gltf", "out of range"},
+      {"IndexOutOfRange/AllIndicesOutOfRange.gltf", "out of range"},
+      {"RecursiveNodes/RecursiveNodes.gltf", "its own ancestor"},
+      {"MissingBin/BoxTextured.gltf", "No such file"},
+      {"BoxWithInfinites-glTF-Binary/BoxWithInfinites.glb", "not finite"},
+      {"draco/2CylinderEngine.gltf", "glTF"},
+  };
+  for (const auto& [file, reason] : cases) {
+    EXPECT_FALSE(LoadForeign(file)) << file;
+    EXPECT_THAT(LastProblem(), testing::AllOf(HasSubstr(file), HasSubstr(reason)));
+  }
+}
+
+TEST_F(ModelTest, EveryForeignModelEitherDrawsOrIsRefused) {
+  expectContentProblems = true;
+  for (const auto& entry : fs::recursive_directory_iterator(kForeignModels)) {
+    if (entry.path().extension() != ".gltf" && entry.path().extension() != ".glb") continue;
+    const fs::path file = entry.path().lexically_relative(kForeignModels);
+    if (const Ref<Model> model = LoadForeign(file)) {
+      for (const Ref<MeshRenderer>& renderer : Instantiate(model->tree)->GetAllInChildren<MeshRenderer>()) {
+        EXPECT_TRUE(renderer->SharedMesh()->IsSound()) << file;
+      }
+    } else {
+      EXPECT_THAT(LastProblem(), HasSubstr(file.string()));
+    }
+  }
+  RunFrames(1);
+}
+
+TEST_F(ModelTest, BuffersMustLieInTheModelsFolder) {
+  expectContentProblems = true;
+  WriteContent("models/secret.bin", std::string(36, '\0'));
+  WriteContent("models/box/data/own.bin", std::string(36, '\0'));
+  WriteContent("models/box/inside.gltf", TriangleAt("data/own.bin"));
+  EXPECT_TRUE(Load<Model>("box/inside"));
+
+  const fs::path secret = *Content::Get().Locate("models/secret.bin");
+  fs::create_symlink(secret, secret.parent_path() / "box/link.bin");
+  int count = 0;
+  for (const std::string uri : {"../secret.bin", "%2e%2e/secret.bin", "link.bin", secret.c_str()}) {
+    const std::string path = fmt::format("box/outside{}", ++count);
+    WriteContent("models/" + path + ".gltf", TriangleAt(uri));
+    EXPECT_FALSE(Load<Model>(path)) << uri;
+    EXPECT_THAT(LastProblem(), testing::AllOf(HasSubstr(path), HasSubstr("outside the model's folder")));
+  }
+}
+
+TEST_F(ModelTest, TheFrogIsATemplateWithParts) {
+  const Ref<SceneObject> frog = Spawn(R"({"model": "characters/frog", "position": [5, 0, 0]})");
+  EXPECT_GT(frog->Find("**/frogBone_RightHand")->Position().x, 5.5f);
+
+  const Ref<SkinnedMeshRenderer> face = frog->Find("face")->Get<SkinnedMeshRenderer>();
+  EXPECT_EQ(face->SharedMesh(), Load<Mesh>("characters/frog|face"));
+  EXPECT_EQ(face->SharedMaterial(), Material::Plain());
+  EXPECT_GE(face->SharedMesh()->FindBlendShape("smile"), 0);
+  for (int bone = 0; bone < face->bones.Count(); ++bone) {
+    const Mat4 atRest = face->bones[bone]->LocalToWorld() * face->SharedMesh()->bindPoses[bone];
+    EXPECT_TRUE(NearlyEqual(Vec3(atRest[3]), frog->Position(), 1e-4f)) << face->bones[bone]->Name();
+  }
+
+  const RootTravel travel = Load<AnimationClip>("characters/frog|walk_right")->TravelBetween(0, 0.5);
+  EXPECT_GT(travel.offset.x, 0);
+  EXPECT_GT(travel.offset.z, 0);
+  EXPECT_GT(travel.yaw, 0);
+  EXPECT_FALSE(Load<AnimationClip>("characters/frog|no such clip"));
+}
+
+}  // namespace
+}  // namespace engine
