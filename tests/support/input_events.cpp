@@ -14,7 +14,7 @@ namespace {
 
 Static<glm::ivec2> s_pointer;
 
-void Send(const SDL_Event& event) { Input::Get().Handle(event, Screen::Size()); }
+void Send(const SDL_Event& event) { Input::Get().Handle(event); }
 
 void SendKey(uint32_t type, Key key) {
   const auto code = static_cast<SDL_Scancode>(key == Key::Shift ? Key::LeftShift : key);
@@ -58,10 +58,7 @@ void FingerDown(Vec2 point, int id) { SendFinger(SDL_FINGERDOWN, point, id); }
 void FingerMove(Vec2 point, int id) { SendFinger(SDL_FINGERMOTION, point, id); }
 void FingerUp(Vec2 point, int id) { SendFinger(SDL_FINGERUP, point, id); }
 
-void SetWindowFocus(bool hasFocus) {
-  const uint8_t change = hasFocus ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-  Send({.window = {.type = SDL_WINDOWEVENT, .event = change}});
-}
+void SetWindowFocus(bool hasFocus) { Screen::Get().SetFocus(hasFocus); }
 
 TestPad::TestPad(const std::string& name) {
   // Otherwise SDL would swallow the interrupt that is meant to end a test.

@@ -2,7 +2,6 @@
 
 #include "engine/app/log.h"
 #include "engine/app/screen.h"
-#include "engine/app/window.h"
 #include "engine/audio/audio.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/content/content.h"
@@ -20,11 +19,7 @@ namespace engine {
 
 /// Each may use those above it as it starts and ends. All objects and assets are gone before the first one ends.
 struct Application::Subsystems {
-  explicit Subsystems(const ApplicationSettings& applicationSettings) : settings(applicationSettings) {
-    if (Window* window = screen.GetWindow()) {
-      window->OnEvent.Add([this](const SDL_Event& event) { input.Handle(event, Screen::Size()); });
-    }
-  }
+  explicit Subsystems(const ApplicationSettings& applicationSettings) : settings(applicationSettings) {}
 
   const ApplicationSettings& settings;
 
@@ -34,7 +29,7 @@ struct Application::Subsystems {
   Screen screen{settings};
   Graphics graphics;
   Audio audio{settings.headless ? AudioOutput::None : AudioOutput::Speakers};
-  Input input{!settings.headless};
+  Input input;
   CanvasSystem canvases;
   World world;
 };

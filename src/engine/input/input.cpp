@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/app/log.h"
+#include "engine/app/window.h"
 #include "engine/input/pad.h"
 #include "engine/object/clock.h"
 
@@ -15,21 +16,22 @@ namespace {
 constexpr int64_t kMouseFinger = std::numeric_limits<int64_t>::min();
 
 /// SDL counts window points from the top left, and a dense display has several pixels to a point.
-Vec2 ToScreen(int x, int y, uint32_t windowId, Vec2 screenSize) {
-  Vec2 points = screenSize;
+Vec2 ToScreen(int x, int y, uint32_t windowId) {
+  glm::ivec2 points(Screen::Size());
   if (SDL_Window* window = windowId != 0 ? SDL_GetWindowFromID(windowId) : nullptr) {
-    glm::ivec2 size;
-    SDL_GetWindowSize(window, &size.x, &size.y);
-    points = glm::max(size, 1);
+    SDL_GetWindowSize(window, &points.x, &points.y);
   }
-  return Vec2(x, points.y - y) * (screenSize / points);
+  return Vec2(x, points.y - y) * (Screen::Size() / Vec2(glm::max(points, 1)));
 }
 
 }  // namespace
 
-Input::Input(bool hasWindow) : _hasWindow(hasWindow) {
+Input::Input() : _hasWindow(Screen::Get().GetWindow() != nullptr) {
   _keyboard._attached = true;
-  if (_hasWindow && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) LogWarning("No pads: {}", SDL_GetError());
+  Screen::Get().OnFocusChanged.Add([this] { ApplyCapture(); });
+  if (!_hasWindow) return;
+  Screen::Get().GetWindow()->OnEvent.Add([this](const SDL_Event& event) { Handle(event); });
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) LogWarning("No pads: {}", SDL_GetError());
 }
 
 Input::~Input() {
@@ -68,12 +70,14 @@ void Input::SetPointerCaptured(bool captured) {
   if (std::exchange(Get()._wantsCapture, captured) != captured) Get().ApplyCapture();
 }
 
+bool Input::IsPointerCaptured() { return Get()._wantsCapture && Screen::HasFocus(); }
+
 void Input::ApplyCapture() {
   if (IsPointerCaptured()) ReportFinger(kMouseFinger, TouchPhase::Canceled, _keyboard._position);
   if (_hasWindow) SDL_SetRelativeMouseMode(IsPointerCaptured() ? SDL_TRUE : SDL_FALSE);
 }
 
-void Input::Handle(const SDL_Event& event, Vec2 screenSize) {
+void Input::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -82,21 +86,15 @@ void Input::Handle(const SDL_Event& event, Vec2 screenSize) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL: HandleMouse(event, screenSize); break;
+    case SDL_MOUSEWHEEL: HandleMouse(event); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: HandleFinger(event, screenSize); break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        _hasFocus = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-        ApplyCapture();
-      }
-      break;
+    case SDL_FINGERUP: HandleFinger(event); break;
     default: HandlePad(event);
   }
 }
 
-void Input::HandleMouse(const SDL_Event& event, Vec2 screenSize) {
+void Input::HandleMouse(const SDL_Event& event) {
   // SDL also reports the first finger as a mouse, which would count it twice.
   if (event.motion.which == SDL_TOUCH_MOUSEID) return;
   if (event.type == SDL_MOUSEWHEEL) {
@@ -104,7 +102,7 @@ void Input::HandleMouse(const SDL_Event& event, Vec2 screenSize) {
     return;
   }
   if (event.type == SDL_MOUSEMOTION) {
-    _keyboard._position = ToScreen(event.motion.x, event.motion.y, event.motion.windowID, screenSize);
+    _keyboard._position = ToScreen(event.motion.x, event.motion.y, event.motion.windowID);
     _keyboard._pendingMovement += Vec2(event.motion.xrel, -event.motion.yrel);
     ReportFinger(kMouseFinger, TouchPhase::Moved, _keyboard._position);
     return;
@@ -112,20 +110,20 @@ void Input::HandleMouse(const SDL_Event& event, Vec2 screenSize) {
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
   const int button = event.button.button - SDL_BUTTON_LEFT;
   if (button < 0 || button >= KeyboardAndMouse::kMouseButtonCount) return;
-  _keyboard._position = ToScreen(event.button.x, event.button.y, event.button.windowID, screenSize);
+  _keyboard._position = ToScreen(event.button.x, event.button.y, event.button.windowID);
   _keyboard._mouseLatches[button].Set(down);
   if (event.button.button == SDL_BUTTON_LEFT && !IsPointerCaptured()) {
     ReportFinger(kMouseFinger, down ? TouchPhase::Began : TouchPhase::Ended, _keyboard._position);
   }
 }
 
-void Input::HandleFinger(const SDL_Event& event, Vec2 screenSize) {
+void Input::HandleFinger(const SDL_Event& event) {
   const SDL_TouchFingerEvent& finger = event.tfinger;
   if (finger.touchId == SDL_MOUSE_TOUCHID) return;
   const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                            : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                         : TouchPhase::Moved;
-  ReportFinger(finger.fingerId, phase, Vec2(finger.x, 1 - finger.y) * screenSize);
+  ReportFinger(finger.fingerId, phase, Vec2(finger.x, 1 - finger.y) * Screen::Size());
 }
 
 void Input::ReportFinger(int64_t id, TouchPhase phase, Vec2 position) {

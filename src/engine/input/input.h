@@ -18,8 +18,8 @@ class Pad;
 /// All devices and fingers. They change once a frame, before its physics steps.
 class Input : public Service<Input> {
  public:
-  /// Only with a window does it look for real pads.
-  explicit Input(bool hasWindow);
+  /// Listens to the window and looks for real pads, if the screen has a window.
+  Input();
   ~Input();
 
   InputSettings settings;
@@ -48,18 +48,18 @@ class Input : public Service<Input> {
 
   /// Asks for the pointer to be hidden and held for looking around. It is still free while the window has no focus.
   static void SetPointerCaptured(bool captured);
-  static bool IsPointerCaptured() { return Get()._wantsCapture && Get()._hasFocus; }
+  static bool IsPointerCaptured();
 
   // For the application.
 
-  /// Takes note of an event, to show in the next frame. `screenSize` is in pixels.
-  void Handle(const SDL_Event& event, Vec2 screenSize);
+  /// Takes note of an event, to show in the next frame.
+  void Handle(const SDL_Event& event);
   void BeginFrame();
   void BeginStep() { _stepTouches.Advance(); }
 
  private:
-  void HandleMouse(const SDL_Event& event, Vec2 screenSize);
-  void HandleFinger(const SDL_Event& event, Vec2 screenSize);
+  void HandleMouse(const SDL_Event& event);
+  void HandleFinger(const SDL_Event& event);
   void HandlePad(const SDL_Event& event);
   void ReportFinger(int64_t id, TouchPhase phase, Vec2 position);
   void ApplyCapture();
@@ -69,7 +69,6 @@ class Input : public Service<Input> {
   void ChooseActiveDevice();
 
   bool _hasWindow;
-  bool _hasFocus = true;
   bool _wantsCapture = false;
   KeyboardAndMouse _keyboard;
   std::vector<std::shared_ptr<InputDevice>> _devices;  ///< Detached ones too.

@@ -106,6 +106,17 @@ TEST_F(CanvasTest, EachHalfOfASplitScreenHasItsOwn) {
   EXPECT_EQ(HitsAt({120, 50}) + HitsAt({20, 50}), "b");
 }
 
+TEST_F(CanvasTest, ACanvasFollowsItsCameraAndOtherwiseRests) {
+  Show(kStack);
+  camera->Owner()->SetPose({400, 3, -7}, FromEuler(31, 77, 5));
+  RunFrames(1);
+  EXPECT_EQ(HitsAt({50, 75}), "cba");
+  const auto versions = [&] { return std::pair(canvas->GetRectangle()->LayoutVersion(), Named("c")->PoseVersion()); };
+  const auto before = versions();
+  RunFrames(3);
+  EXPECT_EQ(versions(), before);
+}
+
 TEST_F(CanvasTest, TheScalerKeepsTheReferenceInViewEitherWayUp) {
   canvas = Spawn(R"({"components": {"Canvas": {}, "CanvasScaler": {}}})")->Get<Canvas>();
   const std::pair<glm::ivec2, Vec2> cases[] = {
