@@ -2,6 +2,7 @@
 
 #include "engine/object/describe.h"
 #include "engine/object/world.h"
+#include "engine/render/mesh_shapes.h"
 
 namespace engine {
 
@@ -27,6 +28,14 @@ Rect Sprite::UvRect() const {
   if (!texture) return {0, 0, 1, 1};
   const Vec2 size = glm::max(texture->Size(), Vec2(1));
   return Rect::FromMinMax(PixelRect().Min() / size, PixelRect().Max() / size);
+}
+
+const Mesh& Sprite::Quad() {
+  if (_quad && _quadUvs == UvRect()) return *_quad;
+  _quadUvs = UvRect();
+  BuildShape(MeshShape::Quad, _quad.emplace());
+  for (Vec2& uv : _quad->uvs) uv = _quadUvs.Min() + uv * _quadUvs.Size();
+  return *_quad;
 }
 
 }  // namespace engine

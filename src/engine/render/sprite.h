@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/rect.h"
+#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -28,6 +29,12 @@ class Sprite : public Asset {
   Rect UvRect() const;
   /// In pixels.
   Vec2 Size() const { return PixelRect().Size(); }
+  /// The built-in quad with this sprite on it, shared so that its renderers are drawn together.
+  const Mesh& Quad();
+
+ private:
+  std::optional<Mesh> _quad;
+  Rect _quadUvs;
 };
 
 }  // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/render/line_renderer.h"
+#include "engine/render/render_test.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/terrain.h"
+#include "engine/render/trail_renderer.h"
+
+namespace engine {
+namespace {
+
+/// Draws the items that it is given over the screen.
+class Poster : public Renderer {
+  ZV_TYPE(Poster, Renderer);
+
+ public:
+  DrawItems given;
+
+  Bounds WorldBounds() const override { return {}; }
+  void Collect(const DrawView&, DrawItems& items) override { items = given; }
+  bool IsOverlay() const override { return true; }
+};
+
+ZV_DESCRIBE(Poster, "") {}
+
+using RendererTest = RenderTest;
+
+int DrawCalls() {
+  Graphics::Get().Screenshot();
+  return Graphics::Get().LastCost().drawCalls;
+}
+
+TEST_F(RendererTest, BuiltInShapesFaceOutward) {
+  for (const Enumerator& shape : EnumeratorsOf(MeshShape{})) {
+    const Mesh& mesh = *Mesh::Builtin(static_cast<MeshShape>(shape.value));
+    ASSERT_TRUE(mesh.IsSound());
+    for (int at = 0; at < mesh.indices.Count(); at += 3) {
+      const auto corner = [&](int which) { return mesh.positions[mesh.indices[at + which]]; };
+      const Vec3 outward = Cross(corner(1) - corner(0), corner(2) - corner(0));
+      ASSERT_GE(Dot(outward, mesh.normals[mesh.indices[at]]), -1e-6f) << shape.name;
+    }
+  }
+}
+
+TEST_F(RendererTest, MovingThingsOfOneMeshAreInstancedAndThoseOutOfViewCulled) {
+  AddBox({-3, 0, 0}, kRed);
+  AddBox({3, 0, 0}, kGreen);
+  AddBox({0, 0, -30}, kBlue);
+  EXPECT_EQ(DrawCalls(), 1);
+  EXPECT_EQ(Graphics::Get().LastCost().triangles, 24);
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kGreen));
+}
+
+TEST_F(RendererTest, StaticThingsOfDifferentMeshesAreBatchedYetStayTheirOwn) {
+  const Ref<MeshRenderer> box = AddBox({-3, 0, 0}, kRed);
+  const Ref<MeshRenderer> mirrored = AddBox({3, 0, 0}, kGreen);
+  mirrored->SetSharedMesh(Mesh::Builtin(MeshShape::Quad));
+  mirrored->Owner()->SetLocalScale({-2, 2, 2});
+  EXPECT_EQ(DrawCalls(), 2);
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kGreen));
+
+  for (const auto& each : {box, mirrored}) each->Owner()->SetStatic(true);
+  EXPECT_EQ(DrawCalls(), 1);
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kGreen));
+
+  box->SetEnabled(false);
+  EXPECT_EQ(Picture().ShareOf(kRed), 0);
+  box->SetEnabled(true);
+  box->Owner()->SetPosition({0, 3, 0});
+  EXPECT_TRUE(LooksLike(Seen({0, 3, 0}), kRed));
+  box->SetTint(kBlue);
+  Destroy(mirrored->Owner());
+  RunFrames(1);
+  EXPECT_TRUE(LooksLike(Seen({0, 3, 0}), kBlue));
+  EXPECT_EQ(Picture().ShareOf(kGreen), 0);
+}
+
+TEST_F(RendererTest, AnOwnMaterialIsOneRenderersAloneAndOutlivesItInACopy) {
+  const Ref<MeshRenderer> box = AddBox({-3, 0, 0}, kWhite);
+  AddBox({3, 0, 0}, kWhite);
+  box->OwnMaterial()->SetColor("_Color", kRed);
+  EXPECT_EQ(box->OwnMaterial(), box->SharedMaterial());
+  Instantiate(box, {0, 3, 0}, kIdentity);
+  Destroy(box->Owner());
+  RunFrames(1);
+  EXPECT_TRUE(LooksLike(Seen({0, 3, 0}), kRed));
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kWhite));
+}
+
+TEST_F(RendererTest, AMeshWrittenInPlayShowsAndABrokenOneIsLeftOut) {
+  const Ref<Mesh> mesh = AddBox(kZero, kWhite)->OwnMesh();
+  EXPECT_TRUE(LooksLike(Seen(kZero), kWhite));
+  const Color orange = ColorFromBytes(230, 120, 20);
+  for (Vec3& position : mesh->positions) {
+    position.x += 2;
+    mesh->colors.Add(ToLinear(orange));
+  }
+  mesh->Changed();
+  EXPECT_TRUE(LooksLike(Seen({4, 0, 0}), orange, 0.005f));
+  EXPECT_TRUE(Mesh::Builtin(MeshShape::Cube)->colors.IsEmpty());
+
+  mesh->indices[0] = 1000;
+  mesh->Changed();
+  EXPECT_EQ(DrawCalls(), 0);
+}
+
+TEST_F(RendererTest, TransparentThingsBlendFromFarToNearUnlessOrdered) {
+  unlit->blend = Blend::Alpha;
+  AddBox({0, 0, -3}, WithAlpha(kRed, 0.5f));
+  const Ref<MeshRenderer> far = AddBox(kZero, kBlue);
+  EXPECT_TRUE(LooksLike(Seen(kZero), {0.5f, 0, 0.5f}));
+  far->sortingOrder = 1;
+  EXPECT_TRUE(LooksLike(Seen(kZero), kBlue));
+  unlit->blend = Blend::Additive;
+  EXPECT_TRUE(LooksLike(Seen(kZero), {0.5f, 0, 1}));
+}
+
+TEST_F(RendererTest, DissolvingEatsASurfaceAway) {
+  AddBox(kZero, kRed)->Owner()->SetLocalScale({30, 30, 1});
+  unlit->SetFloat("_Dissolve", 0.5f);
+  EXPECT_NEAR(Picture().ShareOf(kRed), 0.5f, 0.3f);
+  unlit->SetFloat("_Dissolve", 1);
+  EXPECT_EQ(Picture().ShareOf(kRed), 0);
+}
+
+TEST_F(RendererTest, ASkinFollowsItsBonesAndBlendShapes) {
+  const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({0, 0, -50}, kRed);
+  const Ref<Mesh> mesh = skin->OwnMesh();
+  mesh->bindPoses = {Mat4(1)};
+  BlendShape& shape = mesh->blendShapes.Add({.name = "lift"});
+  for (int vertex = 0; vertex < mesh->VertexCount(); ++vertex) {
+    mesh->boneWeights.Add({.weights = {1}});
+    shape.positions.Add({0, 4, 0});
+  }
+  mesh->Changed();
+  skin->bones = {Spawn(R"({"position": [-3, 0, 0]})")};
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kRed));
+
+  skin->bones = {Spawn(R"({"position": [3, 0, 0]})")};
+  skin->SetBlendShapeWeight("lift", 50);
+  skin->SetBlendShapeWeight("no such shape", 50);
+  EXPECT_TRUE(LooksLike(Seen({3, 2, 0}), kRed));
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kBlack));
+}
+
+TEST_F(RendererTest, ASpriteFromAFileStandsUpright) {
+  Bitmap bitmap(2, 2);
+  bitmap.SetPixel(0, 1, kRed);
+  bitmap.SetPixel(1, 0, kGreen);
+  WriteContent("textures/corners.png", "");
+  ASSERT_TRUE(bitmap.WritePng(*Content::Get().Locate("textures/corners.png")));
+  const auto renderer =
+      Spawn(R"({"scale": 400, "components": {"SpriteRenderer": {"sprite": "corners"}}})")->Get<SpriteRenderer>();
+  renderer->sprite->texture->smooth = false;
+  EXPECT_TRUE(LooksLike(Seen({-2, 2, 0}), kRed));
+  EXPECT_TRUE(LooksLike(Seen({2, -2, 0}), kGreen));
+  EXPECT_TRUE(LooksLike(Seen({2, 2, 0}), kBlack));
+  renderer->flipX = true;
+  EXPECT_TRUE(LooksLike(Seen({2, 2, 0}), kRed));
+  EXPECT_EQ(Load<Sprite>("corners|1")->border, Vec4(1));
+}
+
+TEST_F(RendererTest, ALineFacesTheCameraAndATrailRunsOut) {
+  const Ref<LineRenderer> line = SceneObject::Create("line")->Add<LineRenderer>();
+  line->points = {{-4, 3, 0}, {4, 3, 0}};
+  line->startColor = line->endColor = kRed;
+  line->SetSharedMaterial(unlit);
+  EXPECT_TRUE(LooksLike(Seen({0, 3.3f, 0}), kRed));
+  EXPECT_TRUE(LooksLike(Seen({0, 3.8f, 0}), kBlack));
+
+  const Ref<TrailRenderer> trail = SceneObject::Create("trail")->Add<TrailRenderer>();
+  RunFrames(1);
+  trail->Owner()->SetPosition({4, 0, 0});
+  RunFrames(1);
+  EXPECT_TRUE(LooksLike(Seen({2, 0, 0}), kWhite));
+  RunSeconds(trail->lifetime + 0.1);
+  EXPECT_TRUE(LooksLike(Seen({2, 0, 0}), kBlack));
+}
+
+TEST_F(RendererTest, TerrainIsDrawnAsItIsSampled) {
+  const Ref<Terrain> terrain = Spawn(R"({"position": [-4, -4, 0], "components": {"Terrain": {"data": {
+      "size": [8, 8, 8], "resolution": 2, "heights": [0, 0, 1, 0.5],
+      "layers": [{"color": "#ff0000"}, {"color": "#0000ff"}], "weights": [1, 0, 0, 1, 1, 0, 0, 1]}}}})")
+                                   ->Get<Terrain>();
+  terrain->SetSharedMaterial(unlit);
+  EXPECT_FLOAT_EQ(terrain->HeightAt({0, 9, 4}), -2);
+  EXPECT_FLOAT_EQ(terrain->HeightAt({-4, 9, 4}), 0);
+  EXPECT_FLOAT_EQ(terrain->HeightAt({100, 9, 100}), 0);
+  EXPECT_EQ(terrain->LayerAt({-3, 0, 4}), 0);
+  EXPECT_EQ(terrain->LayerAt({3, 0, 4}), 1);
+  EXPECT_GT(Seen({-3.6f, -1, 4}).r, 0.9f);
+  EXPECT_GT(Seen({3.6f, -2, 4}).b, 0.9f);
+  EXPECT_TRUE(LooksLike(Seen({3.6f, 1, 8}), kBlack));
+}
+
+TEST_F(RendererTest, AnOverlayIsDrawnInPixelsInOrderAndWithinItsScissor) {
+  camera->SetEnabled(false);
+  const DrawItem wholeScreen{.mesh = Mesh::Builtin(MeshShape::Quad).Get(),
+                             .material = Material::PlainBlended().Get(),
+                             .matrix = ComposeMatrix({80, 60, 0}, kIdentity, {160, 120, 1})};
+  DrawItems& items = SceneObject::Create("poster")->Add<Poster>()->given;
+  items = {wholeScreen, wholeScreen};
+  items[0].tint = kRed;
+  items[0].order = 1;
+  items[0].scissor = Rect{0, 0, 80, 60};
+  const Picture picture;
+  EXPECT_FLOAT_EQ(picture.ShareOf(kRed), 0.25f);
+  EXPECT_FLOAT_EQ(picture.ShareOf(kWhite), 0.75f);
+  EXPECT_TRUE(LooksLike(picture.At(0.1f, 0.1f), kRed));
+}
+
+}  // namespace
+}  // namespace engine
