@@ -17,7 +17,7 @@ struct Fog {
   FogMode mode = FogMode::Linear;
   Color color = ColorFromBytes(205, 230, 246);
   float start = 30;  ///< Linear fog only, as is `end`.
-  float end = 700;
+  float end = 600;
   float density = 0.002f;  ///< The exponential kinds only.
 };
 
@@ -30,8 +30,8 @@ struct Sky {
   Color cloudColor = kWhite;
   float clouds = 0.45f;  ///< How much of it they cover, 0..1.
   float stars = 0;       ///< Their brightness, 0..1.
-  Color lightFromAbove = ColorFromBytes(164, 180, 212);
-  Color lightFromBelow = ColorFromBytes(150, 142, 130);
+  Color lightFromAbove = ColorFromBytes(168, 186, 216);
+  Color lightFromBelow = ColorFromBytes(164, 158, 142);
 };
 
 /// A scene's sky and fog. The one enabled last holds; without any it is a sunny day.

@@ -39,7 +39,7 @@ float Puffs(Vec2 place, int period) {
 }
 
 float CloudAt(Vec2 place) {
-  return 0.7f * Hills(place, 5) + 0.25f * Puffs(place, 15) + 0.1f * Puffs(place, 37) - 0.15f;
+  return 0.45f * Puffs(place, 6) + 0.6f * Hills(place, 7) + 0.3f * Puffs(place, 19) + 0.1f * Puffs(place, 41) - 0.42f;
 }
 
 float RippleAt(Vec2 place) { return 0.7f * Hills(place, 8) + 0.3f * Hills(place, 19); }

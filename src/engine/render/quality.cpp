@@ -8,10 +8,10 @@ std::span<const QualityLevel> Quality::Levels() {
   // clang-format off
   static constexpr QualityLevel kLevels[] = {
       //            shadows               lamps  samples  clouds  terrain
-      {"Ultron",     2, 2048, 180, 4,     8,     8, 4,    true,   3},
+      {"Ultron",     2, 3072, 180, 4,     8,     8, 4,    true,   3},
       {"Frogtastic", 2, 2048, 130, 4,     6,     4, 4,    true,   2},
-      {"Great",      2, 1024, 90,  2,     4,     4, 1,    true,   1},
-      {"LowFi",      1, 1024, 35,  1,     2,     1, 1,    true,   0.7f},
+      {"Great",      2, 1536, 90,  4,     4,     4, 1,    true,   1},
+      {"LowFi",      1, 1024, 35,  2,     2,     1, 1,    true,   0.7f},
       {"Potato",     0, 0,    0,   1,     1,     1, 1,    false,  0.5f},
   };
   // clang-format on

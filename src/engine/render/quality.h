@@ -16,8 +16,8 @@ struct QualityLevel {
   float shadowDistance;  ///< From the camera.
   int shadowTaps;        ///< 1, 2 or 4 filtered look-ups for each pixel of a soft shadow.
   int lamps;             ///< Point and spot lights in one view.
-  int samples;           ///< For each pixel, on a graphics card.
-  int softwareSamples;   ///< The same where the processor draws.
+  int samples;           ///< For each pixel.
+  int softwareSamples;   ///< The same in a window that the processor has to fill.
   bool clouds;
   float terrainDetail;  ///< Scales the distances at which terrain gets coarser.
 };

@@ -37,7 +37,8 @@ int ViewPainter::SampleCount() const {
   GLint most = 1;
   glGetIntegerv(GL_MAX_SAMPLES, &most);
   const QualityLevel& level = Quality::Current();
-  return Clamp(Quality::Multisampling().value_or(_isSoftware ? level.softwareSamples : level.samples), 1, most);
+  const int usual = _isSoftware && _hasWindow ? level.softwareSamples : level.samples;
+  return Clamp(Quality::Multisampling().value_or(usual), 1, most);
 }
 
 GLuint ViewPainter::ScreenFramebuffer() const {

@@ -54,7 +54,7 @@ vec3 RoughColor(vec3 light) {
 
 // Leaves the middle tones as they were painted, and rolls the highlights off towards white.
 vec3 ToneMap(vec3 light) {
-  vec3 excess = max(light - 0.6, 0.0);
+  vec3 excess = max(light - 0.72, 0.0);
   vec3 color = RoughColor(max(light - excess + excess * 0.4 / (excess + 0.4), 0.0));
   return (grading * vec4(color, 1.0)).rgb;
 }

@@ -30,13 +30,13 @@ vec3 AddStars(vec3 color, vec3 direction) {
 
 // The clouds lie on a shallow dome. Where a cloud thickens away from the viewer, its sunlit side is seen.
 vec3 AddClouds(vec3 color, vec3 direction) {
-  vec2 outward = direction.xz / (max(direction.y, 0.0) + 0.32);
-  vec2 place = outward * 0.26 + eye.w * vec2(0.0016, 0.0007);
+  vec2 outward = direction.xz / (max(direction.y, 0.0) + 0.22);
+  vec2 place = outward * 0.24 + eye.w * vec2(0.0016, 0.0007);
   float thickness = textureLod(noiseTile, place, 0.0).r - mix(0.8, 0.4, cloud.w);
   float nearer = textureLod(noiseTile, place - outward * 0.007, 0.0).r - mix(0.8, 0.4, cloud.w);
-  float shade = smoothstep(-0.03, 0.16, nearer);
-  vec3 cloudColor = mix(cloud.rgb, mix(cloud.rgb * 0.9, zenith.rgb, 0.16), shade);
-  return mix(color, cloudColor, smoothstep(0.0, 0.03, thickness) * smoothstep(0.0, 0.16, direction.y));
+  float shade = smoothstep(-0.02, 0.2, nearer);
+  vec3 cloudColor = mix(cloud.rgb, mix(cloud.rgb * 0.97, zenith.rgb, 0.17), shade);
+  return mix(color, cloudColor, smoothstep(0.0, 0.05, thickness) * smoothstep(0.0, 0.16, direction.y));
 }
 
 void main() {
