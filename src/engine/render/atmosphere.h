@@ -16,8 +16,8 @@ struct Fog {
   bool enabled = true;
   FogMode mode = FogMode::Linear;
   Color color = ColorFromBytes(205, 230, 246);
-  float start = 30;  ///< Linear fog only, as is `end`.
-  float end = 600;
+  float start = 10;  ///< Linear fog only, as is `end`.
+  float end = 1000;
   float density = 0.002f;  ///< The exponential kinds only.
 };
 

@@ -70,7 +70,7 @@ void Graphics::RunCamera(Camera& camera) {
   _running.push_back(&camera);
   camera.Owner()->NotifyEnabled<Hook::AboutToRender>();
   const View view(camera);
-  TellWatchers(view);
+  Guarded(&camera, "culling", [&] { TellWatchers(view); });
   _running.pop_back();
   if (_device && !_onlyCallbacks) Guarded(&camera, "Render", [&] { _device->painter.Paint(view); });
 }

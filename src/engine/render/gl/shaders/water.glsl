@@ -18,7 +18,7 @@ void main() {
   bodyColor = vec4(ToneMap(albedo.rgb * (lightFromAbove.rgb + sunLight.rgb * max(towardsSun.y, 0.0))), albedo.a);
   vec2 level = place.xz / rippleSize + textureTiling.zw;
   vec4 drift = fract(eye.w * rippleSpeed * vec4(0.011, 0.007, -0.006, 0.004));
-  ripplePlaces = vec4(level * 0.07, mat2(0.8, 0.6, -0.6, 0.8) * level * 0.023) + drift;
+  ripplePlaces = vec4(level * 0.13, mat2(0.8, 0.6, -0.6, 0.8) * level * 0.031) + drift;
 }
 
 #else
@@ -39,8 +39,8 @@ void main() {
   float grazing = 1.0 - min(abs(mirrored.y - gaze.y) * 0.5, 1.0);
   grazing *= grazing;
   float mirror = 0.06 + 0.6 * grazing * grazing;
-  float crest = smoothstep(0.16, 0.24, ripples.x) * 0.1;
-  float glint = smoothstep(0.988, 0.996, dot(mirrored, towardsSun.xyz));
+  float crest = smoothstep(0.16, 0.24, ripples.x) * 0.08;
+  float glint = smoothstep(0.993, 0.998, dot(mirrored, towardsSun.xyz));
   vec3 color = mix(bodyColor.rgb * (1.0 + ripples.x * 0.18), above, mirror) + sunLight.rgb * (glint * 0.8 + crest);
 #if FOGGY
   color = mix(color, fogColor.rgb, FogShare());
