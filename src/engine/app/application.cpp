@@ -12,6 +12,7 @@
 #include "engine/object/scheduler.h"
 #include "engine/object/static.h"
 #include "engine/object/world.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/preferences.h"
 
@@ -31,6 +32,7 @@ struct Application::Subsystems {
   Audio audio{settings.headless ? AudioOutput::None : AudioOutput::Speakers};
   Input input;
   CanvasSystem canvases;
+  Physics physics;
   World world;
 };
 
@@ -76,6 +78,7 @@ void Application::RunFrame(double realSeconds) {
   phases.StartWaiting();
 
   while (the.clock.NextStep()) RunPhysicsStep();
+  the.physics.Interpolate();
 
   phases.Run<Hook::Frame>();
   routines.Resume(RoutineRunner::Moment::AfterFramePhase);
@@ -97,7 +100,9 @@ void Application::RunFrame(double realSeconds) {
 void Application::RunPhysicsStep() {
   Subsystems& the = *_subsystems;
   the.input.BeginStep();
+  the.physics.BeginStep();
   the.world.GetScheduler().Run<Hook::PhysicsStep>();
+  the.physics.Step();
   the.world.Routines().Resume(RoutineRunner::Moment::AfterPhysicsStep);
 }
 

@@ -1,0 +1,188 @@
+#include "engine/physics/simulation/simulation.h"
+
+#include <numeric>
+
+#include "engine/object/clock.h"
+#include "engine/object/world.h"
+#include "engine/physics/simulation/fixture.h"
+#include "engine/physics/simulation/link.h"
+#include "engine/physics/simulation/suspension.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSubstepSeconds = Clock::kStep / Simulation::kSubsteps;
+
+/// Sets of awake bodies that lean on each other, and so can only sleep together.
+class Islands {
+ public:
+  explicit Islands(std::span<Body* const> awake) : _parents(awake.size()) {
+    std::iota(_parents.begin(), _parents.end(), 0);
+    for (int index = 0; Body * body : awake) body->island = index++;
+  }
+
+  void Join(const Body* a, const Body* b) {
+    if (a && b && a->IsAwake() && b->IsAwake()) _parents[Of(*a)] = Of(*b);
+  }
+  int Of(const Body& body) {
+    int at = body.island;
+    while (_parents[at] != at) at = _parents[at] = _parents[_parents[at]];
+    return at;
+  }
+
+ private:
+  std::vector<int> _parents;
+};
+
+}  // namespace
+
+Simulation::Simulation() { layers.fill(LayerMask::All()); }
+
+void Simulation::Add(Body& body) {
+  _bodies.push_back(&body);
+  TreeChanged();
+}
+
+void Simulation::Remove(Body& body) { std::erase(_bodies, &body); }
+
+void Simulation::Sync() {
+  for (Body* body : staleBodies) body->SyncPose();
+  for (Fixture* fixture : staleFixtures) fixture->Sync();
+  staleFixtures.clear();
+  for (Body* body : staleBodies) body->SyncMass();
+  staleBodies.clear();
+}
+
+void Simulation::BeginStep() {
+  Show(1);
+  Sync();
+  _isStepping = true;
+}
+
+void Simulation::Step() {
+  PrepareStep();
+  for (int index = 0; index < kSubsteps; ++index) Substep(index);
+  for (Carrier* mover : movers) mover->PlaceBeforeArrival(0);
+  for (Body* body : _awake) body->EndStep();
+  _touches.Review(broadphase);
+  PutIslandsToSleep();
+  ++_stepNumber;
+  _steppedInFrame = true;
+
+  Show(1);
+  Sync();
+  _touches.Tell();
+  BreakJoints();
+  Sync();
+  _isStepping = false;
+}
+
+void Simulation::Interpolate() {
+  if (std::exchange(_steppedInFrame, false)) _frameSeconds = 0;
+  _frameSeconds += Clock::Delta();
+  Show(Clock::StepFraction());
+}
+
+void Simulation::PrepareStep() {
+  Sync();
+  std::erase_if(movers, [](Carrier* mover) { return !mover->BeginMotion(); });
+  // A solver that was built for threads tells kinematic bodies apart by this.
+  for (int index = 0; Carrier * mover : movers) mover->Native().setWorldArrayIndex(index++);
+  for (Body* body : _bodies) body->BeginStep();
+  for (Link* link : links) link->BeginStep();
+  for (Suspension* suspension : suspensions) suspension->BeginStep();
+}
+
+void Simulation::CollectAwake() {
+  _awake.clear();
+  std::ranges::copy_if(_bodies, std::back_inserter(_awake), &Body::IsAwake);
+}
+
+void Simulation::Substep(int index) {
+  for (Carrier* mover : movers) mover->PlaceBeforeArrival((kSubsteps - index) * kSubstepSeconds);
+  for (Link* link : links) link->SpreadWaking();
+  CollectAwake();
+  for (Body* body : _awake) body->Accelerate(kSubstepSeconds);
+
+  for (Suspension* suspension : suspensions) suspension->AddRows(_solver, kSubstepSeconds, index == 0);
+  _contacts.Find(kSubstepSeconds, index == 0);
+  CollectAwake();
+  for (Link* link : links) link->AddRows(_solver, kSubstepSeconds);
+
+  _touches.BeforeSolving(_contacts.Found());
+  _solver.Solve(_awake, _contacts.Found(), kSubstepSeconds);
+  _touches.AfterSolving(_contacts.Found());
+  for (Link* link : links) link->SumImpulses();
+  for (Suspension* suspension : suspensions) suspension->TakeImpulses(kSubstepSeconds);
+
+  for (Body* body : _awake) body->Advance(kSubstepSeconds);
+  _contacts.UndoCrossings();
+  ProjectJoints();
+}
+
+void Simulation::ProjectJoints() {
+  // Each pass settles at least one more link of every chain, from its root outwards.
+  constexpr int kMostPasses = 8;
+  bool moved = true;
+  for (int pass = 0; moved && pass < kMostPasses; ++pass) {
+    moved = false;
+    for (Link* link : links) moved |= link->Project();
+  }
+}
+
+void Simulation::PutIslandsToSleep() {
+  if (std::ranges::none_of(_awake, &Body::IsDrowsy)) return;
+  Islands islands(_awake);
+  std::vector<Body*> restless;
+  const auto join = [&](Body* a, const Carrier* carrierA, Body* b, const Carrier* carrierB) {
+    islands.Join(a, b);
+    const auto isDriven = [](const Carrier* carrier) {
+      return carrier && carrier->IsMoving() && !carrier->IsDynamic();
+    };
+    if (a && a->IsAwake() && isDriven(carrierB)) restless.push_back(a);
+    if (b && b->IsAwake() && isDriven(carrierA)) restless.push_back(b);
+  };
+  for (const Contact& contact : _contacts.Found()) {
+    join(contact.a->body, contact.a->carrier, contact.b->body, contact.b->carrier);
+  }
+  for (const Link* link : links) join(link->own, link->own, link->other, link->other);
+  for (const Suspension* wheel : suspensions) join(wheel->body, wheel->body, wheel->groundBody, wheel->groundBody);
+  std::ranges::copy_if(_awake, std::back_inserter(restless), [](const Body* body) { return !body->IsDrowsy(); });
+
+  constexpr int kStaysAwake = -1;
+  std::vector<int> groups(_awake.size());
+  for (const Body* body : restless) groups[islands.Of(*body)] = kStaysAwake;
+  for (Body* body : _awake) {
+    int& group = groups[islands.Of(*body)];
+    if (group == 0) group = NewSleepGroup();
+    if (group != kStaysAwake) body->Sleep(group);
+  }
+}
+
+void Simulation::Show(float fraction) {
+  Sync();
+  if (std::exchange(_orderIsStale, false)) {
+    for (Body* body : _bodies) {
+      body->depth = 0;
+      for (Ref<SceneObject> above = body->Object().Parent(); above; above = above->Parent()) ++body->depth;
+    }
+    std::ranges::stable_sort(_bodies, {}, &Body::depth);
+  }
+  _isShowing = true;
+  for (Body* body : _bodies) body->Show(fraction);
+  _isShowing = false;
+}
+
+void Simulation::BreakJoints() {
+  std::vector<std::pair<Ref<Joint>, float>> broken;
+  for (const Link* link : links) {
+    if (link->IsOverloaded()) broken.emplace_back(&link->joint, Length(link->force));
+  }
+  for (const auto& [joint, force] : broken) {
+    if (!joint || joint->IsDoomed()) continue;
+    Destroy(joint);
+    joint->Owner()->Notify<Hook::JointBroke>(force);
+  }
+}
+
+}  // namespace engine

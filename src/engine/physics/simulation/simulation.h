@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <tuple>
+
+#include "engine/object/layers.h"
+#include "engine/object/service.h"
+#include "engine/physics/simulation/broadphase.h"
+#include "engine/physics/simulation/contacts.h"
+#include "engine/physics/simulation/solver.h"
+#include "engine/physics/simulation/touches.h"
+
+namespace engine {
+
+class Link;
+class Suspension;
+
+/// The physical world behind the components: who is in it, and the order of a step.
+class Simulation : public Service<Simulation> {
+ public:
+  static constexpr int kSubsteps = 2;
+  /// An asset's serial and version, the scale, and whether it is the hull.
+  using ShapeKey = std::tuple<int, uint32_t, std::array<float, 3>, bool>;
+
+  Simulation();
+
+  /// Catches up with all that was done to objects and components. Cheap when nothing was.
+  void Sync();
+  /// See the calls of the same names in `Physics`.
+  void BeginStep();
+  void Step();
+  void Interpolate();
+
+  void Add(Body& body);
+  void Remove(Body& body);
+  void TreeChanged() { _orderIsStale = true; }
+  std::span<Body* const> Bodies() const { return _bodies; }
+  int NewSleepGroup() { return ++_sleepGroups; }
+
+  /// The running step, or else the coming one.
+  int StepNumber() const { return _stepNumber; }
+  /// From the PhysicsStep phase to the end of the callbacks.
+  bool IsStepping() const { return _isStepping; }
+  /// While it writes bodies' poses to their objects.
+  bool IsShowing() const { return _isShowing; }
+  bool IsFirstStepOfFrame() const { return !_steppedInFrame; }
+  /// The game time of the frames that have run since the last frame with a step.
+  float FrameSeconds() const { return _frameSeconds; }
+
+  Vec3 gravity{0, -9.81f, 0};
+  std::array<LayerMask, kLayerCount> layers;  ///< What each collides with.
+  Broadphase broadphase;
+  std::map<ShapeKey, std::weak_ptr<const Shape>> sharedShapes;
+
+  // Their members enlist and leave by themselves.
+  std::vector<Body*> staleBodies;
+  std::vector<Fixture*> staleFixtures;
+  std::vector<Carrier*> movers;  ///< Under way, and not dynamic.
+  std::vector<Link*> links;
+  std::vector<Suspension*> suspensions;
+
+ private:
+  void PrepareStep();
+  void Substep(int index);
+  void CollectAwake();
+  void ProjectJoints();
+  void PutIslandsToSleep();
+  void Show(float fraction);
+  void BreakJoints();
+
+  Contacts _contacts{broadphase};
+  Solver _solver;
+  Touches _touches;
+  std::vector<Body*> _bodies;  ///< Parents before children.
+  std::vector<Body*> _awake;
+  int _stepNumber = 1;
+  int _sleepGroups = 0;
+  float _frameSeconds = 0;
+  bool _orderIsStale = false;
+  bool _isStepping = false;
+  bool _isShowing = false;
+  bool _steppedInFrame = false;
+};
+
+}  // namespace engine

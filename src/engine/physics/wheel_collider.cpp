@@ -1,0 +1,51 @@
+#include "engine/physics/wheel_collider.h"
+
+#include "engine/object/describe.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/simulation/body.h"
+#include "engine/physics/simulation/suspension.h"
+
+namespace engine {
+
+ZV_DESCRIBE(SuspensionSpring, "") { ZV_FIELDS(spring, damper, targetPosition); }
+ZV_DESCRIBE(WheelFrictionCurve, "") {
+  ZV_FIELDS(extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness);
+}
+
+ZV_DESCRIBE(WheelCollider, "") {
+  describe.Order(-1100);
+  ZV_FIELDS(center, radius, suspensionDistance, suspensionSpring, mass, dampingRate, _sprungMass);
+  ZV_FIELDS(forwardFriction, sidewaysFriction, steerAngle, motorTorque, brakeTorque);
+}
+
+float WheelFrictionCurve::Evaluate(float slip) const {
+  slip = std::abs(slip);
+  if (slip < extremumSlip) {
+    const float share = slip / extremumSlip;
+    return stiffness * extremumValue * share * (2 - share);
+  }
+  return stiffness * SmoothStep(extremumValue, asymptoteValue, InverseLerp(extremumSlip, asymptoteSlip, slip));
+}
+
+WheelCollider::WheelCollider() : _suspension(std::make_unique<Suspension>(*this)) {}
+WheelCollider::~WheelCollider() = default;
+
+void WheelCollider::Enabled() { _suspension->Enter(); }
+void WheelCollider::Disabled() { _suspension->Leave(); }
+
+Ref<RigidBody> WheelCollider::AttachedBody() const { return Body::FindAbove(Owner()); }
+float WheelCollider::SprungMass() const { return _sprungMass ? *_sprungMass : _suspension->BalancedMass(); }
+
+std::optional<WheelHit> WheelCollider::GroundHit() const {
+  return _suspension->hit && _suspension->hit->collider ? _suspension->hit : std::nullopt;
+}
+
+float WheelCollider::Rpm() const { return _suspension->spin * 60 / (2 * kPi); }
+
+Vec3 WheelCollider::HubPosition() const { return Owner()->PointToWorld(center) - Owner()->Up() * _suspension->drop; }
+
+Quat WheelCollider::HubRotation() const {
+  return Owner()->Rotation() * FromEuler(Degrees(_suspension->spinAngle), steerAngle, 0);
+}
+
+}  // namespace engine
