@@ -66,6 +66,7 @@ bool IsCollisionIgnored(const Ref<Collider>& a, const Ref<Collider>& b) {
 }
 
 std::shared_ptr<const Shape> BoxCollider::MakeShape(const Vec3& scale, bool /*needsVolume*/) const {
+  if (_size == kZero) return nullptr;
   return MakeBoxShape(_center * scale, _size * scale / 2.0f);
 }
 

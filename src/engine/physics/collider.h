@@ -68,7 +68,7 @@ class Collider : public Component {
 void IgnoreCollision(const Ref<Collider>& a, const Ref<Collider>& b, bool ignore = true);
 bool IsCollisionIgnored(const Ref<Collider>& a, const Ref<Collider>& b);
 
-/// A box along the object's axes.
+/// A box along the object's axes. With no size at all, nothing meets it.
 class BoxCollider final : public Collider {
   ZV_TYPE(BoxCollider, Collider);
 
