@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/prelude.h"
-#include "support/engine_test.h"
+#include "support/player_test.h"
 
 namespace game {
 
 /// Plays the shipped game headless, as a player with a fresh installation would.
-class Play : public EngineTest {
+class Play : public PlayerTest {
  protected:
   /// Goes to a scene as the menus do, and runs until it has finished loading.
   void EnterScene(std::string_view name);

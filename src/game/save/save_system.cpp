@@ -48,7 +48,7 @@ void zvSaveSystem::DefaultMobileSettingsV2() {
   SetSettingBool(GAMESETTINGS_ALLOW_WATER_SIMPLE, false);
   SetSettingBool(GAMESETTINGS_ALLOW_WATER_FLAT, true);
   SetSettingBool(GAMESETTINGS_ALLOW_LUX, false);
-  // TODO(core): Quality::SetLevel(Quality::kMiddle), once the renderer links.
+  Quality::SetLevel(Quality::kMiddle);
 }
 
 }  // namespace game

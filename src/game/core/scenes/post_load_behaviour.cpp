@@ -1,6 +1,8 @@
 #include "game/core/scenes/post_load_behaviour.h"
 
 #include "game/core/scenes/scene_loading.h"
+#include "game/core/tools/tool_manager.h"
+#include "game/props/faps/faps_manager.h"
 
 namespace game {
 
@@ -11,8 +13,7 @@ void zvPostLoadBehaviour::Init() {
 }
 
 void zvPostLoadBehaviour::LateFrame() {
-  // TODO(core): also wait for the item and tool managers.
-  if (!isLoading || zvSceneLoading::IsLoading()) return;
+  if (!isLoading || zvSceneLoading::IsLoading() || !zvFAPSManager::IsFound() || !zvToolManager::IsFound()) return;
   isLoading = false;
   Init();
 }

@@ -27,7 +27,7 @@ void ChooseWaterSettings() {
 }  // namespace
 
 ZV_DESCRIBE(zvSceneCompiler, "zvScene") {
-  ZV_FIELDS(useMultipleSceneProfileData, sceneProfileDatas, ignoreLoading, positionTarget);
+  ZV_FIELDS(useMultipleSceneProfileData, sceneProfileDatas, ignoreLoading, positionTarget, sofaSprite);
 }
 
 Ref<zvSceneCompiler> zvSceneCompiler::Instance() {
@@ -86,8 +86,6 @@ void zvSceneCompiler::SceneDataLoaded(Ref<zvSceneProfileData> profile) {
     FinishLoading();
   }
 }
-
-void zvSceneCompiler::FinishLoading() { Base::FinishLoading(); }
 
 void zvSceneCompiler::ShowProgress(float /*setProgress*/, const std::string& description) {
   if (std::exchange(_lastDescription, description) != description) ++_sceneLoadedCount;

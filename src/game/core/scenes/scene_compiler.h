@@ -32,7 +32,6 @@ class zvSceneCompiler : public zvSceneLoader {
 
   void StartLoadingData(Ref<zvSceneProfileData> profile) override;
   void SceneDataLoaded(Ref<zvSceneProfileData> profile) override;
-  void FinishLoading() override;
 
  private:
   void LoadNextProfile();

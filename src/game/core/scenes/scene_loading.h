@@ -6,6 +6,9 @@
 
 namespace game {
 
+class zvUICamera;
+class zvUILoadingLayerData;
+
 /// Says whether the scene is still loading, and keeps the loading screen up for as long as it is.
 ///
 /// Every scene, even one with nothing to load, counts as loading for two seconds after this is first asked.
@@ -15,6 +18,8 @@ class zvSceneLoading : public zvDynamicSingleton<zvSceneLoading> {
  public:
   float minimumLoadScreenTime = 2;  ///< Real seconds.
   bool removeLoading = true;        ///< Take the screen down and switch the cameras on when the scene is ready.
+
+  std::shared_ptr<zvUILoadingLayerData> cameraLoadingData;  ///< What the screen says; null until it is shown.
 
   static std::string ObjectName() { return "zvSceneLoading"; }
 
@@ -37,6 +42,7 @@ class zvSceneLoading : public zvDynamicSingleton<zvSceneLoading> {
   void LateFrame() override;
 
  private:
+  Ref<zvUICamera> _loadingCamera;
   zvStopWatch _loadTimer;
   bool _finishedLoading = false;
 };

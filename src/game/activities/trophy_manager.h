@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// Keeps the trophies.
+// TODO(activities): only declared.
+class zvTrophyManager {
+ public:
+  /// Accepted and ignored.
+  static void UnlockAndNotifyOutfit(std::string_view /*outfitId*/, std::string_view /*notificationId*/) {}
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class zvAvatarControllerManager;
+class zvAvatarEntity;
+class zvAvatarPropManager;
+class zvPlayer;
+
+/// The hub of one character, on its root object.
+// TODO(avatar): only declared.
+class zvAvatar : public Component {
+  ZV_TYPE(zvAvatar, Component);
+
+ public:
+  bool isControlledByPlayer = false;
+
+  Ref<zvPlayer> player() { return nullptr; }
+  bool hasEntity() { return static_cast<bool>(avatarEntity()); }
+  Ref<zvAvatarEntity> avatarEntity();
+  Ref<zvAvatarControllerManager> controllerManager();
+  Ref<zvAvatarPropManager> propManager();
+  virtual Ref<SceneObject> targetTransform() { return Owner(); }
+};
+
+}  // namespace game

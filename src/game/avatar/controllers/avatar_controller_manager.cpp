@@ -1,0 +1,7 @@
+#include "game/avatar/controllers/avatar_controller_manager.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvAvatarControllerManager, "") {}
+
+}  // namespace game

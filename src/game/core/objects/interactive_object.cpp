@@ -1,0 +1,7 @@
+#include "game/core/objects/interactive_object.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvInteractiveObject, "") {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/core/objects/object.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvObject, "") {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/environment/effects/grinder.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvGrinder, "") {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/environment/water/water_manager.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvWaterManager, "") {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/frog/placement_behaviour.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvPlacementBehaviour, "") {}
+
+}  // namespace game

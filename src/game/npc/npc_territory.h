@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// The ground of a gang of NPCs.
+// TODO(npc): only declared.
+class zvNPCTerritory : public Component {
+  ZV_TYPE(zvNPCTerritory, Component);
+
+ public:
+  bool reSpawnWhenLow = false;
+
+  void LaunchTerritory() {}
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/players/player.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvPlayer, "") {}
+
+}  // namespace game

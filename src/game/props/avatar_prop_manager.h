@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/avatar/avatar_manager.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class zvPropItem;
+
+/// Owns all that an avatar carries.
+// TODO(props): only declared.
+class zvAvatarPropManager : public zvAvatarManager {
+  ZV_TYPE(zvAvatarPropManager, zvAvatarManager);
+
+ public:
+  bool handsEmpty() { return true; }
+  virtual void PickUpPropItem(Ref<zvPropItem> /*prop*/) {}
+};
+
+}  // namespace game

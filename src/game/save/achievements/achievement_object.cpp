@@ -1,0 +1,7 @@
+#include "game/save/achievements/achievement_object.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvAchievementObject, "") {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/save/achievements/notification_object.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvNotificationObject, "") {}
+
+}  // namespace game

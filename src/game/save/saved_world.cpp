@@ -1,0 +1,7 @@
+#include "game/save/saved_world.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvSavedWorld, "") {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/text_display_sprites.h"
+
+namespace game {
+
+ZV_DESCRIBE(TextDisplaySprites, "") {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/ui_camera.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvUICamera, "") {}
+
+}  // namespace game

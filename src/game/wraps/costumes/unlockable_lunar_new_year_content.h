@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// The costume that is won by finding the lunar fortunes.
+// TODO(wraps): only declared.
+class zvUnlockableLunarNewYearContent {
+ public:
+  static void CheckItem(int /*fortuneId*/) {}
+};
+
+}  // namespace game
