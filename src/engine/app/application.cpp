@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/navigation/navigation.h"
 #include "engine/object/clock.h"
 #include "engine/object/routine_runner.h"
 #include "engine/object/scheduler.h"
@@ -33,6 +34,7 @@ struct Application::Subsystems {
   Input input;
   CanvasSystem canvases;
   Physics physics;
+  Navigation navigation;
   World world;
 };
 
@@ -82,6 +84,7 @@ void Application::RunFrame(double realSeconds) {
 
   phases.Run<Hook::Frame>();
   routines.Resume(RoutineRunner::Moment::AfterFramePhase);
+  the.navigation.Update();
   phases.Run<Hook::Animate>();
 
   the.canvases.Settle();

@@ -1,0 +1,67 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/engine.h"
+#include "engine/navigation/crowd.h"
+#include "engine/navigation/navigation_agent.h"
+
+namespace engine {
+
+Navigation::Navigation() { ResetAreaCosts(); }
+
+Navigation::~Navigation() = default;
+
+std::optional<Vec3> Navigation::NearestPoint(const Vec3& point, float range) {
+  const Crowd* crowd = GetCrowd();
+  const auto spot = crowd ? crowd->Nearest(point, Vec3(range)) : std::nullopt;
+  if (!spot || Distance(spot->position, point) > range) return std::nullopt;
+  return spot->position;
+}
+
+void Navigation::SetAreaCost(std::string_view area, float cost) {
+  if (!_areaCosts.Contains(area)) return LogError("There is no navigation area \"{}\"", area);
+  _areaCosts.Set(area, std::max(1.0f, cost));  // The search overlooks anything cheaper than plain ground.
+  ApplyAreaCosts();
+}
+
+void Navigation::Update() {
+  const float seconds = Clock::Delta();
+  if (_members.IsEmpty() || seconds <= 0 || !GetCrowd()) return;
+  for (const auto& member : _members) Guarded(member.Get(), "navigation", [&] { member->BeforeMove(seconds); });
+  _crowd->Update(seconds);
+  for (const auto& member : _members) Guarded(member.Get(), "navigation", [&] { member->AfterMove(seconds); });
+}
+
+void Navigation::Build(WalkableSource source) {
+  Clear();
+  _building = std::async(std::launch::async, [source = std::move(source)] { return Crowd::Make(source); });
+}
+
+void Navigation::Clear() {
+  for (const auto& member : _members) member->Leave();
+  _building = {};
+  _crowd.reset();
+}
+
+Crowd* Navigation::GetCrowd() {
+  if (_building.valid()) {
+    _crowd = _building.get();
+    if (!_crowd) LogWarning("The navigation surface has nothing to walk on");
+    ApplyAreaCosts();
+  }
+  return _crowd.get();
+}
+
+int Navigation::AreaNumber(std::string_view area) const { return _areaCosts.Keys().IndexOf(std::string(area)) + 1; }
+
+void Navigation::ResetAreaCosts() {
+  for (const auto& [area, cost] : Content::Get().Project()["navigation"]["areas"].Entries()) {
+    if (_areaCosts.Count() < kMostNamedAreas) _areaCosts.Set(area, cost.AsFloat(1));
+  }
+}
+
+void Navigation::ApplyAreaCosts() {
+  if (!_crowd) return;
+  for (const auto& [area, cost] : _areaCosts) _crowd->SetAreaCost(AreaNumber(area), cost);
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/navigation/navigation_agent.h"
+
+#include "engine/engine.h"
+#include "engine/navigation/crowd.h"
+#include "engine/navigation/navigation.h"
+
+namespace engine {
+
+ZV_DESCRIBE(CrowdMember, "") {
+  describe.Order(-1000);
+  ZV_FIELDS(radius, height);
+}
+ZV_DESCRIBE(NavigationObstacle, "") {}
+ZV_DESCRIBE(NavigationAgent, "") {
+  ZV_FIELDS(speed, acceleration, angularSpeed, stoppingDistance, updatePosition, updateRotation);
+}
+
+void CrowdMember::Enabled() { Navigation::Get()._members.Add(this); }
+
+void CrowdMember::Disabled() {
+  Leave();
+  Navigation::Get()._members.Remove(this);
+}
+
+bool CrowdMember::PlaceAt(const Vec3& point) {
+  const Vec3 reach(1 + radius, 2, 1 + radius);
+  Crowd* crowd = IsLive() ? GetCrowd() : nullptr;
+  const auto spot = crowd ? crowd->Nearest(point, reach) : std::nullopt;
+  if (!spot) {
+    Leave();
+  } else if (_place < 0) {
+    _place = crowd->Add(*spot);
+  } else {
+    crowd->Place(_place, *spot);
+  }
+  return _place >= 0;
+}
+
+Crowd* CrowdMember::GetCrowd() { return Navigation::Get().GetCrowd(); }
+
+void CrowdMember::Leave() {
+  if (_place >= 0) GetCrowd()->Remove(std::exchange(_place, -1));
+}
+
+void NavigationObstacle::BeforeMove(float seconds) {
+  if (!PlaceAt(Owner()->Position())) return;
+  const Vec3 scale = glm::abs(Owner()->WorldScale());
+  GetCrowd()->At(_place).params = {.radius = radius * std::max(scale.x, scale.z), .height = height * scale.y};
+}
+
+bool NavigationAgent::IsOnMesh() { return CatchUp(); }
+
+Vec3 NavigationAgent::Position() { return CatchUp() ? ToVec3(GetCrowd()->At(_place).npos) : Owner()->Position(); }
+
+bool NavigationAgent::Warp(const Vec3& point) {
+  ClearPath();
+  _linkEnd.reset();
+  _velocity = kZero;
+  if (!PlaceAt(point)) return false;
+  MoveObject();
+  return true;
+}
+
+bool NavigationAgent::SetDestination(const Vec3& point) {
+  constexpr Vec3 kReach(4, 6, 4);
+  const auto goal = CatchUp() ? GetCrowd()->Nearest(point, kReach) : std::nullopt;
+  if (!goal) return false;
+  GetCrowd()->Route(_place, *goal);
+  _destination = goal->position;
+  _isUnderway = true;
+  _isHalted = false;
+  _secondsNear = 0;
+  return true;
+}
+
+float NavigationAgent::RemainingDistance() { return CatchUp() && _isUnderway ? GetCrowd()->RouteLength(_place) : 0; }
+
+void NavigationAgent::ClearPath() {
+  if (_place >= 0) GetCrowd()->DropRoute(_place);
+  _isUnderway = false;
+  _desiredVelocity = kZero;
+}
+
+void NavigationAgent::SetVelocity(const Vec3& velocity) {
+  if (!IsFinite(velocity)) RaiseFault("the velocity of " + Label() + " is not a number");
+  _velocity = velocity;
+  _velocityIsGiven = true;
+}
+
+void NavigationAgent::CompleteLink() {
+  if (!CatchUp() || !_linkEnd) return;
+  dtCrowdAgent& member = GetCrowd()->At(_place);
+  Store(*std::exchange(_linkEnd, std::nullopt), member.npos);
+  member.state = DT_CROWDAGENT_STATE_WALKING;
+  MoveObject();
+}
+
+void NavigationAgent::Disabled() {
+  Base::Disabled();
+  ClearPath();
+  _linkEnd.reset();
+  _velocity = kZero;
+}
+
+bool NavigationAgent::CatchUp() {
+  constexpr float kNoticeable = 0.01f;
+  const Vec3 position = Owner()->Position();
+  if (_place >= 0 && (!updatePosition || Distance(position, _objectPosition) < kNoticeable)) return true;
+
+  _linkEnd.reset();
+  _objectPosition = position;
+  if (!PlaceAt(position)) return false;
+  if (_isUnderway && !SetDestination(*_destination)) ClearPath();
+  return true;
+}
+
+void NavigationAgent::BeforeMove(float seconds) {
+  // A little beyond where the library would take the link over with an animation that cannot be cut short.
+  constexpr float kLinkReachInRadii = 2.5f;
+  if (!CatchUp()) return;
+  if (!_linkEnd) _linkEnd = GetCrowd()->EnterLink(_place, kLinkReachInRadii * radius);
+  Steer();
+}
+
+void NavigationAgent::Steer() {
+  constexpr float kSightInRadii = 12;
+  const bool wantsToMove = _isUnderway && !_isStopped && !_isHalted && speed > 0;
+  // Close to the goal it stops giving way, or it would circle whoever stands there.
+  const unsigned char manners = _secondsNear > 0 ? 0 : DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_ANTICIPATE_TURNS;
+
+  dtCrowdAgent& member = GetCrowd()->At(_place);
+  member.params = {.radius = radius,
+                   .height = height,
+                   .maxAcceleration = _velocityIsGiven ? 0 : acceleration,
+                   .maxSpeed = wantsToMove ? speed : 0,
+                   .collisionQueryRange = kSightInRadii * radius,
+                   .updateFlags = static_cast<unsigned char>(wantsToMove ? manners | DT_CROWD_OPTIMIZE_TOPO : 0)};
+  Store(wantsToMove || _velocityIsGiven ? _velocity : kZero, member.vel);
+  _velocityIsGiven = false;
+}
+
+void NavigationAgent::AfterMove(float seconds) {
+  if (_place < 0) return;
+  dtCrowdAgent& member = GetCrowd()->At(_place);
+  if (_linkEnd) {
+    Store(MoveTowards(ToVec3(member.npos), *_linkEnd, member.params.maxSpeed * seconds), member.npos);
+    if (ToVec3(member.npos) == *_linkEnd) CompleteLink();
+  } else {
+    _velocity = ToVec3(member.vel);
+    _desiredVelocity = _isUnderway ? ToVec3(member.nvel) : kZero;
+    if (_isUnderway && !_isStopped) CheckArrival(seconds);
+  }
+
+  MoveObject();
+  const Vec3 heading = Normalized(ProjectOnPlane(_desiredVelocity, kUp));
+  if (updateRotation && heading != kZero) {
+    Owner()->SetRotation(RotateTowards(Owner()->Rotation(), LookRotation(heading), angularSpeed * seconds));
+  }
+}
+
+void NavigationAgent::CheckArrival(float seconds) {
+  // The library slows down ever more and never arrives, and others may be standing on the very spot.
+  constexpr float kCloseEnough = 0.05f;
+  constexpr float kNearInRadii = 4;
+  constexpr float kPatienceSeconds = 2;
+  const float near = kNearInRadii * radius;
+  const dtCrowdAgent& member = GetCrowd()->At(_place);
+  const bool hasRoute = member.targetState != DT_CROWDAGENT_TARGET_NONE;
+  if (hasRoute && Distance(ToVec3(member.npos), ToVec3(member.targetPos)) > near + stoppingDistance) return;
+
+  const float remaining = GetCrowd()->RouteLength(_place);
+  _isHalted = remaining <= stoppingDistance;
+  if (remaining < near && !_isHalted) _secondsNear += seconds;
+  if (remaining < kCloseEnough || _secondsNear > kPatienceSeconds) ClearPath();
+}
+
+void NavigationAgent::MoveObject() {
+  if (updatePosition) Owner()->SetPosition(ToVec3(GetCrowd()->At(_place).npos));
+  _objectPosition = Owner()->Position();
+}
+
+}  // namespace engine

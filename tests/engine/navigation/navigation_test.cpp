@@ -1,0 +1,124 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/navigation/navigation_agent.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+/// A field 80 m across with a house in the middle, and a platform to the north that only a link leads to.
+class Walking : public EngineTest {
+ protected:
+  Walking() {
+    Spawn(R"({"components": {"NavigationSurface": {}}, "children": [
+      {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [80, 1, 80]}}},
+      {"position": [0, 2.9, 0], "rotation": [0, 10, 0], "components": {"BoxCollider": {"size": [10, 6, 10]}}},
+      {"position": [0, 1, 30], "components": {"BoxCollider": {"size": [8, 2, 8]}}},
+      {"position": [0, 0, 25], "components": {"NavigationLink": {"end": "./top"}},
+       "children": [{"name": "top", "position": [0, 2, 2]}]},
+      {"position": [25, 0, 0], "components": {"NavigationArea": {"area": "Road", "size": [12, 2, 6]}}},
+      {"position": [-25, 1, 0], "components": {"RigidBody": {"kinematic": true}, "BoxCollider": {"size": 2}}}]})");
+    RunFrames(1);
+  }
+
+  Ref<NavigationAgent> AgentAt(const Vec3& position) {
+    const auto agent = SceneObject::Create("walker")->Add<NavigationAgent>();
+    agent->Owner()->SetPosition(position);
+    return agent;
+  }
+
+  /// Walks until it is there, and answers how close it came to `landmark`.
+  float Walk(const Ref<NavigationAgent>& agent, const Vec3& goal, const Vec3& landmark = kZero) {
+    float closest = kInfinity;
+    EXPECT_TRUE(agent->SetDestination(goal));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          closest = std::min(closest, Distance(agent->Owner()->Position(), landmark));
+          return agent->RemainingDistance() == 0;
+        },
+        30));
+    return closest;
+  }
+};
+
+TEST_F(Walking, SamplingFindsGroundButNotTheInsideOfAHouse) {
+  Navigation& navigation = Navigation::Get();
+  EXPECT_LT(Distance(navigation.NearestPoint({-25, 3, 0}, 5).value(), Vec3(-25, 0, 0)), 0.2) << "bodies are no scenery";
+  EXPECT_FALSE(navigation.NearestPoint({20, 20, 20}, 10));
+  EXPECT_FALSE(navigation.NearestPoint(kZero, 3));
+  EXPECT_FALSE(AgentAt({100, 0, 0})->IsOnMesh());
+}
+
+TEST_F(Walking, AnAgentGoesRoundTheHouseAndArrivesExactly) {
+  const auto agent = AgentAt({0, 0, -15});
+  ASSERT_TRUE(agent->SetDestination({0, 0, 15}));
+  EXPECT_NEAR(agent->RemainingDistance(), 33, 2);
+
+  agent->SetStopped(true);
+  RunSeconds(1);
+  EXPECT_NEAR(agent->Owner()->Position().z, -15, 0.01);
+  agent->SetStopped(false);
+  EXPECT_GT(Walk(agent, {0, 0, 15}), 5.2);
+  EXPECT_LT(Distance(agent->Owner()->Position(), Vec3(0, 0, 15)), 0.2);
+
+  agent->stoppingDistance = 3;
+  agent->SetDestination({20, 0, 15});
+  RunSeconds(10);
+  EXPECT_NEAR(agent->RemainingDistance(), 2.9, 0.1);
+  EXPECT_LT(Angle(agent->Owner()->Forward(), kRight), 10);
+}
+
+TEST_F(Walking, ACostlyAreaIsAvoidedUntilItsCostDrops) {
+  const auto agent = AgentAt({25, 0, -10});
+  EXPECT_GT(Walk(agent, {25, 0, 10}, {25, 0, 0}), 5);
+  Navigation::Get().SetAreaCost("Road", 1);
+  EXPECT_LT(Walk(agent, {25, 0, -10}, {25, 0, 0}), 2);
+}
+
+TEST_F(Walking, CodeMayOverwriteTheVelocityEachFrameOrMoveTheObject) {
+  const auto agent = AgentAt({-20, 0, -20});
+  agent->SetDestination({20, 0, -20});
+  RunFrames(1);
+  for (int frame = 0; frame < 120; ++frame) {
+    agent->SetVelocity(Normalized(agent->DesiredVelocity()));
+    RunFrames(1);
+  }
+  EXPECT_NEAR(agent->Owner()->Position().x, -18, 0.1);
+
+  agent->Owner()->SetPosition({10, 0, -20});
+  EXPECT_NEAR(agent->RemainingDistance(), 10, 0.2);
+  ASSERT_TRUE(agent->Warp({0, 1, -30}));
+  EXPECT_EQ(agent->RemainingDistance(), 0);
+  EXPECT_LT(Distance(agent->Owner()->Position(), Vec3(0, 0, -30)), 0.2);
+
+  agent->updatePosition = false;
+  Walk(agent, {5, 0, -30});
+  EXPECT_NEAR(agent->Position().x - agent->Owner()->Position().x, 5, 0.1);
+}
+
+TEST_F(Walking, ALinkIsGlidedOverOrCompletedAtOnce) {
+  const auto agent = AgentAt({0, 0, 15});
+  Walk(agent, {0, 2, 31});
+  EXPECT_LT(Distance(agent->Owner()->Position(), Vec3(0, 2, 31)), 0.3);
+
+  agent->SetDestination({0, 0, 15});
+  ASSERT_TRUE(RunUntil([&] { return agent->IsOnLink(); }));
+  agent->CompleteLink();
+  EXPECT_LT(Distance(agent->Owner()->Position(), Vec3(0, 0, 25)), 0.5);
+  EXPECT_NEAR(agent->RemainingDistance(), 10, 0.5);
+}
+
+TEST_F(Walking, AgentsPassAnObstacleAndAllArriveAtOneSpot) {
+  const auto ball = Spawn(R"({"position": [0, 0, -30], "components": {"NavigationObstacle": {"radius": 1}}})");
+  RunFrames(1);
+  ball->SetPosition({0, 0, -20});
+  EXPECT_GT(Walk(AgentAt({-10, 0, -20.1f}), {10, 0, -20}, ball->Position()), 1.2);
+
+  List<Ref<NavigationAgent>> agents;
+  for (int index = 0; index < 5; ++index) agents.Add(AgentAt({15 + 2 * index, 0, -30}))->SetDestination({10, 0, -20});
+  RunSeconds(15);
+  for (const auto& agent : agents) EXPECT_EQ(agent->RemainingDistance(), 0);
+}
+
+}  // namespace
+}  // namespace engine
