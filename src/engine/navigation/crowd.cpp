@@ -1,12 +1,17 @@
 #include "engine/navigation/crowd.h"
 
 #include <array>
+#include <span>
+#include <utility>
 
 namespace engine {
 namespace {
 
 /// One less than the library's crowd has room for. It finds the rest of a longer path on the way.
 constexpr int kLongestPath = 255;
+
+/// Beside the flag that all polygons have.
+constexpr unsigned short kCostlyFlag = 2;
 
 }  // namespace
 
@@ -35,6 +40,17 @@ std::optional<Crowd::Spot> Crowd::Nearest(const Vec3& point, const Vec3& reach) 
   Spot spot;
   _query.findNearestPoly(&point.x, &reach.x, _crowd.getFilter(0), &spot.polygon, &spot.position.x);
   return spot.polygon ? std::optional(spot) : std::nullopt;
+}
+
+void Crowd::SetAreaCost(int area, float cost) {
+  _crowd.getEditableFilter(0)->setAreaCost(area, cost);
+  for (int index = 0; index < _mesh->getMaxTiles(); ++index) {
+    const dtMeshTile& tile = *std::as_const(*_mesh).getTile(index);
+    for (dtPoly& polygon : std::span(tile.polys, tile.header ? tile.header->polyCount : 0)) {
+      if (polygon.getArea() == area)
+        polygon.flags = cost > 1 ? polygon.flags | kCostlyFlag : polygon.flags & ~kCostlyFlag;
+    }
+  }
 }
 
 int Crowd::Add(const Spot& spot) {
@@ -87,6 +103,17 @@ float Crowd::RouteLength(int place) {
     from = ToVec3(corners[corner]);
   }
   return length + Distance(from, ToVec3(member.targetPos));
+}
+
+void Crowd::CutCorner(int place) {
+  // The search goes by the midpoints of edges, and so makes detours. The library's own remedy ignores costs.
+  constexpr float kFarthest = 30;
+  dtCrowdAgent& member = At(place);
+  if (member.ncorners < 2) return;
+  dtQueryFilter plainGround;
+  plainGround.setExcludeFlags(kCostlyFlag);
+  const float range = std::min(Distance(ToVec3(member.npos), ToVec3(&member.cornerVerts[3])), kFarthest);
+  member.corridor.optimizePathVisibility(&member.cornerVerts[3], range, &_query, &plainGround);
 }
 
 std::optional<Vec3> Crowd::EnterLink(int place, float reach) {

@@ -24,7 +24,7 @@ class Crowd {
   static std::unique_ptr<Crowd> Make(const WalkableSource& source);
 
   std::optional<Spot> Nearest(const Vec3& point, const Vec3& reach) const;
-  void SetAreaCost(int area, float cost) { _crowd.getEditableFilter(0)->setAreaCost(area, cost); }
+  void SetAreaCost(int area, float cost);
 
   /// Answers the new member's place, or -1 when the crowd is full.
   int Add(const Spot& spot);
@@ -37,6 +37,8 @@ class Crowd {
   void Route(int place, const Spot& goal);
   void DropRoute(int place) { _crowd.resetMoveTarget(place); }
   float RouteLength(int place);
+  /// Drops the next corner of the path if the one after it can be walked to straight, over plain ground.
+  void CutCorner(int place);
   /// When a link starts within `reach`, takes the path over it and answers its far end.
   std::optional<Vec3> EnterLink(int place, float reach);
 

@@ -118,6 +118,7 @@ void NavigationAgent::BeforeMove(float seconds) {
   // A little beyond where the library would take the link over with an animation that cannot be cut short.
   constexpr float kLinkReachInRadii = 2.5f;
   if (!CatchUp()) return;
+  if (!_linkEnd) GetCrowd()->CutCorner(_place);
   if (!_linkEnd) _linkEnd = GetCrowd()->EnterLink(_place, kLinkReachInRadii * radius);
   Steer();
 }

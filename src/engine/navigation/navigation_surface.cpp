@@ -4,6 +4,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/walkable_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 
 namespace engine {
 
@@ -33,9 +34,7 @@ void NavigationSurface::Build() {
   Navigation& navigation = Navigation::Get();
   WalkableSource source{bounds, clearance, headroom, highestStep, steepestSlope, std::max(cellSize, kFinestCell)};
 
-  for (const Ref<Collider>& collider : FindAllInScenes<Collider>()) {
-    if (!collider->IsLive() || collider->IsTrigger() || collider->AttachedBody()) continue;
-    if (!layers.Contains(collider->Owner()->Layer())) continue;
+  for (const Ref<Collider>& collider : StaticColliders(layers)) {
     collider->AppendTriangles(source.solids.emplace_back(collider->WorldBounds()).corners);
   }
   for (const Ref<NavigationArea>& marker : FindAllInScenes<NavigationArea>()) {

@@ -17,7 +17,7 @@ class Walking : public EngineTest {
       {"position": [0, 0, 25], "components": {"NavigationLink": {"end": "./top"}},
        "children": [{"name": "top", "position": [0, 2, 2]}]},
       {"position": [25, 0, 0], "components": {"NavigationArea": {"area": "Road", "size": [12, 2, 6]}}},
-      {"position": [-25, 1, 0], "components": {"RigidBody": {"kinematic": true}, "BoxCollider": {"size": 2}}}]})");
+      {"position": [-25, 1, 0], "components": {"RigidBody": {"isKinematic": true}, "BoxCollider": {"size": 2}}}]})");
     RunFrames(1);
   }
 
