@@ -85,7 +85,8 @@ class BipedIK : public IKSolver {
   void SolveHips();
   void SolveShoulders();
   void LeanAfterHands();
-  void BendSpine(Vec3 shoulderShift);
+  /// Turns the spine so that a point on the trunk goes as far along `shift` as it can.
+  void BendSpine(Vec3 point, Vec3 shift);
   void SolveLimb(LimbKind limb, const AnimatedEnd& animated);
 
   // Complete from the start, so that a reference to an entry lasts.
