@@ -1,5 +1,4 @@
-#include <gmock/gmock.h>
-
+#include "engine/physics/queries.h"
 #include "game/core/scenes/post_load_behaviour.h"
 #include "game/core/scenes/scene_compiler.h"
 #include "game/core/scenes/scene_loading.h"
@@ -41,6 +40,7 @@ TEST_F(Play, WorldLoading) {
   EXPECT_NE(Find("ground")->GetScene(), World::Get().ActiveScene());
   EXPECT_FALSE(Find("woods"));
   EXPECT_FALSE(Find("christmas tree"));
+  EXPECT_NEAR(CastRay({5, 1, 24}, kDown).value().point.y, 0.14, 0.01) << "the pavement is solid";
   Picture("town_loaded");
 
   // The full town shares the profiles, whose conditions are judged anew on each visit.

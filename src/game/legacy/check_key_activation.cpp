@@ -46,7 +46,9 @@ void zvCheckKeyActivation::CheckSCP() {
 
 Routine zvCheckKeyActivation::CheckSCPProcess() {
   while (_checkSPC) {
-    if (const int points = Points(); points != _lastSCP) points < activationSCP ? DeActivateObject() : ActivateObject();
+    const int points = Points();
+    if (points != _lastSCP && points >= activationSCP) co_return ActivateObject();
+    if (points != _lastSCP) DeActivateObject();
     co_await Seconds(1);
   }
 }

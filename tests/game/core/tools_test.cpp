@@ -1,5 +1,9 @@
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/detection/avatar_detection.h"
 #include "game/core/tools/object_trigger_tool_spawn.h"
 #include "game/core/tools/tool_manager.h"
+#include "game/core/tools/tool_spawner.h"
 #include "game/core/tools/tools_options.h"
 #include "support/engine_test.h"
 
@@ -34,6 +38,29 @@ TEST_F(Tools, ATriggerKeepsItsIntervalAndDropsOneMoreThanItsMaximum) {
     trigger->OnObjectEnter(nullptr);
     EXPECT_EQ(FindAllInScenes<zvToolIdentity>().Count(), expected);
   }
+}
+
+TEST_F(Tools, AnOfferIsUsedUpByWhoeverComesButGivenOnlyToAPlayer) {
+  const auto stall = Spawn(R"({"components": {"zvAvatarDetection": {},
+      "zvToolSpawner": {"toolsOptions": "garden", "maxSpawn": 1, "activeComponents": ["./sign"]}},
+      "children": [{"name": "sign"}]})");
+  const auto visitor =
+      Spawn(R"({"components": {"zvAvatar": {}, "zvAvatarControllerManager": {}, "zvAvatarPropManager": {}}})");
+  const auto visit = [&] {
+    stall->Get<zvAvatarDetection>()->onAvatarEnter(visitor->Get<zvAvatarControllerManager>());
+    return FindAllInScenes<zvToolIdentity>().Count();
+  };
+  const auto isOffering = [&] { return stall->Find("sign")->IsActive(); };
+  stall->Get<zvToolSpawner>()->Init();
+
+  ASSERT_TRUE(RunUntil(isOffering));
+  EXPECT_EQ(visit(), 0);
+  visitor->Get<zvAvatar>()->isControlledByPlayer = true;
+  EXPECT_EQ(visit(), 0);
+
+  ASSERT_TRUE(RunUntil(isOffering));
+  EXPECT_EQ(visit(), 1);
+  EXPECT_FALSE(RunUntil(isOffering));
 }
 
 }  // namespace
