@@ -2,6 +2,7 @@
 
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/entities/avatar_entity.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/props/avatar_prop_manager.h"
 
 namespace game {
@@ -11,5 +12,6 @@ ZV_DESCRIBE(zvAvatar, "zvIPACS") {}
 Ref<zvAvatarEntity> zvAvatar::avatarEntity() { return nullptr; }
 Ref<zvAvatarControllerManager> zvAvatar::controllerManager() { return GetInChildren<zvAvatarControllerManager>(); }
 Ref<zvAvatarPropManager> zvAvatar::propManager() { return GetInChildren<zvAvatarPropManager>(); }
+Ref<zvAvatarPhysiology> zvAvatar::physiology() { return GetInChildren<zvAvatarPhysiology>(); }
 
 }  // namespace game

@@ -6,6 +6,7 @@ namespace game {
 
 class zvAvatarControllerManager;
 class zvAvatarEntity;
+class zvAvatarPhysiology;
 class zvAvatarPropManager;
 class zvPlayer;
 
@@ -22,6 +23,7 @@ class zvAvatar : public Component {
   Ref<zvAvatarEntity> avatarEntity();
   Ref<zvAvatarControllerManager> controllerManager();
   Ref<zvAvatarPropManager> propManager();
+  Ref<zvAvatarPhysiology> physiology();
   virtual Ref<SceneObject> targetTransform() { return Owner(); }
 };
 

@@ -8,10 +8,10 @@ namespace game {
 struct zvScan {
   static constexpr int kMostLevels = 15;
 
-  /// The component on `object`, or on the nearest of the `kMostLevels` objects above it that has one.
+  /// The component on `object`, or on the nearest of the `mostLevels` objects above it that has one.
   template <class T>
-  static Ref<T> ScanUpwardForType(Ref<SceneObject> object) {
-    for (int level = 0; object && level <= kMostLevels; ++level) {
+  static Ref<T> ScanUpwardForType(Ref<SceneObject> object, int mostLevels = kMostLevels) {
+    for (int level = 0; object && level <= mostLevels; ++level) {
       if (const Ref<T> found = object->Get<T>()) return found;
       object = object->Parent();
     }

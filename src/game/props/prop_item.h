@@ -6,15 +6,19 @@ namespace game {
 
 class zvObject;
 
-/// Makes its object something that can be carried.
-// TODO(props): only declared.
+/// Something that an avatar can carry.
 class zvPropItem : public Component {
   ZV_TYPE(zvPropItem, Component);
 
  public:
+  // TODO(props): fixings, holstering and controllers; this is only what world objects ask of it.
+  bool isChild = false;
+
   void Init() {}
-  bool IsHeld() const { return false; }
-  Ref<zvObject> obj() { return nullptr; }
+  Ref<zvObject> obj();
+  bool IsHeld() const { return isChild; }
+  bool isAvailable() const { return !IsHeld(); }
+  void UnRegister() {}
 };
 
 }  // namespace game

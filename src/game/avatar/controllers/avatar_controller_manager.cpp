@@ -2,6 +2,6 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvAvatarControllerManager, "") {}
+ZV_DESCRIBE(zvAvatarControllerManager, "zvIPACS") {}
 
 }  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/physics/rigid_body.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class zvAvatar;
+struct zvBodyExplosiveImpact;
+
+/// One state of an avatar: walking, ragdoll, seated and so on.
+class zvAvatarController : public Component {
+  ZV_TYPE(zvAvatarController, Component);
+
+ public:
+  // TODO(avatar): the controller itself; this is only what world objects ask of it.
+  Event<Ref<zvAvatar>> OnStartController;
+  Event<Ref<zvAvatar>> OnEndController;
+
+  virtual bool available() { return true; }
+  virtual void ApplyForce(const Vec3& force, ForceMode mode) {}
+  virtual void ApplyExplosiveImpact(const zvBodyExplosiveImpact& impact) {}
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/core/objects/object_component.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// Lets a world object catch fire and burn.
+class zvCHAPSBehaviour : public zvObjectComponent {
+  ZV_TYPE(zvCHAPSBehaviour, zvObjectComponent);
+
+ public:
+  // TODO(fire): materials and burning.
+  bool isFlammable() const { return false; }
+};
+
+}  // namespace game

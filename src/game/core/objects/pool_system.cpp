@@ -1,0 +1,7 @@
+#include "game/core/objects/pool_system.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvPoolSystem, "zvSystem") {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/environment/water/floating_hull.h"
+
+namespace game {
+
+ZV_DESCRIBE(FloatingHull, "") {}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// The root of a frog of the older kind.
+class zvFrogPlayer : public Component {
+  // TODO(frog): the frog itself.
+  ZV_TYPE(zvFrogPlayer, Component);
+};
+
+}  // namespace game
