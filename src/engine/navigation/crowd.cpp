@@ -112,8 +112,11 @@ void Crowd::CutCorner(int place) {
   if (member.ncorners < 2) return;
   dtQueryFilter plainGround;
   plainGround.setExcludeFlags(kCostlyFlag);
-  const float range = std::min(Distance(ToVec3(member.npos), ToVec3(&member.cornerVerts[3])), kFarthest);
-  member.corridor.optimizePathVisibility(&member.cornerVerts[3], range, &_query, &plainGround);
+  // The ray stops short of the corner, which lies on the very edge of what it may cross.
+  const Vec3 from = ToVec3(member.npos);
+  const Vec3 corner = ToVec3(&member.cornerVerts[3 * (member.ncorners - 1)]);
+  member.corridor.optimizePathVisibility(&corner.x, std::min(Distance(from, corner) * 0.98f, kFarthest), &_query,
+                                         &plainGround);
 }
 
 std::optional<Vec3> Crowd::EnterLink(int place, float reach) {

@@ -37,7 +37,7 @@ class Crowd {
   void Route(int place, const Spot& goal);
   void DropRoute(int place) { _crowd.resetMoveTarget(place); }
   float RouteLength(int place);
-  /// Drops the next corner of the path if the one after it can be walked to straight, over plain ground.
+  /// Drops the next corners of the path if the last one in view can be walked to straight, over plain ground.
   void CutCorner(int place);
   /// When a link starts within `reach`, takes the path over it and answers its far end.
   std::optional<Vec3> EnterLink(int place, float reach);
