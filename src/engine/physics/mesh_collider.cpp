@@ -30,8 +30,10 @@ std::shared_ptr<const Shape> BuildShape(const Mesh& mesh, const Vec3& scale, boo
 
 Ref<Mesh> MeshCollider::GetMesh() const {
   if (_mesh) return _mesh;
-  const Ref<MeshRenderer> renderer = Get<MeshRenderer>();
-  return renderer ? renderer->SharedMesh() : nullptr;
+  const Ref<MeshRenderer> renderer = GetInChildren<MeshRenderer>();
+  // A model shows its mesh on a child, which will do as long as it sits right where this object does.
+  const bool fits = renderer && renderer->Owner()->LocalToWorld() == Owner()->LocalToWorld();
+  return fits ? renderer->SharedMesh() : nullptr;
 }
 
 void MeshCollider::SetMesh(const Ref<Mesh>& mesh) {
