@@ -241,6 +241,7 @@ void Body::ApplyFreeze() {
 }
 
 void Body::Advance(float seconds) {
+  isBlocked = false;
   // The solver has already moved the centre out of overlaps.
   const btTransform& solved = _native.getWorldTransform();
   const bool mayTurn = !HasAll(component.Frozen(), Freeze::Rotation);

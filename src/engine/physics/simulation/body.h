@@ -66,8 +66,9 @@ class Body final : public Carrier {
   RigidBody& component;
   std::vector<const Body*> jointed;  ///< Those that it must not collide with.
   int jumps = 0;                     ///< Counts the changes after which a joint's stored impulses mean nothing.
-  int island = 0;                    ///< Scratch for the search for islands.
-  int depth = 0;                     ///< Of its object in the tree.
+  bool isBlocked = false;  ///< Scenery stopped it in this substep, so projection moves its neighbours instead.
+  int island = 0;          ///< Scratch for the search for islands.
+  int depth = 0;           ///< Of its object in the tree.
 
  private:
   void MarkStale();

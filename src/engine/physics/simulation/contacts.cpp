@@ -81,13 +81,21 @@ void ApplyMaterials(const Contact& contact, float seconds) {
 bool SmoothSeam(btManifoldPoint& point, const btCollisionObjectWrapper* mover, int /*moverPart*/, int /*moverIndex*/,
                 const btCollisionObjectWrapper* triangle, int part, int index) {
   if (triangle->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;
+  btVector3 face;
+  static_cast<const btTriangleShape*>(triangle->getCollisionShape())->calcNormal(face);
+  face = triangle->getWorldTransform().getBasis() * face;
   if (triangle->getCollisionObject()->getCollisionShape()->getShapeType() != TERRAIN_SHAPE_PROXYTYPE) {
+    // The library leaves alone a normal that points even slightly behind the face, as an edge's often does.
+    constexpr float kTilt = 0.02f;
+    const float facing = point.m_normalWorldOnB.dot(face);
+    const bool isInFront = face.dot(mover->getWorldTransform().getOrigin() - point.m_positionWorldOnB) > 0;
+    if (isInFront && facing < kTilt) {
+      point.m_normalWorldOnB = (point.m_normalWorldOnB + face * (kTilt - facing)).normalized();
+    }
     btAdjustInternalEdgeContacts(point, triangle, mover, part, index);
     return true;
   }
-  btVector3 face;
-  static_cast<const btTriangleShape*>(triangle->getCollisionShape())->calcNormal(face);
-  point.m_normalWorldOnB = triangle->getWorldTransform().getBasis() * face;
+  point.m_normalWorldOnB = face;
   point.m_positionWorldOnB = point.m_positionWorldOnA - point.m_normalWorldOnB * point.m_distance1;
   point.m_localPointB = triangle->getWorldTransform().invXform(point.m_positionWorldOnB);
   return true;
@@ -187,16 +195,19 @@ void Contacts::LookAhead(Fixture& mover, Fixture& obstacle, float seconds) {
   }
 }
 
-void Contacts::UndoCrossings() {
+bool Contacts::UndoCrossings() {
+  bool moved = false;
   for (const auto& [mover, obstacle, start] : _approaches) {
     const Vec3 motion = mover->pose.position - start;
     const float distance = Length(motion);
     const float clearance = mover->shape->innerRadius / 2;
-    if (distance < clearance) continue;
-    const std::optional<SurfaceHit> hit = obstacle->Cast({start, motion / distance, distance});
+    if (!(distance > clearance / 4)) continue;
+    const std::optional<SurfaceHit> hit = obstacle->Cast({start, motion / distance, distance + clearance / 2});
     if (!hit) continue;
     mover->body->Shift(hit->normal * (clearance + Dot(hit->point - mover->pose.position, hit->normal)));
+    moved = mover->body->isBlocked = true;
   }
+  return moved;
 }
 
 }  // namespace engine

@@ -24,8 +24,8 @@ class Contacts {
   /// Wakes the sleepers that are touched.
   void Find(float seconds, bool isFirstSubstep);
   std::span<const Contact> Found() const { return _found; }
-  /// After the bodies have moved: takes back any that the solver itself has thrown through scenery.
-  void UndoCrossings();
+  /// After the bodies have moved: takes back any whose middle went into scenery, and answers whether there was one.
+  bool UndoCrossings();
 
  private:
   /// A moving fixture close to an obstacle, and where its middle was.

@@ -115,7 +115,9 @@ void Link::BeginStep() {
     WakeBodies();
   }
   FindBodies();
-  force = torque = kZero;
+  // Asleep, it still bears its last load.
+  _loadIsOld = true;
+  if (!own || !(own->IsDynamic() || (other && other->IsDynamic()))) force = torque = kZero;
   if (!own) return;
 
   const int jumps = own->jumps + (other ? other->jumps : 0);
@@ -278,6 +280,7 @@ void Link::Add(int slot, Row row) {
 
 void Link::SumImpulses() {
   if (!IsSolved()) return;
+  if (std::exchange(_loadIsOld, false)) force = torque = kZero;
   for (int slot = 0; slot < kSlots; ++slot) {
     if (_usedSlots & 1u << slot) {
       (slot < kTwistLow ? force : torque) += _directions[slot] * (_impulses[slot] / Clock::kStep);
@@ -294,7 +297,13 @@ bool Link::Project() {
   const float excess = Length(gap) - std::max(joint.projectionDistance, 0.0f);
   if (!(excess > kLeastShift)) return false;
   const Vec3 shift = glm::normalize(gap) * excess;
-  own->IsAwake() ? own->Shift(shift) : other->Shift(-shift);
+  const bool movesOther = !own->IsAwake() || (own->isBlocked && other && other->IsAwake());
+  if (!movesOther) {
+    own->Shift(shift);
+    return true;
+  }
+  other->Shift(-shift);
+  other->isBlocked = true;
   return true;
 }
 

@@ -105,6 +105,7 @@ class Link {
   bool _hasRestPose = false;
   bool _isToWorld = true;
   bool _isEntered = false;
+  bool _loadIsOld = true;
   int _jumps = 0;
 
   Solver* _solver = nullptr;

@@ -116,18 +116,23 @@ void Simulation::Substep(int index) {
   for (Suspension* suspension : suspensions) suspension->TakeImpulses(kSubstepSeconds);
 
   for (Body* body : _awake) body->Advance(kSubstepSeconds);
+  // Each of the two can undo the other's work.
+  constexpr int kMostRounds = 4;
   _contacts.UndoCrossings();
-  ProjectJoints();
+  for (int round = 1; ProjectJoints() && round < kMostRounds; ++round) {
+    if (!_contacts.UndoCrossings()) break;
+  }
 }
 
-void Simulation::ProjectJoints() {
+bool Simulation::ProjectJoints() {
   // Each pass settles at least one more link of every chain, from its root outwards.
   constexpr int kMostPasses = 8;
-  bool moved = true;
-  for (int pass = 0; moved && pass < kMostPasses; ++pass) {
-    moved = false;
+  for (int pass = 0; pass < kMostPasses; ++pass) {
+    bool moved = false;
     for (Link* link : links) moved |= link->Project();
+    if (!moved) return pass > 0;
   }
+  return true;
 }
 
 void Simulation::PutIslandsToSleep() {

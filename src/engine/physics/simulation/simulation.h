@@ -64,7 +64,8 @@ class Simulation : public Service<Simulation> {
   void PrepareStep();
   void Substep(int index);
   void CollectAwake();
-  void ProjectJoints();
+  /// Answers whether it moved a body.
+  bool ProjectJoints();
   void PutIslandsToSleep();
   void Show(float fraction);
   void BreakJoints();
