@@ -89,6 +89,7 @@ void SpringJoint::FillRules(JointRules& rules) const {
 }
 
 void CharacterJoint::FillRules(JointRules& rules) const {
+  rules.isLimb = true;
   rules.secondaryAxis = swingAxis;
   rules.angular.fill(JointMotion::Limited);
   rules.lowTwist = lowTwistLimit;

@@ -220,6 +220,7 @@ bool Body::IsDrowsy() const { return _restSeconds >= kSecondsToSleep; }
 
 void Body::BeginStep() {
   jointed.clear();
+  isLimb = false;
   if (std::exchange(_hadGravity, component.useGravity) != component.useGravity) Wake();
   if (!IsAwake()) return;
   _previous = _pose;
@@ -257,6 +258,7 @@ void Body::Advance(float seconds) {
 }
 
 void Body::EndStep() {
+  const bool wasPushed = _acceleration != kZero || _spinAcceleration != kZero;
   _acceleration = _spinAcceleration = kZero;
   _needsShowing = true;
   for (Fixture* fixture : fixtures) fixture->UpdateBounds();
@@ -264,6 +266,14 @@ void Body::EndStep() {
   const Vec3 ownSpin = Inverse(_pose.rotation) * Spin();
   const float energy = (LengthSquared(Velocity()) + Dot(ownSpin * ownSpin, _inertia) * _native.getInvMass()) / 2;
   _restSeconds = energy < component.sleepThreshold ? _restSeconds + Clock::kStep : 0;
+
+  // Joints have no friction, so a fallen ragdoll's arm would dangle, and keep all of it awake, for a long time.
+  constexpr float kSettlingEnergy = 0.15f;
+  constexpr float kSettlingShare = 0.8f;
+  const bool isSlowing = std::exchange(_energy, energy) > energy && energy < kSettlingEnergy;
+  if (isLimb && isSlowing && component.useGravity && !wasPushed) {
+    SetVelocities(Velocity() * kSettlingShare, Spin() * kSettlingShare);
+  }
 }
 
 void Body::Show(float fraction) {

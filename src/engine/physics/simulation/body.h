@@ -66,6 +66,7 @@ class Body final : public Carrier {
   RigidBody& component;
   std::vector<const Body*> jointed;  ///< Those that it must not collide with.
   int jumps = 0;                     ///< Counts the changes after which a joint's stored impulses mean nothing.
+  bool isLimb = false;               ///< Of a ragdoll, in this step.
   bool isBlocked = false;  ///< Scenery stopped it in this substep, so projection moves its neighbours instead.
   int island = 0;          ///< Scratch for the search for islands.
   int depth = 0;           ///< Of its object in the tree.
@@ -81,6 +82,7 @@ class Body final : public Carrier {
   Pose _previous;  ///< Before the last step.
   Pose _shown;     ///< The object's pose as this last saw it: any other was written by the game.
   Vec3 _acceleration, _spinAcceleration, _kick, _spinKick;
+  float _energy = 0;  ///< For each kilogram, after the last step.
   float _restSeconds = 0;
   int _sleepGroup = 0;
   int _enteredAtStep = 0;

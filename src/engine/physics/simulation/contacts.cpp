@@ -81,8 +81,9 @@ void ApplyMaterials(const Contact& contact, float seconds) {
 bool SmoothSeam(btManifoldPoint& point, const btCollisionObjectWrapper* mover, int /*moverPart*/, int /*moverIndex*/,
                 const btCollisionObjectWrapper* triangle, int part, int index) {
   if (triangle->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;
+  const auto& corners = *static_cast<const btTriangleShape*>(triangle->getCollisionShape());
   btVector3 face;
-  static_cast<const btTriangleShape*>(triangle->getCollisionShape())->calcNormal(face);
+  corners.calcNormal(face);
   face = triangle->getWorldTransform().getBasis() * face;
   if (triangle->getCollisionObject()->getCollisionShape()->getShapeType() != TERRAIN_SHAPE_PROXYTYPE) {
     // The library leaves alone a normal that points even slightly behind the face, as an edge's often does.
@@ -93,9 +94,11 @@ bool SmoothSeam(btManifoldPoint& point, const btCollisionObjectWrapper* mover, i
       point.m_normalWorldOnB = (point.m_normalWorldOnB + face * (kTilt - facing)).normalized();
     }
     btAdjustInternalEdgeContacts(point, triangle, mover, part, index);
-    return true;
+    constexpr float kAlongFace = 0.9999f;
+    if (point.m_normalWorldOnB.dot(face) < kAlongFace) return true;
   }
   point.m_normalWorldOnB = face;
+  point.m_distance1 = face.dot(point.m_positionWorldOnA - triangle->getWorldTransform()(corners.m_vertices1[0]));
   point.m_positionWorldOnB = point.m_positionWorldOnA - point.m_normalWorldOnB * point.m_distance1;
   point.m_localPointB = triangle->getWorldTransform().invXform(point.m_positionWorldOnB);
   return true;

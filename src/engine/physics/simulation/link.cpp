@@ -120,6 +120,7 @@ void Link::BeginStep() {
   if (!own || !(own->IsDynamic() || (other && other->IsDynamic()))) force = torque = kZero;
   if (!own) return;
 
+  own->isLimb = own->isLimb || _setup.rules.isLimb;
   const int jumps = own->jumps + (other ? other->jumps : 0);
   if (std::exchange(_jumps, jumps) != jumps) {
     _impulses = {};

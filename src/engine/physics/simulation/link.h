@@ -24,6 +24,7 @@ struct JointRules {
   Quat targetRotation = kIdentity;
   float motorVelocity = 0;  ///< About x.
   float motorForce = 0;
+  bool isLimb = false;
 
   bool operator==(const JointRules&) const = default;
 };

@@ -25,6 +25,7 @@ void Solver::Solve(std::span<Body* const> awake, std::span<const Contact> contac
   info.m_numIterations = kIterations;
   info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
   info.m_erp2 = kCorrection;
+  info.m_warmstartingFactor = 1;
   info.m_linearSlop = kSlop;
   info.m_splitImpulsePenetrationThreshold = 0;  // No overlap ever turns into speed.
   info.m_restitutionVelocityThreshold = kBounceSpeed;

@@ -1,0 +1,172 @@
+#include "physics_test.h"
+
+namespace engine {
+namespace {
+
+using ContactTest = PhysicsTest;
+
+TEST_F(ContactTest, TenCratesStandForAMinuteAndFallWhenTheFloorGoes) {
+  const Ref<Collider> ground = Ground();
+  List<Ref<RigidBody>> crates;
+  for (int level = 0; level < 10; ++level) crates.Add(Crate({0.02f * (level % 2), 0.5f + level, 0}));
+  RunSeconds(60);
+  EXPECT_CLOSE(crates.Last()->Position(), Vec3(0, 9.5f, 0), 0.1f);
+  EXPECT_TRUE(crates.Last()->IsSleeping());
+  Destroy(ground);
+  RunSeconds(1);
+  EXPECT_LT(crates.Last()->Position().y, 5.5f);
+}
+
+TEST_F(ContactTest, FastBallCrossesNoWall) {
+  Physics::SetGravity(kZero);
+  Block({10, 0, 0}, {0.2f, 5, 5});
+  MeshOf(MeshShape::Quad, {10, 0, 10}, Vec3(5))->Owner()->SetEuler({0, 90, 0});
+  Crate({10, 0, 20}, {0.2f, 5, 5})->SetMass(1e4f);
+  for (int wall = 0; wall < 3; ++wall) {
+    for (float start = 0; start < 2; start += 0.23f) {
+      const Ref<RigidBody> ball = Ball({start, 0, 10 * wall}, 0.1f);
+      if (wall == 2) ball->collisionDetection = CollisionDetection::ContinuousDynamic;
+      const Ref<Witness> witness = ball->GetOrAdd<Witness>();
+      ball->SetVelocity({100, 0, 0});
+      RunSteps(10);
+      EXPECT_NEAR(ball->Position().x, 9.9f, 0.1f) << wall;
+      ASSERT_EQ(witness->began.size(), 1u);
+      EXPECT_NEAR(witness->began[0].relativeVelocity.x, -100, 0.2f);
+      Destroy(ball->Owner());
+    }
+  }
+}
+
+TEST_F(ContactTest, FrictionFollowsTheMaterialsOnEveryKindOfFloor) {
+  for (const Floor floor : {Floor::Box, Floor::Mesh, Floor::Terrain}) {
+    SCOPED_TRACE(static_cast<int>(floor));
+    const Ref<Collider> ground = Ground(floor);
+    const Ref<RigidBody> plain = Crate({-3, 0.25f, 1}, {1, 0.5f, 1}), icy = Crate({-3, 0.25f, 4}, {1, 0.5f, 1});
+    const Ref<RigidBody> walker = Place<CapsuleCollider>({-3, 1, 7})->GetOrAdd<RigidBody>();
+    walker->SetFrozen(Freeze::Rotation);
+    icy->Get<Collider>()->material = walker->Get<Collider>()->material = Ice();
+    RunSteps(15);
+    for (const auto& body : {plain, icy, walker}) body->SetVelocity({6, 0, 0});
+    RunSteps(100);
+    EXPECT_CLOSE(plain->Position(), Vec3(-3 + 36 / (2 * 0.6f * kG), 0.25f, 1), 0.15f);
+    EXPECT_CLOSE(icy->Position(), Vec3(9, 0.25f, 4), 0.1f);
+    EXPECT_CLOSE(walker->Position(), Vec3(9, 1, 7), 0.05f);
+    for (const auto& body : {plain, icy, walker}) Destroy(body->Owner());
+    Destroy(ground);
+  }
+}
+
+TEST_F(ContactTest, BouncyBallKeepsItsShareOfSpeed) {
+  Ground();
+  WriteContent("physics/rubber.json", R"({"bounciness": 0.8, "bounceCombine": "Maximum"})");
+  for (const float speed : {3.0f, 40.0f}) {
+    const Ref<RigidBody> ball = Ball({speed, 1, 0}, 0.3f);
+    ball->Get<Collider>()->material = Load<PhysicsMaterial>("rubber");
+    ball->useGravity = false;
+    ball->SetVelocity(kDown * speed);
+    RunSteps(30);
+    EXPECT_NEAR(ball->Velocity().y, 0.8f * speed, 0.02f * speed);
+  }
+}
+
+TEST_F(ContactTest, LayersPairsAndFlagsLetThingsThroughAtOnce) {
+  const Ref<Collider> ground = Ground();
+  ground->Owner()->SetLayer(LayerByName("Avatar"));
+  const std::function<void(RigidBody&)> changes[] = {
+      [](RigidBody& body) { body.Owner()->SetLayer(LayerByName("RagdollDeactivated")); },
+      [](RigidBody& body) { body.Owner()->SetLayer(LayerByName("UI")); },
+      [](RigidBody& body) { body.Get<Collider>()->SetTrigger(true); },
+      [](RigidBody& body) { body.Get<Collider>()->SetEnabled(false); },
+      [](RigidBody& body) { body.SetDetectCollisions(false); },
+      [&](RigidBody& body) { IgnoreCollision(ground, body.Get<Collider>()); }};
+  for (float x = 0; const auto& change : changes) {
+    const Ref<RigidBody> crate = Crate({x += 3, 0.5f, 0});
+    ASSERT_TRUE(RunUntil([&] { return crate->IsSleeping(); }));
+    change(*crate);
+    RunSteps(25);
+    EXPECT_LT(crate->Position().y, -0.5f) << x;
+  }
+}
+
+TEST_F(ContactTest, CapsuleResizedEachStepKeepsStanding) {
+  Ground();
+  const Ref<CapsuleCollider> capsule = Place<CapsuleCollider>({0, 1, 0});
+  const Ref<RigidBody> body = capsule->GetOrAdd<RigidBody>();
+  body->SetFrozen(Freeze::Rotation);
+  const Ref<Witness> witness = body->GetOrAdd<Witness>();
+  witness->onStep = [&] { capsule->SetHeight(capsule->Height() - 0.002f); };
+  RunSteps(600);
+  EXPECT_NEAR(body->Position().y, 0.5f, 0.01f);
+  EXPECT_EQ(witness->began.size(), 1u);
+}
+
+TEST_F(ContactTest, MovedSceneryAndKinematicBodiesCarryWhatRestsOnThem) {
+  for (const double rate : {30.0, 60.0, 144.0}) {
+    for (const bool hasBody : {false, true}) {
+      framesPerSecond = rate;
+      const Ref<SceneObject> lift = Block({0, -0.5f, 0}, {6, 1, 6})->Owner();
+      if (hasBody) lift->Add<RigidBody>()->SetKinematic(true);
+      const Ref<RigidBody> crate = Crate({0, 0.5f, 0});
+      ASSERT_TRUE(RunUntil([&] { return crate->IsSleeping(); }));
+      lift->Add<Witness>()->onFrame = [&] { lift->SetPosition(lift->Position() + Vec3(1, 0.5f, 0) * Clock::Delta()); };
+      RunSeconds(3);
+      EXPECT_CLOSE(crate->Position(), lift->Position() + kUp, 0.15f) << " at " << rate;
+      Destroy(lift);
+      Destroy(crate->Owner());
+    }
+  }
+}
+
+TEST_F(ContactTest, BothSidesHearOfAHitAsItWasBeforeTheSolve) {
+  Physics::SetGravity(kZero);
+  const Ref<RigidBody> target = Place<RigidBody>({3, 0, 0});
+  const Ref<Collider> part = Place<BoxCollider>(kZero, kOne, target->Owner());
+  target->SetKinematic(true);
+  const Ref<RigidBody> ball = Ball(kZero);
+  const Ref<Witness> hitter = ball->GetOrAdd<Witness>(), hit = target->GetOrAdd<Witness>();
+  hitter->onBegan = [&] { Destroy(ball->Owner()); };
+  std::vector<Collision> heardByBall;
+  hit->onFrame = [&] { heardByBall = hitter ? hitter->began : heardByBall; };
+  ball->SetVelocity({8, 0, 0});
+  RunSteps(30);
+
+  ASSERT_EQ(hit->began.size(), 1u);
+  const Collision& collision = hit->began[0];
+  EXPECT_EQ(collision.ownCollider, part);
+  EXPECT_CLOSE(collision.relativeVelocity, Vec3(8, 0, 0), 1e-3f);
+  EXPECT_GT(collision.impulse.x, 4);
+  EXPECT_CLOSE(collision.contacts[0].point, Vec3(2.5f, 0, 0), 0.1f);
+  EXPECT_CLOSE(collision.contacts[0].normal, kRight, 1e-2f);
+  EXPECT_CLOSE(collision.contacts[0].otherVelocity, Vec3(8, 0, 0), 1e-3f);
+  ASSERT_EQ(heardByBall.size(), 1u);
+  EXPECT_EQ(heardByBall[0].body, target);
+  EXPECT_CLOSE(heardByBall[0].relativeVelocity, Vec3(-8, 0, 0), 1e-3f);
+  EXPECT_CLOSE(heardByBall[0].contacts[0].normal, kLeft, 1e-2f);
+}
+
+TEST_F(ContactTest, TouchesOutlastSleepAndEndOnParting) {
+  const Ref<Witness> ground = Ground()->GetOrAdd<Witness>();
+  const Ref<Collider> zone = Block(kZero, Vec3(4));
+  zone->SetTrigger(true);
+  const Ref<Witness> watcher = zone->GetOrAdd<Witness>();
+  const Ref<RigidBody> crate = Crate({0, 0.6f, 0});
+  const Ref<Witness> own = crate->GetOrAdd<Witness>();
+  RunSteps(100);
+  EXPECT_TRUE(crate->IsSleeping());
+  EXPECT_GT(ground->stayed, 5);
+  EXPECT_EQ(ground->ended, 0);
+  EXPECT_EQ(watcher->inside, 99);
+
+  crate->SetVelocity({0, 12, 0});
+  RunSteps(25);
+  EXPECT_EQ(std::tuple(ground->began.size(), ground->ended, own->ended), std::tuple(1u, 1, 1));
+  EXPECT_EQ(std::tuple(watcher->entered, watcher->left, own->entered, own->left), std::tuple(1, 1, 1, 1));
+
+  crate->SetKinematic(true);
+  crate->SetPosition({0, 1, 0});
+  RunSteps(2);
+  EXPECT_EQ(watcher->entered, 2);
+}
+
+}  // namespace
+}  // namespace engine

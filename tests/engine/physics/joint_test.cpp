@@ -1,0 +1,206 @@
+#include "physics_test.h"
+#include "support/test_ragdoll.h"
+
+namespace engine {
+namespace {
+
+using JointTest = PhysicsTest;
+
+float Gap(const Joint& joint) {
+  return Distance(joint.Owner()->PointToWorld(joint.anchor),
+                  joint.ConnectedBody()->Owner()->PointToWorld(joint.ConnectedAnchor()));
+}
+
+TEST_F(JointTest, PendulumKeepsItsPeriod) {
+  constexpr float kLength = 2;
+  const Ref<RigidBody> bob = Ball(kDown * kLength, 0.1f);
+  bob->sleepThreshold = 0;
+  const Ref<HingeJoint> hinge = bob->GetOrAdd<HingeJoint>();
+  hinge->anchor = kUp * (kLength / 0.1f);
+  bob->SetVelocity({0, 0, 0.4f});
+  for (int swing = 0; swing < 3; ++swing) {
+    ASSERT_TRUE(RunUntil([&] { return bob->Position().z < 0; }));
+    ASSERT_TRUE(RunUntil([&] { return bob->Position().z > 0; }));
+  }
+  EXPECT_NEAR(Clock::Now() / 3, 2 * kPi * std::sqrt(kLength / kG), 0.02f);
+}
+
+TEST_F(JointTest, WeightBreaksAJointJustAboveItsLimits) {
+  constexpr float kWeight = 10 * kG;
+  const struct {
+    float force, torque;
+    bool breaks;
+  } cases[] = {{0.98f * kWeight, kInfinity, true},
+               {1.02f * kWeight, kInfinity, false},
+               {kInfinity, 0.48f * kWeight, true},
+               {kInfinity, 0.52f * kWeight, false}};
+  for (float z = 0; const auto& [force, torque, breaks] : cases) {
+    const Ref<RigidBody> weight = Crate({0, 0, z += 3});
+    weight->SetMass(10);
+    const Ref<Witness> witness = weight->GetOrAdd<Witness>();
+    const Ref<Joint> joint = weight->GetOrAdd<FixedJoint>();
+    joint->anchor = {0.5f, 0, 0};
+    joint->breakForce = force;
+    joint->breakTorque = torque;
+    RunSteps(30);
+    EXPECT_EQ(!joint, breaks) << z;
+    EXPECT_EQ(weight->Position().y < -1, breaks);
+    ASSERT_EQ(witness->breaks.size(), breaks ? 1u : 0u);
+    EXPECT_NEAR(breaks ? witness->breaks[0] : Length(joint->CurrentForce()), kWeight, 2);
+  }
+}
+
+TEST_F(JointTest, TinyLimitRemovesEvenAnUnloadedJoint) {
+  const Ref<RigidBody> body = Crate(kZero);
+  body->SetKinematic(true);
+  body->Owner()->Add<FixedJoint>()->breakForce = 0;
+  body->Owner()->Add<ConfigurableJoint>()->breakTorque = 0.001f;
+  const Ref<Joint> kept = body->Owner()->Add<FixedJoint>();
+  RunSteps(1);
+  EXPECT_EQ(body->GetAll<Joint>(), List<Ref<Joint>>{kept});
+}
+
+TEST_F(JointTest, SurvivesTheLossOfEitherBody) {
+  const Ref<RigidBody> hook = Crate({0, 0.5f, 0});
+  hook->SetKinematic(true);
+  const Ref<SceneObject> load = Crate(kZero)->Owner();
+  const Ref<Joint> joint = load->Add<FixedJoint>();
+  joint->SetConnectedBody(hook);
+  RunSteps(40);
+
+  hook->Owner()->SetActive(false);
+  RunSteps(20);
+  EXPECT_LT(load->Position().y, -0.5f);
+  hook->Owner()->SetActive(true);
+  Destroy(load->Get<RigidBody>());
+  load->Add<RigidBody>()->SetMass(50);
+  RunSteps(50);
+  EXPECT_CLOSE(load->Position(), kZero, 0.01f);
+
+  Destroy(hook->Owner());
+  RunSteps(20);
+  EXPECT_TRUE(joint);
+  EXPECT_LT(load->Position().y, -0.5f);
+}
+
+TEST_F(JointTest, CopiesOfATemplateHangFromTheirOwnPartsAndGoWithTheScene) {
+  WriteContent("scenes/empty.json", R"({"objects": []})");
+  WriteContent("templates/sign.json", R"({"components": {"RigidBody": {"isKinematic": true}}, "children": [
+    {"name": "board", "position": [1, 0, 0], "components": {"RigidBody": {"mass": 3, "drag": 3}, "BoxCollider": {},
+      "HingeJoint": {"connectedBody": "..", "anchor": [-1, 0, 0], "axis": [0, 0, 1]}}}]})");
+  const Ref<SceneObject> original = Load<SceneObject>("sign");
+  const Ref<RigidBody> authored = original->Find("board")->Get<RigidBody>();
+  authored->SetMass(authored->Mass() * 2);
+  const Ref<SceneObject> board = Instantiate(original, {10, 5, 0}, AngleAxis(70, kUp))->Find("board");
+  RunSeconds(6);
+  EXPECT_CLOSE(board->Position(), Vec3(10, 4, 0), 0.05f);
+  EXPECT_EQ(board->Get<RigidBody>()->Mass(), 6);
+  EXPECT_EQ(OverlapSphere(kZero, kInfinity).Count(), 1);
+
+  OpenScene("empty");
+  RunSteps(2);
+  EXPECT_TRUE(OverlapSphere(kZero, kInfinity).IsEmpty());
+}
+
+TEST_F(JointTest, RagdollFallsFreelyInLowGravity) {
+  Physics::SetGravity(kDown);
+  const List<Ref<RigidBody>> limbs = MakeTestRagdoll(kZero);
+  RunSteps(50);
+  EXPECT_NEAR(limbs[4]->Velocity().y, -0.95f, 0.02f);
+}
+
+TEST_F(JointTest, SpringAndRopeHoldAtTheirLengths) {
+  const Ref<SpringJoint> spring = Ball(kZero)->GetOrAdd<SpringJoint>();
+  spring->spring = 50;
+  spring->damper = 8;
+  spring->maxDistance = 1;
+  const Ref<ConfigurableJoint> rope = Ball({5, 0, 0})->GetOrAdd<ConfigurableJoint>();
+  rope->SetLinearMotion(JointMotion::Limited);
+  rope->linearLimit = 2;
+  RunSeconds(4);
+  EXPECT_NEAR(spring->Owner()->Position().y, -1 - kG / 50, 0.01f);
+  EXPECT_NEAR(rope->Owner()->Position().y, -2, 0.01f);
+
+  rope->SetLinearMotion(JointMotion::Free);
+  RunSeconds(1);
+  EXPECT_LT(rope->Owner()->Position().y, -6);
+}
+
+TEST_F(JointTest, HingeObeysMotorLimitAndSpring) {
+  const Ref<HingeJoint> hinge = Crate(kZero)->GetOrAdd<HingeJoint>();
+  hinge->axis = kUp;
+  hinge->anchor = {0.5f, 0, 0};
+  hinge->useLimits = hinge->useMotor = true;
+  hinge->maxAngle = 100;
+  hinge->motorVelocity = 60;
+  hinge->motorForce = 100;
+  RunSteps(50);
+  EXPECT_NEAR(hinge->Angle(), 60, 1.5f);
+  RunSeconds(2);
+  EXPECT_NEAR(hinge->Owner()->Euler().y, 100, 1);
+
+  hinge->useMotor = false;
+  hinge->useSpring = true;
+  hinge->spring = 40;
+  hinge->damper = 6;
+  hinge->targetAngle = 30;
+  RunSeconds(2);
+  EXPECT_NEAR(hinge->Angle(), 30, 1);
+}
+
+TEST_F(JointTest, CharacterJointStopsAtEachOfItsLimits) {
+  Physics::SetGravity(kZero);
+  const std::pair<Vec3, float> cases[] = {{kRight, 70}, {kLeft, 20}, {kUp, 30}, {kBack, 60}};
+  for (float z = 0; const auto& [axis, limit] : cases) {
+    const Ref<RigidBody> limb = Ball({0, 0, z += 3});
+    const Ref<CharacterJoint> joint = limb->GetOrAdd<CharacterJoint>();
+    joint->swing1Limit = 30;
+    joint->swing2Limit = 60;
+    limb->SetAngularVelocity(axis * 5.0f);
+    RunSteps(40);
+    EXPECT_LT(Angle(limb->Rotation(), AngleAxis(limit, axis)), 1) << z;
+  }
+}
+
+TEST_F(JointTest, SlerpDriveReachesItsTarget) {
+  const Ref<ConfigurableJoint> joint = Crate(kZero)->GetOrAdd<ConfigurableJoint>();
+  joint->SetLinearMotion(JointMotion::Locked);
+  joint->slerpDrive = {4500, 450};
+  joint->targetRotation = FromEuler(40, 120, -30);
+  RunSeconds(2);
+  EXPECT_LT(Angle(joint->Owner()->Rotation(), joint->targetRotation), 1);
+}
+
+TEST_F(JointTest, ThrownRagdollHoldsTogetherStaysInsideAndSleeps) {
+  for (const Floor floor : {Floor::Box, Floor::Mesh, Floor::Terrain}) {
+    const Ref<Collider> ground = Ground(floor);
+    const Ref<Collider> wall = floor == Floor::Box ? Ref<Collider>(Block({0, 0, 5.1f}, {200, 100, 0.2f}))
+                                                   : MeshOf(MeshShape::Quad, {0, 0, 5}, Vec3(200));
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      SCOPED_TRACE(fmt::format("floor {}, attempt {}", static_cast<int>(floor), attempt));
+      const List<Ref<RigidBody>> limbs = MakeTestRagdoll({0, 4, 0}, RandomRotation());
+      for (const auto& limb : limbs) limb->SetVelocity(AngleAxis(attempt % 8 * 12.0f, kRight) * kForward * 30.0f);
+      const List<Ref<Joint>> joints = limbs[0]->GetAllInChildren<Joint>();
+      float widest = 0, lowest = kInfinity, furthest = 0, landed = kInfinity;
+      for (int step = 0; step < 400 && !limbs[0]->IsSleeping(); ++step) {
+        RunSteps(1);
+        for (const auto& joint : joints) widest = std::max(widest, Gap(*joint));
+        for (const auto& limb : limbs) {
+          lowest = std::min(lowest, limb->Position().y);
+          furthest = std::max(furthest, limb->Position().z);
+        }
+        if (lowest < 0.3f) landed = std::min(landed, Clock::Now());
+      }
+      EXPECT_LT(widest, 0.05f);
+      EXPECT_GT(lowest, 0);
+      EXPECT_LT(furthest, 5);
+      EXPECT_LT(Clock::Now() - landed, 5);
+      Destroy(limbs[0]->Owner());
+    }
+    Destroy(ground);
+    Destroy(wall);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/render/mesh_renderer.h"
+#include "physics_test.h"
+
+namespace engine {
+namespace {
+
+using QueriesTest = PhysicsTest;
+
+TEST_F(QueriesTest, HitsLieOnTheSurfaceOfEveryShape) {
+  const Ref<MeshCollider> hull = MeshOf(MeshShape::Cube, {30, 0, 0}, Vec3(2));
+  hull->SetConvex(true);
+  const Ref<MeshRenderer> drawn = Place<MeshRenderer>({40, 0, 0}, Vec3(2));
+  drawn->SetSharedMesh(Mesh::Builtin(MeshShape::Cube));
+  const Ref<Collider> colliders[] = {
+      Block(kZero, {2, 2, 900}),          Place<SphereCollider>({10, 0, 0}, Vec3(2)),
+      Place<CapsuleCollider>({20, 0, 0}), hull,
+      drawn->GetOrAdd<MeshCollider>(),    MeshOf(MeshShape::Cube, {50, 0, 0}, {-2, 2, 2})};
+  for (const Ref<Collider>& collider : colliders) {
+    const Vec3 middle = collider->Owner()->Position(), top = middle + kUp;
+    SCOPED_TRACE(middle.x);
+    const Vec3 direction = Normalized(Vec3(0.3f, -1, 0.2f));
+    for (const float radius : {0.0f, 0.4f}) {
+      const auto hit = CastSphere(top + kUp * radius - direction * 70.0f, radius, direction * 3.0f);
+      ASSERT_TRUE(hit);
+      EXPECT_EQ(hit->collider, collider);
+      EXPECT_CLOSE(hit->point, top, 1e-3f);
+      EXPECT_CLOSE(hit->normal, kUp, 2e-3f);
+      EXPECT_NEAR(hit->distance, 70, 1e-3f);
+    }
+    EXPECT_FALSE(CastRay(middle, kUp));
+    EXPECT_FALSE(CastRayAt(collider, top + kUp, kDown, 0.99f));
+    EXPECT_CLOSE(collider->ClosestPoint(top + kUp), top, 1e-3f);
+    EXPECT_EQ(OverlapSphere(top + kUp * 0.49f, 0.5f), List<Ref<Collider>>{collider});
+    EXPECT_TRUE(OverlapSphere(top + kUp * 0.51f, 0.5f).IsEmpty());
+    EXPECT_EQ(OverlapCapsule(top + kUp * 3.0f, top + kUp * 0.19f, 0.2f).Count(), 1);
+    EXPECT_EQ(OverlapBox(top + kUp * 0.6f, Vec3(0.5f), AngleAxis(45, kForward)).Count(), 1);
+    EXPECT_TRUE(OverlapBox(top + kUp * 0.6f, Vec3(0.5f)).IsEmpty());
+
+    std::vector<Vec3> corners;
+    collider->AppendTriangles(corners);
+    EXPECT_GE(corners.size(), 36u);
+    for (size_t at = 0; at < corners.size(); at += 3) {
+      EXPECT_GE(Dot(Cross(corners[at + 1] - corners[at], corners[at + 2] - corners[at]), corners[at] - middle), 0);
+    }
+  }
+  EXPECT_EQ(StaticColliders().Count(), 6);
+}
+
+TEST_F(QueriesTest, TerrainIsHitWhereItIsDrawn) {
+  const Ref<TerrainCollider> terrain = Ground(Floor::Terrain).As<TerrainCollider>();
+  const Ref<TerrainData> data = terrain->Data();
+  for (float& height : data->heights) height = RandomRange(0.2f, 0.3f);
+  terrain->SetData(data);
+  for (int count = 0; count < 50; ++count) {
+    const Vec2 at(RandomRange(1.0f, 199.0f), RandomRange(1.0f, 199.0f));
+    const Vec3 point(at.x - 100, data->HeightAt(at.x, at.y), at.y - 100);
+    const auto hit = CastRay(point + Vec3(20, 40, 10), {-2, -4, -1});
+    ASSERT_TRUE(hit);
+    EXPECT_CLOSE(hit->point, point, 1e-3f);
+  }
+}
+
+TEST_F(QueriesTest, MasksAndTriggersChooseAndHitsComeNearestFirst) {
+  const Ref<Collider> far = MeshOf(MeshShape::Cube, {0, 0, 9}), zone = Block({0, 0, 3});
+  const Ref<Collider> button = Block({0, 0, 6}, {1, 1, 0});
+  zone->SetTrigger(true);
+  button->Owner()->SetLayer(LayerByName("UI"));
+  Block({0, 0, 1.5f})->Owner()->SetLayer(kIgnoreRaycastLayer);
+  Crate({0, 0, 12})->SetDetectCollisions(false);
+
+  List<Ref<Collider>> order;
+  for (const RayHit& hit : CastRayAll(kZero, kForward)) order.Add(hit.collider);
+  EXPECT_EQ(order, (List<Ref<Collider>>{zone, button, far}));
+  EXPECT_EQ(CastRay(kZero, kForward, kInfinity, LayerMask::Named({"UI"}))->collider, button);
+  EXPECT_EQ(CastRay(kZero, kForward, kInfinity, LayerMask::Only(0), QueryTriggers::Ignore)->collider, far);
+  EXPECT_FALSE(CastRay(kZero, kZero));
+  EXPECT_EQ(StaticColliders(kDefaultQueryLayers), List<Ref<Collider>>{far});
+}
+
+TEST_F(QueriesTest, SweepsThatStartAtASurface) {
+  for (const Floor floor : {Floor::Box, Floor::Mesh, Floor::Terrain}) {
+    SCOPED_TRACE(static_cast<int>(floor));
+    const Ref<Collider> ground = Ground(floor);
+    for (const float height : {0.4f, 0.395f}) {
+      const auto touching = CastSphere({1, height, 2}, 0.4f, kDown, 1);
+      ASSERT_TRUE(touching);
+      EXPECT_NEAR(touching->distance, 0, 1e-3f);
+      EXPECT_CLOSE(touching->point, Vec3(1, 0, 2), 1e-3f);
+    }
+    EXPECT_FALSE(CastSphere({1, 0.4f, 2}, 0.4f, kRight, 10));
+    EXPECT_FALSE(CastSphere({1, 0, 2}, 0.05f, {1, 0.2f, 0}, 10));
+    EXPECT_FALSE(CastRay({1, 0, 2}, {1, 0.2f, 0}));
+    EXPECT_FALSE(CastSphere({1, 0.1f, 2}, 0.4f, kDown, 1));
+
+    const List<RayHit> all = CastSphereAll({1, 0.1f, 2}, 0.4f, kUp, 1);
+    ASSERT_EQ(all.Count(), 1);
+    EXPECT_EQ(std::pair(all[0].distance, all[0].point), std::pair(0.0f, kZero));
+    Destroy(ground);
+  }
+}
+
+TEST_F(QueriesTest, MeshHitGivesItsTextureCoordinate) {
+  MeshOf(MeshShape::Quad, {0, 0, 5}, Vec3(2));
+  EXPECT_CLOSE(TextureCoordinate(*CastRay({0.5f, -0.2f, 0}, kForward)), Vec2(0.75f, 0.4f), 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine

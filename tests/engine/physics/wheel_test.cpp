@@ -1,0 +1,70 @@
+#include "engine/physics/wheel_collider.h"
+#include "physics_test.h"
+
+namespace engine {
+namespace {
+
+/// A one-tonne car, a little heavy at the front, dropped onto level ground.
+class WheelTest : public PhysicsTest {
+ protected:
+  WheelTest() {
+    Ground();
+    car->GetOrAdd<BoxCollider>()->SetSize({1.8f, 0.6f, 4});
+    car->SetMass(1000);
+    car->SetCenterOfMass({0, -0.2f, 0.3f});
+    for (const Vec3 place : {Vec3(-1, 0, 1.5f), Vec3(1, 0, 1.5f), Vec3(-1, 0, -1.5f), Vec3(1, 0, -1.5f)}) {
+      wheels.Add(Place<WheelCollider>(place, kOne, car->Owner()))->suspensionSpring.targetPosition = 0.25f;
+    }
+    RunSeconds(3);
+  }
+
+  Ref<RigidBody> car = Place<RigidBody>({0, 1.2f, 0});
+  List<Ref<WheelCollider>> wheels;
+};
+
+TEST_F(WheelTest, RestsAtTheTargetPositionWithItsLoadShared) {
+  EXPECT_CLOSE(car->Position(), Vec3(0, 0.5f + 0.3f * 0.75f, 0), 0.01f);
+  EXPECT_TRUE(car->IsSleeping());
+  EXPECT_NEAR(wheels[0]->SprungMass(), 300, 1);
+  const std::optional<WheelHit> hit = wheels[3]->GroundHit();
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->force, 200 * kG, 40);
+  EXPECT_CLOSE(hit->point, Vec3(1, 0, -1.5f), 0.01f);
+
+  wheels[0]->motorTorque = 0.00001f;
+  wheels[0]->steerAngle = 90;
+  RunSeconds(2);
+  EXPECT_FALSE(car->IsSleeping());
+  EXPECT_CLOSE(wheels[0]->GroundHit()->forwardDirection, kRight, 0.01f);
+  EXPECT_CLOSE(wheels[0]->GroundHit()->sidewaysDirection, kBack, 0.01f);
+}
+
+TEST_F(WheelTest, ZeroCurvesGiveNoGrip) {
+  for (const auto& wheel : wheels) {
+    wheel->forwardFriction = wheel->sidewaysFriction = {};
+    wheel->brakeTorque = 1000;
+  }
+  car->SetVelocity({3, 0, 4});
+  RunSeconds(2);
+  EXPECT_CLOSE(car->Velocity(), Vec3(3, 0, 4), 0.01f);
+}
+
+TEST_F(WheelTest, DrivesSteersAndBrakes) {
+  for (const auto& wheel : wheels) wheel->motorTorque = 400;
+  RunSteps(150);
+  constexpr float kMassWithSpin = 1000 + 4 * 10;
+  EXPECT_NEAR(car->Velocity().z, 3 * 4 * 400 / 0.5f / kMassWithSpin, 0.3f);
+  EXPECT_NEAR(wheels[0]->Rpm(), car->Velocity().z / 0.5f * 60 / (2 * kPi), 3);
+
+  for (const auto& wheel : wheels) wheel->motorTorque = 0;
+  wheels[0]->steerAngle = wheels[1]->steerAngle = 10;
+  RunSeconds(1.5);
+  EXPECT_GT(car->Owner()->Forward().x, 0.4f);
+
+  for (const auto& wheel : wheels) wheel->brakeTorque = 3000;
+  EXPECT_TRUE(RunUntil([&] { return car->IsSleeping(); }, 4));
+  EXPECT_EQ(wheels[0]->Rpm(), 0);
+}
+
+}  // namespace
+}  // namespace engine
