@@ -23,7 +23,12 @@ class WorldObjectTest : public EngineTest {
         R"({"layer": "Terrain", "components": {"BoxCollider": {"center": [0, -1, 0], "size": [100, 2, 100]}}})");
   }
   /// Calm water all around the origin, with its surface at height 0.
-  Ref<SceneObject> AddWater() { return Spawn(R"({"components": {"zvWaterInterface": {}}})"); }
+  Ref<SceneObject> AddWater() {
+    const auto water = Spawn(R"({"components": {"WaterInterface": {},
+        "zvWaterZone": {"zones": [{"pTransform": ".", "radius": 5000, "checkAbove": false, "checkBelow": false}]}}})");
+    RunFrames(1);
+    return water;
+  }
 
   /// A ball of one kilogram that nothing pulls or slows.
   Ref<RigidBody> AddFreeBody(const Vec3& position = kZero) {
