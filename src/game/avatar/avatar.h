@@ -4,6 +4,7 @@
 
 namespace game {
 
+class zvCharacterRigManager;
 class zvAvatarControllerManager;
 class zvAvatarEntity;
 class zvAvatarPhysiology;
@@ -25,6 +26,18 @@ class zvAvatar : public Component {
   Ref<zvAvatarPropManager> propManager();
   Ref<zvAvatarPhysiology> physiology();
   virtual Ref<SceneObject> targetTransform() { return Owner(); }
+  Ref<zvCharacterRigManager> rigManager() { return nullptr; }
+  virtual Vec3 location() { return targetTransform()->Position(); }
+  virtual bool isDead() { return false; }
+  virtual bool inAfterLife() { return false; }
+  virtual bool isLimp() { return true; }
+  virtual bool isSeated() { return false; }
+  virtual void ProcessUpdate() {}
+  virtual void ProcessFixedUpdate() {}
+  virtual void ProcessLateUpdate() {}
+  bool ActivateWithController(std::string_view /*id*/) { return false; }
+  void ForgetCamera() {}
+  void RemovePlayerAvatarComponent() {}
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ class zvAvatarPropManager : public zvAvatarManager {
  public:
   bool handsEmpty() { return true; }
   virtual void PickUpPropItem(Ref<zvPropItem> /*prop*/) {}
+  bool canHolster() { return false; }
 };
 
 }  // namespace game

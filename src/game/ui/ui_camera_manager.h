@@ -17,6 +17,7 @@ class zvUICameraManager : public zvDynamicSingleton<zvUICameraManager> {
   static Ref<zvUICamera> SystemUICamera() { return Instance()->GetOrAdd<zvUICamera>(); }
   static Ref<zvUICamera> PlayerUICamera(const Ref<zvPlayer>& /*player*/) { return nullptr; }
   static void OpenSystemScreen(std::string_view /*layerId*/) {}
+  static void OpenDefaultNoPlayerScreen() {}
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/rigid_body.h"
+#include "game/players/player_control_style.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -20,6 +21,7 @@ class zvAvatarController : public Component {
   virtual bool available() { return true; }
   virtual void ApplyForce(const Vec3& force, ForceMode mode) {}
   virtual void ApplyExplosiveImpact(const zvBodyExplosiveImpact& impact) {}
+  virtual zvPlayerControlStyle controlStyle() { return zvPlayerControlStyle::NOTHING; }
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@ class zvAvatarControllerManager : public zvAvatarManager {
   Vec3 GetCorePosition() { return Owner()->Position(); }
   void Drop() {}
   void ForceLimp() {}
+  void SetActiveController(std::string_view /*id*/) {}
 };
 
 }  // namespace game

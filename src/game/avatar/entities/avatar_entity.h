@@ -11,6 +11,10 @@ class zvAvatarEntity : public Component {
 
  public:
   std::string avatarid() const { return {}; }
+  float health() { return 100; }
+  void SetHealth(float /*health*/) {}
+  void ResetHealth() {}
+  void ResetWRAPS() {}
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@ class zvAvatarPhysiology : public zvAvatarManager {
  public:
   // TODO(body): the functions themselves.
   const std::shared_ptr<zvHealthManager>& health();
+  bool lightBulbActive() { return false; }
 
  private:
   std::shared_ptr<zvHealthManager> _health;

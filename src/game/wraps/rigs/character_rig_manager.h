@@ -13,6 +13,7 @@ class zvCharacterRigManager : public zvAvatarManager {
  public:
   // TODO(wraps): the rigs.
   zvCreatureType creatureType = zvCreatureType::FROG;
+  void ClearModifiers() {}
 };
 
 }  // namespace game

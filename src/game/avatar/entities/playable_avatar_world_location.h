@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class zvAvatar;
+
+/// Where a playable avatar starts.
+// TODO(avatar): only declared.
+class zvPlayableAvatarWorldLocation : public Component {
+  ZV_TYPE(zvPlayableAvatarWorldLocation, Component);
+
+ public:
+  void SetToSpawnPosition(const Ref<zvAvatar>& /*avatar*/) {}
+};
+
+}  // namespace game

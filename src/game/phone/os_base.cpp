@@ -1,0 +1,7 @@
+#include "game/phone/os_base.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvOSBase, "") {}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// A place to come back to, which registers itself with the player management.
+class zvRespawnLocation : public Component {
+  ZV_TYPE(zvRespawnLocation, Component);
+
+ protected:
+  void Started() override { Start(WaitForPlayerManagement()); }
+
+ private:
+  Routine WaitForPlayerManagement();
+};
+
+}  // namespace game

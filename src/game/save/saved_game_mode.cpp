@@ -1,0 +1,7 @@
+#include "game/save/saved_game_mode.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvSavedGameMode, "") {}
+
+}  // namespace game
