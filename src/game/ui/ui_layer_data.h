@@ -1,20 +1,47 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "game/prelude.h"
 
 namespace game {
 
-// TODO(ui): only the records that the core services hand over are here.
-
+class zvFAPSDeskAvatarController;
 class zvNADSObject;
+class zvNotificationObject;
 class zvPlayer;
+class zvWRAPSCostumeEntry;
 
 /// What a layer is opened with.
 class zvUILayerData : public Record {
  public:
-  Ref<zvPlayer> player;
-  bool timed = false;
-  float duration = 5;  ///< Seconds.
+  Ref<zvPlayer> player;  ///< Whom the layer serves; may be empty.
+  bool timed = false;    ///< Hide the layer after `duration`.
+  float duration = 5;    ///< Seconds.
+};
+
+/// A new record of the kind `Data` for that player.
+template <class Data = zvUILayerData>
+std::shared_ptr<Data> MakeLayerData(const Ref<zvPlayer>& player) {
+  const auto data = std::make_shared<Data>();
+  data->player = player;
+  return data;
+}
+
+/// The record, if it is a `Kind` and not one derived from that; otherwise null.
+template <class Kind, class Given>
+Kind* AsExactly(const std::shared_ptr<Given>& data) {
+  Given* record = data.get();
+  return record && typeid(*record) == typeid(Kind) ? static_cast<Kind*>(record) : nullptr;
+}
+
+/// A message for one player.
+class zvUIGameMessageLayerData : public zvUILayerData {
+ public:
+  std::string message;
+  std::string header;
+  std::string footer;
+  std::string mood = "busted";
 };
 
 /// What the loading screen shows.
@@ -29,6 +56,54 @@ class zvUILoadingLayerData : public zvUILayerData {
   }
 };
 
+/// How a challenge stands.
+class zvUITimeLayerData : public zvUILayerData {
+ public:
+  float timeElapsed = 0;  ///< Seconds.
+  std::string units;
+  std::string title;
+  int collected = 0;
+  int total = 0;
+};
+
+/// The caption of a death.
+class zvUIWastedLayerData : public zvUILayerData {
+ public:
+  std::string wastedName = "WASTED";
+};
+
+/// A floppy disk that has been won.
+class zvUIRewardLayerData : public zvUILayerData {
+ public:
+  std::string reward;
+  std::string assetId;
+};
+
+/// A onesie that has been won.
+class zvUIRewardOnesieLayerData : public zvUILayerData {
+ public:
+  std::string reward;
+  std::string assetId;
+  bool openHood = true;
+  Ref<Material> material;
+};
+
+/// A piece of a costume that has been won.
+class zvUIRewardCostumeItemLayerData : public zvUILayerData {
+ public:
+  std::string reward;
+  std::string item;  ///< The name of the display to show.
+  std::string assetId;
+  Ref<zvWRAPSCostumeEntry> costumeEntry;
+};
+
+/// An alert in the phone's style.
+class zvUIAlertLayerData : public zvUILayerData {
+ public:
+  std::string message;  ///< A message code.
+  std::string templateId = "systemok";
+};
+
 /// What a popup says.
 class zvUIPopupData : public Record {
  public:
@@ -37,11 +112,23 @@ class zvUIPopupData : public Record {
   Ref<Sprite> sprite;
 };
 
+/// A notification as a popup.
+class zvUINotificationPopupData : public zvUIPopupData {
+ public:
+  Ref<zvNotificationObject> notification;
+};
+
+/// A notification that comes with a backdrop.
+class zvUIAwardPopupData : public zvUINotificationPopupData {
+ public:
+  Ref<Sprite> bgSprite;
+};
+
 /// A change to a counter.
 class zvUINAPSPopupData : public zvUIPopupData {
  public:
   bool isPenalty = false;
-  int value = 0;
+  int value = 0;  ///< The size of the change, never negative.
   Ref<zvNADSObject> nads;
 };
 
@@ -50,7 +137,29 @@ class zvUIPopupAlertLayerData : public zvUILayerData {
  public:
   std::string templateId;
   std::shared_ptr<zvUIPopupData> data;
-  bool allowDefaultSound = false;
+  bool allowDefaultSound = true;
 };
+
+/// The application that the phone opens with.
+class zvUIvOSLayerData : public zvUILayerData {
+ public:
+  std::string application = "homepage";
+  std::string notification;
+};
+
+/// The desk at which an item is being picked.
+class zvUIFAPSLayerData : public zvUILayerData {
+ public:
+  Ref<zvFAPSDeskAvatarController> FAPSDeskAvatarController;
+};
+
+/// Marks data meant for a layer of panels.
+class zvUIPanelLayerData : public zvUILayerData {};
+
+/// Opens the party mode's menu.
+class zvUIPartyMenuLayerData : public zvUIPanelLayerData {};
+
+/// Opens the menu of the games.
+class zvUIVoverizGamesMenuLayerData : public zvUIPanelLayerData {};
 
 }  // namespace game

@@ -56,7 +56,7 @@ List<Ref<zvTouchControl>> zvTouchPanelGroup::AllControls() const {
   return all;
 }
 
-void zvTouchPanelManager::UpdateLayerData(std::shared_ptr<zvUILayerData> data) {
+void zvTouchPanelManager::UpdateLayerData(const std::shared_ptr<zvUILayerData>& data) {
   Base::UpdateLayerData(data);
   SetGroupByName(startGroupName);
   if (!activePlayer) return LogInfo("player not found so touch not initialized corrrectly");

@@ -37,7 +37,7 @@ class zvTouchPanelManager : public zvUICameraLayer {
   List<Ref<zvTouchControl>> GetActiveTouchControls() const;
   List<Ref<zvTouchControl>> GetActiveDragPolicy() const;
 
-  void UpdateLayerData(std::shared_ptr<zvUILayerData> data) override;
+  void UpdateLayerData(const std::shared_ptr<zvUILayerData>& data) override;
   void HideLayer() override;
 
  protected:

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/avatar/controllers/seated_avatar_controller.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// The seat at the desk where items are picked.
+// TODO(avatar): only declared.
+class zvFAPSDeskAvatarController : public zvSeatedAvatarController {
+  ZV_TYPE(zvFAPSDeskAvatarController, zvSeatedAvatarController);
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// The kind of menu that a scene gives its players.
+enum class zvPlayerMenuType { NONE, PHONE, INGAME, CHARACTER_SELECT, PARTY, GAMES, LOCKDOWN };
+ZV_ENUM(zvPlayerMenuType, NONE, PHONE, INGAME, CHARACTER_SELECT, PARTY, GAMES, LOCKDOWN);
+
+}  // namespace game
