@@ -15,8 +15,11 @@ class WorldObjectTest : public EngineTest {
     ASSERT_TRUE(RunUntil([] { return !zvSceneLoading::IsLoading(); }));
   }
 
-  /// A camera that levels of detail are measured from, at the origin.
-  Ref<SceneObject> AddCamera() { return Spawn(R"({"components": {"Camera": {}}})"); }
+  /// A camera that levels of detail are measured from, at the origin. It counts once loading has finished.
+  Ref<SceneObject> AddCamera() {
+    Spawn(R"({"template": "managers/camera"})");
+    return Spawn(R"({"template": "camera/scene"})");
+  }
   /// Level ground at height 0.
   Ref<SceneObject> AddGround() {
     return Spawn(

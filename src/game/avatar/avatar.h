@@ -10,6 +10,7 @@ class zvAvatarEntity;
 class zvAvatarPhysiology;
 class zvAvatarPropManager;
 class zvPlayer;
+class zvPlayerMenuManager;
 
 /// The hub of one character, on its root object.
 // TODO(avatar): only declared.
@@ -28,6 +29,8 @@ class zvAvatar : public Component {
   virtual Ref<SceneObject> targetTransform() { return Owner(); }
   Ref<zvCharacterRigManager> rigManager() { return nullptr; }
   virtual Vec3 location() { return targetTransform()->Position(); }
+  virtual Vec3 look() { return Owner()->Forward(); }
+  Ref<zvPlayerMenuManager> menuManager();
   virtual bool isDead() { return false; }
   virtual bool inAfterLife() { return false; }
   virtual bool isLimp() { return true; }

@@ -1,18 +1,27 @@
 #include "game/environment/viewpoints.h"
 
-#include "engine/render/camera.h"
+#include "game/camera/camera_manager.h"
 
 namespace game {
+namespace {
 
-// TODO(camera): ask the camera manager's components.
-List<Ref<SceneObject>> ActiveCameraTransforms() {
-  List<Ref<SceneObject>> transforms;
-  for (const Ref<Camera>& camera : Camera::All()) transforms.Add(camera->Owner());
-  return transforms;
+template <class Pick>
+auto FromActiveCameras(Pick pick) {
+  List<std::invoke_result_t<Pick, zvCameraComponent&>> picked;
+  for (const auto& camera : zvCameraManager::GetActiveCameraComponents()) {
+    if (const auto one = std::invoke(pick, *camera)) picked.Add(one);
+  }
+  return picked;
 }
 
-List<Ref<SceneObject>> ActiveCameraActivators() { return ActiveCameraTransforms(); }
+}  // namespace
 
-List<Ref<Camera>> ActiveLeadCameras() { return Camera::All(); }
+List<Ref<SceneObject>> ActiveCameraTransforms() { return FromActiveCameras(&zvCameraComponent::GetCameraTransform); }
+
+List<Ref<SceneObject>> ActiveCameraActivators() {
+  return FromActiveCameras([](zvCameraComponent& camera) { return camera.GetActivationTransform(false); });
+}
+
+List<Ref<Camera>> ActiveLeadCameras() { return FromActiveCameras(&zvCameraComponent::GetLeadCamera); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/avatar/avatar_manager.h"
 #include "game/prelude.h"
+#include "game/props/avatar_targeting_system.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ class zvAvatarPropManager : public zvAvatarManager {
   bool handsEmpty() { return true; }
   virtual void PickUpPropItem(Ref<zvPropItem> /*prop*/) {}
   bool canHolster() { return false; }
+  zvAvatarTargetingSystem& targetingSystem() { return _targetingSystem; }
+
+ private:
+  zvAvatarTargetingSystem _targetingSystem;
 };
 
 }  // namespace game

@@ -32,6 +32,7 @@ class zvSaveSystem {
   static constexpr Key GAMESETTINGS_ALLOW_WATER = "allow_water";
   static constexpr Key GAMESETTINGS_ALLOW_WATER_SIMPLE = "allow_water_simple";
   static constexpr Key GAMESETTINGS_ALLOW_WATER_FLAT = "allow_water_flat";
+  static constexpr Key GAMESETTINGS_ALLOW_NERRO = "allow_nerro";
   static constexpr Key GAMESETTINGS_ALLOW_LUX = "allow_lux";
   static constexpr Key GAMESETTINGS_ALLOW_DUZ = "allow_duz";
   static constexpr Key GAMESETTINGS_ALLOW_HIGH_TERRAIN = "allow_terrain";

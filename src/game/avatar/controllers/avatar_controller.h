@@ -7,6 +7,7 @@
 namespace game {
 
 class zvAvatar;
+class zvAvatarPropManager;
 struct zvBodyExplosiveImpact;
 
 /// One state of an avatar: walking, ragdoll, seated and so on.
@@ -18,6 +19,12 @@ class zvAvatarController : public Component {
   Event<Ref<zvAvatar>> OnStartController;
   Event<Ref<zvAvatar>> OnEndController;
 
+  std::string cameraFile = "none";
+
+  Ref<zvAvatarPropManager> propManager() { return nullptr; }
+  virtual float easyCamStrength() { return 1; }
+  virtual float easyPitch() { return 20; }
+  virtual bool easyBiDirectional() { return true; }
   virtual bool available() { return true; }
   virtual void ApplyForce(const Vec3& force, ForceMode mode) {}
   virtual void ApplyExplosiveImpact(const zvBodyExplosiveImpact& impact) {}

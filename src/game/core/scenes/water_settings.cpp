@@ -56,6 +56,4 @@ float zvRealisticWaterManager::_GetWaterLevelAtPosition(const Vec3& position) {
   return waterRipples ? waterRipples->PointAt(position).y : defaultWaterLevel;
 }
 
-ZV_DESCRIBE(zvCameraWaterSettings, "") { ZV_FIELDS(hasWaterDrops, hasWater, _showWater); }
-
 }  // namespace game

@@ -42,18 +42,4 @@ class zvRealisticWaterManager : public zvWaterManager {
   float _GetWaterLevelAtPosition(const Vec3& position) override;
 };
 
-/// Says what a camera shows of water.
-class zvCameraWaterSettings : public Component {
-  ZV_TYPE(zvCameraWaterSettings, Component);
-
- public:
-  bool hasWaterDrops = false;
-  bool hasWater = false;
-
-  bool showWater() const { return hasWater && _showWater; }
-
- private:
-  bool _showWater = true;
-};
-
 }  // namespace game

@@ -93,6 +93,8 @@ TEST_F(WorldObjects, VanishAtOnceAndAreDestroyedOneAFrameAfterTwoSeconds) {
 }
 
 TEST_F(WorldObjects, DefaultLevelsAreHalfOpenAndTellOfEachChangeOnce) {
+  AddCamera()->SetPosition({0, 300, 0});
+  FinishLoading();
   const auto lod = AddObject()->LOD();
   std::string told;
   lod->OnCull.Add([&] { told += "cull "; });
@@ -102,7 +104,6 @@ TEST_F(WorldObjects, DefaultLevelsAreHalfOpenAndTellOfEachChangeOnce) {
     lod->UpdateLODLevelSqrt(distance * distance);
   EXPECT_EQ(told, "0 1 cull uncull 1 ");
 
-  AddCamera()->SetPosition({0, 300, 0});
   lod->ProcessLOD(kZero);
   EXPECT_EQ(lod->currentLODLevel, 0);
 }

@@ -1,0 +1,7 @@
+#include "game/environment/lighting/flare_controller.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvFlareController, "") {}
+
+}  // namespace game
