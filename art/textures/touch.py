@@ -30,8 +30,9 @@ def _frog():
 
 
 def _fart():
-    cloud = disc(0.13, (0.45, 0.43)) | disc(0.11, (0.62, 0.42)) | disc(0.1, (0.68, 0.53)) | disc(0.11, (0.53, 0.55))
-    return cloud | disc(0.08, (0.39, 0.54)) | disc(0.045, (0.3, 0.66)) | disc(0.027, (0.24, 0.74))
+    cloud = disc(0.1, (0.6, 0.38)) | disc(0.11, (0.69, 0.5)) | disc(0.1, (0.6, 0.62)) | disc(0.09, (0.54, 0.5))
+    gusts = [stroke([(0.22, 0.5 + side * 0.07), (0.4, 0.5 + side * 0.13)], 0.045) for side in (-1, 0, 1)]
+    return cloud | gusts[0] | gusts[1] | gusts[2]
 
 
 def _stand():
@@ -61,7 +62,7 @@ def _throw():
 
 
 def _reload():
-    return (_ring(0.19, 0.065) - rectangle(0.3, 0.2, (0.7, 0.57))) | _head(0.685, 0.45)
+    return (_ring(0.19, 0.065) - rectangle(0.3, 0.17, (0.72, 0.555))) | _head(0.685, 0.45)
 
 
 def _holster():

@@ -1,5 +1,6 @@
 #include "engine/app/screen.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rectangle.h"
 #include "engine/render/camera.h"
 #include "game/players/players_test.h"
 #include "game/players/touch/placement_animator.h"
@@ -24,7 +25,6 @@ class TouchControls : public PlayersTest {
 
   void SetUp() override {
     Screen::SetResolution(1420, 800, false);
-    Spawn(R"({"components": {"Camera": {"clearMode": "Color", "backgroundColor": "#78be4b", "cullingMask": []}}})");
     OpenEmptyWorld(false);
     zvPlayerManagement::CreateTouchControlPlayer();
     player = Players().First();
@@ -136,6 +136,9 @@ TEST_F(TouchControls, ButtonsFollowTheAvatar) {
 TEST_F(TouchControls, EveryStyleHasReachableButtonsInBothOrientations) {
   for (const auto& [width, height] : {std::pair(800, 480), std::pair(480, 800)}) {
     Screen::SetResolution(width, height, false);
+    RunFrames(2);
+    // Turning lays the cameras out anew, and a puppet has none that would bring its interface back.
+    zvUICameraManager::PlayerUICamera(player)->Activate();
     for (const auto style : {WALKING, DONEFOR, SWIMMING, MENU, SIT, DRIVE, FLY, VIEW, CHOPPER}) {
       SetStyle(style);
       SCOPED_TRACE(panel->currentGroupName());

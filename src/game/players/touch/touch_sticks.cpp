@@ -18,6 +18,11 @@ ZV_DESCRIBE(zvTouchStickButton, "") { ZV_FIELDS(fixedCenter, fixedTarget, parent
 
 ZV_DESCRIBE(zvTouchDeltaButton, "") {}
 
+void zvTouchAnalogButton::Started() {
+  if (circleImage) _restPosition = circleImage->GetRectangle()->AnchoredPosition();
+  SetIdle();
+}
+
 void zvTouchAnalogButton::LateFrame() {
   // A finger that is lifted somewhere else sends nothing, so silence means released.
   if (!std::exchange(_receivedInput, false)) LetGo();
@@ -42,7 +47,9 @@ void zvTouchAnalogButton::OnTouchHeld(const zvTouchInstance& touch) {
 }
 
 void zvTouchAnalogButton::LetGo() {
-  if (std::exchange(buttonState, false)) Place(knobImage, _fixedLoc);
+  if (std::exchange(buttonState, false)) {
+    for (const auto& image : {circleImage, knobImage}) Place(image, _restPosition - Displacement());
+  }
   ResetTouchCenter();
   SetIdle();
 }

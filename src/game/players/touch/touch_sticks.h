@@ -50,7 +50,7 @@ class zvTouchAnalogButton : public zvTouchControl {
   void CommitControlState() override { CommitAnalog(analogTarget); }
 
  protected:
-  void Started() override { SetIdle(); }
+  void Started() override;
   void LateFrame() override;
 
   /// The point of the world that stands for the finger.
@@ -71,7 +71,8 @@ class zvTouchAnalogButton : public zvTouchControl {
   void Draw(const Ref<Sprite>& knob, const Ref<Sprite>& circle, Color color);
   void LetGo();
 
-  Vec2 _fixedLoc{0};  ///< The centre, in canvas units.
+  Vec2 _fixedLoc{0};      ///< The centre, in canvas units.
+  Vec2 _restPosition{0};  ///< Where the images wait for a finger.
   bool _receivedInput = false;
 };
 
