@@ -6,6 +6,8 @@
 
 namespace game {
 
+class zvBot;
+class zvPlayer;
 class zvPropItem;
 
 /// Owns all that an avatar carries.
@@ -16,6 +18,17 @@ class zvAvatarPropManager : public zvAvatarManager {
  public:
   bool handsEmpty() { return true; }
   virtual void PickUpPropItem(Ref<zvPropItem> /*prop*/) {}
+  void DropAllItems() {}
+  void EnterSeatedLocation() {}
+  void ExitSeatedLocation() {}
+
+  void ProcessInput(const Ref<zvPlayer>& /*player*/) {}
+  void ProcessBot(const Ref<zvBot>& /*bot*/) {}
+  virtual void ProcessUpdate(const Ref<zvAvatar>& /*hub*/) {}
+  virtual void ProcessPhysics(const Ref<zvAvatar>& /*hub*/) {}
+  void ProcessLateUpdate(const Ref<zvAvatar>& /*hub*/) {}
+  void ProcessPostIKUpdate(const Ref<zvAvatar>& /*hub*/) {}
+  void ProcessPostTransitionUpdate(const Ref<zvAvatar>& /*hub*/) {}
   bool canHolster() { return false; }
   zvAvatarTargetingSystem& targetingSystem() { return _targetingSystem; }
 

@@ -18,6 +18,7 @@ class zvPropItem : public Component {
   Ref<zvObject> obj();
   bool IsHeld() const { return isChild; }
   bool isAvailable() const { return !IsHeld(); }
+  void ReleaseObject() {}
   void UnRegister() {}
 };
 

@@ -11,6 +11,8 @@ class zvSavedGameMode : public zvDynamicSingleton<zvSavedGameMode> {
   ZV_TYPE(zvSavedGameMode, zvDynamicSingleton<zvSavedGameMode>);
 
  public:
+  static bool allowRespawn() { return true; }
+  static std::string wastedUILayer() { return "wasted"; }
   static bool allowJumpToJoin() { return true; }
   static void ValidateSavedPlayers() {}
 };

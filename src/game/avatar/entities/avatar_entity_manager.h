@@ -8,7 +8,7 @@ namespace game {
 class zvPlayableAvatarWorldLocation;
 
 /// The registry of the avatars' entities.
-// TODO(avatar): only declared.
+// TODO(entities): only declared.
 class zvAvatarEntityManager : public zvDynamicSingleton<zvAvatarEntityManager> {
   ZV_TYPE(zvAvatarEntityManager, zvDynamicSingleton<zvAvatarEntityManager>);
 

@@ -7,7 +7,7 @@ namespace game {
 class zvAvatar;
 
 /// Where a playable avatar starts.
-// TODO(avatar): only declared.
+// TODO(entities): only declared.
 class zvPlayableAvatarWorldLocation : public Component {
   ZV_TYPE(zvPlayableAvatarWorldLocation, Component);
 

@@ -14,7 +14,7 @@ struct zvPlinthCameraData {
 };
 
 /// One stand in the character selection.
-// TODO(avatar): only declared.
+// TODO(entities): only declared.
 class zvViewableAvatarPlinth : public Component {
   ZV_TYPE(zvViewableAvatarPlinth, Component);
 

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class zvAvatar;
+
 /// Lets a world object catch fire and burn.
 class zvCHAPSBehaviour : public zvObjectComponent {
   ZV_TYPE(zvCHAPSBehaviour, zvObjectComponent);
@@ -12,6 +14,8 @@ class zvCHAPSBehaviour : public zvObjectComponent {
  public:
   // TODO(fire): materials and burning.
   bool isFlammable() const { return false; }
+  void ProcessPostIKUpdate(const Ref<zvAvatar>& /*avatar*/) {}
+  void ProcessPostTransitionUpdate(const Ref<zvAvatar>& /*avatar*/) {}
 };
 
 }  // namespace game

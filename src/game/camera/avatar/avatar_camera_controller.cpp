@@ -61,7 +61,7 @@ void zvAvatarCameraController::SyncInput(const zvAvatarCameraInput& previous) {
 void zvAvatarCameraController::Activate(Ref<zvAvatarController> avatarController) {
   Owner()->SetActive(true);
   if (!avatarController) return;
-  if (const auto props = avatarController->propManager()) UpdateFromTargetSystem(props->targetingSystem());
+  if (const auto props = avatarController->propManager) UpdateFromTargetSystem(props->targetingSystem());
 }
 
 void zvAvatarCameraController::Deactivate() {
