@@ -14,7 +14,7 @@ bool IsGone(const Ref<zvObject>& obj) { return !obj; }
 }  // namespace
 
 ZV_DESCRIBE(zvObjectManager, "zvSystem") {
-  constexpr int kAfterCamerasHaveMoved = 100;
+  constexpr int kAfterCamerasHaveMoved = 1100;
   describe.Order(kAfterCamerasHaveMoved);
   ZV_FIELDS(maxProcessPerFrame);
 }
