@@ -3,8 +3,10 @@
 #include <bit>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/object/clock.h"
 #include "engine/render/noise_texture.h"
 #include "engine/render/quality.h"
+#include "engine/render/waves.h"
 
 namespace engine {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 using Instance = std::array<Vec4, GpuAssets::kInstanceAttributeCount>;
 
 /// The array `material` of common.glsl.
-using MaterialBlock = std::array<Vec4, 4>;
+using MaterialBlock = std::array<Vec4, 4 + Waves::kTrains>;
 
 MaterialBlock BlockOf(const Material& material) {
   constexpr float kUsualCutoff = 0.5f;
@@ -22,6 +24,7 @@ MaterialBlock BlockOf(const Material& material) {
   if (material.shading == Shading::Water) {
     block[3] = {material.vertexColors, material.GetFloat("_RippleSize", 1), material.GetFloat("_RippleSpeed", 1),
                 material.GetFloat("_RippleStrength", 1)};
+    std::ranges::copy(Waves(material, Clock::Now()).trains, block.end() - Waves::kTrains);
   } else {
     block[3] = {material.vertexColors, material.GetFloat("_Cutoff", kUsualCutoff), material.GetFloat("_Dissolve"), 0};
   }

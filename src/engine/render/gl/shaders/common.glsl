@@ -34,7 +34,7 @@ layout(std140) uniform View {
   vec4 lampCones[8];  // Takes the direction to the lamp to its strength there.
 };
 
-uniform vec4 material[4];
+uniform vec4 material[7];
 #define materialColor material[0]
 #define emission material[1].rgb
 #define gloss material[1].w
