@@ -1,27 +1,33 @@
 #include "game/environment/viewpoints.h"
 
+#include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
 
 namespace game {
+
 namespace {
 
-template <class Pick>
-auto FromActiveCameras(Pick pick) {
-  List<std::invoke_result_t<Pick, zvCameraComponent&>> picked;
-  for (const auto& camera : zvCameraManager::GetActiveCameraComponents()) {
-    if (const auto one = std::invoke(pick, *camera)) picked.Add(one);
+template <class Ask>
+auto AskActiveCameras(Ask ask) {
+  List<decltype(ask(std::declval<zvCameraComponent&>()))> answers;
+  for (const Ref<zvCameraComponent>& camera : zvCameraManager::GetActiveCameraComponents()) {
+    if (const auto answer = ask(*camera)) answers.Add(answer);
   }
-  return picked;
+  return answers;
 }
 
 }  // namespace
 
-List<Ref<SceneObject>> ActiveCameraTransforms() { return FromActiveCameras(&zvCameraComponent::GetCameraTransform); }
-
-List<Ref<SceneObject>> ActiveCameraActivators() {
-  return FromActiveCameras([](zvCameraComponent& camera) { return camera.GetActivationTransform(false); });
+List<Ref<SceneObject>> ActiveCameraTransforms() {
+  return AskActiveCameras([](zvCameraComponent& camera) { return camera.GetCameraTransform(); });
 }
 
-List<Ref<Camera>> ActiveLeadCameras() { return FromActiveCameras(&zvCameraComponent::GetLeadCamera); }
+List<Ref<SceneObject>> ActiveCameraActivators() {
+  return AskActiveCameras([](zvCameraComponent& camera) { return camera.GetActivationTransform(false); });
+}
+
+List<Ref<Camera>> ActiveLeadCameras() {
+  return AskActiveCameras([](zvCameraComponent& camera) { return camera.GetLeadCamera(); });
+}
 
 }  // namespace game

@@ -23,7 +23,7 @@ void zvTickingEmitter::EmitSomewhere() const {
 ZV_DESCRIBE(zvAutoEmitter, "zvEffects") { ZV_FIELDS(viewRange); }
 
 void zvAutoEmitter::UpdateAnimation(const zvAutoAnimationData&) {
-  if (zvCameraManager::GetNearestCameraDistanceSqrt(Owner()->Position()) < viewRange * viewRange) EmitSomewhere();
+  if (zvCameraManager::IsCameraInRange(Owner()->Position(), viewRange)) EmitSomewhere();
 }
 
 ZV_DESCRIBE(zvAutoRevealEmitter, "zvEffects") { ZV_FIELDS(maxViewRange, minViewRange); }

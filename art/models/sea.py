@@ -1,0 +1,31 @@
+"""The sea's tiles, and the shore of the town's island."""
+
+from art.kit.assets import asset
+from art.kit.mesh import Mesh, join
+from art.kit.shapes import patch
+
+
+@asset
+def flat_tile():
+    """One metre square."""
+    return patch(1, 1, "white")
+
+
+@asset
+def wavy_tile():
+    """One metre square, with enough vertices to carry waves when it is 75 across."""
+    cells = 25
+    middles = [(n + 0.5) / cells - 0.5 for n in range(cells)]
+    cell = patch(1 / cells, 1 / cells, "white")
+    return join([cell.at(x=x, z=z) for x in middles for z in middles])
+
+
+@asset
+def shore():
+    """A beach about a lawn 400 metres square, sloping down to the sea bed."""
+    profile = [(200, 0), (210, -0.5), (222, -2), (250, -9), (900, -12)]
+    bands = []
+    for (near, high), (far, low), colour in zip(profile, profile[1:], ("sand", "sand", "teal", "navy")):
+        a, b, c, d = (-near, high, near), (-far, low, far), (far, low, far), (near, high, near)
+        bands.append(Mesh.of([(a, b, c), (a, c, d)], colour))
+    return join([join(bands).turned(y=angle) for angle in (0, 90, 180, 270)])

@@ -1,0 +1,47 @@
+"""What the emitters play beside their particles."""
+
+import numpy as np
+
+from art.kit.assets import asset, takes
+from art.kit.synth import faded, glide, high_pass, layer, level, low_pass, noise, resonate, struck, tone
+
+
+@takes(2)
+def crackle(take):
+    """Sparks, fuses and flames."""
+    chance = np.random.default_rng(take)
+    snaps = [
+        (start, struck(high_pass(noise(0.03, seed), 1800), 0.004) * chance.uniform(0.3, 1))
+        for seed, start in enumerate(chance.uniform(0, 0.35, 14))
+    ]
+    return level(layer((0, 0.25 * faded(low_pass(noise(0.4, take), 900), 0.05, 0.2)), *snaps), 0.45)
+
+
+@takes(2)
+def ricochet(take):
+    whine = struck(tone(0.3, glide(0.3, 2600 + 500 * take, 900)), 0.06)
+    return level(layer((0, struck(noise(0.06, take), 0.008)), (0.01, 0.4 * whine)), 0.5)
+
+
+@takes(2)
+def crunch(take):
+    """A step on sand or snow."""
+    return level(struck(resonate(noise(0.2, take), 900 + 200 * take, 3000, sharpness=1), 0.04, attack=0.03), 0.3)
+
+
+@takes(2)
+def trotter(take):
+    return level(struck(tone(0.08, 520 + 90 * take, (1, 0.5, 0.3)), 0.012), 0.35)
+
+
+@asset
+def flutter():
+    flap = struck(resonate(noise(0.09, 1), 700, sharpness=1), 0.02, attack=0.015)
+    return level(layer(*[(n * 0.075, flap * 0.8**n) for n in range(6)]), 0.5)
+
+
+@asset
+def popper():
+    pop = struck(tone(0.1, glide(0.1, 700, 150)), 0.02) + 0.6 * struck(noise(0.1, 1), 0.01)
+    chimes = [(0.08 + n * 0.06, 0.3 * struck(tone(0.4, 1047 * ratio), 0.08)) for n, ratio in enumerate((1, 1.26, 1.5, 2))]
+    return level(layer((0, pop), *chimes), 0.65)
