@@ -1,6 +1,7 @@
 #include "engine/audio/audio_filters.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "game/environment/effects/emitter_manager.h"
@@ -112,6 +113,7 @@ TEST_F(Environment, EveryShippedEffectThrowsParticles) {
   Spawn(
       R"({"position": [0, 0, -16], "components": {"Camera": {"orthographic": true, "orthographicSize": 7, "clearMode": "Color", "backgroundColor": "#4a7a66"}}})");
   const auto effects = Spawn(R"({"template": "managers/effects"})");
+  RunFrames(1);
   int place = 0;
   for (const auto& manager : effects->GetAllInChildren<zvEmitterManager>()) {
     for (const auto& material : manager->emitterMaterials) {

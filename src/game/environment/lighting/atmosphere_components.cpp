@@ -48,6 +48,4 @@ void zvOverrideGlobalPostProcessing::LateFrame() {
   SetEnabled(false);
 }
 
-ZV_DESCRIBE(zvFlareController, "") {}
-
 }  // namespace game

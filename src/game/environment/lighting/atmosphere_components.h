@@ -59,9 +59,4 @@ class zvOverrideGlobalPostProcessing : public Component {
   void LateFrame() override;
 };
 
-/// Marks a flare.
-class zvFlareController : public Component {
-  ZV_TYPE(zvFlareController, Component);
-};
-
 }  // namespace game

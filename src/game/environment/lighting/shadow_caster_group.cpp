@@ -71,6 +71,8 @@ void zvShadowCasterGroup::ApplyTo(const Ref<Light>& light) {
 
 void zvShadowCasterGroup::Frame() {
   if (!_inited && !zvSceneLoading::IsLoading()) Init();
+  // Its district may register later than this.
+  if (_inited && !isAssigned && (activeZone || districtOverride != "default")) StartListening();
 }
 
 void zvShadowCasterGroup::Init() {
@@ -82,7 +84,6 @@ void zvShadowCasterGroup::Init() {
   if (isAssigned) return;
   FollowShadowZone(false);
   DeActivateLights();
-  if (activeZone || districtOverride != "default") StartListening();
 }
 
 void zvShadowCasterGroup::CollectLights() {
@@ -114,8 +115,6 @@ void zvShadowCasterGroup::CollectLightVisuals() {
 void zvShadowCasterGroup::StartListening() {
   if (!activeZone) activeZone = zvZoneManagement::GetDistrictByName(districtOverride);
   SetActiveZone(activeZone);
-  // Districts register late in the frame in which loading ends, perhaps after this.
-  if (!activeZone) _inited = false;
 }
 
 void zvShadowCasterGroup::SetShadowZone() {
