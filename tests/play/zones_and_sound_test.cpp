@@ -51,7 +51,7 @@ TEST_F(Play, ZonesAndSound) {
   for (int sample = 0; sample < kSamples; ++sample) {
     RunSeconds(0.2);
     const float height = crate->Position().y - zvWaterManager::GetWaterLevelAtPosition(crate->Position());
-    EXPECT_LT(std::abs(height), 0.4f);
+    EXPECT_LT(std::abs(height), 0.25f);
     meanHeight += height / kSamples;
   }
   EXPECT_NEAR(meanHeight, 0, 0.1f);

@@ -118,7 +118,7 @@ TEST_F(Environment, EveryShippedEffectThrowsParticles) {
   for (const auto& manager : effects->GetAllInChildren<zvEmitterManager>()) {
     for (const auto& material : manager->emitterMaterials) {
       const int before = CountParticles(effects);
-      zvEmitterManager::Emit(manager->id, material->id, Vec3(place % 8 * 2.9f - 10, 4 - place / 8 * 3.3f, 0), kUp);
+      zvEmitterManager::Emit(manager->id, material->id, Vec3(place % 9 * 2.6f - 10, 4 - place / 9 * 3.3f, 0), kUp);
       EXPECT_GT(CountParticles(effects), before) << manager->id << " " << material->id;
       ++place;
     }
@@ -139,6 +139,23 @@ TEST_F(Environment, AStepFitsTheCreatureAndTheGround) {
                 ->id,
             "pig_step_sand");
   EXPECT_EQ(zvSurfaceManager::GetSurfaceByMaterial(nullptr, false), zvSurfaceType::TRACK);
+}
+
+TEST_F(Environment, AHosePushesBodiesAndSplashesOnlyOnScenery) {
+  const auto splashes = Spawn(R"({"template": "managers/effects"})")->Find("liquid");
+  const auto ball = AddFreeBody({0, 2, 0});
+  ball->SetDrag(20);
+  AddGround();
+  Spawn(R"({"position": [0, 3, 0], "rotation": [90, 0, 0], "components": {
+      "ParticleSystem": {"rate": 10, "angle": 0, "speed": 8, "collidesWith": "all", "lifeLoss": 1},
+      "zvParticleCollision": {"useImpactForce": true, "impactForceAmount": 0.5, "deposit": true,
+                              "depositRef": {"manager": "liquid", "material": "default"}}}})");
+  RunSeconds(1);
+  EXPECT_LT(ball->Position().y, 1.95f);
+  EXPECT_EQ(CountParticles(splashes), 0);
+  Destroy(ball->Owner());
+  RunSeconds(1);
+  EXPECT_GT(CountParticles(splashes), 0);
 }
 
 TEST_F(Environment, AnImpactFadesWithDistanceAndSparesAvatars) {

@@ -47,7 +47,8 @@ void WaterInterface::SetUpAlternativeWater() {
 
 void WaterInterface::StartWaterInterface() {
   _waterHeightOffset = Owner()->Position().y;
-  use_nerro = (use_nerro || zvSaveSystem::GetSettingBool("allow_nerro", false)) && !forceFlat && !use_tesk;
+  use_nerro = (use_nerro || zvSaveSystem::GetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_NERRO, false)) &&
+              !forceFlat && !use_tesk;
   const auto surface = Get<WaterSurface>();
   if (!surface) return;
   // What is seen must be what things float on.

@@ -24,7 +24,8 @@ void zvDistrict::SetDistrictEntrance() {
   List<Ref<zvLocationProvider>> ways = entrances;
   ways.RemoveWhere([](const Ref<zvLocationProvider>& way) { return !way; });
   if (ways.IsEmpty() && defaultLocationProvider) ways.Add(defaultLocationProvider);
-  for (const Ref<zvLocationProvider>& way : ways) zvLocationProviderManager::AddDistrictEntrance(way);
+  for (const Ref<zvLocationProvider>& way : ways)
+    zvLocationProviderManager::AddDistrictEntranceLocationProvider(this, way);
 }
 
 void zvDistrict::LateFrame() {

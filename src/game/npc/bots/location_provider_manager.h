@@ -4,13 +4,15 @@
 
 namespace game {
 
+class zvDistrict;
 class zvLocationProvider;
 
 /// Knows the places that bots can be sent to.
 // TODO(bots): only declared.
 class zvLocationProviderManager {
  public:
-  static void AddDistrictEntrance(const Ref<zvLocationProvider>& /*entrance*/) {}
+  static void AddDistrictEntranceLocationProvider(const Ref<zvDistrict>& /*district*/,
+                                                  const Ref<zvLocationProvider>& /*entrance*/) {}
 };
 
 }  // namespace game
