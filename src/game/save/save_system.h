@@ -4,7 +4,11 @@
 
 namespace game {
 
-/// The player's settings, which are kept in the preferences.
+struct zvGameModeData;
+struct zvUnlockedItemsData;
+struct zvWorldData;
+
+/// The player's settings, which are kept in the preferences, and the record files in the data folder.
 class zvSaveSystem {
  public:
   using Key = std::string_view;
@@ -54,6 +58,31 @@ class zvSaveSystem {
   static void SetPlatformDefaults();
   /// Writes those of the defaults that suit the game to a phone, whatever was set before.
   static void DefaultMobileSettingsV2();
+
+  // The record files. A "cloud" copy is a second, independent file in the same folder.
+  //
+  // A load answers an empty record for a file that is missing, damaged (it is set aside) or unreadable (it is then
+  // never written over). A save answers whether it worked; if not, it is logged and the old file stays.
+
+  static constexpr Key ZQ_CLOUD_FILENAME = "ZQ_CLOUD_FILENAME_REMASTERED";
+  static constexpr Key ZQ_CLOUD_WORLD = "ZQ_CLOUD_WORLD_";
+  static constexpr Key ZQ_GAME_MODE = "ZQ_GAME_MODE_";
+
+  static bool SaveItemsToFile(const List<std::string>& toys, const List<std::string>& disks,
+                              const List<std::string>& costumes);
+  static bool SaveToCloud(const zvUnlockedItemsData& data);
+  static zvUnlockedItemsData LoadItemsFromFile();
+  static zvUnlockedItemsData LoadFromCloud();
+  /// The unlocks from before there were record files.
+  static zvUnlockedItemsData LoadItemsFromPreferences();
+
+  static bool SaveWorldToFile(const zvWorldData& data, std::string_view world);
+  static bool SaveWorldToCloud(const zvWorldData& data, std::string_view world);
+  static zvWorldData LoadWorldFromFile(std::string_view world);
+  static zvWorldData LoadWorldFromCloud(std::string_view world);
+
+  static bool SaveGameModeDataToCloud(const zvGameModeData& data, std::string_view mode);
+  static zvGameModeData LoadGameModeDataFromCloud(std::string_view mode);
 };
 
 }  // namespace game

@@ -14,6 +14,9 @@ class zvWRAPSAssembler : public zvAvatarManager {
   void RemoveAllItems() {}
   void ReleaseDynamicItems() {}
   void ProcessLateUpdate() {}
+  List<std::string> GetCurrentClothes() const { return {}; }
+  List<std::string> GetCurrentCostume() const { return {}; }
+  void ReplaceAllItems(const List<std::string>& /*assetIds*/) {}
 };
 
 }  // namespace game

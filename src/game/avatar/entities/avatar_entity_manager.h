@@ -16,6 +16,8 @@ class zvAvatarEntityManager : public zvDynamicSingleton<zvAvatarEntityManager> {
   static Ref<zvPlayableAvatarWorldLocation> GetPlayableWorldLocationByAvatarId(std::string_view /*avatarId*/) {
     return nullptr;
   }
+  static bool EntityExistsByAvatarId(std::string_view /*avatarId*/) { return false; }
+  static void SaveAvatarEntitys() {}
 };
 
 }  // namespace game

@@ -13,6 +13,10 @@ class zvPlayableAvatarWorldLocation : public Component {
 
  public:
   void SetToSpawnPosition(const Ref<zvAvatar>& /*avatar*/) {}
+  void CreateAvatarInScene() {}
+
+  bool spawnWithPlayerActivation = false;
+  Ref<zvAvatar> spawnedAvatar;
 };
 
 }  // namespace game
