@@ -4,6 +4,7 @@ include(GoogleTest)
 # Tests are left unoptimised, which halves the time to compile them.
 add_library(test_basics INTERFACE)
 target_include_directories(test_basics INTERFACE tests)
+target_compile_definitions(test_basics INTERFACE TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
 target_compile_options(test_basics INTERFACE $<$<CONFIG:Development>:-O0>)
 target_link_libraries(test_basics INTERFACE basics third_party GTest::gmock)
 
