@@ -47,3 +47,16 @@ def cross():
 @asset
 def star():
     return Picture(128).fill(drawing.star(5, 0.42, 0.2).grown(0.05).moved(y=0.035))
+
+
+@asset
+def sunburst():
+    return Picture(512).fill(drawing.star(14, 0.47, 0.3).grown(0.02))
+
+
+@asset
+def frog_face():
+    """In colour, for the loading bar."""
+    picture = Picture(128).fill(rectangle(0.92, 0.56, (0.5, 0.66), 0.28) | disc(0.19, (0.28, 0.33)).paired(), "frog")
+    picture.fill(disc(0.13, (0.28, 0.33)).paired(), "white").fill(disc(0.06, (0.3, 0.34)).paired(), "black")
+    return picture.fill(stroke([(0.22, 0.64), (0.35, 0.74), (0.5, 0.77)], 0.05).paired(), "pine")

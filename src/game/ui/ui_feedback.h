@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// A push of the stick counts in menus from here on.
+inline constexpr float kUIDeadZone = 0.1f;
+
 /// Plays the clip once through the sound template of the interface. An empty one plays nothing.
 void PlayUISound(const Ref<AudioClip>& clip);
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class zvFAPSFile;
+
 /// Makes the items of the spawnable catalogues.
 // TODO(props): only declared. Its template is managers/items.
 class zvFAPSManager : public Component {
@@ -11,6 +13,7 @@ class zvFAPSManager : public Component {
 
  public:
   static bool IsFound() { return static_cast<bool>(FindInScenes<zvFAPSManager>()); }
+  static std::shared_ptr<zvFAPSFile> GetFileByAssetId(std::string_view /*assetId*/) { return nullptr; }
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@ class zvWRAPSCostumeEntry : public zvScriptableObject {
 
   virtual void AssignToAvatar(const Ref<zvAvatar>& /*avatar*/) {}
   virtual void UnlockCostume();
+  List<std::string> requiredItems;
 };
 
 /// An outfit that older saves knew by another id.
