@@ -5,7 +5,7 @@
 namespace game {
 
 /// Draws a text in sprite letters.
-// TODO(ui): only declared.
+// TODO(ui): sprite text is only declared.
 class TextDisplaySprites : public Component {
   ZV_TYPE(TextDisplaySprites, Component);
 
