@@ -1,7 +1,20 @@
 #include "game/wraps/rigs/rig_animator_controller.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/ground_fitter.h"
+
 namespace game {
 
-ZV_DESCRIBE(zvRigAnimatorController, "zvWRAPS") {}
+ZV_DESCRIBE(zvRigAnimatorController, "zvWRAPS") {
+  ZV_FIELDS(hasAnimator);
+  ZV_OPERATIONS(MakeStep, CoughFart);
+}
+
+Ref<Animator> zvRigAnimatorController::animator() const { return hasAnimator ? Get<Animator>() : nullptr; }
+
+Ref<GroundFitter> zvRigAnimatorController::grounder() {
+  if (!_grounder) _grounder = GetInChildren<GroundFitter>();
+  return _grounder;
+}
 
 }  // namespace game

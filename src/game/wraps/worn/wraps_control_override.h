@@ -5,17 +5,38 @@
 
 namespace game {
 
-/// Offers worn items another body to push, by style.
-// TODO(wraps): only declared.
+/// What a worn item of one style, such as "jet" or "balloon", acts on.
+struct zvWRAPSControlOverrideSetting {
+  ZV_STRUCT(zvWRAPSControlOverrideSetting);
+
+  std::string name;
+  Ref<RigidBody> bodyOverride;
+  Ref<SceneObject> transformOverride;
+  List<Ref<SceneObject>> fixingOverrides;
+};
+
+/// On an avatar controller: lets worn items push and steer something other than the avatar, such as its vehicle.
 class zvWRAPSControlOverride : public Component {
   ZV_TYPE(zvWRAPSControlOverride, Component);
 
  public:
-  Ref<RigidBody> GetControlBody(std::string_view /*style*/) { return nullptr; }
-  Ref<SceneObject> GetControlTransform(std::string_view /*style*/) { return nullptr; }
-  List<Ref<SceneObject>> GetFixings(std::string_view /*style*/) { return {}; }
-  void ApplyForce(const Vec3& /*force*/, ForceMode /*mode*/) {}
-  void StartAddingForce(const Vec3& /*force*/, float /*time*/, bool /*useTime*/, ForceMode /*mode*/) {}
+  List<zvWRAPSControlOverrideSetting> settings;  ///< The first of a name counts.
+  Ref<RigidBody> overrideForceBody;
+  float forceMultiplier = 5;
+
+  /// `style` itself, or "default" when there is no such setting.
+  std::string ValidateSetting(std::string_view style) const { return std::string(IndexOf(style) >= 0 ? style : "default"); }
+  Ref<RigidBody> GetControlBody(std::string_view style) const { return SettingFor(style).bodyOverride; }
+  Ref<SceneObject> GetControlTransform(std::string_view style) const { return SettingFor(style).transformOverride; }
+  List<Ref<SceneObject>> GetFixings(std::string_view style) const { return SettingFor(style).fixingOverrides; }
+
+  void ApplyForce(const Vec3& force, ForceMode mode);
+  /// With `useTime` it pushes for `seconds`, whatever the mode; otherwise once.
+  void StartAddingForce(const Vec3& force, float seconds, bool useTime, ForceMode mode);
+
+ private:
+  int IndexOf(std::string_view style) const;
+  zvWRAPSControlOverrideSetting SettingFor(std::string_view style) const;
 };
 
 }  // namespace game

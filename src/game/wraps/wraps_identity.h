@@ -1,0 +1,110 @@
+#pragma once
+
+#include "game/core/library.h"
+#include "game/prelude.h"
+#include "game/ui/elements/item_ui_display.h"
+#include "game/wraps/asset_collection.h"
+#include "game/wraps/outfit_assets.h"
+
+namespace game {
+
+/// The templates of pieces of the body.
+class zvAnatomy : public zvAssetCollection<zvAnatomyAsset> {
+  ZV_TYPE(zvAnatomy, zvAssetCollection<zvAnatomyAsset>);
+};
+
+/// The templates of pieces of clothing.
+class zvGarmentCollection : public zvAssetCollection<zvGarmentAsset> {
+  ZV_TYPE(zvGarmentCollection, zvAssetCollection<zvGarmentAsset>);
+};
+
+/// The templates of pieces of accessories.
+class zvAccessoryCollection : public zvAssetCollection<zvAccessoryAsset> {
+  ZV_TYPE(zvAccessoryCollection, zvAssetCollection<zvAccessoryAsset>);
+};
+
+/// Shows an item in the wardrobe. The three kinds below it differ only in name.
+class zvWRAPSUIDisplay : public zvItemUIDisplay {
+  ZV_TYPE(zvWRAPSUIDisplay, zvItemUIDisplay);
+};
+class zvAnatomyUIDisplay : public zvWRAPSUIDisplay {
+  ZV_TYPE(zvAnatomyUIDisplay, zvWRAPSUIDisplay);
+};
+class zvGarmentUIDisplay : public zvWRAPSUIDisplay {
+  ZV_TYPE(zvGarmentUIDisplay, zvWRAPSUIDisplay);
+};
+class zvAccessoryUIDisplay : public zvWRAPSUIDisplay {
+  ZV_TYPE(zvAccessoryUIDisplay, zvWRAPSUIDisplay);
+};
+
+/// On a file's template: says which pieces the file stands for, and what it cannot be worn with.
+///
+/// Each kind takes its pieces from the collection that it is given, or else from the one on its own object.
+class zvWRAPSIdentity : public zvLibraryIdentity {
+  ZV_TYPE(zvWRAPSIdentity, zvLibraryIdentity);
+
+ public:
+  std::string identityId;          ///< The `id` of its pieces.
+  Ref<Renderer> identityRenderer;  ///< Shows the item where there is no display.
+
+  void PopulateWRAPSItem(zvWRAPSItem& item) override;
+  virtual List<Ref<zvWRAPSAsset>> GetAssets() const = 0;
+
+  virtual bool IsSameType(const Ref<zvLibraryIdentity>& /*other*/) const { return false; }
+  virtual bool IsSameAsset(const Ref<zvLibraryIdentity>& /*other*/) const { return false; }
+  /// Whether putting this on takes `other` off.
+  virtual bool Replace(const Ref<zvLibraryIdentity>& /*other*/) const { return false; }
+
+  // The item's preview.
+  Ref<Renderer> itemRenderer() const;
+  void SetMaterial(const Ref<Material>& material);
+  void SetMaterial(const List<Ref<Material>>& materials);
+
+ protected:
+  template <class Collection>
+  List<Ref<zvWRAPSAsset>> AssetsOf(const Ref<Collection>& given) const {
+    List<Ref<zvWRAPSAsset>> pieces;
+    if (const Ref<Collection> collection = given ? given : Get<Collection>()) pieces.AddAll(collection->GetAssetsById(identityId));
+    return pieces;
+  }
+};
+
+/// A part of the body, which never takes another off.
+class zvAnatomyIdentity : public zvWRAPSIdentity {
+  ZV_TYPE(zvAnatomyIdentity, zvWRAPSIdentity);
+
+ public:
+  Ref<zvAnatomy> anatomy;
+  zvAnatomyType anatomyType = zvAnatomyType::FLESH;
+
+  List<Ref<zvWRAPSAsset>> GetAssets() const override { return AssetsOf(anatomy); }
+};
+
+/// A garment. It replaces one of its own type, and suits and jackets replace each other.
+class zvGarmentIdentity : public zvWRAPSIdentity {
+  ZV_TYPE(zvGarmentIdentity, zvWRAPSIdentity);
+
+ public:
+  zvGarmentType garmentType = zvGarmentType::suit;
+  zvGarmentParameters garmentParameters = zvGarmentParameters::Default;
+  Ref<zvGarmentCollection> garmentCollection;
+
+  List<Ref<zvWRAPSAsset>> GetAssets() const override { return AssetsOf(garmentCollection); }
+  bool IsSameType(const Ref<zvLibraryIdentity>& other) const override;
+  bool IsSameAsset(const Ref<zvLibraryIdentity>& other) const override;
+  bool Replace(const Ref<zvLibraryIdentity>& other) const override;
+};
+
+/// An accessory. It replaces a different one of its own type, but not itself in another colour.
+class zvAccessoryIdentity : public zvWRAPSIdentity {
+  ZV_TYPE(zvAccessoryIdentity, zvWRAPSIdentity);
+
+ public:
+  zvAccessoryType accessoryType = zvAccessoryType::any;
+  Ref<zvAccessoryCollection> accessoryCollection;
+
+  List<Ref<zvWRAPSAsset>> GetAssets() const override { return AssetsOf(accessoryCollection); }
+  bool Replace(const Ref<zvLibraryIdentity>& other) const override;
+};
+
+}  // namespace game
