@@ -1,0 +1,81 @@
+"""Clothes cut from the frog's own skin, so that they bend as it does. What is white takes the colour of its file."""
+
+import numpy as np
+
+from art.kit.assets import asset
+from art.kit.mesh import join
+from art.kit.model import Model, Node
+from art.kit.shapes import sphere, torus
+from art.models.characters.frog_body import FIELD, bare_skin, weights
+from art.models.characters.frog_skeleton import SKELETON
+from art.kit import sculpt
+
+WAIST = 0.74
+COLLAR = 1.115
+
+
+def _piece(thickness, low=-1.0, high=COLLAR, reach=1.0, start=-1.0):
+    """The skin between two heights, and from `start` to `reach` away from the middle, lifted off the body."""
+    cuts = [
+        lambda at: low - at[:, 1],
+        lambda at: at[:, 1] - high,
+        lambda at: np.abs(at[:, 0]) - reach,
+        lambda at: start - np.abs(at[:, 0]),
+    ]
+    piece = bare_skin()
+    for cut in cuts:
+        piece = piece.split(cut)[0]
+    return piece.inflated(thickness)
+
+
+def _band(height, width):
+    return lambda at: np.abs(at[:, 1] - height) - width / 2
+
+
+def _buttons(heights, colour, thickness):
+    spots = sculpt.settle(FIELD, np.array([(0.0, y, 0.3) for y in heights]))
+    return [sphere(0.02, colour, sides=6).scaled(z=0.5).at(x, y, z + thickness) for x, y, z in spots]
+
+
+def _garment(*parts):
+    return Model([Node("cloth", join(parts).weighted(weights))], SKELETON)
+
+
+@asset
+def t_shirt():
+    return _garment(_piece(0.014, low=WAIST, reach=0.33))
+
+
+@asset
+def striped_jumper():
+    jumper = _piece(0.014, low=WAIST, reach=0.62)
+    for height in (0.8, 0.88, 0.96):
+        jumper = jumper.painted("navy", where=_band(height, 0.04))
+    return _garment(jumper)
+
+
+@asset
+def jacket():
+    cloth = _piece(0.028, low=WAIST - 0.03, reach=0.6).painted("grey", where=_band(WAIST - 0.03, 0.08))
+    collar = torus(0.155, 0.028, "silver").scaled(z=0.88).at(y=COLLAR - 0.015, z=0.005)
+    return _garment(cloth, collar, *_buttons((0.82, 0.91, 1.0), "charcoal", 0.028))
+
+
+@asset
+def onesie():
+    return _garment(_piece(0.02, low=0.13, reach=0.62), *_buttons((0.8, 0.88, 0.96, 1.04), "charcoal", 0.02))
+
+
+@asset
+def socks():
+    return _garment(_piece(0.007, high=0.3).painted("red", where=_band(0.26, 0.025)))
+
+
+@asset
+def boots():
+    return _garment(_piece(0.017, high=0.2).painted("charcoal", where=_band(0, 0.025)))
+
+
+@asset
+def gloves():
+    return _garment(_piece(0.008, low=0.9, start=0.6))
