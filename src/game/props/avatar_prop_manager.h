@@ -3,12 +3,14 @@
 #include "game/avatar/avatar_manager.h"
 #include "game/prelude.h"
 #include "game/props/avatar_targeting_system.h"
+#include "game/props/prop_fixing_location.h"
 
 namespace game {
 
 class zvBot;
 class zvPlayer;
 class zvPropItem;
+class zvWRAPSAssetBehaviour;
 
 /// Owns all that an avatar carries.
 // TODO(props): only declared.
@@ -18,6 +20,12 @@ class zvAvatarPropManager : public zvAvatarManager {
  public:
   bool handsEmpty() { return true; }
   virtual void PickUpPropItem(Ref<zvPropItem> /*prop*/) {}
+  void EnterTransition() {}
+  void ExitTransition() {}
+  void AddWRAPSAssetBehaviour(const Ref<zvWRAPSAssetBehaviour>& /*behaviour*/) {}
+  List<Ref<Collider>> GetIgnoreCollidersAtlocation(zvPropFixingLocation /*location*/, bool /*includeWRAPS*/) {
+    return {};
+  }
   void DropAllItems() {}
   void EnterSeatedLocation() {}
   void ExitSeatedLocation() {}

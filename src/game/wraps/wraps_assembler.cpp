@@ -72,7 +72,7 @@ void zvWRAPSAssembler::Assemble(const List<std::string>& assetIds) {
   }
   if (addedAny) return;
 
-  const bool showInsides = zvSaveSystem::GetBool(zvSaveSystem::GAMESETTINGS_SHOW_INSIDES, true);
+  const bool showInsides = zvSaveSystem::GetSettingBool(zvSaveSystem::GAMESETTINGS_SHOW_INSIDES, true);
   const Ref<zvWRAPSDefinition> outfit = showInsides || !defaultProfile_noguts ? defaultProfile : defaultProfile_noguts;
   if (!outfit) return;
   for (const std::string& assetId : outfit->AllWRAPSIDs()) CollectAsset(assetId);
@@ -283,7 +283,8 @@ void zvWRAPSAssembler::ResolveVisibility() {
     }
   }
 
-  ForEachPiece(anatomy, [worn](const zvWRAPSItem&, zvWRAPSAsset& piece) { piece.SetHidden(HasAny(worn, HideAnatomy)); });
+  ForEachPiece(anatomy,
+               [worn](const zvWRAPSItem&, zvWRAPSAsset& piece) { piece.SetHidden(HasAny(worn, HideAnatomy)); });
   ForEachPiece(garments, [worn](const zvWRAPSItem& item, zvWRAPSAsset& piece) {
     const auto garment = item.identity.As<zvGarmentIdentity>();
     if (!garment) return;
@@ -319,7 +320,8 @@ void zvWRAPSAssembler::UpdateLODStatus(int level) {
 
 void zvWRAPSAssembler::ProcessLateUpdate() {
   UpdateInternalOrgans();
-  if (isDirty && avatar()->isControlledByPlayer && avatar()->hasEntity()) avatar()->avatarEntity()->ChangeCostume("wardrobe");
+  if (isDirty && avatar()->isControlledByPlayer && avatar()->hasEntity())
+    avatar()->avatarEntity()->ChangeCostume("wardrobe");
   isDirty = false;
 }
 

@@ -128,7 +128,8 @@ void zvWRAPSAsset::SetAssetVisibility(bool visible) {
 void zvWRAPSAsset::RevealOnProximity() {
   constexpr float kViewDistance = 0.4f;
   const Ref<SceneObject> centre = style == SKIN && skin.skin && skin.skin->rootBone ? skin.skin->rootBone : Owner();
-  SetAssetVisibility(revealOnProximity && !_hidden && zvCameraManager::IsCameraInRange(centre->Position(), kViewDistance));
+  SetAssetVisibility(revealOnProximity && !_hidden &&
+                     zvCameraManager::IsCameraInRange(centre->Position(), kViewDistance));
 }
 
 }  // namespace game

@@ -9,14 +9,16 @@ namespace game {
 
 ZV_DESCRIBE(zvWRAPSDefinitionManager, "zvWRAPS") {}
 
-void zvWRAPSDefinitionManager::AddToCollectionCache(std::string_view collection, const Ref<zvWRAPSDefinition>& definition,
-                                                    zvCreatureType type) {
+void zvWRAPSDefinitionManager::AddToCollectionCache(std::string_view collection,
+                                                    const Ref<zvWRAPSDefinition>& definition, zvCreatureType type) {
   const auto sort = [type]<class Identity, class Kind>(const List<std::string>& ids, zvWRAPSFileType fileType,
-                                                       Kind Identity::*kind, OrderedMap<Kind, List<std::string>>& sorted) {
+                                                       Kind Identity::*kind,
+                                                       OrderedMap<Kind, List<std::string>>& sorted) {
     for (const std::string& id : ids) {
       const Ref<zvWRAPSFile> file = zvWRAPSManager::GetFileByAssetId(type, id);
       if (!file || file->fileType != fileType) continue;
-      if (const auto identity = file->libraryIdentity().template As<Identity>()) sorted[(*identity).*kind].AddUnique(id);
+      if (const auto identity = file->libraryIdentity().template As<Identity>())
+        sorted[(*identity).*kind].AddUnique(id);
     }
   };
   zvWRAPSCollectionCache& cache = Instance()->_cache[collection];

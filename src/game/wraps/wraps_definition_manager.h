@@ -23,7 +23,8 @@ class zvWRAPSDefinitionManager : public zvDynamicSingleton<zvWRAPSDefinitionMana
  public:
   static bool CacheExists(std::string_view collection) { return Instance()->_cache.Contains(collection); }
   /// An id that is unknown, or listed under the wrong kind, is passed over.
-  static void AddToCollectionCache(std::string_view collection, const Ref<zvWRAPSDefinition>& definition, zvCreatureType type);
+  static void AddToCollectionCache(std::string_view collection, const Ref<zvWRAPSDefinition>& definition,
+                                   zvCreatureType type);
 
   // Empty when there is nothing to draw from.
   static std::string GetRandomAnatomy(zvAnatomyType type, std::string_view collection);

@@ -21,7 +21,9 @@ class zvWRAPSFile : public zvLibraryFile {
   /// A garment's or anatomy's template is given an identity if it has none.
   Ref<zvLibraryIdentity> libraryIdentity() override;
 
-  Ref<Material> SkinForSlot(int slot) const { return slot < skinCount && skinList.HasIndex(slot) ? skinList[slot] : skin; }
+  Ref<Material> SkinForSlot(int slot) const {
+    return slot < skinCount && skinList.HasIndex(slot) ? skinList[slot] : skin;
+  }
   /// Gives the skin or the skins to `renderer`, which may be empty.
   void ApplyTo(const Ref<Renderer>& renderer) const;
 };

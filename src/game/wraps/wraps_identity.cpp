@@ -54,7 +54,9 @@ bool zvGarmentIdentity::IsSameAsset(const Ref<zvLibraryIdentity>& other) const {
 }
 
 bool zvGarmentIdentity::Replace(const Ref<zvLibraryIdentity>& other) const {
-  const auto isOuterLayer = [](zvGarmentType type) { return type == zvGarmentType::suit || type == zvGarmentType::jacket; };
+  const auto isOuterLayer = [](zvGarmentType type) {
+    return type == zvGarmentType::suit || type == zvGarmentType::jacket;
+  };
   const auto garment = other.As<zvGarmentIdentity>();
   return IsSameType(other) || (garment && isOuterLayer(garmentType) && isOuterLayer(garment->garmentType));
 }

@@ -64,7 +64,8 @@ class zvWRAPSIdentity : public zvLibraryIdentity {
   template <class Collection>
   List<Ref<zvWRAPSAsset>> AssetsOf(const Ref<Collection>& given) const {
     List<Ref<zvWRAPSAsset>> pieces;
-    if (const Ref<Collection> collection = given ? given : Get<Collection>()) pieces.AddAll(collection->GetAssetsById(identityId));
+    if (const Ref<Collection> collection = given ? given : Get<Collection>())
+      pieces.AddAll(collection->GetAssetsById(identityId));
     return pieces;
   }
 };

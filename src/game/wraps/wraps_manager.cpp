@@ -89,7 +89,8 @@ List<Ref<zvWRAPSFile>> zvWRAPSManager::GetAllWRAPSFiles(zvCreatureType type) {
   return files;
 }
 
-List<Ref<zvWRAPSFile>> zvWRAPSManager::GetDefinitionsFiles(zvCreatureType type, const Ref<zvWRAPSDefinition>& definition) {
+List<Ref<zvWRAPSFile>> zvWRAPSManager::GetDefinitionsFiles(zvCreatureType type,
+                                                           const Ref<zvWRAPSDefinition>& definition) {
   List<Ref<zvWRAPSFile>> files;
   for (const std::string& assetId : definition->AllWRAPSIDs()) {
     if (const Ref<zvWRAPSFile> file = GetFileByAssetId(type, assetId)) files.Add(file);
@@ -97,7 +98,9 @@ List<Ref<zvWRAPSFile>> zvWRAPSManager::GetDefinitionsFiles(zvCreatureType type, 
   return files;
 }
 
-LayerMask zvWRAPSManager::DefaultWalkableLayers() { return IsFound() ? instance()->defaultWalkableLayers : LayerMask(); }
+LayerMask zvWRAPSManager::DefaultWalkableLayers() {
+  return IsFound() ? instance()->defaultWalkableLayers : LayerMask();
+}
 
 bool zvWRAPSManager::IsListed(Ref<zvWRAPSDefinition> Self::*list, std::string_view assetId) {
   const Ref<zvWRAPSDefinition> definition = IsFound() ? (*instance()).*list : nullptr;

@@ -14,8 +14,22 @@ ZV_ENUM(zvAnatomyType, FLESH, BONE, EYE, ORGAN, HAIR);
 enum class zvGarmentType { suit, top, jacket, socks, shoes, gloves, mask, legacy };
 ZV_ENUM(zvGarmentType, suit, top, jacket, socks, shoes, gloves, mask, legacy);
 
-enum class zvAccessoryType { any, glasses, hat, hips, lefthand, righthand, leftwrist, rightwrist, back, face, mask, shoulder };
-ZV_ENUM(zvAccessoryType, any, glasses, hat, hips, lefthand, righthand, leftwrist, rightwrist, back, face, mask, shoulder);
+enum class zvAccessoryType {
+  any,
+  glasses,
+  hat,
+  hips,
+  lefthand,
+  righthand,
+  leftwrist,
+  rightwrist,
+  back,
+  face,
+  mask,
+  shoulder
+};
+ZV_ENUM(zvAccessoryType, any, glasses, hat, hips, lefthand, righthand, leftwrist, rightwrist, back, face, mask,
+        shoulder);
 
 /// What a garment does to the rest of the outfit.
 enum class zvGarmentParameters {
@@ -29,10 +43,20 @@ enum class zvGarmentParameters {
   HideHats = 64,
   HideAccessories = 128,
 };
-ZV_ENUM(zvGarmentParameters, Default, FullBody, HideAnatomy, HideTop, HideSocks, Legacy, HideMask, HideHats, HideAccessories);
+ZV_ENUM(zvGarmentParameters, Default, FullBody, HideAnatomy, HideTop, HideSocks, Legacy, HideMask, HideHats,
+        HideAccessories);
 ZV_FLAGS(zvGarmentParameters);
 
-enum class zvPhysiologyType { Default = 0, Vision = 1, Anus = 2, Mouth = 4, Contrail = 8, Impact = 16, Saddle = 32, Emotion = 64 };
+enum class zvPhysiologyType {
+  Default = 0,
+  Vision = 1,
+  Anus = 2,
+  Mouth = 4,
+  Contrail = 8,
+  Impact = 16,
+  Saddle = 32,
+  Emotion = 64
+};
 ZV_ENUM(zvPhysiologyType, Default, Vision, Anus, Mouth, Contrail, Impact, Saddle, Emotion);
 ZV_FLAGS(zvPhysiologyType);
 

@@ -34,16 +34,6 @@ void zvAnimatedAvatarController::SetRigManager(const Ref<zvCharacterRigManager>&
   if (const auto detection = avatarCollision()) detection->OnCollisionEvent.AddOnce(this, &Self::OnCollisionEvent);
 }
 
-void zvAnimatedAvatarController::ActivateControls(const Ref<zvAvatar>& avatar) {
-  Base::ActivateControls(avatar);
-  if (animatorController) animatorController->Wake();
-}
-
-void zvAnimatedAvatarController::DeactivateControls(const Ref<zvAvatar>& avatar) {
-  Base::DeactivateControls(avatar);
-  if (animatorController) animatorController->Sleep();
-}
-
 void zvAnimatedAvatarController::Unsubscribe() {
   if (iKController) iKController->DeactivateIK();
   if (const Ref<Animator> animator = RigAnimator()) animator->speed = 1;

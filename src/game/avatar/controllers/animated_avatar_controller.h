@@ -45,8 +45,6 @@ class zvAnimatedAvatarController : public zvAvatarController {
   Vec3 GetCorePosition() override { return Owner()->Position() + Owner()->Up() * animationHeight; }
   void Init() override;
   void SetRigManager(const Ref<zvCharacterRigManager>& manager, bool useTransition) override;
-  void ActivateControls(const Ref<zvAvatar>& avatar) override;
-  void DeactivateControls(const Ref<zvAvatar>& avatar) override;
   void Unsubscribe() override;
   void ProcessUpdate(const Ref<zvAvatar>& avatar) override;
   void ProcessLateUpdate(const Ref<zvAvatar>& avatar) override;

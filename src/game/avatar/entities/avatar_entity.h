@@ -28,6 +28,7 @@ class zvAvatarEntity : public Record {
   float health() { return _health; }
   void ResetHealth() { _health = 100; }
   void ResetWRAPS() {}
+  void ChangeCostume(std::string_view /*outfit*/) {}
   void SetHealth(float value) { _health = std::max(value, 0.f); }
 
  private:

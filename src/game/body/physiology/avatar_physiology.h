@@ -25,6 +25,8 @@ class zvAvatarPhysiology : public zvAvatarManager {
 
   const std::shared_ptr<zvHealthManager>& health();
   virtual void UpdatePhysiologyGuide(zvPhysiologyGuide guide) { physiologyGuide = guide; }
+  void MakeImpactBuffer() {}
+  void MakeSaddle() {}
   bool HasFocus() { return false; }
   bool lightBulbActive() { return false; }
   Vec3 GetFocus() { return Vec3(0); }

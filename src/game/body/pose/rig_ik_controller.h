@@ -11,6 +11,7 @@ class zvRigIKController : public Component {
   ZV_TYPE(zvRigIKController, Component);
 
  public:
+  void Init() {}
   Ref<BipedIK> ik() { return nullptr; }
   Ref<GroundFitter> grounder() { return nullptr; }
   bool hasIK() const { return false; }

@@ -8,7 +8,7 @@ namespace game {
 class zvAvatar;
 
 /// A set of worn items, and the id under which it is unlocked.
-// TODO(wraps): only declared, as are the legacy kinds.
+// TODO(costumes): only declared, as are the legacy kinds.
 class zvWRAPSCostumeEntry : public zvScriptableObject {
   ZV_TYPE(zvWRAPSCostumeEntry, zvScriptableObject);
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// TODO(wraps): these are only declared.
+// TODO(costumes): these are only declared.
 
 class zvWRAPSCostumeEntry;
 

@@ -98,7 +98,8 @@ void zvCharacterRig::BlendRigFromStamp(const Ref<zvCharacterRig>& destinationRig
   if (!Blend(copiedBones, *destinationRig, delta)) LogInfo("incompatible RIGS on BlendRigFromStamp");
 }
 
-void zvCharacterRig::BlendRig(const Ref<zvCharacterRig>& startRig, const Ref<zvCharacterRig>& destinationRig, float delta) {
+void zvCharacterRig::BlendRig(const Ref<zvCharacterRig>& startRig, const Ref<zvCharacterRig>& destinationRig,
+                              float delta) {
   if (!Blend(startRig->Pose(), *destinationRig, delta)) LogInfo("incompatible RIGS on BlendRig");
 }
 
@@ -112,7 +113,8 @@ bool zvCharacterRig::Blend(const List<zvBoneStamp>& from, const zvCharacterRig& 
   if (from.Count() != bones.Count() || to.bones.Count() != bones.Count()) return false;
   for (int index = 0; index < bones.Count(); ++index) {
     const SceneObject& goal = *to.bones[index];
-    bones[index]->SetPose(Lerp(from[index].position, goal.Position(), delta), Lerp(from[index].rotation, goal.Rotation(), delta));
+    bones[index]->SetPose(Lerp(from[index].position, goal.Position(), delta),
+                          Lerp(from[index].rotation, goal.Rotation(), delta));
   }
   return true;
 }

@@ -152,7 +152,8 @@ void zvCharacterRigManager::StartRigTransition(Ref<zvCharacterRig> destinationRi
 }
 
 void zvCharacterRigManager::CheckTransition() {
-  if (_transition && _transition->inProgress && _transition->ProcessTransition()) SetControlRig(_transition->destinationRig);
+  if (_transition && _transition->inProgress && _transition->ProcessTransition())
+    SetControlRig(_transition->destinationRig);
 }
 
 void zvCharacterRigManager::EndTransition() {

@@ -18,7 +18,8 @@ void zvRigRagdollMapper::StartMapping(const Ref<zvCharacterRigManager>& rigManag
 }
 
 void zvRigRagdollMapper::SyncToRig(const Ref<zvCharacterRig>& rig) {
-  if (!ragdoll) return LogError("SyncToRig::no ragdoll found in ragdoll mapper on SyncToRig {}", rig ? rig->Label() : "");
+  if (!ragdoll)
+    return LogError("SyncToRig::no ragdoll found in ragdoll mapper on SyncToRig {}", rig ? rig->Label() : "");
   ragdoll->Init();
   ragdoll->SyncToRig(rig);
 }

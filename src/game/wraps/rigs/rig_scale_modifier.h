@@ -23,7 +23,8 @@ class zvRigScaleModifier {
 
  protected:
   float Eased(float from, float to, zvTweenMode mode) const {
-    return from + (to - from) * zvTween::Float(duration > 0 ? std::min(scaleTime->Seconds() / duration, 1.0f) : 1, mode);
+    return from +
+           (to - from) * zvTween::Float(duration > 0 ? std::min(scaleTime->Seconds() / duration, 1.0f) : 1, mode);
   }
 };
 

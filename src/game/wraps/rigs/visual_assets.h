@@ -111,7 +111,9 @@ class zvCharacterRigVisualManager : public Component {
 
   void SetVisualRig(const Ref<zvCharacterRig>& rig);
   void AddVisualAsset(const Ref<zvCharacterVisualAsset>& asset) { SetVisualAsset(asset->id, asset); }
-  void SetVisualAsset(std::string_view name, const Ref<zvCharacterVisualAsset>& asset) { visualAssets.Set(name, asset); }
+  void SetVisualAsset(std::string_view name, const Ref<zvCharacterVisualAsset>& asset) {
+    visualAssets.Set(name, asset);
+  }
   void AssignToRig(const Ref<zvCharacterRig>& rig);
 };
 

@@ -26,7 +26,8 @@ void zvDamageableSkin::AddMEMOListeners(zvMEMOSystem& memos) {
 }
 
 void zvDamageableSkin::BodyImpactEvent(const zvMEMOLocationEvent& e) {
-  if (const auto* blow = e.As<zvMEMOImpactEvent>()) ProcessImpact(e.location, blow->impact.impactForce, blow->impact.impactRadius);
+  if (const auto* blow = e.As<zvMEMOImpactEvent>())
+    ProcessImpact(e.location, blow->impact.impactForce, blow->impact.impactRadius);
 }
 
 void zvDamageableSkin::ExplosiveBodyImpact(const zvMEMOLocationEvent& e) {
@@ -56,7 +57,8 @@ void zvDamageableSkin::Mark(SkinnedMeshRenderer& skin, const Vec3& point, float 
   Mesh posed;
   skin.Bake(posed);
   if (posed.positions.IsEmpty()) return;
-  const Vec3 centre = std::ranges::min(posed.positions, {}, [&](const Vec3& vertex) { return LengthSquared(vertex - point); });
+  const Vec3 centre =
+      std::ranges::min(posed.positions, {}, [&](const Vec3& vertex) { return LengthSquared(vertex - point); });
 
   Mesh& mesh = *skin.OwnMesh();
   for (int vertex = 0; vertex < std::min(posed.VertexCount(), mesh.colors.Count()); ++vertex) {

@@ -2,6 +2,7 @@
 
 #include "game/body/pose/character_eye.h"
 #include "game/body/pose/character_face.h"
+#include "game/body/pose/character_legacy_expression.h"
 #include "game/core/events/memo_system.h"
 
 namespace game {
@@ -52,7 +53,9 @@ void zvWRAPSFaceController::AddMEMOListeners(zvMEMOSystem& memos) { ExpressFeeli
 void zvWRAPSLegacySkinController::AddMEMOListeners(zvMEMOSystem& memos) {
   if (!expression) expression = Get<zvCharacterLegacyExpression>();
   if (!expression) return;
-  const auto report = [](const zvMEMOLocationEvent& e) { LogInfo("IMPACT RECEIVED ON DAMAGABLE SKIN... {}", e.location); };
+  const auto report = [](const zvMEMOLocationEvent& e) {
+    LogInfo("IMPACT RECEIVED ON DAMAGABLE SKIN... {}", e.location);
+  };
   memos.OnImpact.Add(this, report);
   memos.OnExplosiveImpact.Add(this, report);
 }

@@ -25,7 +25,9 @@ class zvWRAPSAssetBehaviourManager : public zvAvatarManager {
   void ProcessInput(const Ref<zvPlayer>& player) { Each(&Behaviour::ProcessInput, player); }
   void ProcessLateUpdate(const Ref<zvAvatar>& wearer);
   void ProcessPostIKUpdate(const Ref<zvAvatar>& wearer) { Each(&Behaviour::ProcessPostIKUpdate, wearer); }
-  void ProcessPostTransitionUpdate(const Ref<zvAvatar>& wearer) { Each(&Behaviour::ProcessPostTransitionUpdate, wearer); }
+  void ProcessPostTransitionUpdate(const Ref<zvAvatar>& wearer) {
+    Each(&Behaviour::ProcessPostTransitionUpdate, wearer);
+  }
 
   void EnterSeatedLocation() { Each(&Behaviour::PacifyCollision); }
   void ExitSeatedLocation() { Each(&Behaviour::UnPacifyCollision); }

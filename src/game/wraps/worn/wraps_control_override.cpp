@@ -4,7 +4,9 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvWRAPSControlOverrideSetting, "zvWRAPS") { ZV_FIELDS(name, bodyOverride, transformOverride, fixingOverrides); }
+ZV_DESCRIBE(zvWRAPSControlOverrideSetting, "zvWRAPS") {
+  ZV_FIELDS(name, bodyOverride, transformOverride, fixingOverrides);
+}
 ZV_DESCRIBE(zvWRAPSControlOverride, "zvWRAPS") { ZV_FIELDS(settings, overrideForceBody, forceMultiplier); }
 
 void zvWRAPSControlOverride::ApplyForce(const Vec3& force, ForceMode mode) {

@@ -25,7 +25,9 @@ class zvWRAPSControlOverride : public Component {
   float forceMultiplier = 5;
 
   /// `style` itself, or "default" when there is no such setting.
-  std::string ValidateSetting(std::string_view style) const { return std::string(IndexOf(style) >= 0 ? style : "default"); }
+  std::string ValidateSetting(std::string_view style) const {
+    return std::string(IndexOf(style) >= 0 ? style : "default");
+  }
   Ref<RigidBody> GetControlBody(std::string_view style) const { return SettingFor(style).bodyOverride; }
   Ref<SceneObject> GetControlTransform(std::string_view style) const { return SettingFor(style).transformOverride; }
   List<Ref<SceneObject>> GetFixings(std::string_view style) const { return SettingFor(style).fixingOverrides; }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// Makes a projectile stick in what it hits.
+// TODO(weapons): only declared.
+class zvFixingProjectileComponent : public Component {
+  ZV_TYPE(zvFixingProjectileComponent, Component);
+
+ public:
+  void RestoreBody() {}
+};
+
+}  // namespace game

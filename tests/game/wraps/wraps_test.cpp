@@ -1,0 +1,192 @@
+#include "engine/animation/animator.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/avatar/avatar.h"
+#include "game/wraps/outfit_assets.h"
+#include "game/wraps/rigs/character_rig.h"
+#include "game/wraps/rigs/character_rig_manager.h"
+#include "game/wraps/rigs/rig_scale_modifier.h"
+#include "game/wraps/wraps_assembler.h"
+#include "game/wraps/wraps_definition.h"
+#include "game/wraps/wraps_definition_manager.h"
+#include "game/wraps/wraps_file.h"
+#include "game/wraps/wraps_identity.h"
+#include "game/wraps/wraps_manager.h"
+#include "support/engine_test.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+using Ids = List<std::string>;
+constexpr zvCreatureType kFrog = zvCreatureType::FROG;
+
+class Dressing : public EngineTest {
+ protected:
+  Dressing() { Spawn(R"({"template": "managers/wraps"})"); }
+
+  /// A frog on its animated rig, with nobody driving it.
+  void MakeFrog(const Ids& outfit, const Vec3& position = kZero) {
+    const auto avatar = Instantiate(Load<zvAvatar>("avatar/frog"), position, kIdentity);
+    rigs = avatar->rigManager();
+    assembler = avatar->WRAPSAssembler();
+    rigs->startWRAPSList = outfit;
+    rigs->Init();
+    rigs->SetRigByName("frog_animated");
+    rigs->UpdateActiveRigList({"frog_animated"});
+  }
+
+  /// The names of the pieces that are drawn.
+  Ids Shown() const {
+    Ids names;
+    for (const auto& piece : rigs->GetAllInChildren<zvWRAPSAsset>()) {
+      const auto renderer = piece->GetInChildren<Renderer>();
+      if (renderer && renderer->IsLive()) names.AddUnique(piece->id);
+    }
+    names.Sort();
+    return names;
+  }
+
+  void Wear(const Ids& assetIds) {
+    assembler->AddItems(assetIds);
+    assembler->AssignToRig(rigs->activeRig);
+  }
+
+  Ref<zvCharacterRigManager> rigs;
+  Ref<zvWRAPSAssembler> assembler;
+};
+
+TEST_F(Dressing, ItemsReplaceToggleAndCoverEachOther) {
+  MakeFrog({"no_such_thing"});
+  EXPECT_EQ(assembler->GetCurrentCostume(), (Ids{"t_shirt_red", "skin_green", "eyes"})) << "the default outfit";
+
+  const std::tuple<std::string, Ids, Ids> steps[] = {
+      {"striped_jumper_white", {"striped_jumper_white"}, {"striped_jumper"}},
+      {"jacket_teal", {"striped_jumper_white", "jacket_teal"}, {"jacket", "striped_jumper"}},
+      {"onesie_pink", {"striped_jumper_white", "onesie_pink"}, {"onesie"}},
+      {"crown", {"striped_jumper_white", "onesie_pink", "crown"}, {"crown", "onesie"}},
+      {"onesie_pink", {"striped_jumper_white", "crown"}, {"crown", "striped_jumper"}},
+      {"top_hat", {"striped_jumper_white", "top_hat"}, {"striped_jumper", "top_hat"}},
+  };
+  for (auto [added, clothes, shown] : steps) {
+    Wear({added});
+    shown.AddAll(Ids{"frog_eyes", "frog_skin"});
+    shown.Sort();
+    EXPECT_EQ(assembler->GetCurrentClothes(), clothes) << added;
+    EXPECT_EQ(Shown(), shown) << added;
+  }
+}
+
+TEST_F(Dressing, TakingOffWhatHidTheBodyShowsItAgain) {
+  Load<zvGarmentIdentity>("wraps/onesie")->garmentParameters |= zvGarmentParameters::HideAnatomy;
+  MakeFrog({"skin_blue", "eyes"});
+  for (const auto remove : {&zvWRAPSAssembler::RemoveSuits, &zvWRAPSAssembler::RemoveGarments}) {
+    Wear({"onesie_blue"});
+    EXPECT_EQ(Shown(), Ids{"onesie"});
+    ((*assembler).*remove)();
+    EXPECT_EQ(Shown(), (Ids{"frog_eyes", "frog_skin"}));
+  }
+}
+
+TEST_F(Dressing, ADeathReleasesWhatStuckButPermanentPiecesStillFollowTheRig) {
+  MakeFrog({});
+  const auto fixing = assembler->AddDynamicAsset(Spawn(R"({"components": {"zvWRAPSAsset": {}}})")->Get<zvWRAPSAsset>());
+  const auto arrow = Spawn(R"({"position": [0, 1, 0.3], "components": {
+    "zvDynamicWorldWRAPSAsset": {"placement": {"useParentName": true}}}})")
+                         ->Get<zvDynamicWorldWRAPSAsset>();
+  arrow->SetPlacementData(rigs->activeRig->GetBoneByName("frogBone_Chest"));
+  assembler->AddWorldDynamicAsset(arrow);
+  EXPECT_EQ(arrow->Owner()->Parent()->Name(), "frogBone_Chest");
+  EXPECT_LT(Distance(arrow->Owner()->Position(), Vec3(0, 1, 0.3f)), 1e-4);
+
+  assembler->ReleaseDynamicItems();
+  rigs->SetRigByName("frog_main");
+  EXPECT_TRUE(fixing->Owner()->IsWithin(rigs->homeRig->Owner()));
+  EXPECT_FALSE(arrow->Owner()->IsWithin(rigs->homeRig->Owner()) || arrow->IsDoomed());
+}
+
+TEST_F(Dressing, SmallPiecesGoFirstWithDistance) {
+  Load<zvWRAPSAsset>("wraps/crown|**/crown")->LODCulling = zvLODCulling::SMALL;
+  Load<zvWRAPSAsset>("wraps/gloves|cloth")->LODCulling = zvLODCulling::MEDIUM;
+  MakeFrog({"eyes", "gloves_white", "crown"});
+  for (const auto& [level, count] : {std::pair{1, 2}, {3, 1}, {0, 3}}) {
+    assembler->UpdateLODStatus(level);
+    EXPECT_EQ(Shown().Count(), count) << level;
+  }
+}
+
+TEST_F(Dressing, ATransitionCarriesTheSkinFromOnePoseToTheOther) {
+  MakeFrog({});
+  const auto skin = assembler->anatomy[0].assets[0]->skin.skin;
+  rigs->activeRig->Owner()->SetPosition({4, 0, 0});
+  rigs->StartRigTransition("frog_main", 0.75f);
+  EXPECT_NEAR(skin->bones[0]->Position().x, 4, 1e-3) << "no jump at the start";
+
+  float x = 4;
+  for (int frame = 1; frame <= 46; ++frame) {
+    RunFrames(1);
+    rigs->UpdateActiveRigList({"frog_main"});
+    EXPECT_TRUE(skin->IsLive()) << frame;
+    rigs->ProcessLateUpdate();
+    EXPECT_LE(skin->bones[0]->Position().x, std::exchange(x, skin->bones[0]->Position().x));
+    EXPECT_EQ(rigs->RDInTransition(), frame < 34) << frame;
+  }
+  EXPECT_EQ(rigs->activeRig, rigs->homeRig);
+  EXPECT_EQ(skin->bones, rigs->homeRig->bones);
+}
+
+TEST_F(Dressing, AHeadPopsOnEveryRigUnlessItIsReplaced) {
+  MakeFrog({});
+  int pops = 0;
+  for (int twice = 0; twice < 2; ++twice) {
+    const auto pop = std::make_shared<zvLimbPop>();
+    pop->target = rigs->headScaleTarget;
+    pop->timed = true;
+    pop->scaleTime->Restart();
+    pop->OnCompleteModifier.Add([&] { ++pops; });
+    rigs->AddScaleModifier(pop);
+  }
+  RunSeconds(2.1);
+  rigs->ProcessLateUpdate();
+  rigs->ProcessLateUpdate();
+  const auto neck = rigs->homeRig->GetBoneByName("frogBone_Neck");
+  EXPECT_EQ(pops, 1);
+  EXPECT_NEAR(neck->LocalScale().y, 2, 0.01);
+  rigs->ClearModifiers();
+  EXPECT_EQ(neck->LocalScale(), kOne);
+}
+
+TEST_F(Dressing, LookUpsTellAMissAndRandomOutfitsKeepToTheirType) {
+  EXPECT_FALSE(zvWRAPSManager::GetFileByAssetId(kFrog, "cape") ||
+               zvWRAPSManager::GetFileByAssetId(zvCreatureType::PIG, "eyes"));
+  const auto outfit = MakeAsset<zvWRAPSDefinition>();
+  outfit->anatomy = {"boots_red"};
+  outfit->garments = {"boots_yellow", "jacket_teal", "cape"};
+  zvWRAPSDefinitionManager::AddToCollectionCache("rainy", outfit, kFrog);
+  EXPECT_EQ(zvWRAPSDefinitionManager::GetRandomGarment(zvGarmentType::shoes, "rainy"), "boots_yellow");
+  EXPECT_EQ(zvWRAPSDefinitionManager::GetRandomAnatomy(zvAnatomyType::FLESH, "rainy"), "");
+  EXPECT_EQ(zvWRAPSDefinitionManager::GetRandomGarment(zvGarmentType::shoes, "sunny"), "");
+}
+
+TEST_F(Dressing, EverythingInTheWardrobeIsSeenOnAWalkingFrog) {
+  const Ids outfits[] = {
+      {"skin_green", "eyes", "t_shirt_red", "party_hat"},
+      {"skin_blue", "eyes", "striped_jumper_yellow", "socks_white", "gloves_white"},
+      {"skin_orange", "eyes", "t_shirt_yellow", "jacket_purple", "boots_red", "top_hat"},
+      {"skin_yellow", "eyes", "onesie_pink", "crown"},
+  };
+  for (float x = -1.8f; const Ids& outfit : outfits) {
+    MakeFrog(outfit, {std::exchange(x, x + 1.2f), 0, 0});
+    rigs->activeRig->Get<Animator>()->SetFloat("Forward", 1);
+    EXPECT_EQ(Shown().Count(), outfit.Count());
+  }
+  for (const auto& file : zvWRAPSManager::GetAllWRAPSFiles(kFrog)) {
+    EXPECT_FALSE(file->libraryIdentity().As<zvWRAPSIdentity>()->GetAssets().IsEmpty()) << file->assetId;
+  }
+  Spawn(R"({"template": "sky/daylight"})");
+  Spawn(R"({"position": [0.6, 1.2, 3.4], "rotation": [6, 190, 0], "components": {"Camera": {"fieldOfView": 45}}})");
+  RunSeconds(0.4);
+  Picture("wardrobe");
+}
+
+}  // namespace
+}  // namespace game
