@@ -1,5 +1,4 @@
 #include "engine/app/screen.h"
-#include "game/camera/camera_manager.h"
 #include "game/core/counters/nads_object.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/players/player.h"
@@ -22,8 +21,6 @@ class Interface : public Play {
     Spawn(
         R"({"template": "managers/common", "children": [{"template": "sky/daylight"}, {"components": {"Camera": {}}}]})");
     RunSeconds(2.5);
-    // Turning the screen makes it lay out anew, which switches off every interface camera that no grip claims.
-    zvCameraManager::SetCameraManagerEnabled(false);
   }
 
   /// Photographs the screen in three shapes, in none of which a text may be cut.

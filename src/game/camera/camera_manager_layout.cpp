@@ -34,14 +34,23 @@ std::vector<Rect> SplitViewports(int views, bool horizontal) {
                     : std::vector{kLeftHalf, kTopRight, kBottomRight};
 }
 
+List<Ref<zvUICamera>> DrawingUICameras() {
+  auto cameras = FindAllInScenes<zvUICamera>();
+  cameras.RemoveWhere([](const Ref<zvUICamera>& camera) { return !camera->cam() || !camera->cam()->IsEnabled(); });
+  return cameras;
+}
+
 }  // namespace
 
 void zvCameraManager::ResolveCameraOrder() {
   const bool horizontal = zvDeviceSettings::useHorizontalSplit();
-  if (std::exchange(_useHorizontalDivide, horizontal) != horizontal) _camListDirty = true;
-  if (_camListDirty) {
+  const bool hasTurned = std::exchange(_useHorizontalDivide, horizontal) != horizontal;
+  if (_camListDirty || hasTurned) {
+    // Merely turning the screen must not blank an interface that no grip claims, such as the loading screen.
+    const auto kept = _camListDirty ? List<Ref<zvUICamera>>() : DrawingUICameras();
     UpdateCameraLists();
     _camListDirty = false;
+    for (const Ref<zvUICamera>& camera : kept) camera->Activate();
   }
   CheckDefaultCamera(1);
 }
