@@ -2,13 +2,13 @@
 
 import numpy as np
 
+from art.kit import sculpt
 from art.kit.assets import asset
 from art.kit.mesh import join
 from art.kit.model import Model, Node
 from art.kit.shapes import sphere, torus
 from art.models.characters.frog_body import FIELD, bare_skin, weights
 from art.models.characters.frog_skeleton import SKELETON
-from art.kit import sculpt
 
 WAIST = 0.74
 COLLAR = 1.115
@@ -17,10 +17,10 @@ COLLAR = 1.115
 def _piece(thickness, low=-1.0, high=COLLAR, reach=1.0, start=-1.0):
     """The skin between two heights, and from `start` to `reach` away from the middle, lifted off the body."""
     cuts = [
-        lambda at: low - at[:, 1],
-        lambda at: at[:, 1] - high,
-        lambda at: np.abs(at[:, 0]) - reach,
-        lambda at: start - np.abs(at[:, 0]),
+        lambda at: low - at[..., 1],
+        lambda at: at[..., 1] - high,
+        lambda at: np.abs(at[..., 0]) - reach,
+        lambda at: start - np.abs(at[..., 0]),
     ]
     piece = bare_skin()
     for cut in cuts:
@@ -29,7 +29,7 @@ def _piece(thickness, low=-1.0, high=COLLAR, reach=1.0, start=-1.0):
 
 
 def _band(height, width):
-    return lambda at: np.abs(at[:, 1] - height) - width / 2
+    return lambda at: np.abs(at[..., 1] - height) - width / 2
 
 
 def _buttons(heights, colour, thickness):
