@@ -28,8 +28,10 @@ def _piece(thickness, low=-1.0, high=COLLAR, reach=1.0, start=-1.0):
     return piece.inflated(thickness)
 
 
-def _band(height, width):
-    return lambda at: np.abs(at[..., 1] - height) - width / 2
+def _banded(cloth, colour, height, width):
+    """With a level stripe. Its edges are cut one at a time, as both may cross the same triangle."""
+    below, rest = cloth.split(lambda at: at[..., 1] - height + width / 2)
+    return below + rest.painted(colour, where=lambda at: at[..., 1] - height - width / 2)
 
 
 def _buttons(heights, colour, thickness):
@@ -50,14 +52,14 @@ def t_shirt():
 def striped_jumper():
     jumper = _piece(0.014, low=WAIST, reach=0.62)
     for height in (0.8, 0.88, 0.96):
-        jumper = jumper.painted("navy", where=_band(height, 0.04))
+        jumper = _banded(jumper, "navy", height, 0.04)
     return _garment(jumper)
 
 
 @asset
 def jacket():
-    cloth = _piece(0.028, low=WAIST - 0.03, reach=0.6).painted("grey", where=_band(WAIST - 0.03, 0.08))
-    collar = torus(0.155, 0.028, "silver").scaled(z=0.88).at(y=COLLAR - 0.015, z=0.005)
+    cloth = _banded(_piece(0.028, low=WAIST - 0.03, reach=0.6), "grey", WAIST - 0.03, 0.08)
+    collar = torus(0.168, 0.032, "silver").scaled(z=0.88).at(y=COLLAR - 0.015, z=0.005)
     return _garment(cloth, collar, *_buttons((0.82, 0.91, 1.0), "charcoal", 0.028))
 
 
@@ -68,12 +70,12 @@ def onesie():
 
 @asset
 def socks():
-    return _garment(_piece(0.007, high=0.3).painted("red", where=_band(0.26, 0.025)))
+    return _garment(_banded(_piece(0.007, high=0.3), "red", 0.26, 0.025))
 
 
 @asset
 def boots():
-    return _garment(_piece(0.017, high=0.2).painted("charcoal", where=_band(0, 0.025)))
+    return _garment(_banded(_piece(0.017, high=0.2), "charcoal", 0, 0.025))
 
 
 @asset
