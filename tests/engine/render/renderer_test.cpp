@@ -1,4 +1,5 @@
 #include "engine/render/line_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_test.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -72,6 +73,22 @@ TEST_F(RendererTest, StaticThingsOfDifferentMeshesAreBatchedYetStayTheirOwn) {
   RunFrames(1);
   EXPECT_TRUE(LooksLike(Seen({0, 3, 0}), kBlue));
   EXPECT_EQ(Picture().ShareOf(kGreen), 0);
+}
+
+TEST_F(RendererTest, MultisamplingSoftensEdgesAndOneSampleDoesNot) {
+  const Ref<MeshRenderer> box = AddBox({0, 0, 0}, kWhite);
+  box->Owner()->SetRotation(FromEuler(0, 0, 20));
+  box->Owner()->SetLocalScale(Vec3(6));
+  // Pixels that are neither the box nor the background lie where an edge crosses them.
+  const auto shareOfEdges = [] {
+    const Picture picture;
+    return 1 - picture.ShareOf(kWhite, 0.02f) - picture.ShareOf(kBlack, 0.02f);
+  };
+  Quality::SetMultisampling(1);
+  EXPECT_EQ(shareOfEdges(), 0);
+  Quality::SetMultisampling(4);
+  EXPECT_GT(shareOfEdges(), 0.005f);
+  Quality::SetMultisampling(std::nullopt);
 }
 
 TEST_F(RendererTest, AnOwnMaterialIsOneRenderersAloneAndOutlivesItInACopy) {
