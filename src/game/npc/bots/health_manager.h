@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/body/limb.h"
 #include "game/prelude.h"
+#include "game/weapons/ballistics/ballistic_impact.h"
 
 namespace game {
 
@@ -11,6 +13,11 @@ class zvHealthManager {
  public:
   // TODO(bots): the manager itself, which derives from zvAvatarPhysiologyComponent.
   void ExplosiveImpact(const zvExplosionImpact& impact) {}
+  // TODO(bots): damage by tier, the controller's share of the hit and the MEMO impact event.
+  void ProcessBallisticImpact(const zvBallisticImpact& /*impact*/, zvPhysiologyDamageTier /*tier*/,
+                              float /*impactMultiplier*/) {}
+  // TODO(bots): the entity's health to zero.
+  void InstantKill() {}
 };
 
 }  // namespace game
