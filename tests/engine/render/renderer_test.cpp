@@ -155,6 +155,9 @@ TEST_F(RendererTest, ASkinFollowsItsBonesAndBlendShapes) {
   skin->bones = {Spawn(R"({"position": [3, 0, 0]})")};
   skin->SetBlendShapeWeight("lift", 50);
   skin->SetBlendShapeWeight("no such shape", 50);
+  Guarded(nullptr, "test", [&] { skin->SetBlendShapeWeight("lift", std::nanf("")); });
+  expectedFaults = 1;
+  EXPECT_EQ(skin->BlendShapeWeight("lift"), 50);
   EXPECT_TRUE(LooksLike(Seen({3, 2, 0}), kRed));
   EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kBlack));
 }
