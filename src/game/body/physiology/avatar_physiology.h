@@ -27,6 +27,7 @@ class zvAvatarPhysiology : public zvAvatarManager {
   virtual void UpdatePhysiologyGuide(zvPhysiologyGuide guide) { physiologyGuide = guide; }
   void MakeImpactBuffer() {}
   void MakeSaddle() {}
+  void MakeFart() {}
   bool HasFocus() { return false; }
   bool lightBulbActive() { return false; }
   Vec3 GetFocus() { return Vec3(0); }

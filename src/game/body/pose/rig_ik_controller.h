@@ -27,6 +27,13 @@ class zvRigIKController : public Component {
   void ReleaseBendGoalByType(zvIKBendGoal /*bendGoal*/) {}
   void ReleasePropTargets() {}
   void DeactivateIK() {}
+  bool surfaceDetected() const { return false; }
+  void UpdateSurfaceDetectors(const List<int>& /*ignoredObjectIds*/) {}
+  void SetPropTargets(const List<zvIKTarget>& /*targets*/, const List<zvIKBendGoalTarget>& /*bendGoals*/) {}
+  /// Fixes the solved bones when the animator runs in the physics step.
+  void OnFixedUpdate() {}
+  /// Fixes them when it runs each frame.
+  void OnUpdate() {}
 };
 
 }  // namespace game

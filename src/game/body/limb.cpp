@@ -1,0 +1,7 @@
+#include "game/body/limb.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvLimb, "zvCharacter") {}
+
+}  // namespace game
