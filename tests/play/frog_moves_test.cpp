@@ -69,6 +69,30 @@ TEST_F(FrogMoves, FrogFalls) {
   RunSeconds(1);
   EXPECT_EQ(Controller(), "walking_controller") << "Stand gets it up";
   Picture("frog_gets_up");
+
+  // Tense, on the same button, held from just after a launch.
+  Press(Key::Space);
+  KeyDown(Key::C);
+  RunSeconds(1.3);
+  EXPECT_EQ(Controller(), "ball_projectile_controller") << "a ball after a second of Tense";
+  Picture("frog_ball");
+  KeyUp(Key::C);
+  RunFrames(3);
+  EXPECT_EQ(Controller(), "ragdoll_controller") << "limp again once it is let go";
+  RunSeconds(1);
+  Press(Key::C);
+  RunSeconds(1);
+  ASSERT_EQ(Controller(), "walking_controller");
+
+  // A sprint of five seconds ends in a launch.
+  KeyDown(Key::LeftShift);
+  KeyDown(Key::W);
+  RunSeconds(4.5);
+  EXPECT_EQ(Controller(), "walking_controller") << "still sprinting";
+  RunSeconds(1);
+  KeyUp(Key::W);
+  KeyUp(Key::LeftShift);
+  EXPECT_EQ(Controller(), "ragdoll_controller") << "the sprint fart";
 }
 
 }  // namespace

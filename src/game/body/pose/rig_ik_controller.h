@@ -22,6 +22,7 @@ class zvRigIKController : public Component {
   void UpdateLookAtWeights(float /*bodyWeight*/, float /*headWeight*/, float /*eyeWeight*/) {}
   void LookAt(const Vec3& /*watchPosition*/, bool /*hasFocus*/) {}
   void MapEffectorByType(EffectorKind /*kind*/, const Ref<SceneObject>& /*target*/, float /*weight*/) {}
+  void MapEffectorByType(EffectorKind /*kind*/, const Vec3& /*position*/, const Quat& /*rotation*/, float /*weight*/) {}
   void MapBendGoalByType(zvIKBendGoal /*bendGoal*/, const Ref<SceneObject>& /*target*/, float /*weight*/) {}
   void ReleaseEffectorByType(EffectorKind /*kind*/) {}
   void ReleaseBendGoalByType(zvIKBendGoal /*bendGoal*/) {}
