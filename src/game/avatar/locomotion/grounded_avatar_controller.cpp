@@ -7,6 +7,7 @@
 #include "game/avatar/controllers/avatar_collision_detection.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/body/pose/rig_ik_controller.h"
+#include "game/core/calculate.h"
 #include "game/core/objects/object.h"
 #include "game/environment/water/water_manager.h"
 #include "game/mechanics/physics/body_helper.h"
@@ -111,6 +112,12 @@ void zvGroundedAvatarController::ApplyExplosiveImpact(const zvBodyExplosiveImpac
   Base::ApplyExplosiveImpact(impact);
   controllerChangeRequests.Clear();
   ChangeController({std::string(kRagdollController), "hit by Explosive impact", targetRagdollVelocity});
+}
+
+float zvGroundedAvatarController::HeadingTo(const Vec3& direction) {
+  if (!body()) return zvCalculate::GetAngleFromDirection(Owner(), direction);
+  const Vec3 local = Inverse(_body->Rotation()) * direction;
+  return Degrees(std::atan2(local.x, local.z));
 }
 
 void zvGroundedAvatarController::UpdatePropIKTargets() {
@@ -382,6 +389,7 @@ void zvGroundedAvatarController::CheckControllerChangeRequests() {
   if (controllerChangeRequests.IsEmpty()) return;
   // The first of the frame wins; the later ones and the messages are dropped.
   const std::string next = controllerChangeRequests[0].nextController;
+  LogDebug("change to {}: {}", next, controllerChangeRequests[0].message);
   controllerChangeRequests.Clear();
   ChangeController(next);
 }

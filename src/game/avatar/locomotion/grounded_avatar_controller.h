@@ -141,6 +141,9 @@ class zvGroundedAvatarController : public zvAnimatedAvatarController {
  protected:
   /// Ends a running rig transition, solves the IK and puts the limbs on the bones, ready for the ragdoll.
   void PrepareSwitch();
+  /// Degrees from the avatar's forward to a direction, positive to the right. The body's own turn counts, which the
+  /// drawn pose shows only after the next physics step.
+  float HeadingTo(const Vec3& direction);
   /// Hands the held props' grips to the IK, and tells the surface detectors what to ignore.
   void UpdatePropIKTargets();
 

@@ -198,7 +198,7 @@ void zvGroundedCharacterAvatarController::Look() {
   }
   direction = Normalized(direction);
   if (LengthSquared(direction) == 0) return;
-  const float angle = zvCalculate::GetAngleFromDirection(Owner(), direction) * turnAcceleration;
+  const float angle = HeadingTo(direction) * turnAcceleration;
   // Standing, large heading errors close more slowly.
   const float degrees =
       moving ? angle * frameTime : angle * (kStandingTurnFloor - std::abs(angle) / kHalfTurn) * frameTime;

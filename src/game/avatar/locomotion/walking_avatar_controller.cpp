@@ -178,7 +178,7 @@ void zvWalkingAvatarController::Look() {
   turnAcceleration += (turnAccelerationTarget - turnAcceleration) * Clamp01(kEaseRate * frameTime);
   const Vec3 direction = Normalized(_walkInput.strafe ? _walkInput.camForward : _walkInput.move);
   if (LengthSquared(direction) == 0) return;
-  const float angle = zvCalculate::GetAngleFromDirection(Owner(), direction);
+  const float angle = HeadingTo(direction);
   deltaRotations.Add(AngleAxis(angle * turnAcceleration * frameTime * advancedSettings.movingTurnSpeed, kUp));
 }
 
