@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/body/limb.h"
+#include "game/body/physiology/physiology_component.h"
 #include "game/prelude.h"
 #include "game/weapons/ballistics/ballistic_impact.h"
 
@@ -9,9 +10,9 @@ namespace game {
 struct zvExplosionImpact;
 
 /// Turns what hits an avatar into damage.
-class zvHealthManager {
+class zvHealthManager : public zvAvatarPhysiologyComponent {
  public:
-  // TODO(bots): the manager itself, which derives from zvAvatarPhysiologyComponent.
+  // TODO(bots): the MEMO explosive-impact event.
   void ExplosiveImpact(const zvExplosionImpact& impact) {}
   // TODO(bots): damage by tier, the controller's share of the hit and the MEMO impact event.
   void ProcessBallisticImpact(const zvBallisticImpact& /*impact*/, zvPhysiologyDamageTier /*tier*/,
