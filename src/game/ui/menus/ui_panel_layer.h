@@ -34,13 +34,14 @@ class zvUIPanelLayer : public zvUICameraLayer {
 
  protected:
   void Initialize() override;
-  // The press that opened it is not also its first choice.
+  // The press that opened it is not also its first choice: a press counts in the first step after it, which may come
+  // after the layer has opened.
   void UpdateInteraction() override {
-    if (Clock::FrameCount() != _openedFrame) ProcessInput(activePlayer);
+    if (Clock::StepCount() > _openedStep + 1) ProcessInput(activePlayer);
   }
 
  private:
-  int _openedFrame = -1;
+  int _openedStep = -2;
   void TurnTo(int page);
 };
 
