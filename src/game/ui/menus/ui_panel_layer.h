@@ -34,14 +34,13 @@ class zvUIPanelLayer : public zvUICameraLayer {
 
  protected:
   void Initialize() override;
-  // The press that opened it is not also its first choice: a press counts in the first step after it, which may come
-  // after the layer has opened.
-  void UpdateInteraction() override {
-    if (Clock::StepCount() > _openedStep + 1) ProcessInput(activePlayer);
-  }
+  void UpdateInteraction() override;
 
  private:
-  int _openedStep = -2;
+  /// Held when it opened: the press that opened it is not also its first choice.
+  bool HoldsOpeningPress() const;
+
+  bool _awaitingRelease = false;
   void TurnTo(int page);
 };
 
