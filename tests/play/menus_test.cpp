@@ -99,3 +99,33 @@ TEST_F(Play, MenuLayersPageWhateverTheirNavigationSays) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Play, TheStartMenuGridFollowsTheStick) {
+  OpenScene("ZQ_Title_Screen");
+  ASSERT_TRUE(WaitForText("Press any button or tap to start"));
+  TestPad pad;
+  Press(pad, Control::Action2);
+  ASSERT_TRUE(WaitForText("Play Game"));
+  const auto grid = zvUICameraManager::SystemUICamera()->GetUILayer("start_game_menu")->GetInChildren<zvUIPanel>();
+  const auto push = [&](Vec2 direction) {
+    pad.PushLeftStick(direction);
+    RunSeconds(0.3);
+    pad.PushLeftStick({0, 0});
+    RunFrames(2);
+    return grid->selectedElement;
+  };
+  EXPECT_EQ(grid->selectedElement, 0) << "the menu opens on Play Game";
+  EXPECT_EQ(push({0.7f, -0.7f}), 3) << "down and right from Play Game is About";
+  EXPECT_EQ(push({0, 1}), 1) << "up from About is Party Mode";
+  EXPECT_EQ(push({-1, 0}), 0);
+  EXPECT_EQ(push({0, -1}), 2);
+  EXPECT_EQ(push({0.7f, 0.7f}), 1) << "right and up from Settings is Party Mode";
+  Press(pad, Control::Action1);
+  EXPECT_TRUE(WaitForText("Connect 2 controllers to play!"));
+}
+
+}  // namespace
+}  // namespace game
