@@ -65,6 +65,30 @@ TEST_F(FrogMoves, FrogWalksByKeys) {
   Picture("frog_walks");
 }
 
+TEST_F(FrogMoves, FrogClimbsAKerbAndARamp) {
+  // The pavement lies to the camera's right, behind a kerb. Turned that way, the camera swings round behind.
+  const float street = Where().y;
+  Hold(Key::D, 0.8);
+  Hold(Key::W, 1.5);
+  EXPECT_EQ(Controller(), "walking_controller") << "a kerb does not trip it";
+  EXPECT_GT(Where().x, 4.5f) << "up onto the pavement";
+  EXPECT_GT(Where().y, street + 0.1f);
+  Picture("frog_on_the_pavement");
+
+  // A ramp a metre ahead, rising at 15 degrees.
+  const Ref<SceneObject> body = frog->controllerManager()->activeController->Owner();
+  const Vec3 heading = Heading(body->Forward());
+  const Vec3 middle = body->Position() + heading * 4.f + kUp * 0.68f;
+  Spawn(fmt::format(R"({{"name": "ramp", "position": [{}, {}, {}], "rotation": [-15, {}, 0],
+                         "components": {{"BoxCollider": {{"size": [3, 0.2, 6]}}}}}})",
+                    middle.x, middle.y, middle.z, Degrees(std::atan2(heading.x, heading.z))));
+  RunFrames(2);
+  const float before = Where().y;
+  Hold(Key::W, 1.8);
+  EXPECT_EQ(Controller(), "walking_controller") << "a ramp does not trip it";
+  EXPECT_GT(Where().y, before + 0.4f) << "up the ramp";
+}
+
 /// The same walk by a pad at a low, a middling and a high frame rate.
 class FrogWalksAt : public FrogMoves, public testing::WithParamInterface<double> {
  protected:
