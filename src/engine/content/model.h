@@ -28,6 +28,8 @@ class Model : public Asset {
   }
 
   Ref<Object> FindPart(std::string_view part, const Wanted& wanted) override;
+  /// Its meshes, materials, textures and clips, in the file's order.
+  const std::vector<std::unique_ptr<Asset>>& Parts() const { return _parts; }
 
  private:
   std::vector<std::unique_ptr<Asset>> _parts;

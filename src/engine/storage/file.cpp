@@ -46,6 +46,24 @@ void SyncFolder(const fs::path& path) {
   if (folder.IsOpen()) fsync(folder.Number());
 }
 
+/// What `mkostemp` replaces with a random part.
+constexpr std::string_view kTemporaryEnding = "XXXXXX";
+
+/// A write that is cut short, by a kill or a power cut, leaves its temporary file behind. The next write of the same
+/// file clears such remains away, so they never pile up. Should another process be writing the file at this moment,
+/// its rename fails, and it tries again later.
+void RemoveLeftovers(const fs::path& folder, std::string_view prefix) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() == prefix.size() + kTemporaryEnding.size() && name.starts_with(prefix)) {
+      std::error_code ignored;
+      fs::remove(entry->path(), ignored);
+    }
+  }
+}
+
 }  // namespace
 
 FileContents ReadFile(const fs::path& path) {
@@ -67,7 +85,9 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes
   fs::create_directories(folder, error);
   if (error) return error;
 
-  std::string temporary = folder / fmt::format(".{}.XXXXXX", path.filename().string());
+  const std::string prefix = fmt::format(".{}.", path.filename().string());
+  RemoveLeftovers(folder, prefix);
+  std::string temporary = folder / fmt::format("{}{}", prefix, kTemporaryEnding);
   const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
   if (!file.IsOpen()) return LastError();
 

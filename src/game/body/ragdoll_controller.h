@@ -6,13 +6,19 @@
 namespace game {
 
 /// Gives a rig its ragdoll.
-// TODO(body): only declared.
 class zvRagdollController : public Component {
   ZV_TYPE(zvRagdollController, Component);
 
  public:
-  Ref<zvRagdoll> ragdoll() { return Get<zvRagdoll>(); }
-  void SetCollisionStatus(bool /*status*/) {}
+  /// The one on this object, looked up when first needed.
+  Ref<zvRagdoll> ragdoll() {
+    if (!_ragdoll) _ragdoll = Get<zvRagdoll>();
+    return _ragdoll;
+  }
+  void SetCollisionStatus(bool useCollision);
+
+ private:
+  Ref<zvRagdoll> _ragdoll;
 };
 
 }  // namespace game

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/app/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/storage/file.h"
 #include "support/engine_test.h"
+#include "support/picture.h"
 
 namespace engine {
 namespace {
@@ -36,9 +39,35 @@ class ModelTest : public EngineTest {
   }
 
   static std::string LastProblem() { return Content::Get().Problems().empty() ? "" : Content::Get().Problems().back(); }
+
+  /// How much of a picture in which the model fills the middle is not the background, 0..1.
+  static float ShareCovered(const Ref<Model>& model) {
+    constexpr Color kBackground{1, 0, 1, 1};
+    const Ref<SceneObject> shown = Instantiate(model->tree);
+    std::optional<Bounds> bounds;
+    for (const Ref<MeshRenderer>& renderer : shown->GetAllInChildren<MeshRenderer>()) {
+      bounds ? bounds->Encapsulate(renderer->WorldBounds()) : void(bounds = renderer->WorldBounds());
+    }
+    if (!bounds) return 0;
+    const Ref<Camera> camera = SceneObject::Create("camera")->Add<Camera>();
+    camera->clearMode = ClearMode::Color;
+    camera->backgroundColor = kBackground;
+    camera->orthographic = true;
+    camera->orthographicSize = std::max(bounds->extents.x, bounds->extents.y);
+    camera->nearClip = 0.01f;
+    camera->farClip = 4 * glm::length(bounds->extents) + 1;
+    // Looking at the file's front, which faces +z in both spaces.
+    camera->Owner()->SetPosition(bounds->center + Vec3(0, 0, 2 * glm::length(bounds->extents) + 0.5f));
+    camera->Owner()->SetRotation(FromEuler(0, 180, 0));
+    const float covered = 1 - Picture().ShareOf(kBackground, 0.02f);
+    Destroy(camera->Owner());
+    Destroy(shown);
+    return covered;
+  }
 };
 
-TEST_F(ModelTest, ForeignModelsLoadWithTheirFacesOutwards) {
+TEST_F(ModelTest, ForeignModelsLoadDrawAndFaceOutwards) {
+  Screen::SetResolution(64, 64, false);
   for (const char* file : {"BoxTextured-glTF/BoxTextured.gltf", "BoxTextured-glTF-Binary/BoxTextured.glb",
                            "BoxTextured-glTF-Embedded/BoxTextured.gltf", "BoxTexcoords-glTF/boxTexcoords.gltf",
                            "2CylinderEngine-glTF-Binary/2CylinderEngine.glb", "simple_skin/simple_skin.gltf",
@@ -53,6 +82,7 @@ TEST_F(ModelTest, ForeignModelsLoadWithTheirFacesOutwards) {
     ASSERT_TRUE(mesh.IsSound());
     const auto corner = [&](int index) { return mesh.positions[mesh.indices[index]]; };
     EXPECT_GT(Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), mesh.normals[mesh.indices[0]]), 0);
+    EXPECT_GT(ShareCovered(model), 0.05f);
   }
   EXPECT_GT(Load<Material>("BoxTextured-glTF-Binary/BoxTextured")->texture->Width(), 100);
   EXPECT_EQ(Load<Mesh>("simple_skin/simple_skin")->bindPoses.Count(), 2);

@@ -66,6 +66,11 @@ TEST_F(Saves, AKillWhileSavingLeavesTheOldOrTheNew) {
     ASSERT_TRUE(left.locations && *left.locations == *world.locations);
     ASSERT_TRUE(left.snowkills == old || left.snowkills == round);
   }
+  // What the killed writes left behind goes with the next one.
+  ASSERT_TRUE(zvSaveSystem::SaveWorldToCloud(world, "pond"));
+  for (const auto& entry : std::filesystem::directory_iterator(File().parent_path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+  }
 }
 
 TEST_F(Saves, AFullDiskKeepsTheOldFilesAndIsRetried) {

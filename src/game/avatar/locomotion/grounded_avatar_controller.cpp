@@ -126,7 +126,9 @@ void zvGroundedAvatarController::UpdatePropIKTargets() {
   if (!propManager) return;
   iKController->UpdateSurfaceDetectors(propManager->ignoreObjects);
   if (propManager->RequireIK()) {
-    iKController->SetPropTargets(propManager->GetCurrentIKTargets(), propManager->GetCurrentIKBendGoals());
+    List<zvIKTarget> grips = propManager->GetCurrentIKTargets();
+    List<zvIKBendGoalTarget> bends = propManager->GetCurrentIKBendGoals();
+    iKController->SetPropTargets(grips, bends);
   }
 }
 

@@ -1,19 +1,100 @@
 #pragma once
 
 #include "game/body/pose/blend_shape_controller.h"
+#include "game/core/stop_watch.h"
 #include "game/prelude.h"
 
 namespace game {
 
-/// Lids and a mouth.
-// TODO(body): only declared.
+class zvCharacterFace;
+
+/// The lids of one eye, as blend-shape weights.
+struct zvEyeExpression {
+  ZV_STRUCT(zvEyeExpression);
+
+  float eyeLid = 0;     ///< The upper lid.
+  float eyeBottom = 0;  ///< The lower lid.
+};
+
+/// A whole face, as blend-shape weights.
+struct zvFacialExpression {
+  ZV_STRUCT(zvFacialExpression);
+
+  zvEyeExpression leftEye;
+  zvEyeExpression rightEye;
+  float mouth = 0;
+  float smile = 0;
+};
+
+/// One loop of blinking, which runs until it is stopped or the face stops drawing its blend shapes.
+class zvBlinkTask : public std::enable_shared_from_this<zvBlinkTask> {
+ public:
+  static constexpr int kShortestWait = 4000;  ///< Milliseconds between blinks.
+  static constexpr int kLongestWait = 7999;
+  static constexpr int kShortestShut = 150;  ///< Milliseconds that the eyes stay shut.
+  static constexpr int kLongestShut = 299;
+
+  explicit zvBlinkTask(const Ref<zvCharacterFace>& owner) : face(owner) {}
+
+  Ref<zvCharacterFace> face;
+  bool isBlinking = false;
+
+  Routine Blink();
+  void StartBlinking();
+  void EndBlinking() { isBlinking = false; }
+};
+
+/// A face that blinks at random and shows pain, glee and love for a while.
 class zvCharacterFace : public zvBlendShapeController {
   ZV_TYPE(zvCharacterFace, zvBlendShapeController);
 
  public:
-  void Pain(float /*duration*/) {}
-  void Grin(float /*duration*/) {}
-  void Love() {}
+  static constexpr float kLidsShut = 100;
+  static constexpr float kLidsMinimum = 20;
+  static constexpr float kLoveSeconds = 3;
+
+  std::shared_ptr<zvBlinkTask> currentBlinkTask;
+  bool animateMouth = true;
+  bsOpenShutAnimation smile;
+  bsOpenShutAnimation mouth;
+  bsOpenShutAnimation leftEyeTop;
+  bsOpenShutAnimation rightEyeTop;
+  bsOpenShutAnimation leftEyeBottom;
+  bsOpenShutAnimation rightEyeBottom;
+  List<zvBlendShapeAnimation> eyeLids;
+  zvFacialExpression restingFace;
+  zvFacialExpression grin;
+  zvFacialExpression pain;
+  zvFacialExpression love;
+  float sinH = 0;
+  bool isBlinking = false;
+  bool started = false;
+  bool inLove = false;
+  float expressionDuration = -1;  ///< Seconds; below zero while no expression shows.
+  bool hasExpression = false;
+
+  zvStopWatch& expressionTime() { return *_expressionTime; }
+
+  void Pain(float duration);
+  void Grin(float duration);
+  void Love();
+  void CloseEyes();
+  void OpenEyes();
+  void CloseMouth() { mouth.AnimateToValue(mouth.maximumValue, 0.5f, zvTweenMode::None); }
+  void OpenMouth() { mouth.AnimateToValue(mouth.minimumValue, 0.5f, zvTweenMode::None); }
+  void EndBlinking();
+  void ApplyFaceExpression(const zvFacialExpression& expression, float speed, zvTweenMode mode);
+  void AddMouth();
+
+ protected:
+  void Disabled() override { isBlinking = false; }
+  void Started() override;
+  void Frame() override;
+
+ private:
+  void ShowExpression(float duration, const zvFacialExpression& expression, float speed, zvTweenMode mode);
+
+  zvLazyStopWatch _expressionTime;
 };
 
 }  // namespace game

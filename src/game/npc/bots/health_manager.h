@@ -1,16 +1,24 @@
 #pragma once
 
+#include "game/body/limb.h"
+#include "game/body/physiology/physiology_component.h"
 #include "game/prelude.h"
+#include "game/weapons/ballistics/ballistic_impact.h"
 
 namespace game {
 
 struct zvExplosionImpact;
 
 /// Turns what hits an avatar into damage.
-class zvHealthManager {
+class zvHealthManager : public zvAvatarPhysiologyComponent {
  public:
-  // TODO(bots): the manager itself, which derives from zvAvatarPhysiologyComponent.
+  // TODO(bots): the MEMO explosive-impact event.
   void ExplosiveImpact(const zvExplosionImpact& impact) {}
+  // TODO(bots): damage by tier, the controller's share of the hit and the MEMO impact event.
+  void ProcessBallisticImpact(const zvBallisticImpact& /*impact*/, zvPhysiologyDamageTier /*tier*/,
+                              float /*impactMultiplier*/) {}
+  // TODO(bots): the entity's health to zero.
+  void InstantKill() {}
 };
 
 }  // namespace game

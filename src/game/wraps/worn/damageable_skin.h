@@ -15,12 +15,15 @@ class zvDamageableSkin : public zvWRAPSListener {
  public:
   List<Ref<SkinnedMeshRenderer>> skins;
   float maxColorDamage = 0.1f;  ///< The strength of impact that does full damage.
+  bool isScattered = false;     ///< The first late frame has run.
 
   /// Adds a few dents by chance.
   void ScatterHoles();
 
  protected:
-  void LateFrame() override { PrepareMeshForColor(); }
+  void LateFrame() override {
+    if (!std::exchange(isScattered, true)) PrepareMeshForColor();
+  }
   void AddMEMOListeners(zvMEMOSystem& memos) override;
 
  private:

@@ -11,8 +11,9 @@ ZV_DESCRIBE(zvWRAPSAssetBehaviour, "zvWRAPS") {}
 
 Ref<zvAvatar> zvWRAPSAssetBehaviour::avatar() const { return propManager ? propManager->avatar() : nullptr; }
 
-Ref<zvCharacterRigManager> zvWRAPSAssetBehaviour::rigManager() const {
-  return propManager ? propManager->rigManager() : nullptr;
+Ref<zvCharacterRigManager> zvWRAPSAssetBehaviour::rigManager() {
+  if (!_rigManager && propManager) _rigManager = propManager->rigManager();
+  return _rigManager;
 }
 
 void zvWRAPSAssetBehaviour::InitAsset(const Ref<zvWRAPSAsset>& piece) {

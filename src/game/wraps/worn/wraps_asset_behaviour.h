@@ -24,7 +24,9 @@ class zvWRAPSAssetBehaviour : public Component {
 
   /// Empty until the behaviour is registered.
   Ref<zvAvatar> avatar() const;
-  Ref<zvCharacterRigManager> rigManager() const;
+  Ref<zvAvatar> GetAvatar() const { return avatar(); }
+  /// Fetched once.
+  Ref<zvCharacterRigManager> rigManager();
 
   /// Follows the piece's events, and registers with its wearer.
   virtual void InitAsset(const Ref<zvWRAPSAsset>& piece);
@@ -54,6 +56,9 @@ class zvWRAPSAssetBehaviour : public Component {
 
   /// The wearer's event bus, if it has one.
   Ref<zvMEMOSystem> WearersMEMOs() const;
+
+ private:
+  Ref<zvCharacterRigManager> _rigManager;
 };
 
 }  // namespace game

@@ -5,22 +5,30 @@ namespace game {
 ZV_DESCRIBE(zvWRAPSAssetBehaviourManager, "zvWRAPS") {}
 
 void zvWRAPSAssetBehaviourManager::AddBehaviour(const Ref<Behaviour>& behaviour) {
-  if (behaviour) WRAPSAssetBehaviours.AddUnique(behaviour);
+  if (!behaviour) return;
+  WRAPSAssetBehaviours.AddUnique(behaviour);
+  hasActiveBehaviours = true;
 }
 
 void zvWRAPSAssetBehaviourManager::RefreshList() {
-  WRAPSAssetBehaviours.RemoveWhere([](const Ref<Behaviour>& behaviour) { return !behaviour; });
+  WRAPSAssetBehaviours.RemoveWhere(
+      [](const Ref<Behaviour>& behaviour) { return !behaviour || behaviour->isDestroyed; });
+  hasActiveBehaviours = !WRAPSAssetBehaviours.IsEmpty();
 }
 
 void zvWRAPSAssetBehaviourManager::ProcessLateUpdate(const Ref<zvAvatar>& wearer) {
-  RefreshList();
-  Each(&Behaviour::ProcessLateUpdate, wearer);
+  if (refresh) RefreshList();
+  IfActive(&Self::BehavioursProcessLateUpdate, wearer);
 }
 
-List<Ref<Collider>> zvWRAPSAssetBehaviourManager::GetIgnoreColliders() const {
+List<Ref<Collider>> zvWRAPSAssetBehaviourManager::GetIgnoreColliders() {
   List<Ref<Collider>> colliders;
   for (const Ref<Behaviour>& behaviour : WRAPSAssetBehaviours) {
-    if (behaviour && behaviour->hasColliders()) colliders.AddAll(behaviour->GetIgnoreColliders());
+    if (!behaviour || behaviour->isDestroyed) {
+      refresh = true;
+    } else if (behaviour->hasColliders()) {
+      colliders.AddAll(behaviour->GetIgnoreColliders());
+    }
   }
   return colliders;
 }

@@ -12,21 +12,25 @@ class zvWRAPSAssetCollisionStatus : public zvWRAPSAssetBehaviour {
 
  public:
   List<Ref<SceneObject>> colliderParents;
+  List<Ref<Collider>> colliders;                                  ///< The item's solid ones.
   zvPropFixingLocation location = zvPropFixingLocation::Default;  ///< Whose colliders it passes through.
+  List<Ref<Collider>> lastIgnoreColliders;
+  std::string homeLayer = "MovableMedium";  ///< "Ragdoll" once worn.
+  std::string avatarLayer = "ParticlePhysics";
 
+  bool pacified() const { return _pacified; }
   void InitAsset(const Ref<zvWRAPSAsset>& piece) override;
   void AssignToRig(const Ref<zvCharacterRig>& rig) override;
-  bool hasColliders() const override { return !_colliders.IsEmpty(); }
-  List<Ref<Collider>> GetIgnoreColliders() const override { return _colliders; }
-  void PacifyCollision() override { SetCollisionLayers("Ignore Raycast"); }
-  void UnPacifyCollision() override { SetCollisionLayers("Ragdoll"); }
+  bool hasColliders() const override { return !colliders.IsEmpty(); }
+  List<Ref<Collider>> GetIgnoreColliders() const override { return colliders; }
+  void PacifyCollision() override;
+  void UnPacifyCollision() override;
+  void SetCollisionLayers(std::string_view layerName);
 
  private:
-  void SetCollisionLayers(std::string_view layerName);
   void SetIgnored(bool ignored);
 
-  List<Ref<Collider>> _colliders;
-  List<Ref<Collider>> _lastIgnoreColliders;
+  bool _pacified = false;
 };
 
 }  // namespace game

@@ -21,13 +21,20 @@ void zvWRAPSControlOverride::StartAddingForce(const Vec3& force, float seconds, 
                                                            Normalized(force));
 }
 
-int zvWRAPSControlOverride::IndexOf(std::string_view style) const {
-  return settings.IndexWhere([style](const auto& setting) { return !style.empty() && setting.name == style; });
+void zvWRAPSControlOverride::Init() {
+  if (std::exchange(inited, true)) return;
+  for (const zvWRAPSControlOverrideSetting& setting : settings) {
+    if (!setting.name.empty()) settingsByName.TryAdd(setting.name, setting);
+  }
 }
 
-zvWRAPSControlOverrideSetting zvWRAPSControlOverride::SettingFor(std::string_view style) const {
-  const int index = IndexOf(ValidateSetting(style));
-  return index >= 0 ? settings[index] : zvWRAPSControlOverrideSetting();
+std::string zvWRAPSControlOverride::ValidateSetting(std::string_view style) {
+  Init();
+  return std::string(!style.empty() && settingsByName.Contains(std::string(style)) ? style : "default");
+}
+
+zvWRAPSControlOverrideSetting zvWRAPSControlOverride::SettingFor(std::string_view style) {
+  return settingsByName.Get(ValidateSetting(style));
 }
 
 }  // namespace game

@@ -21,24 +21,25 @@ class zvWRAPSControlOverride : public Component {
 
  public:
   List<zvWRAPSControlOverrideSetting> settings;  ///< The first of a name counts.
+  OrderedMap<std::string, zvWRAPSControlOverrideSetting> settingsByName;
   Ref<RigidBody> overrideForceBody;
   float forceMultiplier = 5;
+  bool inited = false;
 
+  /// Builds `settingsByName`, once.
+  void Init();
   /// `style` itself, or "default" when there is no such setting.
-  std::string ValidateSetting(std::string_view style) const {
-    return std::string(IndexOf(style) >= 0 ? style : "default");
-  }
-  Ref<RigidBody> GetControlBody(std::string_view style) const { return SettingFor(style).bodyOverride; }
-  Ref<SceneObject> GetControlTransform(std::string_view style) const { return SettingFor(style).transformOverride; }
-  List<Ref<SceneObject>> GetFixings(std::string_view style) const { return SettingFor(style).fixingOverrides; }
+  std::string ValidateSetting(std::string_view style);
+  Ref<RigidBody> GetControlBody(std::string_view style) { return SettingFor(style).bodyOverride; }
+  Ref<SceneObject> GetControlTransform(std::string_view style) { return SettingFor(style).transformOverride; }
+  List<Ref<SceneObject>> GetFixings(std::string_view style) { return SettingFor(style).fixingOverrides; }
 
   void ApplyForce(const Vec3& force, ForceMode mode);
   /// With `useTime` it pushes for `seconds`, whatever the mode; otherwise once.
   void StartAddingForce(const Vec3& force, float seconds, bool useTime, ForceMode mode);
 
  private:
-  int IndexOf(std::string_view style) const;
-  zvWRAPSControlOverrideSetting SettingFor(std::string_view style) const;
+  zvWRAPSControlOverrideSetting SettingFor(std::string_view style);
 };
 
 }  // namespace game

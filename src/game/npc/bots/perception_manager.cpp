@@ -1,0 +1,7 @@
+#include "game/npc/bots/perception_manager.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvPerceptionLightBulb, "zvMEDS") {}
+
+}  // namespace game

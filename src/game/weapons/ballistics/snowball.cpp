@@ -1,0 +1,7 @@
+#include "game/weapons/ballistics/snowball.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvSnowBall, "zvBallistics") { ZV_FIELDS(radius); }
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/body/pose/character_eye.h"
+#include "game/body/pose/character_face.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+/// The frog's own face, alone in the world.
+class Face : public EngineTest {
+ protected:
+  Face() {
+    const auto skin = Spawn(R"({"template": "wraps/frog_skin"})");
+    face = skin->Find("face")->Get<zvCharacterFace>();
+    mesh = face->Get<SkinnedMeshRenderer>();
+    RunSeconds(0.2);
+  }
+
+  float Lid() const { return mesh->BlendShapeWeight("leftEyeTop"); }
+
+  /// Seconds until the lids start to close, or -1 if they stay open for `most` seconds.
+  double SecondsUntilBlink(double most) {
+    const double start = Clock::RealTime();
+    const float open = Lid();
+    if (!RunUntil([&] { return Lid() > open + 5; }, most)) return -1;
+    return Clock::RealTime() - start;
+  }
+
+  Ref<zvCharacterFace> face;
+  Ref<SkinnedMeshRenderer> mesh;
+};
+
+TEST_F(Face, ItRestsThenBlinksEveryFourToEightSeconds) {
+  EXPECT_NEAR(Lid(), face->restingFace.leftEye.eyeLid, 0.5f);
+  EXPECT_NEAR(mesh->BlendShapeWeight("smile"), face->restingFace.smile, 0.5f);
+  for (int blink = 0; blink < 3; ++blink) {
+    const double wait = SecondsUntilBlink(9);
+    EXPECT_GE(wait, 3.9);
+    EXPECT_LE(wait, 8.1);
+    EXPECT_TRUE(RunUntil([&] { return Lid() > 95; }, 0.2)) << "the lids shut";
+    EXPECT_TRUE(RunUntil([&] { return Lid() < face->restingFace.leftEye.eyeLid + 1; }, 0.6)) << "and open again";
+  }
+}
+
+TEST_F(Face, PainStopsTheBlinkingAndTheFaceComesBackToRest) {
+  RunSeconds(1);
+  face->Pain(4);
+  RunSeconds(1);
+  EXPECT_NEAR(mesh->BlendShapeWeight("mouth"), face->pain.mouth, 3) << "with a little overshoot";
+  EXPECT_EQ(face->currentBlinkTask, nullptr);
+  RunSeconds(3.2);
+  EXPECT_NE(face->currentBlinkTask, nullptr) << "a new loop as soon as the pain is over";
+  RunSeconds(2);
+  EXPECT_NEAR(mesh->BlendShapeWeight("mouth"), face->restingFace.mouth, 1) << "after two seconds of easing back";
+  EXPECT_GT(SecondsUntilBlink(9), 1.5);
+}
+
+TEST_F(Face, ItBlinksAgainAfterItsBlendShapesWereOffForAWhile) {
+  face->enableBlendShapes = false;
+  RunSeconds(9);
+  EXPECT_EQ(face->currentBlinkTask, nullptr) << "the loop that ended is forgotten";
+  face->enableBlendShapes = true;
+  EXPECT_GT(SecondsUntilBlink(9), 0);
+}
+
+TEST_F(Face, LoveStaysForEver) {
+  const auto eye = Spawn(R"({"template": "wraps/frog_eyes"})")->Find("eyes")->Get<zvCharacterEye>();
+  RunFrames(2);
+  face->Love();
+  eye->Love();
+  RunSeconds(6);
+  face->Grin(1);
+  eye->Grin(1);
+  RunSeconds(4);
+  EXPECT_NEAR(mesh->BlendShapeWeight("smile"), face->love.smile, 1);
+  EXPECT_NEAR(eye->Get<SkinnedMeshRenderer>()->BlendShapeWeight("iris"), eye->love, 1);
+}
+
+}  // namespace
+}  // namespace game
