@@ -149,10 +149,23 @@ INSTANTIATE_TEST_SUITE_P(Play, FrogWalksAt, testing::Values(20.0, 60.0, 144.0),
 
 TEST_F(FrogMoves, FrogFalls) {
   ASSERT_EQ(Controller(), "walking_controller");
+  const float standing = Where().y;
   Press(Key::Space);
   RunFrames(2);
   EXPECT_EQ(Controller(), "ragdoll_controller") << "Jump launches it limp";
   EXPECT_TRUE(frog->isLimp());
+  float highest = Where().y;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    highest = std::max(highest, Where().y);
+  }
+  EXPECT_GT(highest, standing + 0.5f) << "up in the air";
+  if (frog->isLimp()) {
+    // Steered in the air and on the ground by the stick.
+    const Vec3 before = Where();
+    Hold(Key::W, 1.5);
+    EXPECT_GT(Dot(Where() - before, CameraForward(player)), 0.3f) << "the stick pushes the limp body";
+  }
   RunSeconds(2);
   Picture("frog_limp");
 
