@@ -28,17 +28,24 @@ class FrogMoves : public Play {
     const auto players = zvPlayerManagement::Instance()->players;
     ASSERT_EQ(players.Count(), 1);
     player = players[0];
+    Stage();
     // TODO(selection): picked on the plinths once they hand out frogs.
-    frog = Spawn(R"({"template": "avatar/frog", "position": [0, 0.05, -8], "rotation": [0, 180, 0]})")->Get<zvAvatar>();
+    frog = Spawn(fmt::format(R"({{"template": "avatar/frog", "position": [{}, {}, {}], "rotation": [0, 180, 0]}})",
+                             spawnAt.x, spawnAt.y, spawnAt.z))
+               ->Get<zvAvatar>();
     frog->Init();
     player->avatar = frog;
     frog->SetPlayer(player);
     RunSeconds(1);
   }
 
+  /// Builds what the test needs around the spawn point.
+  virtual void Stage() {}
+
   std::string Controller() const { return frog->controllerManager()->activeControllerName; }
   Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
 
+  Vec3 spawnAt{0, 0.05f, -8};
   std::optional<TestPad> pad;  ///< Joins with this when there is one, and with the keys otherwise.
   Ref<zvPlayer> player;
   Ref<zvAvatar> frog;
@@ -197,6 +204,51 @@ TEST_F(FrogMoves, FrogFalls) {
   KeyUp(Key::W);
   KeyUp(Key::LeftShift);
   EXPECT_EQ(Controller(), "ragdoll_controller") << "the sprint fart";
+}
+
+/// The frog on a flat roof, three metres up.
+class FrogOnARoof : public FrogMoves {
+ protected:
+  void Stage() override {
+    Spawn(R"({"name": "roof", "position": [0, 1.5, -8], "components": {"BoxCollider": {"size": [3, 3, 3]}}})");
+    spawnAt = {0, 3.05f, -8};
+  }
+};
+
+TEST_F(FrogOnARoof, FrogFalls) {
+  ASSERT_EQ(Controller(), "walking_controller");
+  Hold(Key::W, 2);
+  EXPECT_EQ(Controller(), "ragdoll_controller") << "walking off the edge makes it limp " << fmt::format("{}", Where());
+  RunSeconds(2);
+  EXPECT_LT(Where().y, 1.5f) << "down on the street";
+}
+
+TEST_F(FrogMoves, FrogNeverGetsStuck) {
+  constexpr int kJumps = 200;
+  const float street = Where().y;
+  int recoveries = 0;
+  for (int jump = 0; jump < kJumps; ++jump) {
+    // Wander a little over the crossroads and its kerbs between the jumps.
+    constexpr Key kWays[] = {Key::W, Key::D, Key::S, Key::A};
+    Hold(kWays[jump % 4], 0.5);
+    Press(Key::Space);
+    RunSeconds(1.4);
+    ASSERT_TRUE(frog->isLimp()) << "jump " << jump;
+    const Vec3 limp = Where();
+    ASSERT_GT(limp.y, street - 1.3f) << "not under the street at jump "
+                                     << jump;  // Its hips, a metre below a standing core.
+    ASSERT_LT(Distance(limp, spawnAt), 40) << "still in the town at jump " << jump;
+    Press(Key::C);
+    RunSeconds(0.8);
+    if (Controller() == "walking_controller") ++recoveries;
+    for (int again = 0; again < 3 && Controller() != "walking_controller"; ++again) {
+      RunSeconds(1);
+      Press(Key::C);
+      RunSeconds(0.8);
+    }
+    ASSERT_EQ(Controller(), "walking_controller") << "back on its feet after jump " << jump;
+  }
+  EXPECT_GT(recoveries, kJumps * 9 / 10) << "Stand works at the first press nearly always";
 }
 
 }  // namespace
