@@ -18,9 +18,12 @@ class FrogMoves : public Play {
   void SetUp() override {
     Play::SetUp();
     EnterTown();
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
     RunFrames(2);
-    if (pad) {
+    if (byTouch) {
+      RunSeconds(1);
+      Tap({400, 200});
+    } else if (pad) {
       Press(*pad, Control::Action1);
     } else {
       Press(Key::Space);
@@ -46,6 +49,7 @@ class FrogMoves : public Play {
   Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
 
   Vec3 spawnAt{0, 0.05f, -8};
+  bool byTouch = false;        ///< Joins with a tap, and plays with the on-screen controls.
   std::optional<TestPad> pad;  ///< Joins with this when there is one, and with the keys otherwise.
   Ref<zvPlayer> player;
   Ref<zvAvatar> frog;
@@ -204,6 +208,27 @@ TEST_F(FrogMoves, FrogFalls) {
   KeyUp(Key::W);
   KeyUp(Key::LeftShift);
   EXPECT_EQ(Controller(), "ragdoll_controller") << "the sprint fart";
+}
+
+/// A player who taps to join and plays on the screen.
+class FrogByTouch : public FrogMoves {
+ protected:
+  void SetUp() override {
+    byTouch = true;
+    FrogMoves::SetUp();
+  }
+};
+
+TEST_F(FrogByTouch, FrogWalks) {
+  ASSERT_EQ(Controller(), "walking_controller");
+  const Vec3 ahead = CameraForward(player);
+  const Vec3 start = Where();
+  // The stick's middle lies 190 pixels in from the bottom left corner.
+  Drag({190, 190}, {190, 330}, 2.5);
+  const Vec3 walked = Where() - start;
+  EXPECT_GT(Length(Vec3(walked.x, 0, walked.z)), 1.5f) << "the on-screen stick walks it";
+  EXPECT_GT(Dot(Heading(walked), ahead), 0.8f) << "where the camera looks";
+  Picture("frog_walks_by_touch");
 }
 
 /// Moments of play side by side, each cut to the middle of the screen where the frog is, for a person to judge.
