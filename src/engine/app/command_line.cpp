@@ -58,8 +58,8 @@ std::optional<int> Parse(int argumentCount, char** arguments, Options& options) 
   parser.add_option("--data-dir", settings.dataFolder, "Where saves, preferences and the log are kept")
       ->type_name("DIR");
   parser.add_option("--content", settings.contentFolders.front(), "Use this content folder")
-      ->type_name("")
-      ->check(CLI::ExistingDirectory);
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory.description(""));
   parser
       .add_option_function<std::string>(
           "--size", [&](const std::string& text) { ParseSize(text, settings); }, "The picture's size in pixels")

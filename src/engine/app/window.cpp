@@ -104,6 +104,7 @@ int Window::RefreshRate() const {
 void Window::SetResolution(int width, int height, bool fullScreen) {
   SDL_SetWindowFullscreen(_window, 0);
   SDL_SetWindowSize(_window, width, height);
+  _windowedSize = {width, height};
   if (!fullScreen) return;
   const SDL_DisplayMode mode{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr};
   if (SDL_SetWindowDisplayMode(_window, &mode) != 0 || SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN) != 0) {
@@ -113,7 +114,11 @@ void Window::SetResolution(int width, int height, bool fullScreen) {
 }
 
 void Window::SetFullScreen(bool fullScreen) {
+  const bool wasFullScreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (fullScreen && !wasFullScreen) SDL_GetWindowSize(_window, &_windowedSize.x, &_windowedSize.y);
   SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Without a window manager, nothing else gives the window back the size that it had.
+  if (!fullScreen && wasFullScreen && _windowedSize.x > 0) SDL_SetWindowSize(_window, _windowedSize.x, _windowedSize.y);
 }
 
 void Window::SetVSync(int refreshes) {

@@ -44,6 +44,7 @@ class Window {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   std::chrono::steady_clock::time_point _lastFrame;
+  glm::ivec2 _windowedSize{0};  ///< In the desktop's units, from before the window filled the display.
   bool _closed = false;
   bool _hasFocus = true;
 };

@@ -1,5 +1,8 @@
 #include "engine/object/component.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/app/log.h"
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
@@ -25,7 +28,65 @@ Routine CallOnTime(Component* target, const Operation* operation, float delay, f
   }
 }
 
+/// Hands out blocks of a few sizes from large chunks, and keeps those given back for the next of their size. The
+/// sanitizers see every component on its own, so that they can tell when one is used after its end.
+class ComponentPool {
+ public:
+  static void* Take(std::size_t size) {
+    if (!Pooled(size)) return ::operator new(size);
+    Block*& free = The()._free[Class(size)];
+    if (!free) Refill(free, Class(size));
+    return std::exchange(free, free->next);
+  }
+
+  static void Give(void* memory, std::size_t size) {
+    if (!Pooled(size)) return ::operator delete(memory, size);
+    Block*& free = The()._free[Class(size)];
+    free = new (memory) Block{free};
+  }
+
+ private:
+  struct Block {
+    Block* next;
+  };
+
+  static constexpr std::size_t kStep = alignof(std::max_align_t);
+  static constexpr std::size_t kLargest = 512;
+  static constexpr std::size_t kChunk = 64 * 1024;
+
+  static bool Pooled(std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return size <= kLargest;
+#endif
+  }
+  static std::size_t Class(std::size_t size) { return (size + kStep - 1) / kStep; }
+
+  /// Never destroyed, since components may outlive every other static.
+  static ComponentPool& The() {
+    static ComponentPool* pool = new ComponentPool;
+    return *pool;
+  }
+
+  static void Refill(Block*& free, std::size_t sizeClass) {
+    const std::size_t size = sizeClass * kStep;
+    auto* chunk = static_cast<std::byte*>(::operator new(kChunk));
+    // Threaded from the end, so that blocks are handed out in the order of their addresses.
+    for (std::size_t offset = (kChunk / size - 1) * size;; offset -= size) {
+      free = new (chunk + offset) Block{free};
+      if (offset == 0) break;
+    }
+  }
+
+  std::array<Block*, kLargest / kStep + 1> _free{};
+};
+
 }  // namespace
+
+void* Component::operator new(std::size_t size) { return ComponentPool::Take(size); }
+
+void Component::operator delete(void* memory, std::size_t size) { ComponentPool::Give(memory, size); }
 
 Ref<SceneObject> Component::Owner() const { return _owner; }
 

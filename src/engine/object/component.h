@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
+
 #include "engine/object/hook.h"
 #include "engine/object/list.h"
 #include "engine/object/object.h"
@@ -60,6 +63,14 @@ class Component : public Object {
   /// Without a name, all of this component's pending calls.
   void CancelCalls(std::string_view operation = {});
   bool IsCallPending(std::string_view operation) const;
+
+  // Components of one size come from one pool, so that those which a phase calls in turn lie close in memory.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+  static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
+    ::operator delete(memory, size, alignment);
+  }
 
   /// For the engine's subsystems: runs one hook under the fault net.
   template <Hook kHook, class... Args>

@@ -42,6 +42,8 @@ float SkinnedMeshRenderer::BlendShapeWeight(std::string_view name) const {
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+  // One such weight would take every vertex of the mesh with it.
+  if (!IsFinite(weight)) RaiseFault("a blend shape weight of " + Owner()->Label() + " is not a number");
   if (!SharedMesh() || !SharedMesh()->blendShapes.HasIndex(index)) return;
   if (index >= _blendShapeWeights.Count()) _blendShapeWeights.Resize(index + 1);
   _blendShapeWeights[index] = weight;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/avatar/avatar_manager.h"
+#include "game/body/pose/ik_target.h"
 #include "game/prelude.h"
 #include "game/props/avatar_targeting_system.h"
 #include "game/props/prop_fixing_location.h"
@@ -26,7 +27,14 @@ class zvAvatarPropManager : public zvAvatarManager {
   List<Ref<Collider>> GetIgnoreCollidersAtlocation(zvPropFixingLocation /*location*/, bool /*includeWRAPS*/) {
     return {};
   }
-  void DropAllItems() {}
+  virtual void DropAllItems() {}
+  bool RequireIK() { return false; }
+  List<zvIKTarget> GetCurrentIKTargets() { return {}; }
+  List<zvIKBendGoalTarget> GetCurrentIKBendGoals() { return {}; }
+  bool HasMeleeWeapon() { return false; }
+  void MeleeAttack() {}
+  void ProcessCarriedItemsPhysics() {}
+  List<int> ignoreObjects;  ///< Ids of objects that the surface detectors ignore.
   void EnterSeatedLocation() {}
   void ExitSeatedLocation() {}
 

@@ -162,4 +162,10 @@ class zvUIPartyMenuLayerData : public zvUIPanelLayerData {};
 /// Opens the menu of the games.
 class zvUIVoverizGamesMenuLayerData : public zvUIPanelLayerData {};
 
+/// Opens the front end's main menu.
+class zvUIMainMenuLayerData : public zvUIPanelLayerData {};
+
+/// Opens a kiosk's menu for the seated player.
+class zvUIKioskMenuLayerData : public zvUIPanelLayerData {};
+
 }  // namespace game

@@ -196,6 +196,21 @@ TEST_F(AnimatorTest, ConditionsTriggersAndCrossFades) {
   EXPECT_EQ(X(animator, "a"), 0);
 }
 
+TEST_F(AnimatorTest, SpeedAndCycleOffsetComeFromTheStateAndItsParameters) {
+  const Ref<Animator> animator = SpawnWith(R"({"parameters": [{"name": "Rate"}, {"name": "Offset"}], "layers": [
+    {"states": [{"name": "Loop", "speed": 2, "speedParameter": "Rate", "cycleOffset": 0.25,
+                 "cycleOffsetParameter": "Offset", "motion": {"clip": {"loop": true, "tracks": [
+      {"path": "a", "field": "position", "keys": [[0, 0], [1, 10]]}]}}}]}]})");
+  // x is ten times the clip's phase: the state's speed times the rate, plus both offsets, after a tenth of a second.
+  for (const auto& [rate, offset, x] : {std::tuple(0.5f, 0.0f, 3.5f), {1, 0, 4.5f}, {1, 0.5f, 9.5f}, {1, 0.8f, 2.5f}}) {
+    animator->SetFloat("Rate", rate);
+    animator->SetFloat("Offset", offset);
+    animator->PlayFrom("Loop", 0);
+    animator->Advance(0.1f);
+    EXPECT_NEAR(X(animator, "a"), x, 1e-3f) << rate << " " << offset;
+  }
+}
+
 TEST_F(AnimatorTest, LayersBlendByWeightWithinTheirMask) {
   const Ref<Animator> animator = SpawnWith(R"({"parameters": [{"name": "Mix"}], "layers": [
     {"states": [{"name": "Blend", "motion": {"x": "Mix", "children": [

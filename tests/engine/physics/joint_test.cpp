@@ -50,6 +50,21 @@ TEST_F(JointTest, WeightBreaksAJointJustAboveItsLimits) {
   }
 }
 
+TEST_F(JointTest, AHangingWeightMayChangeItsMass) {
+  const Ref<RigidBody> weight = Crate(kZero);
+  const Ref<Joint> joint = weight->GetOrAdd<FixedJoint>();
+  joint->anchor = {0, 0.5f, 0};
+  joint->breakForce = 40 * kG;
+  RunSteps(10);
+  weight->SetMass(30);
+  RunSteps(30);
+  EXPECT_NEAR(Length(joint->CurrentForce()), 30 * kG, 2);
+  EXPECT_CLOSE(weight->Position(), kZero, 0.01f);
+  weight->SetMass(50);
+  RunSteps(2);
+  EXPECT_FALSE(joint);
+}
+
 TEST_F(JointTest, TinyLimitRemovesEvenAnUnloadedJoint) {
   const Ref<RigidBody> body = Crate(kZero);
   body->SetKinematic(true);
@@ -182,7 +197,9 @@ TEST_F(JointTest, ThrownRagdollHoldsTogetherStaysInsideAndSleeps) {
       for (const auto& limb : limbs) limb->SetVelocity(AngleAxis(attempt % 8 * 12.0f, kRight) * kForward * 30.0f);
       const List<Ref<Joint>> joints = limbs[0]->GetAllInChildren<Joint>();
       float widest = 0, lowest = kInfinity, furthest = 0, landed = kInfinity;
-      for (int step = 0; step < 400 && !limbs[0]->IsSleeping(); ++step) {
+      const auto asleep = [&] { return std::ranges::all_of(limbs, &RigidBody::IsSleeping); };
+      // Until it sleeps, or is five seconds and a step past landing: however high it flew, it has to land by then.
+      for (int step = 0; step < 1000 && !asleep() && Clock::Now() - landed <= 5; ++step) {
         RunSteps(1);
         for (const auto& joint : joints) widest = std::max(widest, Gap(*joint));
         for (const auto& limb : limbs) {
@@ -194,7 +211,8 @@ TEST_F(JointTest, ThrownRagdollHoldsTogetherStaysInsideAndSleeps) {
       EXPECT_LT(widest, 0.05f);
       EXPECT_GT(lowest, 0);
       EXPECT_LT(furthest, 5);
-      EXPECT_LT(Clock::Now() - landed, 5);
+      EXPECT_TRUE(asleep());
+      EXPECT_LE(Clock::Now() - landed, 5);
       Destroy(limbs[0]->Owner());
     }
     Destroy(ground);

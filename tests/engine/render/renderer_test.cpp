@@ -1,4 +1,5 @@
 #include "engine/render/line_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_test.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -74,6 +75,22 @@ TEST_F(RendererTest, StaticThingsOfDifferentMeshesAreBatchedYetStayTheirOwn) {
   EXPECT_EQ(Picture().ShareOf(kGreen), 0);
 }
 
+TEST_F(RendererTest, MultisamplingSoftensEdgesAndOneSampleDoesNot) {
+  const Ref<MeshRenderer> box = AddBox({0, 0, 0}, kWhite);
+  box->Owner()->SetRotation(FromEuler(0, 0, 20));
+  box->Owner()->SetLocalScale(Vec3(6));
+  // Pixels that are neither the box nor the background lie where an edge crosses them.
+  const auto shareOfEdges = [] {
+    const Picture picture;
+    return 1 - picture.ShareOf(kWhite, 0.02f) - picture.ShareOf(kBlack, 0.02f);
+  };
+  Quality::SetMultisampling(1);
+  EXPECT_EQ(shareOfEdges(), 0);
+  Quality::SetMultisampling(4);
+  EXPECT_GT(shareOfEdges(), 0.005f);
+  Quality::SetMultisampling(std::nullopt);
+}
+
 TEST_F(RendererTest, AnOwnMaterialIsOneRenderersAloneAndOutlivesItInACopy) {
   const Ref<MeshRenderer> box = AddBox({-3, 0, 0}, kWhite);
   AddBox({3, 0, 0}, kWhite);
@@ -138,6 +155,9 @@ TEST_F(RendererTest, ASkinFollowsItsBonesAndBlendShapes) {
   skin->bones = {Spawn(R"({"position": [3, 0, 0]})")};
   skin->SetBlendShapeWeight("lift", 50);
   skin->SetBlendShapeWeight("no such shape", 50);
+  Guarded(nullptr, "test", [&] { skin->SetBlendShapeWeight("lift", std::nanf("")); });
+  expectedFaults = 1;
+  EXPECT_EQ(skin->BlendShapeWeight("lift"), 50);
   EXPECT_TRUE(LooksLike(Seen({3, 2, 0}), kRed));
   EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kBlack));
 }

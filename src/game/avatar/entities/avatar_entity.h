@@ -30,6 +30,8 @@ class zvAvatarEntity : public Record {
   void ResetWRAPS() {}
   void ChangeCostume(std::string_view /*outfit*/) {}
   void SetHealth(float value) { _health = std::max(value, 0.f); }
+  void UpdateLocation(const Vec3& /*position*/, const Vec3& /*look*/) {}
+  bool IsPredator() const { return false; }
 
  private:
   zvMEMOSystem _MEMOSystem;

@@ -7,7 +7,7 @@ ZV_DESCRIBE(zvIPACSAnimatorControllerEntry, "zvIPACS") {
   ZV_FIELDS(style, animatorController, useVariations, controllerVariations);
 }
 ZV_DESCRIBE(zvIPACSAnimationControllerProfile, "zvIPACS") {
-  ZV_FIELDS(creatureType, profileName, defaultRuntimeAnimationController, animatorControllers);
+  ZV_FIELDS(creatureType, profileName, defaultRuntimeAnimationController, standCount, animatorControllers);
 }
 
 const zvIPACSAnimatorControllerEntry* zvIPACSAnimationControllerProfile::FindEntry(zvIPACSAnimatorStyle style) const {

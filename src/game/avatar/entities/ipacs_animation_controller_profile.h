@@ -35,6 +35,7 @@ class zvIPACSAnimationControllerProfile : public zvScriptableObject {
   zvCreatureType creatureType = zvCreatureType::FROG;
   std::string profileName;
   Ref<AnimationMachine> defaultRuntimeAnimationController;   ///< For a style without an entry.
+  int standCount = 1;                                        ///< Idle styles of the standing machine.
   List<zvIPACSAnimatorControllerEntry> animatorControllers;  ///< Of two for one style, the first holds.
 
   bool useRevive() const { return FindEntry(zvIPACSAnimatorStyle::REVIVING) != nullptr; }

@@ -172,8 +172,11 @@ bool zvAvatarCameraController::ProjectForcedFocus() {
 }
 
 void zvAvatarCameraController::StepView(float yaw, float maxDegrees) {
-  input.yaw = MoveTowardsAngle(input.yaw, yaw, maxDegrees);
-  input.pitch = MoveTowardsAngle(input.pitch, input.easyPitch, maxDegrees);
+  // The steps are degrees in a frame at 60 frames a second, so that the view swings as fast at any frame rate.
+  constexpr float kDesignFrameRate = 60;
+  const float degrees = maxDegrees * Clock::Delta() * kDesignFrameRate;
+  input.yaw = MoveTowardsAngle(input.yaw, yaw, degrees);
+  input.pitch = MoveTowardsAngle(input.pitch, input.easyPitch, degrees);
 }
 
 }  // namespace game

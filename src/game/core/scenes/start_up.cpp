@@ -4,12 +4,17 @@
 #include "game/core/scenes/scene_navigator.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/ui/menus/settings_panels.h"
 
 namespace game {
 
 ZV_DESCRIBE(zvFirstScene, "") {}
 
-void zvFirstScene::Started() { World::Get().LoadScene(1); }
+void zvFirstScene::Started() {
+  // The stored volumes reach the mixer before anything plays.
+  InitSoundVolumes(nullptr);
+  World::Get().LoadScene(1);
+}
 
 ZV_DESCRIBE(zvLoadingScreenRelay, "") { ZV_OPERATIONS(LoadScene); }
 

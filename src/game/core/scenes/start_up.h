@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Goes on at once from the first scene to the second of the project's list.
+/// Puts the stored volumes in the mixer, and goes on at once to the second scene of the project's list.
 class zvFirstScene : public Component {
   ZV_TYPE(zvFirstScene, Component);
 

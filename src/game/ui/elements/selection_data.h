@@ -6,6 +6,7 @@ namespace game {
 
 /// What stands behind one choice of a selector.
 struct zvSelectionDataInfo {
+  ZV_STRUCT(zvSelectionDataInfo);
   std::string dataString;
   int data = 0;
   Ref<Sprite> image;
@@ -13,6 +14,7 @@ struct zvSelectionDataInfo {
 
 /// One choice of a selector.
 struct vSelectionDisplayData {
+  ZV_STRUCT(vSelectionDisplayData);
   std::string label;
   zvSelectionDataInfo dataInfo;
 };

@@ -46,6 +46,10 @@ void zvUIHorizontalSelector::Step(int direction, std::string_view animation) {
   if (const Ref<Animator> animator = Get<Animator>()) animator->PlayFrom(animation, 0);
 }
 
+ZV_DESCRIBE(zvSelectionDataInfo, "zvCamera.ui") { ZV_FIELDS(dataString, data, image); }
+
+ZV_DESCRIBE(vSelectionDisplayData, "zvCamera.ui") { ZV_FIELDS(label, dataInfo); }
+
 ZV_DESCRIBE(zvUIHorizontalSelection, "zvCamera.ui") { ZV_FIELDS(selector, elements); }
 
 void zvUIHorizontalSelection::Initialize() {

@@ -1,5 +1,6 @@
 #include "game/ui/menus/player_menu_manager.h"
 
+#include "game/avatar/avatar.h"
 #include "game/players/player.h"
 #include "game/ui/ui_camera_manager.h"
 #include "game/ui/ui_layer_data.h"
@@ -86,6 +87,11 @@ void zvPlayerMenuManager::DeactivateMenu(const Ref<zvPlayer>& /*player*/) {
 
 Ref<zvUICamera> zvPlayerMenuManager::MenuCamera() const {
   return GetMenuType() == CHARACTER_SELECT ? zvUICameraManager::SystemUICamera() : _UICamera;
+}
+
+void zvPlayerMenuManager::CloseMenuOf(const Ref<zvPlayer>& player) {
+  if (!player || !player->avatar) return;
+  if (const Ref<zvPlayerMenuManager> menu = player->avatar->menuManager()) menu->DeactivateMenu(player);
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ class zvPlayerMenuManager : public Component {
   void ToggleMenu(const Ref<zvPlayer>& player);
   void ActivateMenu(const Ref<zvPlayer>& player);
   void DeactivateMenu(const Ref<zvPlayer>& player);
+  /// Closes the menu of the player's avatar; nothing for a player without one.
+  static void CloseMenuOf(const Ref<zvPlayer>& player);
 
  private:
   /// The camera that holds the menu's layer.

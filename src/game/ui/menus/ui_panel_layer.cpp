@@ -16,6 +16,7 @@ void zvUIPanelLayer::Initialize() {
 
 void zvUIPanelLayer::UpdateLayerData(const std::shared_ptr<zvUILayerData>& data) {
   Base::UpdateLayerData(data);
+  _openedFrame = Clock::FrameCount();
   LogDebug("UPDATE  Panel LAYER DATA");
 }
 

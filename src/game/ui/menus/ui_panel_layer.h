@@ -34,9 +34,13 @@ class zvUIPanelLayer : public zvUICameraLayer {
 
  protected:
   void Initialize() override;
-  void UpdateInteraction() override { ProcessInput(activePlayer); }
+  // The press that opened it is not also its first choice.
+  void UpdateInteraction() override {
+    if (Clock::FrameCount() != _openedFrame) ProcessInput(activePlayer);
+  }
 
  private:
+  int _openedFrame = -1;
   void TurnTo(int page);
 };
 

@@ -7,6 +7,7 @@ namespace game {
 ZV_DESCRIBE(zvWRAPSCostumeEntry, "zvWRAPS") { ZV_FIELDS(assetId); }
 ZV_DESCRIBE(zvWRAPSLegacyCostume, "zvWRAPS") { ZV_FIELDS(legacyId); }
 ZV_DESCRIBE(zvWRAPSLegacyAccessory, "zvWRAPS") { ZV_FIELDS(legacyId); }
+ZV_DESCRIBE(zvWRAPSDeathCostume, "zvWRAPS") {}
 
 void zvWRAPSCostumeEntry::UnlockCostume() { zvSavedInformation::UnlockCostumeItemById(assetId); }
 

@@ -28,6 +28,12 @@ class zvWRAPSLegacyCostume : public zvWRAPSCostumeEntry {
   std::string legacyId;
 };
 
+/// What a dead body is dressed in: it strips the body and puts on its own items.
+// TODO(wraps): only declared.
+class zvWRAPSDeathCostume : public zvWRAPSCostumeEntry {
+  ZV_TYPE(zvWRAPSDeathCostume, zvWRAPSCostumeEntry);
+};
+
 /// An accessory that older saves knew by another id.
 class zvWRAPSLegacyAccessory : public zvWRAPSCostumeEntry {
   ZV_TYPE(zvWRAPSLegacyAccessory, zvWRAPSCostumeEntry);
