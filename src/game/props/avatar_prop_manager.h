@@ -29,7 +29,7 @@ class zvAvatarPropManager : public zvAvatarManager {
   }
   virtual void DropAllItems() {}
   bool RequireIK() { return false; }
-  /// The held item's own lists, which the IK controller empties when it lets go of them.
+  /// Its own lists, which the rig's IK controller empties when it releases them.
   List<zvIKTarget>& GetCurrentIKTargets() { return _ikTargets; }
   List<zvIKBendGoalTarget>& GetCurrentIKBendGoals() { return _ikBendGoals; }
   bool HasMeleeWeapon() { return false; }
