@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include "engine/app/screen.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/graphics.h"
 #include "support/engine_test.h"
 #include "support/picture.h"
 
@@ -98,6 +100,16 @@ TEST_F(WindowTest, TheWindowTakesTheSizeItIsGivenEitherWayUpAndFillsTheDisplay) 
   RunFrames(2);
   EXPECT_FALSE(Screen::IsFullScreen());
   EXPECT_EQ(Screen::Size(), Vec2(800, 600));
+}
+
+TEST_F(WindowTest, TheShowroomIsDrawnInTheWindow) {
+  OpenScene("Showroom");
+  RunSeconds(0.5);
+  const Picture picture("showroom_window");
+  EXPECT_EQ(picture.pixels.width, 640);
+  EXPECT_GT(picture.ShareOf(Atmosphere::CurrentSky().horizon), 0.02f);
+  EXPECT_LT(picture.ShareOf(kBlack, 0.02f), 0.01f);
+  EXPECT_GT(Graphics::Get().LastCost().drawCalls, 10);
 }
 
 TEST_F(WindowTest, TheFrameCapHoldsFramesBack) {
