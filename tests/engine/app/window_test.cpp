@@ -55,8 +55,14 @@ class VirtualDisplay {
 /// The engine in a real window.
 class WindowTest : public EngineTest {
  protected:
-  static void SetUpTestSuite() { display.emplace(); }
-  static void TearDownTestSuite() { display.reset(); }
+  static void SetUpTestSuite() {
+    if (const char* own = std::getenv("DISPLAY")) ownDisplay = own;
+    display.emplace();
+  }
+  static void TearDownTestSuite() {
+    display.reset();
+    ownDisplay ? setenv("DISPLAY", ownDisplay->c_str(), 1) : unsetenv("DISPLAY");
+  }
 
   void SetUp() override {
     ASSERT_FALSE(display->Name().empty()) << "Xvfb did not start";
@@ -68,6 +74,7 @@ class WindowTest : public EngineTest {
   }
 
   static inline std::optional<VirtualDisplay> display;
+  static inline std::optional<std::string> ownDisplay;  ///< The one that the tests were started with.
 };
 
 TEST_F(WindowTest, TheWindowTakesTheSizeItIsGivenEitherWayUpAndFillsTheDisplay) {
