@@ -2,7 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
+#include <thread>
+
 #include "engine/app/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/graphics.h"
 #include "support/engine_test.h"
@@ -117,6 +122,18 @@ TEST_F(WindowTest, TheShowroomIsDrawnInTheWindow) {
   EXPECT_GT(picture.ShareOf(Atmosphere::CurrentSky().horizon), 0.02f);
   EXPECT_LT(picture.ShareOf(kBlack, 0.02f), 0.01f);
   EXPECT_GT(Graphics::Get().LastCost().drawCalls, 10);
+}
+
+TEST_F(WindowTest, TheDesktopsPointerArrivesFromTheBottomLeft) {
+  RunFrames(1);
+  // Moves the pointer of the display itself, which reaches the game as the display's own events.
+  SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 100, 60);
+  const Vec2 expected(100, 360 - 60);
+  for (int frame = 0; frame < 20 && Input::Keyboard().PointerPosition() != expected; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    RunFrames(1);
+  }
+  EXPECT_EQ(Input::Keyboard().PointerPosition(), expected);
 }
 
 TEST_F(WindowTest, TheFrameCapHoldsFramesBack) {
