@@ -126,9 +126,8 @@ void zvGroundedAvatarController::UpdatePropIKTargets() {
   if (!propManager) return;
   iKController->UpdateSurfaceDetectors(propManager->ignoreObjects);
   if (propManager->RequireIK()) {
-    List<zvIKTarget> targets = propManager->GetCurrentIKTargets();
-    List<zvIKBendGoalTarget> bendGoals = propManager->GetCurrentIKBendGoals();
-    iKController->SetPropTargets(targets, bendGoals);
+    // The IK controller keeps these very lists, and empties them when it lets go.
+    iKController->SetPropTargets(propManager->GetCurrentIKTargets(), propManager->GetCurrentIKBendGoals());
   }
 }
 
