@@ -3,6 +3,7 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
+#include "game/environment/water/water_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
@@ -314,6 +315,25 @@ TEST_F(FrogOnARoof, FrogFalls) {
   EXPECT_EQ(Controller(), "ragdoll_controller") << "walking off the edge makes it limp " << fmt::format("{}", Where());
   RunSeconds(2);
   EXPECT_LT(Where().y, 1.5f) << "down on the street";
+}
+
+/// The frog on a jetty that ends in the sea off the town.
+class FrogOnAJetty : public FrogMoves {
+ protected:
+  void Stage() override {
+    Spawn(R"({"name": "jetty", "position": [-5, -1, -228], "components": {"BoxCollider": {"size": [3, 3, 6]}}})");
+    spawnAt = {-5, 0.55f, -229};
+  }
+};
+
+TEST_F(FrogOnAJetty, FrogFloats) {
+  ASSERT_EQ(Controller(), "walking_controller");
+  Hold(Key::W, 2.5);
+  EXPECT_EQ(Controller(), "ragdoll_controller") << "into the sea, limp";
+  RunSeconds(8);
+  const Vec3 hips = Where();
+  EXPECT_NEAR(hips.y, zvWaterManager::GetWaterLevelAtPosition(hips), 0.6f) << "it floats";
+  Picture("frog_floats");
 }
 
 TEST_F(FrogMoves, FrogNeverGetsStuck) {
