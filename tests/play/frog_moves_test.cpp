@@ -336,6 +336,22 @@ TEST_F(FrogOnAJetty, FrogFloats) {
   Picture("frog_floats");
 }
 
+TEST_F(FrogMoves, FrogDies) {
+  ASSERT_EQ(Controller(), "walking_controller");
+  // TODO(triggers): walked into a death volume once there are some.
+  player->Suicide(true);
+  RunFrames(2);
+  EXPECT_EQ(Controller(), "death_controller");
+  EXPECT_TRUE(frog->isDead());
+  EXPECT_TRUE(WaitForText("WASTED", 2)) << "the death layer";
+  RunSeconds(1);
+  Picture("frog_dies");
+  // It lies still, and is taken away five seconds after it came to rest.
+  EXPECT_TRUE(RunUntil([&] { return Controller() == "hidden_controller"; }, 11));
+  EXPECT_TRUE(frog->requiresRespawn);
+  EXPECT_FALSE(Sees("WASTED"));
+}
+
 TEST_F(FrogMoves, FrogNeverGetsStuck) {
   constexpr int kJumps = 200;
   const float street = Where().y;
