@@ -29,8 +29,9 @@ class zvAvatarPropManager : public zvAvatarManager {
   }
   virtual void DropAllItems() {}
   bool RequireIK() { return false; }
-  List<zvIKTarget> GetCurrentIKTargets() { return {}; }
-  List<zvIKBendGoalTarget> GetCurrentIKBendGoals() { return {}; }
+  /// Its own lists, which the rig's IK controller empties when it releases them.
+  List<zvIKTarget>& GetCurrentIKTargets() { return _ikTargets; }
+  List<zvIKBendGoalTarget>& GetCurrentIKBendGoals() { return _ikBendGoals; }
   bool HasMeleeWeapon() { return false; }
   void MeleeAttack() {}
   void ProcessCarriedItemsPhysics() {}
@@ -50,6 +51,8 @@ class zvAvatarPropManager : public zvAvatarManager {
 
  private:
   zvAvatarTargetingSystem _targetingSystem;
+  List<zvIKTarget> _ikTargets;
+  List<zvIKBendGoalTarget> _ikBendGoals;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "game/body/pose/character_eye.h"
 #include "game/body/pose/character_face.h"
 #include "support/engine_test.h"
+#include "support/picture.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,20 @@ TEST_F(Face, ItRestsThenBlinksEveryFourToEightSeconds) {
     EXPECT_TRUE(RunUntil([&] { return Lid() > 95; }, 0.2)) << "the lids shut";
     EXPECT_TRUE(RunUntil([&] { return Lid() < face->restingFace.leftEye.eyeLid + 1; }, 0.6)) << "and open again";
   }
+}
+
+TEST_F(Face, ABlinkShutsTheEyesThatWeSee) {
+  Spawn(R"({"template": "sky/daylight"})");
+  const auto camera = Spawn(R"({"position": [0.25, 1.45, 0.9], "components": {"Camera": {"fieldOfView": 30,
+                                                                                          "depth": 50}}})");
+  camera->LookAt({0, 1.3f, 0});
+  // The white of the right eye, beside its iris.
+  constexpr float kX = 0.27f, kY = 0.65f;
+  const Color open = Picture("face_open").At(kX, kY);
+  ASSERT_TRUE(RunUntil([&] { return Lid() > 95; }, 9));
+  RunFrames(1);
+  const Color shut = Picture("face_blinking").At(kX, kY);
+  EXPECT_GT(Brightness(open), Brightness(shut) + 0.2f) << "a green lid over a white eye";
 }
 
 TEST_F(Face, PainStopsTheBlinkingAndTheFaceComesBackToRest) {

@@ -4,6 +4,7 @@
 #include "game/avatar/avatar.h"
 #include "game/body/pose/body_position.h"
 #include "game/body/pose/foot_steps.h"
+#include "game/body/pose/pose_data.h"
 #include "game/body/pose/pose_positions.h"
 #include "game/body/pose/rig_ik_controller.h"
 #include "game/wraps/rigs/character_rig.h"
@@ -140,6 +141,20 @@ TEST_F(Pose, ABodyPositionStoresAndTakesPosesRelativeToItsRoot) {
   ik->ReleaseBodyPosition(position);
   EXPECT_EQ(solver.GetEffector(EffectorKind::LeftHand).positionWeight, 0);
   EXPECT_FALSE(solver.GetBendGoal(LimbKind::LeftLeg).target);
+}
+
+TEST_F(Pose, AStoredPoseHoldsTheFrog) {
+  const auto pose = Load<zvFrogPoseData>("poses/frog_cheering");
+  const auto position = Spawn(R"({"components": {"zvBodyPosition": {}}})")->Get<zvBodyPosition>();
+  position->GenerateLimbs();
+  position->AutoDetect();
+  ASSERT_EQ(position->limbs.Count(), 13);
+  position->SetDataToPose(pose->bodyPoseData.Get());
+  RunFrames(1);
+  ik->SetToBodyPosition(position);
+  EXPECT_GT(rig->GetBoneByName("frogBone_LeftHand")->Position().y, 1.4f) << "arms up";
+  EXPECT_GT(rig->GetBoneByName("frogBone_RightHand")->Position().y, 1.4f);
+  EXPECT_LT(rig->GetBoneByName("frogBone_LeftFoot")->Position().y, 0.2f) << "feet down";
 }
 
 TEST_F(Pose, AStrikeFiresItsEventOnceWhenTheEasedProgressPassesIt) {

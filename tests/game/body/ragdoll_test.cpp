@@ -1,11 +1,15 @@
 #include "game/body/ragdoll.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/body/limb_components.h"
 #include "game/body/ragdoll_controller.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
+#include "game/wraps/wraps_asset.h"
 #include "support/engine_test.h"
+#include "support/picture.h"
 
 namespace game {
 namespace {
@@ -115,6 +119,39 @@ TEST_F(Ragdoll, GoingLimpFallsAndComingBackLeavesTheBonesWhereTheLimbsLay) {
   EXPECT_LT(Distance(ragdoll->rootLimb->boneTransform->Position(), hips), 1e-3);
   EXPECT_TRUE(ragdoll->rootLimb->body()->IsKinematic());
   EXPECT_FALSE(ragdoll->rootLimb->body()->useGravity);
+}
+
+TEST_F(Ragdoll, TheSkinFollowsALimpFrogToTheGround) {
+  Spawn(R"({"template": "sky/daylight"})");
+  Spawn(R"({"scale": [4, 1, 4], "components": {"MeshRenderer": {"mesh": "plane", "materials": ["plain"]},
+                                               "BoxCollider": {"center": [0, -1, 0],
+                                                                                        "size": [10, 2, 10]}}})");
+  const auto camera =
+      Spawn(R"({"position": [1.4, 1.2, 1.6], "components": {"Camera": {"fieldOfView": 45, "depth": 50}}})");
+  camera->LookAt({-0.2f, 0.5f, -0.3f});
+  const auto ragdollRig = ragdoll->GetInParents<zvCharacterRig>();
+  animated->Owner()->SetPosition({0, 1, 0});
+  animated->Owner()->SetRotation(FromEuler(-30, 0, 10));
+  rigs->SetControlRig(animated);
+  rigs->UpdateActiveRigList({"frog_animated"});
+  RunFrames(1);
+  ragdoll->ForceLimbUpdate();
+  rigs->SetControlRig(ragdollRig);
+  rigs->UpdateActiveRigList({"frog_ragdoll"});
+  ragdoll->EnterRagdoll();
+  const auto skin = rigs->GetAllInChildren<zvWRAPSAsset>()[0]->skin.skin;
+  EXPECT_EQ(skin->bones, ragdollRig->bones);
+  EXPECT_GT(skin->WorldBounds().Min().y, 0.3f) << "it starts in the air";
+
+  RunSeconds(2.5);
+  const Bounds bounds = skin->WorldBounds();
+
+  EXPECT_LT(bounds.Min().y, 0.05f) << "it lies on the floor";
+  EXPECT_GT(bounds.Min().y, -0.15f) << "and not under it";
+  EXPECT_LT(bounds.Max().y, 0.8f);
+  EXPECT_TRUE(skin->IsLive());
+  camera->LookAt(ragdoll->rootLimb->Owner()->Position());
+  Picture("limp_frog");
 }
 
 TEST_F(Ragdoll, ImpactsPushOnlyLimbsHeavierThanTwoKilograms) {

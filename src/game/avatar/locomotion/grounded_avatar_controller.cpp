@@ -126,9 +126,8 @@ void zvGroundedAvatarController::UpdatePropIKTargets() {
   if (!propManager) return;
   iKController->UpdateSurfaceDetectors(propManager->ignoreObjects);
   if (propManager->RequireIK()) {
-    List<zvIKTarget> grips = propManager->GetCurrentIKTargets();
-    List<zvIKBendGoalTarget> bends = propManager->GetCurrentIKBendGoals();
-    iKController->SetPropTargets(grips, bends);
+    // The IK controller keeps these very lists, and empties them when it lets go.
+    iKController->SetPropTargets(propManager->GetCurrentIKTargets(), propManager->GetCurrentIKBendGoals());
   }
 }
 
