@@ -7,6 +7,8 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
+#include "game/wraps/rigs/character_rig.h"
+#include "game/wraps/rigs/character_rig_manager.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 
@@ -181,9 +183,22 @@ TEST_F(FrogMoves, FrogFalls) {
   RunSeconds(2);
   Picture("frog_limp");
 
-  Press(Key::C);
-  RunSeconds(1);
+  // Getting up blends the drawn body from where it lay: its hips never leap.
+  // The hips of the rig in control, which the skin is bound to.
+  const auto hips = [&] { return frog->rigManager()->activeRig->GetBoneByName("frogBone_Hips")->Position(); };
+  Vec3 last = hips();
+  const float lying = last.y;
+  float leap = 0;
+  KeyDown(Key::C);
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    if (frame == 6) KeyUp(Key::C);
+    leap = std::max(leap, Distance(hips(), last));
+    last = hips();
+  }
   EXPECT_EQ(Controller(), "walking_controller") << "Stand gets it up";
+  EXPECT_GT(last.y, lying + 0.3f) << "its hips rose";
+  EXPECT_LT(leap, 0.2f) << "metres in one frame";
   Picture("frog_gets_up");
 
   // Tense, on the same button, held from just after a launch.
