@@ -9,6 +9,7 @@
 #include "game/save/save_system.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
+#include "game/wraps/wraps_assembler.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 
@@ -163,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Play, FrogWalksAt, testing::Values(20.0, 60.0, 144.0),
 
 TEST_F(FrogMoves, FrogFalls) {
   ASSERT_EQ(Controller(), "walking_controller");
+  const List<std::string> clothes = frog->WRAPSAssembler()->GetCurrentClothes();
+  ASSERT_FALSE(clothes.IsEmpty()) << "dressed";
   const float standing = Where().y;
   Press(Key::Space);
   RunFrames(2);
@@ -224,6 +227,7 @@ TEST_F(FrogMoves, FrogFalls) {
   KeyUp(Key::W);
   KeyUp(Key::LeftShift);
   EXPECT_EQ(Controller(), "ragdoll_controller") << "the sprint fart";
+  EXPECT_EQ(frog->WRAPSAssembler()->GetCurrentClothes(), clothes) << "clothes stay on";
 }
 
 /// A player who taps to join and plays on the screen.
