@@ -251,6 +251,42 @@ TEST_F(FrogByTouch, FrogWalks) {
   Picture("frog_walks_by_touch");
 }
 
+/// A player at a pad.
+class FrogByPad : public FrogMoves {
+ protected:
+  void SetUp() override {
+    pad.emplace();
+    FrogMoves::SetUp();
+  }
+
+  Vec3 CameraPosition() const {
+    return zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Position();
+  }
+};
+
+TEST_F(FrogByPad, CameraOrbitsAndStaysOutOfWalls) {
+  const Vec3 frogAt = Where();
+  const Vec3 before = CameraForward(player);
+  pad->PushRightStick({1, 0});
+  RunSeconds(1);
+  pad->PushRightStick({0, 0});
+  RunFrames(2);
+  const Vec3 after = CameraForward(player);
+  EXPECT_GT(Angle(before, after), 45) << "the right stick orbits the camera";
+  EXPECT_NEAR(Distance(CameraPosition(), frogAt), 4.5f, 1.5f) << "round the frog";
+
+  // A wall between the frog and the camera.
+  const Vec3 toCamera = Heading(CameraPosition() - frogAt);
+  const Vec3 wallAt = frogAt + toCamera * 2.f;
+  Spawn(fmt::format(R"({{"name": "wall", "layer": "Building", "position": [{}, {}, {}], "rotation": [0, {}, 0],
+                         "components": {{"BoxCollider": {{"size": [8, 6, 0.4]}}}}}})",
+                    wallAt.x, 2, wallAt.z, Degrees(std::atan2(toCamera.x, toCamera.z))));
+  RunSeconds(1);
+  const float reach = Dot(CameraPosition() - frogAt, toCamera);
+  EXPECT_LT(reach, 1.8f) << "it pulls in on the frog's side of the wall";
+  EXPECT_GT(reach, 0) << "still behind the frog";
+}
+
 /// Moments of play side by side, each cut to the middle of the screen where the frog is, for a person to judge.
 class ContactSheet {
  public:
