@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/phone/widgets/os_prefab.h"
+
+namespace game {
+
+/// A row of text, and perhaps an icon, that fires one action when it is confirmed or touched.
+class zvOSCLButton : public zvOSPrefab, public IOSSelectable {
+  ZV_TYPE(zvOSCLButton, zvOSPrefab);
+
+ public:
+  Ref<Text> titleDisplay;
+  Ref<Text> descriptionDisplay;
+  Ref<Image> bgImage;
+  Color selectedTextColor = kBlack;
+  Color unSelectedTextColor = kBlack;
+  Color bgSelectedTextColor = kWhite;
+  Color bgUnSelectedTextColor = kWhite;
+  Ref<Image> icon;
+  bool isOn = false;
+  std::string actionType = "app";
+  Value actionData = Value::MakeTable();
+  bool touchOnly = false;  ///< Submit does not fire it; a finger does.
+
+  void SetData(const Value& element) override;
+  void SetSelected() override;
+  void SetUnselected() override;
+  void UpdateControls(const Ref<zvPlayer>& player) override;
+  void UpdateControls(int playerNum) { UpdateControls(CheckPlayer(playerNum)); }
+  void SetParentPage(const Ref<zvOSPageRenderer>& page) override { zvOSPrefab::SetParentPage(page); }
+  void PerformAction() { zvOSPrefab::PerformAction(actionType, actionData); }
+  void SetOn();
+  void SetOff();
+
+  void ButtonBegin(const zvTouchInstance& touch) override;
+  void ButtonHeld(const zvTouchInstance& touch) override { ButtonBegin(touch); }
+  void ButtonOver(const zvTouchInstance& touch) override { ButtonBegin(touch); }
+  void ButtonComplete(const zvTouchInstance& touch) override;
+  void ButtonEnded(const zvTouchInstance& touch) override;
+
+ private:
+  void Paint(bool selected);
+};
+
+}  // namespace game
