@@ -514,12 +514,26 @@ void zvOSWebPagePageRenderer::UpdateControls(Ref<zvPlayer> player) {
   if (actions.Cancel.WasPressed() && canExit && OS) OS->LaunchApplication(parentPage);
 }
 
+void zvOSWebPagePageRenderer::KeepSelectionInView(float screen) {
+  // Without a stick or a finger the page must still show the row that is chosen.
+  if (!selectables.HasIndex(currentSelection)) return;
+  const auto widget = selectables[currentSelection].As<zvOSPrefab>();
+  if (!widget || selectables.Count() < 2 || currentSelection == _followedSelection) return;
+  _followedSelection = currentSelection;
+  const float top = -widget->GetYPosition() - widget->GetHeight() * (1 - widget->GetRect()->Pivot().y);
+  const float bottom = top + widget->GetHeight();
+  const float header = titleHolder && titleHolder->Owner()->IsActive() ? titleHolder->Height() + kStatusBarHeight : 0;
+  if (bottom - offsetPageScroll > screen) offsetPageScroll = bottom - screen + kSelectableSlack;
+  if (top - offsetPageScroll < header) offsetPageScroll = std::max(top - header - kSelectableSlack, 0.0f);
+}
+
 void zvOSWebPagePageRenderer::UpdateView(Ref<zvPlayer> player) {
   if (frozen() || !player || !pageHolder || !OS) return;
   const float body = pageHolder->Height();
   const float screen = OS->GetScreenHeight();
   float scroll = 0;
   if (scrollSelectable) {
+    KeepSelectionInView(screen);
     if (body > screen) {
       offsetPageScroll = std::min(offsetPageScroll, body - (screen - kSelectableSlack));
       scroll = offsetPageScroll;

@@ -128,6 +128,9 @@ class zvOSWebPagePageRenderer : public zvOSPageRenderer {
 
  private:
   void ApplySection(const Value& section, const Ref<VerticalLayout>& layout);
+  void KeepSelectionInView(float screen);
+
+  int _followedSelection = 0;
 };
 
 /// The clock and battery along the top of the phone's screen.
