@@ -79,7 +79,8 @@ std::string zvOSNotificationCenter::GetSaveKey(int pNum) {
 
 List<std::string> zvOSNotificationCenter::GetSavedMessages(int pNum) {
   List<std::string> codes;
-  for (const Value& code : zvSaveDataManager::GetArrayList(zvSaveDataManager::MESSAGES, kInbox, pNum).Items()) {
+  const Value saved = zvSaveDataManager::GetArrayList(zvSaveDataManager::MESSAGES, kInbox, pNum);
+  for (const Value& code : saved.Items()) {
     if (code.IsText()) codes.Add(code.AsText());
   }
   return codes;

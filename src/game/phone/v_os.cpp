@@ -311,12 +311,12 @@ void zvvOS::UpdateControls(const Ref<zvPlayer>& player) {
 }
 
 void zvvOS::UpdateView() {
+  if (osRunning) ShowAlertAfterLaunch();  // An opener that launched nothing still gets its alert.
   if (activePlayer) UpdateView(activePlayer);
 }
 
 void zvvOS::UpdateView(const Ref<zvPlayer>& player) {
   if (!osRunning) return;
-  ShowAlertAfterLaunch();  // An opener that launched nothing still gets its alert.
   if (player) onUpdateView(player);
 }
 
