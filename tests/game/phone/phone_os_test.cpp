@@ -1,8 +1,10 @@
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
+#include "game/phone/home_screen.h"
 #include "game/phone/notification_center.h"
 #include "game/phone/os_notification.h"
 #include "game/phone/v_os.h"
+#include "game/phone/widgets/variable_displays.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "support/engine_test.h"
 
@@ -117,6 +119,55 @@ TEST_F(PhoneOS, TheInboxTakesEachCodeOnce) {
   EXPECT_EQ(CountLogged("MESSAGE canceled welcome"), 1);
   EXPECT_EQ(CountLogged("MESSAGE canceled spaceworld"), 0);
   EXPECT_EQ(centre->GetMessageWaitingCount(1), 0) << "the inbox raises no alert";
+}
+
+TEST_F(PhoneOS, CountsAndDistancesAreWrittenShort) {
+  const auto display = Spawn(R"({"layer": "UI", "components": {"zvOSProgressiveVariableDisplay": {}}})")
+                           ->Get<zvOSProgressiveVariableDisplay>();
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"n", 99999, "99999"}, {"n", 100000, "0.1mil"}, {"n", 1234567, "1.23mil"}, {"n", 50, "50"},
+      {"m", 999, "999m"},    {"m", 1000, "1km"},      {"m", 1234, "1.23km"},     {"x", 5000, "5000"}};
+  for (const auto& [unit, value, written] : cases) {
+    display->unit = unit;
+    EXPECT_EQ(display->ConvertedVariable(value), written) << unit << " " << value;
+  }
+}
+
+TEST_F(PhoneOS, TheHomeScreenFillsPagesRowByRowAndStepsToTheDock) {
+  zvUIvAppDefinition shown{.allowOnMobile = true};
+  phone->page.Clear();
+  for (int index = 0; index < 12; ++index) {
+    shown.id = shown.name = fmt::format("app{}", index);
+    shown.hideOnHomeScreen = index == 3;  // Takes no cell: the next one moves up.
+    phone->page.Add(shown);
+  }
+  phone->ShutDown();
+  phone->activeApplications->Clear();
+  phone->hasApp = false;
+  phone->StartUp(nullptr);
+  RunFrames(1);
+  const auto home = phone->activeApplications->Last()->appObject->Get<zvOSAppPageRenderer>();
+  ASSERT_TRUE(home);
+  ASSERT_EQ(home->pageList.Count(), 2);
+  EXPECT_EQ(home->pageList[0].Count(), 3);
+  EXPECT_EQ(home->pageList[1].Count(), 1);
+  EXPECT_EQ(home->pageList[1][0].Count(), 2);
+  EXPECT_EQ(home->pageList[0][1][0]->appId, "app4");
+  EXPECT_TRUE(NearlyEqual(home->pageList[0][1][0]->GetPos().y - home->pageList[0][0][0]->GetPos().y,
+                          -(home->iconWidth + home->yGap)))
+      << "rows step by the icon's width";
+  EXPECT_EQ(home->currentRow, home->dockRow) << "the highlight starts on the dock";
+  home->MoveHilite(0, -1);
+  EXPECT_EQ(home->currentRow, 2);
+  home->MoveHilite(1, 0);
+  home->MoveHilite(1, 0);
+  home->MoveHilite(1, 0);
+  EXPECT_EQ(home->currentPage, 1) << "right past a full row turns the page";
+  EXPECT_EQ(home->currentRow, 0);
+  home->MoveHilite(0, 1);
+  EXPECT_EQ(home->currentRow, home->dockRow);
+  home->MoveHilite(0, -1);
+  EXPECT_EQ(home->currentRow, 0) << "up from the dock lands on this page's last row";
 }
 
 }  // namespace
