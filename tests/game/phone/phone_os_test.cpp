@@ -4,6 +4,7 @@
 #include "game/phone/notification_center.h"
 #include "game/phone/os_notification.h"
 #include "game/phone/v_os.h"
+#include "game/phone/widgets/toggles.h"
 #include "game/phone/widgets/variable_displays.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "support/engine_test.h"
@@ -168,6 +169,30 @@ TEST_F(PhoneOS, TheHomeScreenFillsPagesRowByRowAndStepsToTheDock) {
   EXPECT_EQ(home->currentRow, home->dockRow);
   home->MoveHilite(0, -1);
   EXPECT_EQ(home->currentRow, 0) << "up from the dock lands on this page's last row";
+}
+
+TEST_F(PhoneOS, ACommandToggleFiresOncePerChangeAndAPlainOneNever) {
+  const auto made = [&](std::string_view element) {
+    const auto toggle =
+        Spawn(R"({"layer": "UI", "components": {"zvOSVariableToggle": {}}})")->Get<zvOSVariableToggle>();
+    toggle->SetTargetOS(phone);
+    toggle->SetData(*Value::ParseJson(element));
+    return toggle;
+  };
+  const auto command =
+      made(R"({"title": "Sound", "action": "os:mute", "actionData": {"actionData": "mute", "value": true}})");
+  EXPECT_TRUE(command->isOn);
+  command->SetOff();
+  command->SetOff();
+  command->SyncVariable();
+  EXPECT_EQ(CountLogged("phone action os:mute"), 1);
+  EXPECT_FALSE(command->actionData["value"].AsBool());
+
+  const auto plain = made(R"({"title": "Sound", "action": "os:mute"})");
+  plain->SetOn();
+  plain->SyncVariable();
+  EXPECT_FALSE(plain->isOn) << "the page's refresh turns a plain toggle off";
+  EXPECT_EQ(CountLogged("phone action os:mute"), 1);
 }
 
 }  // namespace
