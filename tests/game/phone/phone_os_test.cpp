@@ -7,6 +7,7 @@
 #include "game/phone/v_os.h"
 #include "game/phone/widgets/grid_buttons.h"
 #include "game/phone/widgets/radio_groups.h"
+#include "game/phone/widgets/titles.h"
 #include "game/phone/widgets/toggles.h"
 #include "game/phone/widgets/variable_displays.h"
 #include "game/players/touch/touch_instance.h"
@@ -243,6 +244,21 @@ TEST_F(PhoneOS, GridRowsMakeTheirSlotsAndChooseOneItemInTheWholeGrid) {
   second->gridItems[3]->Choose();
   EXPECT_EQ(first->gridItems[1]->bgImage->color, first->gridItems[1]->unSelectedColor)
       << "choosing in one row clears the others";
+}
+
+TEST_F(PhoneOS, HeadingsTakeTheirTextsFromIdsAndTheDate) {
+  Clock::SetDate(DateTime{.year = 2026, .month = 3, .day = 5});
+  const auto date = Spawn(R"({"template": "vPhone/prefabsRAY/title", "components": {"zvOSCLDisplayDate": {
+      "titleDisplay": "./title", "descriptionDisplay": "./description"}}})")
+                        ->Get<zvOSCLDisplayDate>();
+  date->SetData(*Value::ParseJson(R"({"id": "a|b"})"));
+  EXPECT_EQ(date->titleDisplay->GetText(), "[a");
+  EXPECT_EQ(date->descriptionDisplay->GetText(), "05 March, 2026") << "the date always replaces the description";
+
+  const auto title = Spawn(R"({"template": "vPhone/prefabsRAY/title"})")->Get<zvOSCLTitle>();
+  title->SetData(*Value::ParseJson(R"({"text": "Own", "description": ""})"));
+  EXPECT_EQ(title->titleDisplay->GetText(), "Own");
+  EXPECT_TRUE(title->descriptionDisplay->Owner()->IsActiveSelf()) << "an empty description keeps its line";
 }
 
 }  // namespace
