@@ -51,7 +51,9 @@ bool zvAvatarEntity::IsPredator() const {
 }
 
 bool zvAvatarEntity::hasAttraction() const { return profile && !profile->attractions.IsEmpty(); }
-List<std::string> zvAvatarEntity::currentAttractions() const { return profile ? profile->attractions : List<std::string>{}; }
+List<std::string> zvAvatarEntity::currentAttractions() const {
+  return profile ? profile->attractions : List<std::string>{};
+}
 
 void zvAvatarEntity::AddAttraction(std::string_view avatarId) {
   if (!profile || avatarId.empty() || profile->attractions.Contains(std::string(avatarId))) return;

@@ -25,7 +25,7 @@ class zvAvatarEntity : public Record {
   List<std::string> currentWRAPSList;  ///< After role and mutation.
   zvSerializableAvatarData data;
   zvSerializableAvatarCustomData customData;
-  int instanceId = -1;  ///< Given when it is registered.
+  int instanceId = -1;   ///< Given when it is registered.
   bool isDirty = false;  ///< The record has changed since it was last written.
 
   /// The one entity of the profile's avatar id, made and registered the first time.

@@ -67,7 +67,8 @@ void zvAvatarEntityManager::FindPlayerableWorldAvatarLocations() {
   self->playableAvatarWorldLocations = FindAllInScenes<zvPlayableAvatarWorldLocation>();
   auto& byId = self->playableAvatarWorldLocationsByAvatarId.emplace();
   for (const auto& location : self->playableAvatarWorldLocations) {
-    if (location->profile && !byId.Contains(location->profile->avatarid)) byId.Set(location->profile->avatarid, location);
+    if (location->profile && !byId.Contains(location->profile->avatarid))
+      byId.Set(location->profile->avatarid, location);
   }
 }
 

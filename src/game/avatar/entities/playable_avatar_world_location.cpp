@@ -29,9 +29,9 @@ ZV_DESCRIBE(zvPodiumPlacmentPositions, "zvIPACS") { ZV_FIELDS(placementTransform
 
 namespace {
 
-constexpr float kGroundRise = 0.2f;    ///< Above the spawn point, so that a floor just over it is found.
-constexpr float kGroundReach = 2;      ///< How far down the floor is looked for.
-constexpr float kAboveGround = 0.1f;   ///< Where the avatar is put over the floor.
+constexpr float kGroundRise = 0.2f;   ///< Above the spawn point, so that a floor just over it is found.
+constexpr float kGroundReach = 2;     ///< How far down the floor is looked for.
+constexpr float kAboveGround = 0.1f;  ///< Where the avatar is put over the floor.
 constexpr float kLeastHeading = 1e-5f;
 
 bool ManagersAreThere() {

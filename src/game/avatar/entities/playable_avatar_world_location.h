@@ -19,7 +19,7 @@ class zvAvatarSpawner : public Component {
   Ref<zvAvatarController> sceneAvatarController;
   std::string spawnController = "ragdoll_controller";
   bool allowSavedPosition = true;
-  bool autoSpawn = false;  ///< Spawns as soon as it can.
+  bool autoSpawn = false;           ///< Spawns as soon as it can.
   Ref<SceneObject> spawnTransform;  ///< Its own object, unless set.
   Ref<zvIPACSAvatarProfile> profile;
   Ref<zvAvatar> spawnedAvatar;

@@ -96,7 +96,8 @@ void zvWalkingMovementAvatarController::ActivateTargetAction() {
   if (!entity) return;
   const Ref<zvIPACSAvatarMutation> mutation = entity->activeMutation();
   if (!mutation) return RequestControllerFunction("admire_controller", "default arrival");
-  if (!mutation->attackTarget()) return RequestControllerFunction(mutation->attractionController(), "mutated attraction");
+  if (!mutation->attackTarget())
+    return RequestControllerFunction(mutation->attractionController(), "mutated attraction");
   if (propManager->HasMeleeWeapon()) return propManager->MeleeAttack();
   RequestControllerFunction(mutation->attackController(), "fight from bot input");
 }

@@ -112,8 +112,8 @@ void zvPlayerAvatarSelectionSystem::CreatePlinths() {
     if (!IsOffered(definition) || !zvAvatarEntityManager::EntityExistsByAvatarId(definition.profile->avatarid)) {
       continue;
     }
-    const Ref<SceneObject> made =
-        Instantiate(definition.plinth, Owner()->Position() + plinthDisplace * totalDisplace, Owner()->Rotation(), Owner());
+    const Ref<SceneObject> made = Instantiate(definition.plinth, Owner()->Position() + plinthDisplace * totalDisplace,
+                                              Owner()->Rotation(), Owner());
     const Ref<zvViewableAvatarPlinth> plinth = made->Get<zvViewableAvatarPlinth>();
     if (!plinth) {
       LogError("no plinth on {}", definition._name);
@@ -123,7 +123,8 @@ void zvPlayerAvatarSelectionSystem::CreatePlinths() {
     totalDisplace += plinth->plinthWidth;
     plinths.Add(plinth);
   }
-  if (endPiece) endPiece->SetLocalPosition(endPiece->LocalPosition() + plinthDisplace * (totalDisplace - kDefaultPlinthWidth));
+  if (endPiece)
+    endPiece->SetLocalPosition(endPiece->LocalPosition() + plinthDisplace * (totalDisplace - kDefaultPlinthWidth));
 }
 
 void zvPlayerAvatarSelectionSystem::GenerateAvatarDisplays() {
@@ -260,7 +261,8 @@ void zvPlayerAvatarSelectionSystem::Browse(zvSelectionPlayer& selection) {
   }
   if (direction != 0) selection.selectedEntry = std::clamp(selection.selectedEntry + direction, 0, plinths.Count() - 1);
 
-  if (const Ref<zvViewableAvatarPlinth> viewed = plinthById.Get(selection.selectedEntry); viewed && selection.playerCamera) {
+  if (const Ref<zvViewableAvatarPlinth> viewed = plinthById.Get(selection.selectedEntry);
+      viewed && selection.playerCamera) {
     selection.playerCamera->SetPlinth(viewed);
     selection.playerCamera->ProcessInput(player);
   }
@@ -272,9 +274,8 @@ void zvPlayerAvatarSelectionSystem::PhysicsStep() {
   if (IsEnabled()) GenerateAvatarDisplays();
 
   for (const auto& plinth : plinths) {
-    const bool looked = selectionPlayersByPlayer.Values().IndexWhere([&](const auto& selection) {
-      return selection->selectedEntry == plinth->id;
-    }) >= 0;
+    const bool looked = selectionPlayersByPlayer.Values().IndexWhere(
+                            [&](const auto& selection) { return selection->selectedEntry == plinth->id; }) >= 0;
     if (!looked) plinth->SetIsViewed(false);
   }
 

@@ -48,7 +48,7 @@ class zvPlayerAvatarSelectionSystem : public zvPostLoadBehaviour {
   bool ready = false;
   List<zvAvatarPlinthDefinition> plinthDefinitions;
   int currentPlinth = 0;
-  Ref<SceneObject> endPiece;  ///< Stays beside the last plinth.
+  Ref<SceneObject> endPiece;      ///< Stays beside the last plinth.
   Vec3 plinthDisplace{-1, 0, 0};  ///< Which way the row grows.
   float totalDisplace = 0;
   bool avatarsGenerated = false;

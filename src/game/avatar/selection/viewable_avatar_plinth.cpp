@@ -69,7 +69,7 @@ void zvViewableAvatarPlinth::SpawnRepresentation(const Ref<zvIPACSAvatarProfile>
   avatar->AssignDefaultListeners();
   LogInfo("rep creaturetype {}", EnumName(avatarProfile->creatureType));
   avatar->ActivateWithController(avatarProfile->creatureType == zvCreatureType::FROG ? "selection_controller"
-                                                                                       : "ragdoll_controller");
+                                                                                     : "ragdoll_controller");
 }
 
 void zvViewableAvatarPlinth::FindPlayableAvatar(const Ref<zvIPACSAvatarProfile>& avatarProfile) {
@@ -151,8 +151,9 @@ void zvViewableAvatarPlinth::MakeAvailable() {
 }
 
 void zvViewableAvatarPlinth::UpdateSpotLight() {
-  const float level = _isViewed && !_isSelected ? Eased(&zvTween::EaseOutBounce, viewTime().Seconds() / kFadeInSeconds)
-                                                : 1 - Eased(&zvTween::EaseOutBounce, viewTime().Seconds() * kFadeOutRate);
+  const float level = _isViewed && !_isSelected
+                          ? Eased(&zvTween::EaseOutBounce, viewTime().Seconds() / kFadeInSeconds)
+                          : 1 - Eased(&zvTween::EaseOutBounce, viewTime().Seconds() * kFadeOutRate);
   if (spotLight) {
     spotLight->intensity = level;
     spotLight->SetEnabled(level > kLeastLight);
