@@ -4,9 +4,13 @@
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/avatar/selection/player_avatar_selection_system.h"
 #include "game/avatar/selection/viewable_avatar_plinth.h"
+#include "game/camera/camera_component.h"
+#include "game/camera/camera_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_camera_manager.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 
@@ -40,6 +44,23 @@ class FrogPeople : public Play {
   }
 
   static Vec3 Where(const Ref<zvAvatar>& avatar) { return avatar->controllerManager()->GetCorePosition(); }
+
+  /// Level, where the player's camera looks.
+  static Vec3 CameraForward(const Ref<zvPlayer>& player) {
+    const Vec3 forward = zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Forward();
+    return Normalized(Vec3(forward.x, 0, forward.z));
+  }
+
+  /// Joins at the keys and picks the plinth that many steps to the right.
+  Ref<zvPlayer> JoinAndPick(int stepsRight) {
+    Press(Key::Space);
+    RunSeconds(1);
+    for (int step = 0; step < stepsRight; ++step) Press(Key::RightArrow);
+    RunSeconds(0.5);
+    Press(Key::Space);
+    RunSeconds(1);
+    return zvPlayerManagement::GetPlayers().IsEmpty() ? nullptr : zvPlayerManagement::GetPlayers().Last();
+  }
 };
 
 TEST_F(FrogPeople, APlayerPicksAFrogOnThePlinths) {
@@ -62,6 +83,36 @@ TEST_F(FrogPeople, APlayerPicksAFrogOnThePlinths) {
   EXPECT_FALSE(player->inSelection);
   Hold(Key::W, 1.5);
   Picture("blue_frog_walks");
+}
+
+TEST_F(FrogPeople, FrogDies) {
+  const Ref<zvPlayer> player = JoinAndPick(0);
+  ASSERT_TRUE(player && player->hasAvatar());
+  const Ref<zvAvatar> frog = player->avatar;
+  // A patch of deadly ground a few steps ahead, where the camera looks.
+  const Vec3 ahead = Where(frog) + 4.f * CameraForward(player);
+  Spawn(fmt::format(R"({{"template": "zones/death_volume", "position": [{}, 0, {}]}})", ahead.x, ahead.z));
+  const Vec3 before = Where(frog);
+  Hold(Key::W, 3);
+  ASSERT_EQ(Controller(frog), "death_controller")
+      << "it died on the red patch, from " << fmt::format("{} to {}", before, Where(frog));
+  RunSeconds(1);
+  EXPECT_TRUE(zvUICameraManager::PlayerUICamera(player)->IsRenderingLayer("wasted"));
+  Picture("frog_dies");
+
+  RunSeconds(3);
+  Press(Key::Space);  // skips the rest of the wasted screen
+  RunSeconds(4);
+  EXPECT_FALSE(player->hasAvatar()) << "it gave up the dead frog";
+  EXPECT_TRUE(Sees("Jump To Join\n1-2 Players"));
+  Picture("frog_dies_join");
+
+  const Ref<zvPlayer> again = JoinAndPick(0);
+  ASSERT_TRUE(again && again->hasAvatar()) << "the same frog can be picked again";
+  EXPECT_EQ(WhoIs(again->avatar), "frog_green");
+  EXPECT_EQ(again->avatar->avatarEntity()->health(), 100);
+  EXPECT_EQ(Controller(again->avatar), "walking_controller");
+  Picture("frog_lives_again");
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ void zvAwardAchievementsOnEntry::Initialize() {
 }
 
 int zvAwardAchievementsOnEntry::NextAward() const {
-  const int locked = achievements.IndexWhere([](const auto& achievement) { return achievement && !achievement->IsUnlocked(); });
+  const int locked =
+      achievements.IndexWhere([](const auto& achievement) { return achievement && !achievement->IsUnlocked(); });
   return locked >= 0 ? locked : RandomRange(0, achievements.Count());
 }
 
