@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/entities/avatar_entity.h"
@@ -5,6 +6,7 @@
 #include "game/avatar/selection/player_avatar_selection_system.h"
 #include "game/avatar/selection/viewable_avatar_plinth.h"
 #include "game/camera/camera_component.h"
+#include "game/camera/camera_display.h"
 #include "game/camera/camera_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
@@ -113,6 +115,56 @@ TEST_F(FrogPeople, FrogDies) {
   EXPECT_EQ(again->avatar->avatarEntity()->health(), 100);
   EXPECT_EQ(Controller(again->avatar), "walking_controller");
   Picture("frog_lives_again");
+}
+
+/// The parts of the screen that show the world.
+List<Rect> Views() {
+  List<Rect> views;
+  for (const auto& camera : Camera::All()) {
+    if (camera->Get<zvCameraDisplay>()) views.Add(camera->viewport);
+  }
+  return views;
+}
+
+TEST_F(FrogPeople, TwoFrogs) {
+  std::optional<TestPad> pads[2];
+  for (auto& pad : pads) {
+    pad.emplace();
+    Press(*pad, Control::Action1);
+  }
+  RunSeconds(1);
+  const auto players = zvPlayerManagement::GetPlayers();
+  ASSERT_EQ(players.Count(), 2);
+  Picture("two_frogs_browse");
+  for (auto& pad : pads) Press(*pad, Control::Action1);
+  RunSeconds(1);
+  ASSERT_TRUE(players[0]->hasAvatar() && players[1]->hasAvatar());
+  EXPECT_EQ(WhoIs(players[0]->avatar), "frog_green") << "the first to join looks at the first plinth";
+  EXPECT_EQ(WhoIs(players[1]->avatar), "frog_blue");
+  EXPECT_EQ(Views(), (List<Rect>{{0, 0, 0.5f, 1}, {0.5f, 0, 0.5f, 1}}));
+  Picture("two_frogs");
+
+  const Ref<zvAvatar> blue = players[1]->avatar;
+  pads[1]->Unplug();
+  RunSeconds(1);
+  ASSERT_EQ(zvPlayerManagement::GetPlayers().Count(), 2) << "the slot stays";
+  EXPECT_EQ(players[1]->avatar, blue) << "and so does its frog";
+  EXPECT_EQ(WhoIs(blue), "frog_blue");
+  EXPECT_EQ(Controller(blue), "walking_controller");
+
+  pads[1].emplace("Another Pad");
+  RunFrames(2);
+  Press(*pads[1], Control::Action1);
+  RunSeconds(1);
+  EXPECT_EQ(zvPlayerManagement::GetPlayers().Count(), 2);
+  EXPECT_EQ(players[1]->avatar, blue) << "the frog is given back";
+  EXPECT_FALSE(players[1]->disconnected);
+  const Vec3 start = Where(blue);
+  pads[1]->PushLeftStick({0, 1});
+  RunSeconds(1.5);
+  pads[1]->PushLeftStick({0, 0});
+  EXPECT_GT(Distance(Where(blue), start), 1) << "and the new pad walks it";
+  Picture("two_frogs_again");
 }
 
 }  // namespace
