@@ -13,6 +13,7 @@
 #include "game/save/save_system.h"
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
+#include "game/wraps/wraps_assembler.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 
@@ -115,6 +116,29 @@ TEST_F(FrogPeople, FrogDies) {
   EXPECT_EQ(again->avatar->avatarEntity()->health(), 100);
   EXPECT_EQ(Controller(again->avatar), "walking_controller");
   Picture("frog_lives_again");
+}
+
+TEST_F(FrogPeople, FrogIsRemembered) {
+  const Ref<zvPlayer> player = JoinAndPick(0);
+  ASSERT_TRUE(player && player->hasAvatar());
+  Hold(Key::W, 2);
+  Hold(Key::D, 1);
+  RunSeconds(1);
+  const Vec3 left = Where(player->avatar);
+  const List<std::string> clothes = player->avatar->WRAPSAssembler()->GetCurrentClothes();
+  ASSERT_GT(Distance(left, Vec3(0, 0, -8)), 2) << "it walked away from home";
+  Picture("frog_left");
+
+  Restart();
+  EnterTown();
+  zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+  RunFrames(2);
+  const Ref<zvPlayer> back = JoinAndPick(0);
+  ASSERT_TRUE(back && back->hasAvatar());
+  EXPECT_EQ(WhoIs(back->avatar), "frog_green");
+  EXPECT_LT(Distance(Where(back->avatar), left), 0.5f) << "it stands where it was saved";
+  EXPECT_EQ(back->avatar->WRAPSAssembler()->GetCurrentClothes(), clothes);
+  Picture("frog_remembered");
 }
 
 /// The parts of the screen that show the world.

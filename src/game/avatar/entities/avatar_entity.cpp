@@ -155,6 +155,7 @@ void zvAvatarEntity::SaveData() {
   if (!profile || !profile->isPersistant) return;
   LogInfo("SAVE AVATAR DATA pos:{}", data.pos.ToString());
   zvSavedWorld::SaveAvatarData(avatarid(), data);
+  isDirty = false;
 }
 
 Vec3 zvAvatarEntity::savedPosition() const { return data.pos; }

@@ -112,6 +112,13 @@ void zvAvatarEntityManager::SaveAvatarEntitys() {
   }
 }
 
+bool zvAvatarEntityManager::HasChangedEntities() {
+  for (const auto& [id, entity] : Instance()->avatarEntitysByAvatarId) {
+    if (entity && entity->isDirty && entity->profile && entity->profile->isPersistant) return true;
+  }
+  return false;
+}
+
 void zvAvatarEntityManager::MutateAllValidAvatars(const Ref<zvIPACSAvatarMutation>& mutation) {
   if (!mutation) return;
   for (const auto& [id, entity] : Instance()->avatarEntitysById) {

@@ -53,6 +53,8 @@ class zvAvatarEntityManager : public zvDynamicSingleton<zvAvatarEntityManager> {
   /// An avatar that a joining player may take, created now if its place waits for a player.
   static Ref<zvAvatar> GetNextAvailablePlayableAvatar();
   static void SaveAvatarEntitys();
+  /// A character whose record the saved world keeps has changed since it was last saved.
+  static bool HasChangedEntities();
 
   // Mutations and roles of the bots.
 
