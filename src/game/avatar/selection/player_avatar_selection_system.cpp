@@ -11,8 +11,10 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/faps/faps_manager.h"
+#include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
 #include "game/ui/ui_interactive_camera.h"
+#include "game/ui/ui_layer_data.h"
 #include "game/wraps/wraps_assembler.h"
 #include "game/wraps/wraps_manager.h"
 
@@ -31,6 +33,7 @@ constexpr float kStickStep = 0.1f;
 constexpr float kDragStep = 1;
 constexpr float kDragRepeatSeconds = 0.2f;
 constexpr float kDefaultPlinthWidth = 2;
+constexpr std::string_view kChooseLayer = "select_avatar";  ///< The Choose button of a player without Jump.
 
 bool ManagersAreThere() {
   return zvPlayerManagement::IsFound() && zvWRAPSManager::IsFound() && zvFAPSManager::IsFound() &&
@@ -173,6 +176,13 @@ void zvPlayerAvatarSelectionSystem::AddNewSelectionPlayer(const Ref<zvPlayer>& p
   selection->selectedEntry = plinth->id;
   selection->selectionTime().Restart();
   selectionPlayersByPlayer.Set(player, std::move(selection));
+  if (player->touchDevice) {
+    if (const auto screen = zvUICameraManager::PlayerUICamera(player)) {
+      auto data = std::make_shared<zvUILayerData>();
+      data->player = player;
+      screen->UpdateUILayer(kChooseLayer, std::move(data));
+    }
+  }
 }
 
 bool zvPlayerAvatarSelectionSystem::TryPick(zvSelectionPlayer& selection) {
@@ -182,6 +192,7 @@ bool zvPlayerAvatarSelectionSystem::TryPick(zvSelectionPlayer& selection) {
     return false;
   }
   selection.SetSelecting(false);
+  if (const auto screen = zvUICameraManager::PlayerUICamera(selection.player)) screen->RemoveUILayer(kChooseLayer);
   if (const auto camera = selection.playerCamera) {
     camera->Deactivate();
     spareCameras.Add(camera);
