@@ -4,12 +4,15 @@ include(GoogleTest)
 # Tests are left unoptimised, which halves the time to compile them.
 add_library(test_basics INTERFACE)
 target_include_directories(test_basics INTERFACE tests)
-target_compile_definitions(test_basics INTERFACE TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
 target_compile_options(test_basics INTERFACE $<$<CONFIG:Development>:-O0>)
 target_link_libraries(test_basics INTERFACE basics third_party GTest::gmock)
 
 add_objects(test_support FOLDERS tests/support LINK PRIVATE test_basics
             HEADERS ${common_headers} ${engine_headers} <gtest/gtest.h> <gmock/gmock.h>)
+# Only this file knows where the checkout is, so that every other test compiles alike in any checkout and comes from
+# the cache.
+set_source_files_properties(tests/support/fixtures.cpp PROPERTIES COMPILE_DEFINITIONS
+                            TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
 
 function(add_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINK")

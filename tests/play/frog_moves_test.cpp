@@ -3,9 +3,13 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
+#include "game/environment/water/water_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
+#include "game/wraps/rigs/character_rig.h"
+#include "game/wraps/rigs/character_rig_manager.h"
+#include "game/wraps/wraps_assembler.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 
@@ -165,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Play, FrogWalksAt, testing::Values(20.0, 60.0, 144.0),
 
 TEST_F(FrogMoves, FrogFalls) {
   ASSERT_EQ(Controller(), "walking_controller");
+  const List<std::string> clothes = frog->WRAPSAssembler()->GetCurrentClothes();
+  ASSERT_FALSE(clothes.IsEmpty()) << "dressed";
   const float standing = Where().y;
   Press(Key::Space);
   RunFrames(2);
@@ -185,9 +191,22 @@ TEST_F(FrogMoves, FrogFalls) {
   RunSeconds(2);
   Picture("frog_limp");
 
-  Press(Key::C);
-  RunSeconds(1);
+  // Getting up blends the drawn body from where it lay: its hips never leap.
+  // The hips of the rig in control, which the skin is bound to.
+  const auto hips = [&] { return frog->rigManager()->activeRig->GetBoneByName("frogBone_Hips")->Position(); };
+  Vec3 last = hips();
+  const float lying = last.y;
+  float leap = 0;
+  KeyDown(Key::C);
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    if (frame == 6) KeyUp(Key::C);
+    leap = std::max(leap, Distance(hips(), last));
+    last = hips();
+  }
   EXPECT_EQ(Controller(), "walking_controller") << "Stand gets it up";
+  EXPECT_GT(last.y, lying + 0.3f) << "its hips rose";
+  EXPECT_LT(leap, 0.2f) << "metres in one frame";
   Picture("frog_gets_up");
 
   // Tense, on the same button, held from just after a launch.
@@ -213,6 +232,7 @@ TEST_F(FrogMoves, FrogFalls) {
   KeyUp(Key::W);
   KeyUp(Key::LeftShift);
   EXPECT_EQ(Controller(), "ragdoll_controller") << "the sprint fart";
+  EXPECT_EQ(frog->WRAPSAssembler()->GetCurrentClothes(), clothes) << "clothes stay on";
 }
 
 /// A player who taps to join and plays on the screen.
@@ -234,6 +254,42 @@ TEST_F(FrogByTouch, FrogWalks) {
   EXPECT_GT(Length(Vec3(walked.x, 0, walked.z)), 1.5f) << "the on-screen stick walks it";
   EXPECT_GT(Dot(Heading(walked), ahead), 0.8f) << "where the camera looks";
   Picture("frog_walks_by_touch");
+}
+
+/// A player at a pad.
+class FrogByPad : public FrogMoves {
+ protected:
+  void SetUp() override {
+    pad.emplace();
+    FrogMoves::SetUp();
+  }
+
+  Vec3 CameraPosition() const {
+    return zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Position();
+  }
+};
+
+TEST_F(FrogByPad, CameraOrbitsAndStaysOutOfWalls) {
+  const Vec3 frogAt = Where();
+  const Vec3 before = CameraForward(player);
+  pad->PushRightStick({1, 0});
+  RunSeconds(1);
+  pad->PushRightStick({0, 0});
+  RunFrames(2);
+  const Vec3 after = CameraForward(player);
+  EXPECT_GT(Angle(before, after), 45) << "the right stick orbits the camera";
+  EXPECT_NEAR(Distance(CameraPosition(), frogAt), 4.5f, 1.5f) << "round the frog";
+
+  // A wall between the frog and the camera.
+  const Vec3 toCamera = Heading(CameraPosition() - frogAt);
+  const Vec3 wallAt = frogAt + toCamera * 2.f;
+  Spawn(fmt::format(R"({{"name": "wall", "layer": "Building", "position": [{}, {}, {}], "rotation": [0, {}, 0],
+                         "components": {{"BoxCollider": {{"size": [8, 6, 0.4]}}}}}})",
+                    wallAt.x, 2, wallAt.z, Degrees(std::atan2(toCamera.x, toCamera.z))));
+  RunSeconds(1);
+  const float reach = Dot(CameraPosition() - frogAt, toCamera);
+  EXPECT_LT(reach, 1.8f) << "it pulls in on the frog's side of the wall";
+  EXPECT_GT(reach, 0) << "still behind the frog";
 }
 
 /// Moments of play side by side, each cut to the middle of the screen where the frog is, for a person to judge.
@@ -319,6 +375,41 @@ TEST_F(FrogOnARoof, FrogFalls) {
   EXPECT_EQ(Controller(), "ragdoll_controller") << "walking off the edge makes it limp " << fmt::format("{}", Where());
   RunSeconds(2);
   EXPECT_LT(Where().y, 1.5f) << "down on the street";
+}
+
+/// The frog on a jetty that ends in the sea off the town.
+class FrogOnAJetty : public FrogMoves {
+ protected:
+  void Stage() override {
+    Spawn(R"({"name": "jetty", "position": [-5, -1, -228], "components": {"BoxCollider": {"size": [3, 3, 6]}}})");
+    spawnAt = {-5, 0.55f, -229};
+  }
+};
+
+TEST_F(FrogOnAJetty, FrogFloats) {
+  ASSERT_EQ(Controller(), "walking_controller");
+  Hold(Key::W, 2.5);
+  EXPECT_EQ(Controller(), "ragdoll_controller") << "into the sea, limp";
+  RunSeconds(8);
+  const Vec3 hips = Where();
+  EXPECT_NEAR(hips.y, zvWaterManager::GetWaterLevelAtPosition(hips), 0.6f) << "it floats";
+  Picture("frog_floats");
+}
+
+TEST_F(FrogMoves, FrogDies) {
+  ASSERT_EQ(Controller(), "walking_controller");
+  // TODO(triggers): walked into a death volume once there are some.
+  player->Suicide(true);
+  RunFrames(2);
+  EXPECT_EQ(Controller(), "death_controller");
+  EXPECT_TRUE(frog->isDead());
+  EXPECT_TRUE(WaitForText("WASTED", 2)) << "the death layer";
+  RunSeconds(1);
+  Picture("frog_dies");
+  // It lies still, and is taken away five seconds after it came to rest.
+  EXPECT_TRUE(RunUntil([&] { return Controller() == "hidden_controller"; }, 11));
+  EXPECT_TRUE(frog->requiresRespawn);
+  EXPECT_FALSE(Sees("WASTED"));
 }
 
 TEST_F(FrogMoves, FrogNeverGetsStuck) {

@@ -29,12 +29,15 @@ TEST_F(Play, TheTitleWaitsASecondThenFadesAsItLeaves) {
 
   RunSeconds(1);
   EXPECT_TRUE(Sees("Press any button or tap to start"));
-  FingerDown({300, 300});
+  const Vec2 overSettings(474, 283);  // Where the start menu's "Settings" will lie.
+  MoveMouseTo(overSettings);
+  MouseDown();
+  MouseUp();  // A click quicker than a frame.
   RunSeconds(0.4);
   EXPECT_TRUE(SystemShows("start_game_menu"));
   EXPECT_NEAR(fade->color.a, 0.5f, 0.05f);
-  FingerUp({300, 300});
   RunSeconds(0.7);
+  EXPECT_FALSE(Sees("AUDIO SETTINGS")) << "the finger that left the title presses nothing of the menu";
   EXPECT_EQ(fade->color.a, 1);
   EXPECT_TRUE(title->hasLeft);
 

@@ -163,3 +163,16 @@ TEST_F(SettingsPanels, TheMobileTiersStoreTheirBundleOnce) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(SettingsPanels, RowsWithoutATemplateAreLeftOut) {
+  const auto panel = Open<zvUIGameSettingsPanel>(R"("displayApplyAndContinue": true)");
+  EXPECT_TRUE(Sees("MUSIC VOLUME"));
+  EXPECT_FALSE(Sees("APPLY"));
+  EXPECT_EQ(panel->selectableElements.Count(), 5) << "the five sliders; no quality, buttons or toggle";
+}
+
+}  // namespace
+}  // namespace game

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/storage/file.h"
+#include "support/fixtures.h"
 
 namespace engine {
 
 /// A stream that another implementation of the record format wrote: "items", "mode" or "world".
 inline std::string SampleRecord(const std::string& name) {
-  return ReadFile(std::filesystem::path(TEST_FIXTURES) / "records" / (name + ".frog")).bytes;
+  return ReadFile(FixturesFolder() / "records" / (name + ".frog")).bytes;
 }
 
 /// `bytes` with a few of them changed, now and then to an extreme count.

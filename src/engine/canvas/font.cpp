@@ -59,8 +59,8 @@ const Font::Glyph& Font::GetGlyph(char32_t character) {
 }
 
 Font::Glyph Font::Draw(char32_t character) {
-  // Distances taken from a rendered bitmap survive overlapping contours, and our own sweeps over it take a tenth of
-  // the time that FreeType's do.
+  // Distances taken from a rendered bitmap survive overlapping contours, and our own sweeps over it take a fifteenth
+  // of the time that FreeType's do.
   if (FT_Load_Char(_face->face, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
   const FT_Bitmap& coverage = _face->face->glyph->bitmap;
   if (coverage.width == 0 || coverage.pixel_mode != FT_PIXEL_MODE_GRAY || coverage.pitch <= 0) return {};

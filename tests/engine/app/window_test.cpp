@@ -2,7 +2,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
+#include <thread>
+
 #include "engine/app/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/graphics.h"
 #include "support/engine_test.h"
 #include "support/picture.h"
 
@@ -53,8 +60,14 @@ class VirtualDisplay {
 /// The engine in a real window.
 class WindowTest : public EngineTest {
  protected:
-  static void SetUpTestSuite() { display.emplace(); }
-  static void TearDownTestSuite() { display.reset(); }
+  static void SetUpTestSuite() {
+    if (const char* own = std::getenv("DISPLAY")) ownDisplay = own;
+    display.emplace();
+  }
+  static void TearDownTestSuite() {
+    display.reset();
+    ownDisplay ? setenv("DISPLAY", ownDisplay->c_str(), 1) : unsetenv("DISPLAY");
+  }
 
   void SetUp() override {
     ASSERT_FALSE(display->Name().empty()) << "Xvfb did not start";
@@ -66,6 +79,7 @@ class WindowTest : public EngineTest {
   }
 
   static inline std::optional<VirtualDisplay> display;
+  static inline std::optional<std::string> ownDisplay;  ///< The one that the tests were started with.
 };
 
 TEST_F(WindowTest, TheWindowTakesTheSizeItIsGivenEitherWayUpAndFillsTheDisplay) {
@@ -98,6 +112,28 @@ TEST_F(WindowTest, TheWindowTakesTheSizeItIsGivenEitherWayUpAndFillsTheDisplay) 
   RunFrames(2);
   EXPECT_FALSE(Screen::IsFullScreen());
   EXPECT_EQ(Screen::Size(), Vec2(800, 600));
+}
+
+TEST_F(WindowTest, TheShowroomIsDrawnInTheWindow) {
+  OpenScene("Showroom");
+  RunSeconds(0.5);
+  const Picture picture("showroom_window");
+  EXPECT_EQ(picture.pixels.width, 640);
+  EXPECT_GT(picture.ShareOf(Atmosphere::CurrentSky().horizon), 0.02f);
+  EXPECT_LT(picture.ShareOf(kBlack, 0.02f), 0.01f);
+  EXPECT_GT(Graphics::Get().LastCost().drawCalls, 10);
+}
+
+TEST_F(WindowTest, TheDesktopsPointerArrivesFromTheBottomLeft) {
+  RunFrames(1);
+  // Moves the pointer of the display itself, which reaches the game as the display's own events.
+  SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 100, 60);
+  const Vec2 expected(100, 360 - 60);
+  for (int frame = 0; frame < 20 && Input::Keyboard().PointerPosition() != expected; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    RunFrames(1);
+  }
+  EXPECT_EQ(Input::Keyboard().PointerPosition(), expected);
 }
 
 TEST_F(WindowTest, TheFrameCapHoldsFramesBack) {

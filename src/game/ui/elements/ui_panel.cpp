@@ -88,6 +88,10 @@ void zvUIPanel::UpdateSelectedElementInput(const Ref<zvPlayer>& player) {
 
 template <class Row>
 Ref<Row> zvUIPanel::Dress(const Ref<Row>& original, std::string_view title, const Ref<Rectangle>& parentRect) {
+  if (!original) {
+    LogWarning("{} has no template for the row {}", Name(), title);
+    return nullptr;
+  }
   const Ref<Rectangle> parent = parentRect ? parentRect : contentParent;
   const Ref<Row> row = Instantiate(original, parent ? parent->Owner() : Owner());
   row->Reset();
@@ -98,13 +102,14 @@ Ref<Row> zvUIPanel::Dress(const Ref<Row>& original, std::string_view title, cons
 Ref<zvUIHorizontalButton> zvUIPanel::DressButton(const Ref<zvUIHorizontalButton>& original, std::string_view title,
                                                  std::string_view save_id, const Ref<Rectangle>& parentRect) {
   const auto row = Dress(original, title, parentRect);
-  row->SetSaveId(save_id);
+  if (row) row->SetSaveId(save_id);
   return row;
 }
 
 Ref<zvUIHorizontalToggle> zvUIPanel::DressToggle(const Ref<zvUIHorizontalToggle>& original, std::string_view title,
                                                  std::string_view save_id, const Ref<Rectangle>& parentRect) {
   const auto row = Dress(original, title, parentRect);
+  if (!row) return row;
   row->SetSaveId(save_id);
   row->OnUpdateSelection.Add(this, &Self::OnUpdateToggle);
   return row;
@@ -113,6 +118,7 @@ Ref<zvUIHorizontalToggle> zvUIPanel::DressToggle(const Ref<zvUIHorizontalToggle>
 Ref<zvUIHorizontalSlider> zvUIPanel::DressSlider(const Ref<zvUIHorizontalSlider>& original, std::string_view title,
                                                  std::string_view save_id, const Ref<Rectangle>& parentRect) {
   const auto row = Dress(original, title, parentRect);
+  if (!row) return row;
   row->SetSaveId(save_id);
   row->OnUpdateSlider.Add(this, &Self::OnChangeSliderValue);
   return row;
@@ -129,6 +135,7 @@ Ref<zvUIHorizontalSelection> zvUIPanel::DressSelector(const Ref<zvUIHorizontalSe
     infos.Add(choice.dataInfo);
   }
   const auto row = Dress(original, title, parentRect);
+  if (!row) return row;
   row->SetInfo(std::move(infos));
   row->SetLabelText(std::move(labels));
   row->SetSaveId(save_id);

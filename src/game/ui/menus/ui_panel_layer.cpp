@@ -1,5 +1,7 @@
 #include "game/ui/menus/ui_panel_layer.h"
 
+#include "engine/canvas/canvas_group.h"
+#include "engine/input/input.h"
 #include "game/players/player.h"
 #include "game/ui/elements/ui_panel.h"
 
@@ -17,6 +19,7 @@ void zvUIPanelLayer::Initialize() {
 void zvUIPanelLayer::UpdateLayerData(const std::shared_ptr<zvUILayerData>& data) {
   Base::UpdateLayerData(data);
   _awaitingRelease = HoldsOpeningPress();
+  LetFingersThrough(!Input::Touches().IsEmpty());
   LogDebug("UPDATE  Panel LAYER DATA");
 }
 
@@ -25,7 +28,13 @@ bool zvUIPanelLayer::HoldsOpeningPress() const {
   return hasActions && (activePlayer->Actions->Submit.IsHeld() || activePlayer->Actions->Stand.IsHeld());
 }
 
+void zvUIPanelLayer::LetFingersThrough(bool through) {
+  _awaitingLift = through;
+  GetOrAdd<CanvasGroup>()->SetBlocksRays(!through);
+}
+
 void zvUIPanelLayer::UpdateInteraction() {
+  if (_awaitingLift && Input::Touches().IsEmpty()) LetFingersThrough(false);
   if (_awaitingRelease && HoldsOpeningPress()) return;
   _awaitingRelease = false;
   ProcessInput(activePlayer);

@@ -39,8 +39,11 @@ class zvUIPanelLayer : public zvUICameraLayer {
  private:
   /// Held when it opened: the press that opened it is not also its first choice.
   bool HoldsOpeningPress() const;
+  /// A finger that was down as it opened passes through it until every finger has lifted.
+  void LetFingersThrough(bool through);
 
   bool _awaitingRelease = false;
+  bool _awaitingLift = false;
   void TurnTo(int page);
 };
 

@@ -1,0 +1,7 @@
+#include "support/fixtures.h"
+
+namespace engine {
+
+std::filesystem::path FixturesFolder() { return TEST_FIXTURES; }
+
+}  // namespace engine
