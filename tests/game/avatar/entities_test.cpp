@@ -1,4 +1,7 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controllables.h"
 #include "game/avatar/detection/avatar_detection.h"
 #include "game/avatar/detection/avatar_triggers.h"
 #include "game/avatar/entities/avatar_entity.h"
@@ -127,6 +130,37 @@ TEST_F(Entities, ADetectionLetsAnObjectThroughOnceInItsRepeatTime) {
   RunSeconds(0.2);
   EXPECT_TRUE(detection->IsValidCreature(frog));
   EXPECT_FALSE(detection->IsValidCreature(nullptr));
+}
+
+/// The clips that sound now.
+List<Ref<AudioClip>> Sounding() {
+  List<Ref<AudioClip>> clips;
+  for (const auto& source : FindAllInScenes<AudioSource>()) {
+    if (source->IsPlaying()) clips.Add(source->clip);
+  }
+  return clips;
+}
+
+TEST_F(Entities, EachPlinthSoundPlaysItsOwnClip) {
+  Spawn(R"({"template": "managers/sound"})");
+  const auto plinth =
+      Spawn(R"({"components": {"zvPlinthSoundAvatarControllable": {}}})")->Get<zvPlinthSoundAvatarControllable>();
+  const auto step = Load<AudioClip>("interface/reward");
+  const auto pop = Load<AudioClip>("effects/popper");
+  RunFrames(1);
+  const struct { Ref<AudioClip> on, off; } cases[] = {{step, nullptr}, {nullptr, pop}, {step, pop}};
+  for (const auto& [on, off] : cases) {
+    plinth->activateSound = on;
+    plinth->deactivateSound = off;
+    plinth->PlayActivate();
+    RunFrames(2);
+    EXPECT_EQ(Sounding().Contains(step), static_cast<bool>(on)) << "stepping on";
+    RunSeconds(3);
+    plinth->PlayDeactivate();
+    RunFrames(2);
+    EXPECT_EQ(Sounding().Contains(pop), static_cast<bool>(off)) << "stepping off";
+    RunSeconds(3);
+  }
 }
 
 }  // namespace
