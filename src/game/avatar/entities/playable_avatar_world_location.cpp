@@ -25,6 +25,7 @@ ZV_DESCRIBE(zvAvatarSpawner, "zvIPACS") {
 ZV_DESCRIBE(zvPlayableAvatarWorldLocation, "zvIPACS") {
   ZV_FIELDS(spawnWithPlayerActivation, useOutfit, outfitname, usePlacementPosition);
 }
+ZV_DESCRIBE(zvCitizenAvatarSpawner, "zvIPACS") { ZV_FIELDS(outfit); }
 ZV_DESCRIBE(zvPodiumPlacmentPositions, "zvIPACS") { ZV_FIELDS(placementTransforms); }
 
 namespace {
@@ -181,6 +182,20 @@ void zvPlayableAvatarWorldLocation::PhysicsStep() {
 void zvPlayableAvatarWorldLocation::LateFrame() {
   if (IsLeftToUs()) spawnedAvatar->ProcessLateUpdate();
   Base::LateFrame();
+}
+
+void zvCitizenAvatarSpawner::SpawnAvatarRepresentation(const Ref<zvIPACSAvatarProfile>& avatarProfile) {
+  const Ref<zvAvatarEntity> entity = zvAvatarEntity::GetEntity(avatarProfile);
+  spawnedAvatar = CreateCreature(avatarProfile, Owner()->Position(), Owner()->Rotation());
+  if (!spawnedAvatar) return;
+  entity->SetAvatar(spawnedAvatar);
+  List<std::string> worn = avatarProfile->GetFullWRAPSList("");
+  for (const std::string& id : entity->GetSavedCostume()) worn.AddUnique(id);
+  if (const auto rigs = spawnedAvatar->rigManager()) rigs->startWRAPSList = worn;
+  spawnedAvatar->Init();
+  spawnedAvatar->AssignDefaultListeners();
+  spawnedAvatar->ActivateWithController(spawnController);
+  spawnedAvatar->SetEntity(entity);
 }
 
 Ref<SceneObject> zvPodiumPlacmentPositions::GetTransform(int placement) {

@@ -66,6 +66,16 @@ class zvPlayableAvatarWorldLocation : public zvAvatarSpawner {
   bool IsLeftToUs() const;
 };
 
+/// Puts a townsfolk character where it stands, in the costume that it was saved in.
+class zvCitizenAvatarSpawner : public zvAvatarSpawner {
+  ZV_TYPE(zvCitizenAvatarSpawner, zvAvatarSpawner);
+
+ public:
+  std::string outfit = "casual";
+
+  void SpawnAvatarRepresentation(const Ref<zvIPACSAvatarProfile>& avatarProfile) override;
+};
+
 /// Where the avatars of a finished game mode stand, by their placement.
 class zvPodiumPlacmentPositions : public zvDynamicSingleton<zvPodiumPlacmentPositions> {
   ZV_TYPE(zvPodiumPlacmentPositions, zvDynamicSingleton<zvPodiumPlacmentPositions>);
