@@ -4,6 +4,7 @@
 #include "game/avatar/controllers/avatar_controllables.h"
 #include "game/avatar/detection/avatar_detection.h"
 #include "game/avatar/detection/avatar_triggers.h"
+#include "game/avatar/detection/interaction_focus_selectors.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
@@ -161,6 +162,26 @@ TEST_F(Entities, EachPlinthSoundPlaysItsOwnClip) {
     EXPECT_EQ(Sounding().Contains(pop), static_cast<bool>(off)) << "stepping off";
     RunSeconds(3);
   }
+}
+
+TEST_F(Entities, ASaddleIsReachedFromBehindAStandingCreature) {
+  Spawn(R"({"template": "managers/wraps"})");
+  Spawn(R"({"name": "street", "components": {"BoxCollider": {"size": [40, 1, 40], "center": [0, -0.5, 0]}}})");
+  const auto creature = Instantiate(Load<zvAvatar>("avatar/frog"), Vec3(0, 0.05f, 0), kIdentity);
+  creature->Init();
+  creature->ActivateWithController("standing_controller");
+  const auto saddle = Spawn(R"({"components": {"zvSelectSaddleAvatarController": {}}})")
+                          ->Get<zvSelectSaddleAvatarController>();
+  saddle->avatar = creature;
+  RunSeconds(1);
+  const Vec3 look = creature->look();
+  const Vec3 behind = creature->location() - 2.f * look;
+  EXPECT_TRUE(saddle->IsReachable(behind, look));
+  EXPECT_FALSE(saddle->IsReachable(creature->location() + 2.f * look, -look)) << "from in front";
+  EXPECT_TRUE(saddle->IsReachable(creature->location(), look)) << "standing on it, facing its way";
+  EXPECT_FALSE(saddle->IsAvailable()) << "without a seat to hand the rider to";
+  creature->ActivateWithController("ragdoll_controller");
+  EXPECT_FALSE(saddle->IsReachable(behind, look)) << "a limp creature";
 }
 
 }  // namespace
