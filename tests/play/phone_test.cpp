@@ -201,11 +201,12 @@ TEST_F(PhoneTest, Phone) {
   keys.menu();
   Settle();
 
-  // The other pages, each looked at once.
+  // The other pages, each looked at once. The inbox lists what the player has been sent.
+  centre->TriggerNotification("welcome", player->identity);
   for (const auto& [app, text] :
        std::initializer_list<std::pair<const char*, const char*>>{{"travel", "Back to the sofa"},
                                                                   {"settings", "Two thirds resolution"},
-                                                                  {"inbox", "Messages"},
+                                                                  {"inbox", "Welcome to town"},
                                                                   {"tips", "What to do next"},
                                                                   {"controls_keyboard", "Keyboard and mouse"},
                                                                   {"controls_controller", "Game pad"},
