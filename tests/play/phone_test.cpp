@@ -247,24 +247,30 @@ TEST_F(PhoneTest, Phone) {
 TEST_F(PhoneTest, PhoneByPad) {
   JoinTown(true);
   TestPad pad;
+  Press(pad, Control::Action1);  // Join, then take the frog on the first plinth.
+  RunSeconds(1);
   Press(pad, Control::Action1);
+  RunSeconds(1);
   const auto players = zvPlayerManagement::Instance()->players;
   ASSERT_EQ(players.Count(), 1);
-  GiveFrog(players[0], {0, 0.05f, -8});
+  ASSERT_TRUE(players[0]->hasAvatar());
   PlayThePhone(players[0], PadHands(pad), "pad");
 }
 
 TEST_F(PhoneTest, PhoneByTouch) {
+  constexpr Vec2 kPhoneButton{1190, 648};  // The on-screen phone button, at the top right.
   JoinTown(false);
   RunSeconds(1);
   Tap({400, 200});
+  RunSeconds(1);
+  TapText("Choose");
+  RunSeconds(1);
   const auto players = zvPlayerManagement::Instance()->players;
   ASSERT_EQ(players.Count(), 1);
   const auto player = players[0];
-  GiveFrog(player, {0, 0.05f, -8});
-  RunSeconds(0.5);
+  ASSERT_TRUE(player->hasAvatar());
   Picture("phone_touch_controls");
-  zvUIDisplay::OpenPhone(player);
+  Tap(kPhoneButton);
   Settle();
   ASSERT_TRUE(PhoneOpen(player));
   TapText("Menu");
@@ -274,9 +280,10 @@ TEST_F(PhoneTest, PhoneByTouch) {
   Settle();
   EXPECT_TRUE(WaitForText("What to do next"));
   Picture("phone_touch_tips");
-  zvUIDisplay::ClosePlayerUI(player, "phone");
+  Tap(kPhoneButton);
   Settle();
-  zvUIDisplay::OpenPhone(player);
+  EXPECT_FALSE(PhoneOpen(player)) << "the phone's own button puts it away";
+  Tap(kPhoneButton);
   Settle();
   TapText("Menu");
   Settle();
