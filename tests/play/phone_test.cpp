@@ -117,6 +117,14 @@ class PhoneTest : public Play {
     EXPECT_FALSE(PhoneOpen(player)) << "Cancel on the home page closes the phone";
   }
 
+  /// Opens the main menu, goes to its top (it keeps its row between openings), then down to the pad's page.
+  static std::vector<std::function<void()>> PadControlsFromTheMenu(const Hands& hands) {
+    std::vector<std::function<void()>> steps{hands.submit};
+    steps.insert(steps.end(), 9, hands.up);
+    steps.insert(steps.end(), 7, hands.down);
+    return steps;
+  }
+
   Hands Keys() {
     return {[this] { Press(Key::Escape); },    [this] { Press(Key::UpArrow); },    [this] { Press(Key::DownArrow); },
             [this] { Press(Key::LeftArrow); }, [this] { Press(Key::RightArrow); }, [this] { Press(Key::Return); },
@@ -201,22 +209,32 @@ TEST_F(PhoneTest, Phone) {
   keys.menu();
   Settle();
 
-  // The other pages, each looked at once. The inbox lists what the player has been sent.
+  // The other pages, each reached from the home page as a player would. The inbox lists what the player was sent.
   centre->TriggerNotification("welcome", player->identity);
-  for (const auto& [app, text] :
-       std::initializer_list<std::pair<const char*, const char*>>{{"travel", "Back to the sofa"},
-                                                                  {"settings", "Two thirds resolution"},
-                                                                  {"inbox", "Welcome to town"},
-                                                                  {"tips", "What to do next"},
-                                                                  {"controls_keyboard", "Keyboard and mouse"},
-                                                                  {"controls_controller", "Game pad"},
-                                                                  {"leave", "Title screen"}}) {
+  using Steps = std::vector<std::function<void()>>;
+  struct Visit {
+    const char* name;
+    Steps steps;  ///< From the dock's first icon.
+    const char* text;
+  };
+  const Visit visits[] = {{"travel", {keys.right, keys.right}, "Back to the sofa"},
+                          {"inbox", {keys.up, keys.up}, "Welcome to town"},
+                          {"tips", {keys.up, keys.up, keys.right}, "What to do next"},
+                          {"controls_keyboard", {keys.up, keys.up, keys.right, keys.right}, "Keyboard and mouse"},
+                          {"settings", {keys.up}, "Two thirds resolution"},
+                          {"controls_controller", PadControlsFromTheMenu(keys), "Game pad"},
+                          {"leave", {keys.up, keys.right}, "Title screen"}};
+  for (const Visit& visit : visits) {
     keys.menu();
     Settle();
-    PhoneOf(player)->LaunchApplication(app);
+    for (const auto& step : visit.steps) {
+      step();
+      RunSeconds(0.35);  // Past the calm that follows each page's freeze.
+    }
+    keys.submit();
     Settle();
-    EXPECT_TRUE(WaitForText(text)) << app;
-    Picture(fmt::format("phone_{}", app));
+    EXPECT_TRUE(WaitForText(visit.text)) << visit.name;
+    Picture(fmt::format("phone_{}", visit.name));
     keys.menu();
     Settle();
   }
@@ -226,9 +244,11 @@ TEST_F(PhoneTest, Phone) {
   const Vec3 walked = frog->controllerManager()->GetCorePosition();
   keys.menu();
   Settle();
-  PhoneOf(player)->LaunchApplication("travel");
+  keys.right();
+  keys.right();
+  keys.submit();
   Settle();
-  TapText("Back to the sofa");
+  keys.submit();  // The only place on the list.
   RunSeconds(1);
   EXPECT_FALSE(PhoneOpen(player)) << "travelling to the town the frog is in respawns it there";
   EXPECT_GT(Distance(frog->controllerManager()->GetCorePosition(), walked), 1);
@@ -237,7 +257,9 @@ TEST_F(PhoneTest, Phone) {
   // Leaving reaches the title screen.
   keys.menu();
   Settle();
-  PhoneOf(player)->LaunchApplication("leave");
+  keys.up();
+  keys.right();
+  keys.submit();
   Settle();
   keys.submit();
   RunSeconds(3);
