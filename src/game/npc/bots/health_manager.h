@@ -17,8 +17,8 @@ class zvHealthManager : public zvAvatarPhysiologyComponent {
   // TODO(bots): damage by tier, the controller's share of the hit and the MEMO impact event.
   void ProcessBallisticImpact(const zvBallisticImpact& /*impact*/, zvPhysiologyDamageTier /*tier*/,
                               float /*impactMultiplier*/) {}
-  // TODO(bots): the entity's health to zero.
-  void InstantKill() {}
+  /// The avatar's health to zero, so that it dies at once.
+  void InstantKill();
 };
 
 }  // namespace game
