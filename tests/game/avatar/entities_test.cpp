@@ -170,8 +170,8 @@ TEST_F(Entities, ASaddleIsReachedFromBehindAStandingCreature) {
   const auto creature = Instantiate(Load<zvAvatar>("avatar/frog"), Vec3(0, 0.05f, 0), kIdentity);
   creature->Init();
   creature->ActivateWithController("standing_controller");
-  const auto saddle = Spawn(R"({"components": {"zvSelectSaddleAvatarController": {}}})")
-                          ->Get<zvSelectSaddleAvatarController>();
+  const auto saddle =
+      Spawn(R"({"components": {"zvSelectSaddleAvatarController": {}}})")->Get<zvSelectSaddleAvatarController>();
   saddle->avatar = creature;
   RunSeconds(1);
   const Vec3 look = creature->look();
