@@ -4,6 +4,8 @@
 #include "game/phone/notification_center.h"
 #include "game/phone/os_notification.h"
 #include "game/phone/v_os.h"
+#include "game/phone/widgets/radio_groups.h"
+#include "game/phone/widgets/toggles.h"
 #include "game/phone/widgets/variable_displays.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "support/engine_test.h"
@@ -168,6 +170,49 @@ TEST_F(PhoneOS, TheHomeScreenFillsPagesRowByRowAndStepsToTheDock) {
   EXPECT_EQ(home->currentRow, home->dockRow);
   home->MoveHilite(0, -1);
   EXPECT_EQ(home->currentRow, 0) << "up from the dock lands on this page's last row";
+}
+
+TEST_F(PhoneOS, ACommandToggleFiresOncePerChangeAndAPlainOneNever) {
+  const auto made = [&](std::string_view element) {
+    const auto toggle =
+        Spawn(R"({"layer": "UI", "components": {"zvOSVariableToggle": {}}})")->Get<zvOSVariableToggle>();
+    toggle->SetTargetOS(phone);
+    toggle->SetData(*Value::ParseJson(element));
+    return toggle;
+  };
+  const auto command =
+      made(R"({"title": "Sound", "action": "os:mute", "actionData": {"actionData": "mute", "value": true}})");
+  EXPECT_TRUE(command->isOn);
+  command->SetOff();
+  command->SetOff();
+  command->SyncVariable();
+  EXPECT_EQ(CountLogged("phone action os:mute"), 1);
+  EXPECT_FALSE(command->actionData["value"].AsBool());
+
+  const auto plain = made(R"({"title": "Sound", "action": "os:mute"})");
+  plain->SetOn();
+  plain->SyncVariable();
+  EXPECT_FALSE(plain->isOn) << "the page's refresh turns a plain toggle off";
+  EXPECT_EQ(CountLogged("phone action os:mute"), 1);
+}
+
+TEST_F(PhoneOS, ARadioGroupKeepsOneOptionOn) {
+  const auto group = Spawn(R"({"template": "vPhone/prefabsRAY/radiogroup"})")->Get<zvOSRadioGroup>();
+  group->SetTargetOS(phone);
+  group->SetData(*Value::ParseJson(R"({"title": "Sync", "systemdata": "vsync"})"));
+  ASSERT_EQ(group->radios.Count(), 3);
+  EXPECT_EQ(group->radios[2]->radioId, 2);
+  group->SyncVariable();
+  EXPECT_TRUE(group->radios[0]->isOn);
+  group->radios[1]->SetOn();
+  EXPECT_FALSE(group->radios[0]->isOn);
+  EXPECT_TRUE(group->radios[1]->isOn);
+  group->radios[2]->SetSelected();
+  EXPECT_EQ(group->titleText->color, group->selectedTextColor) << "the group's title follows its chosen element";
+
+  const auto empty = Spawn(R"({"template": "vPhone/prefabsRAY/radiogroup"})")->Get<zvOSRadioGroup>();
+  empty->SetData(*Value::ParseJson(R"({"title": "Outfit", "systemdata": "outfit"})"));
+  EXPECT_TRUE(empty->radios.IsEmpty());
 }
 
 }  // namespace
