@@ -149,6 +149,10 @@ TEST_P(FrontEnd, EveryPageLeadsSomewhere) {
   EXPECT_TRUE(Sees("WHERE TO?")) << "a world this build lacks keeps the menu";
   TapText("SETTINGS");
   ASSERT_TRUE(WaitForText("AUDIO SETTINGS"));
+  LookAt("main_menu_settings");
+  TapText("ABOUT");
+  ASSERT_TRUE(WaitForText("ABOUT VOVERIZ"));
+  LookAt("main_menu_about");
   TapText("PLAY");
   Choose("Visit Voveriz");
   RunSeconds(1.5);
