@@ -1,9 +1,13 @@
+#include "engine/render/line_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/camera/camera_component.h"
+#include "game/camera/camera_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
+#include "game/props/launch_prop_item_controller.h"
 #include "game/props/prop_fixing_asset.h"
 #include "game/props/prop_item.h"
 #include "game/save/save_system.h"
@@ -12,6 +16,13 @@
 
 namespace game {
 namespace {
+
+/// How far `point` lies from the segment from `a` to `b`.
+float SegmentDistance(const Vec3& a, const Vec3& b, const Vec3& point) {
+  const Vec3 along = b - a;
+  const float t = Clamp(Dot(point - a, along) / Dot(along, along), 0.0f, 1.0f);
+  return Distance(a + t * along, point);
+}
 
 /// A player at the keys, with a frog standing in the town and a cone just in front of it.
 class CarryAndThrow : public Play {
@@ -80,6 +91,52 @@ TEST_F(CarryAndThrow, TheFrogCarriesWhatItLooksAt) {
   EXPECT_EQ(Riding(), zvPropFixingLocation::Right_Hand) << "going limp keeps it in the hand";
   EXPECT_TRUE(cone->isChild);
   Picture("frog_limp_with_cone");
+}
+
+TEST_F(CarryAndThrow, StrafeShowsTheArcThatThrowSendsThePropAlong) {
+  Press(Key::E);
+  RunSeconds(0.7);
+  ASSERT_EQ(Riding(), zvPropFixingLocation::Right_Hand);
+  const auto throwing = cone->Get<zvLaunchPropItemController>();
+  ASSERT_TRUE(throwing);
+
+  KeyDown(Key::LeftControl);
+  RunSeconds(0.5);
+  const Ref<LineRenderer> arc = throwing->flightPath();
+  ASSERT_TRUE(arc->Owner()->IsActive()) << "Strafe shows an arc";
+  ASSERT_GT(arc->points.Count(), 10);
+  const List<Vec3> points = arc->points;
+  const Vec3 view = zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Forward();
+  const Vec3 leaving = Normalized(points[1] - points[0]);
+  EXPECT_NEAR(Degrees(std::asin(leaving.y)) - Degrees(std::asin(view.y)), 10, 1) << "degrees above the view";
+  Picture("frog_aims_cone");
+
+  KeyDown(Key::R);
+  RunFrames(2);
+  KeyUp(Key::R);
+  KeyUp(Key::LeftControl);
+  EXPECT_FALSE(Riding()) << "Throw lets it go";
+  EXPECT_TRUE(throwing->inFlight);
+  EXPECT_FALSE(arc->Owner()->IsActive()) << "and the arc goes";
+  const Vec3 start = points[0];
+  constexpr float kLanded = 0.4f;  // Metres up, below which it may touch the ground and leave the arc.
+  float furthest = 0;
+  float offArc = 0;
+  bool landed = false;
+  for (int frame = 0; frame < 20; ++frame) {
+    RunFrames(1);
+    const Vec3 at = cone->Owner()->Position();
+    furthest = std::max(furthest, Distance(Vec3(at.x, 0, at.z), Vec3(start.x, 0, start.z)));
+    // Until it first comes down to the ground, after which it bounces off the arc.
+    landed = landed || at.y < kLanded;
+    if (landed) continue;
+    float nearest = kInfinity;
+    for (int i = 1; i < points.Count(); ++i) nearest = std::min(nearest, SegmentDistance(points[i - 1], points[i], at));
+    offArc = std::max(offArc, nearest);
+  }
+  EXPECT_GT(furthest, 3) << "metres: it flies";
+  EXPECT_LT(offArc, 0.5f) << "metres from the arc that was shown";
+  Picture("frog_threw_cone");
 }
 
 }  // namespace
