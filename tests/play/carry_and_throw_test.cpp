@@ -13,6 +13,7 @@
 #include "game/save/save_system.h"
 #include "play/play_test.h"
 #include "support/picture.h"
+#include "support/visible_text.h"
 
 namespace game {
 namespace {
@@ -30,9 +31,14 @@ class CarryAndThrow : public Play {
   void SetUp() override {
     Play::SetUp();
     EnterTown();
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
     RunFrames(2);
-    Press(Key::Space);
+    if (byTouch) {
+      RunSeconds(1);
+      Tap({400, 200});
+    } else {
+      Press(Key::Space);
+    }
     const auto players = zvPlayerManagement::Instance()->players;
     ASSERT_EQ(players.Count(), 1);
     player = players[0];
@@ -51,9 +57,25 @@ class CarryAndThrow : public Play {
     return cone->fixing ? std::optional(cone->fixing->location) : std::nullopt;
   }
 
+  bool byTouch = false;  ///< Joins with a tap, and plays with the on-screen controls.
   Ref<zvPlayer> player;
   Ref<zvAvatar> frog;
   Ref<zvPropItem> cone;
+};
+
+/// A player who taps to join and plays on the screen.
+class CarryByTouch : public CarryAndThrow {
+ protected:
+  void SetUp() override {
+    byTouch = true;
+    CarryAndThrow::SetUp();
+  }
+
+  /// A button of the on-screen controls, shown or not.
+  static Ref<SceneObject> Button(std::string_view name) {
+    const Ref<SceneObject> jump = Find("jump");
+    return jump && jump->Parent() ? jump->Parent()->Find(name) : nullptr;
+  }
 };
 
 TEST_F(CarryAndThrow, TheFrogCarriesWhatItLooksAt) {
@@ -137,6 +159,37 @@ TEST_F(CarryAndThrow, StrafeShowsTheArcThatThrowSendsThePropAlong) {
   EXPECT_GT(furthest, 3) << "metres: it flies";
   EXPECT_LT(offArc, 0.5f) << "metres from the arc that was shown";
   Picture("frog_threw_cone");
+}
+
+TEST_F(CarryByTouch, TheButtonsFollowWhatIsHeld) {
+  const Ref<SceneObject> collect = Button("collect");
+  const Ref<SceneObject> holster = Button("holster");
+  ASSERT_TRUE(collect && holster);
+  EXPECT_TRUE(collect->IsActive()) << "Collect offers the cone that the frog looks at";
+  EXPECT_FALSE(holster->IsActive()) << "nothing to holster";
+
+  Tap(ScreenPointOf(collect));
+  RunFrames(3);
+  ASSERT_EQ(Riding(), zvPropFixingLocation::Right_Hand);
+  EXPECT_TRUE(holster->IsActive()) << "a cone can be holstered";
+  EXPECT_TRUE(collect->IsActive()) << "and dropped";
+  Picture("touch_holds_cone");
+
+  RunSeconds(0.5);
+  Tap(ScreenPointOf(holster));
+  RunFrames(3);
+  EXPECT_EQ(Riding(), zvPropFixingLocation::Right_Back);
+  EXPECT_TRUE(holster->IsActive()) << "and fetched again";
+  RunSeconds(0.5);
+  Tap(ScreenPointOf(holster));
+  RunFrames(3);
+  ASSERT_EQ(Riding(), zvPropFixingLocation::Right_Hand);
+
+  RunSeconds(0.5);
+  Tap(ScreenPointOf(collect));
+  RunFrames(3);
+  EXPECT_FALSE(Riding());
+  EXPECT_FALSE(holster->IsActive()) << "nothing is held";
 }
 
 }  // namespace
