@@ -478,7 +478,7 @@ void zvPropItem::UpdatePlacement(const Ref<zvAvatarPropFramework>& propFramework
   const Ref<SceneObject> target = propFramework->GetCurrentPlacementTransform();
   if (!target) return LogError("PROP FRAMEWORL  PLACEMENT TRANSFFORM");
 
-  physicsPlacement->localDisplacement = position->GetRelativeFixingPositionTransform(propHoldStyle);
+  physicsPlacement->SetLocalDisplacement(position->GetRelativeFixingPositionTransform(propHoldStyle));
   physicsPlacement->useAim = RequireAIM() && propHoldStyle == zvPropHoldStyle::AIM;
   if (physicsPlacement->useAim) physicsPlacement->aimPosition = propFramework->input.targetPosition;
 
