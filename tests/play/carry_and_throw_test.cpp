@@ -33,6 +33,8 @@ class CarryAndThrow : public Play {
     EnterTown();
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
     RunFrames(2);
+    // The green frog lives where the test wants it, and is picked on the plinths.
+    Find("green frog's home")->SetPose({0, 0.05f, -8}, FromEuler(0, 180, 0));
     if (byTouch) {
       RunSeconds(1);
       Tap({400, 200});
@@ -42,11 +44,14 @@ class CarryAndThrow : public Play {
     const auto players = zvPlayerManagement::Instance()->players;
     ASSERT_EQ(players.Count(), 1);
     player = players[0];
-    // TODO(selection): picked on the plinths once they hand out frogs.
-    frog = Spawn(R"({"template": "avatar/frog", "position": [0, 0.05, -8], "rotation": [0, 180, 0]})")->Get<zvAvatar>();
-    frog->Init();
-    player->avatar = frog;
-    frog->SetPlayer(player);
+    RunSeconds(1);
+    if (byTouch) {
+      TapText("Choose");
+    } else {
+      Press(Key::Space);
+    }
+    frog = player->avatar;
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
     cone = Spawn(R"({"template": "props/cone", "position": [0, 0.2, -8.9]})")->Get<zvPropItem>();
     RunSeconds(1);
   }
