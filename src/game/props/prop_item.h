@@ -17,6 +17,8 @@ class zvPropItem : public Component {
   void Init() {}
   Ref<zvObject> obj();
   bool IsHeld() const { return isChild; }
+  /// Sits in a fixing at its holster position.
+  bool IsHolstered() const { return false; }  // TODO(props): holstering.
   bool isAvailable() const { return !IsHeld(); }
   void ReleaseObject() {}
   void UnRegister() {}
