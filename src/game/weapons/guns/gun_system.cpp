@@ -44,6 +44,8 @@ constexpr float kMostEjectFactor = 1.2f;
 constexpr float kEjectDisplace = 0.1f;  ///< Metres along the ejection port's forward axis.
 constexpr int kMostBodyLevels = 6;      ///< How far up a gun looks for the body it recoils.
 constexpr std::string_view kRopeVisual = "rope";
+/// Seconds of rounding in the game clock, so that a shot due on a frame is not put off to the next one.
+constexpr float kClockTolerance = 1e-4f;
 
 }  // namespace
 
@@ -76,7 +78,7 @@ bool zvGunSystem::IsReady() {
     if (now - reloadStartTime < ammunitionData->reloadTime) return false;
     isReloading = false;
   }
-  return roundsPerMinute > 0 && now - lastShot >= 60.0f / static_cast<float>(roundsPerMinute);
+  return roundsPerMinute > 0 && now - lastShot + kClockTolerance >= 60.0f / static_cast<float>(roundsPerMinute);
 }
 
 void zvGunSystem::Shoot() {
