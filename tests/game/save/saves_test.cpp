@@ -50,7 +50,8 @@ class Saves : public EngineTest {
 
 TEST_F(Saves, AKillWhileSavingLeavesTheOldOrTheNew) {
   zvWorldData world;
-  Ensure(world.locations).Add(std::string(200'000, 'x'));
+  const std::string farAway(200'000, 'x');  // A save that takes a while to write.
+  Ensure(world.locations).Add(farAway);
   ASSERT_TRUE(zvSaveSystem::SaveWorldToCloud(world, "pond"));
   std::mt19937 random(1);
   for (int round = 1; round <= 200; ++round) {
