@@ -1,8 +1,14 @@
+#include "engine/canvas/text.h"
 #include "engine/physics/rigid_body.h"
+#include "game/ui/layers/ui_ammo_layer.h"
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_camera_manager.h"
+#include "game/ui/ui_layer_data.h"
 #include "game/weapons/ballistics/projectile.h"
 #include "game/weapons/guns/gun_system.h"
 #include "support/engine_test.h"
 #include "support/picture.h"
+#include "support/visible_text.h"
 
 namespace game {
 namespace {
@@ -12,7 +18,7 @@ class Range : public EngineTest {
  protected:
   Range() {
     WriteContent("scenes/range.json", R"({"objects": [
-      {"template": "sky/daylight"}, {"template": "managers/effects"},
+      {"template": "sky/daylight"}, {"template": "managers/effects"}, {"template": "managers/interface"}, {"template": "managers/sound"},
       {"name": "camera", "tag": "MainCamera", "position": [2.2, 1.7, -1.6], "rotation": [12, -35, 0],
        "components": {"Camera": {"fieldOfView": 50, "nearClip": 0.05, "farClip": 500}}},
       {"name": "lawn", "static": true, "layer": "Terrain", "position": [0, -0.5, 10], "scale": [40, 1, 40],
@@ -49,17 +55,29 @@ TEST_F(Range, TheRifleEmptiesItsMagazineIntoTheCrateAndClicksDry) {
   const Vec3 start = crate->Position();
   AimAt(start + Vec3(0, 0.15f, 0));
   EXPECT_EQ(rifle->gunMagazine.ammo, 30);
+  // What the rifle's holder opens when it takes the rifle up.
+  const auto shown = std::make_shared<zvUIAmmoLayerData>();
+  shown->gunSystem = rifle;
+  shown->gunName = "Rifle";
+  zvUICameraManager::SystemUICamera()->UpdateUILayer("ammo", shown);
+  RunFrames(2);
+  EXPECT_TRUE(FindText("30 / 0")) << DescribeScreen();
   Hold(0.36);
   EXPECT_EQ(shots, 3) << "every tenth of a second";
   EXPECT_EQ(rifle->gunMagazine.ammo, 27);
+  EXPECT_TRUE(FindText("27 / 0")) << "the ammunition layer counts down";
   Picture("rifle_fires");
-  Hold(2.8);
+  Hold(1.2);
+  Picture("crate_knocked_back");
+  Hold(1.6);
   EXPECT_EQ(rifle->gunMagazine.ammo, 0);
   EXPECT_EQ(shots, 30);
   EXPECT_GT(clicks, 0) << "then it clicks";
+  const auto layer = zvUICameraManager::SystemUICamera()->GetUILayer("ammo").As<zvUIAmmoLayer>();
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->ammoText->GetText(), "0 / 0");
   RunSeconds(0.5);
   EXPECT_GT(crate->Position().z - start.z, 0.3f) << "knocked back";
-  Picture("crate_knocked_back");
 }
 
 TEST_F(Range, AGrazingShotGlancesOffTheWall) {
