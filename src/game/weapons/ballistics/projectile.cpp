@@ -3,8 +3,9 @@
 namespace game {
 
 ZV_DESCRIBE(zvProjectile, "zvBallistics") {
-  ZV_FIELDS(signature, OnLaunch, OnDisplay, OnCheckCollision, OnUpdatePosition, OnEndProjectile, overrideTransform,
-            applyFlightDirection, bulletData, defaultDamage, overrideComponentParent);
+  ZV_FIELDS(signature, OnLaunch, OnDisplay, OnCheckCollision, OnUpdatePosition, OnEndProjectile, OnImpact, OnAttach,
+            OnAttachSuccess, overrideTransform, applyFlightDirection, bulletData, defaultDamage,
+            overrideComponentParent);
   ZV_OPERATIONS(EndProjectile, ForceEndProjectile);
 }
 ZV_DESCRIBE(zvBulletFlight, "zvBallistics") { ZV_FIELDS(jumpStart); }
