@@ -1,7 +1,9 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "game/weapons/ballistics/bullet_collision.h"
 #include "game/weapons/ballistics/projectile.h"
 #include "game/weapons/guns/ammunition_data.h"
+#include "game/weapons/guns/gun_audio.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/weapons/guns/melee_impact_detection.h"
 #include "game/weapons/guns/shell_door.h"
@@ -255,6 +257,22 @@ TEST_F(Guns, ASwingHitsOnlyOnceItHasSpeedAndSparesTheIgnored) {
   EXPECT_EQ(hits, 0) << "ignored";
   swing->ProcessImpacts({}, across, 0.5f);
   EXPECT_EQ(hits, 1);
+}
+
+TEST_F(Guns, ALoopingGunSoundsWhileTheTriggerIsHeldEvenWhenEmpty) {
+  WriteContent("templates/test/loop.json", R"({"components": {"AudioSource": {"clip": "guns/rifle_shot_1",
+      "loop": true}}})");
+  const auto gun = Gun("zvGunMountedMachineGun", 1);
+  const auto loop = Spawn(R"({"template": "test/loop"})")->Get<AudioSource>();
+  const auto sound = gun->Owner()->Add<zvGunAudioLoop>();
+  sound->loopSource = loop;
+  sound->gunSystem = gun;
+  sound->Init();
+  Hold(gun, 0.5);
+  EXPECT_EQ(gun->gunMagazine.ammo, 0);
+  EXPECT_TRUE(loop->IsPlaying()) << "held, though empty";
+  RunFrames(2);
+  EXPECT_FALSE(loop->IsPlaying()) << "let go";
 }
 
 }  // namespace game
