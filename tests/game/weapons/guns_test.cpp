@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "game/props/prop_item.h"
 #include "game/weapons/ballistics/bullet_collision.h"
 #include "game/weapons/ballistics/projectile.h"
 #include "game/weapons/guns/ammunition_data.h"
@@ -234,6 +235,20 @@ TEST_F(Guns, ALaserStretchesToWhatItMeetsOrItsWholeReach) {
   laser->toggleOff();
   EXPECT_EQ(laser->lazerMesh->LocalScale().z, 0);
   EXPECT_FALSE(laser->lazerLight->IsActiveSelf());
+}
+
+TEST_F(Guns, FixingsCarryTheirAccessoryAndFollowTheirPropsLayer) {
+  WriteContent("templates/test/scope.json", R"({"name": "scope"})");
+  const auto prop = Spawn(R"({"components": {"zvPropAttachmentManager": {}}, "children": [
+      {"name": "rail", "components": {"zvWeaponFixing": {"fixing": "SCOPE", "fixingPrefab": "test/scope",
+        "autoAttach": true}}},
+      {"name": "bare", "components": {"zvWeaponFixing": {"fixingPrefab": "test/scope"}}}]})");
+  RunFrames(1);
+  EXPECT_TRUE(prop->Find("rail/scope")) << "attached by itself";
+  EXPECT_EQ(prop->Find("bare")->ChildCount(), 0) << "waits to be asked";
+  prop->Get<zvPropAttachmentManager>()->SetCollisionLayers(LayerByName("Avatar"));
+  EXPECT_EQ(prop->Find("rail")->Layer(), LayerByName("Avatar"));
+  EXPECT_EQ(prop->Find("bare")->Layer(), LayerByName("Avatar"));
 }
 
 TEST_F(Guns, ASwingHitsOnlyOnceItHasSpeedAndSparesTheIgnored) {
