@@ -1,8 +1,11 @@
+#include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/body/physiology/avatar_physiology.h"
 #include "game/npc/bots/health_manager.h"
+#include "game/props/launch_prop_item_controller.h"
+#include "game/props/prop_item.h"
 #include "game/weapons/ballistics/projectile.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "support/engine_test.h"
@@ -40,6 +43,27 @@ TEST_F(HitFrog, AShotHurtsByWhereItStruck) {
   impact.projectile = nullptr;
   frog->physiology()->health()->ProcessBallisticImpact(impact, zvPhysiologyDamageTier::HEAD, 1);
   EXPECT_NEAR(frog->avatarEntity()->health(), 26, 1e-3f) << "a hit without a projectile does no damage";
+}
+
+using Throws = EngineTest;
+
+TEST_F(Throws, APropWithAProjectileFliesItsThrowAndEndsItOnContact) {
+  const auto mug = Spawn(R"({"position": [0, 5, 0], "components": {"RigidBody": {"mass": 0.4},
+      "SphereCollider": {"radius": 0.1}, "zvPropItem": {}, "zvPhysicalProjectile": {"bulletData": {"C_l": 0, "C_d": 0}},
+      "zvLaunchPropItemController": {"launchVelocity": 8, "launchRadius": 0.1}}})");
+  Spawn(R"({"position": [0, -1, 0], "components": {"BoxCollider": {"size": [40, 2, 40]}}})");
+  RunFrames(1);
+  const auto thrower = mug->Get<zvLaunchPropItemController>();
+  const auto flight = mug->Get<zvPhysicalProjectile>();
+  thrower->UpdateLaunchProperties();
+  EXPECT_EQ(flight->bulletData.muzzleVelocity, 8);
+  EXPECT_EQ(flight->bulletData.m, 0.4f) << "the prop's own mass";
+  thrower->LaunchProcess(kForward);
+  EXPECT_TRUE(flight->inFlight());
+  RunSteps(2);
+  EXPECT_NEAR(mug->Get<RigidBody>()->Velocity().z, 8, 0.01f) << "the flight law moves the body";
+  ASSERT_TRUE(RunUntil([&] { return !flight->inFlight(); }, 3)) << "the ground ends the flight";
+  EXPECT_LT(mug->Position().y, 0.5f);
 }
 
 }  // namespace
