@@ -9,7 +9,10 @@
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/avatar/entities/playable_avatar_world_location.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/core/objects/object.h"
+#include "game/npc/bots/health_manager.h"
+#include "game/npc/bots/limbic_system.h"
 #include "game/save/achievements/achievement_object.h"
 #include "game/save/saved_information.h"
 #include "game/save/saved_world.h"
@@ -162,6 +165,26 @@ TEST_F(Entities, EachPlinthSoundPlaysItsOwnClip) {
     EXPECT_EQ(Sounding().Contains(pop), static_cast<bool>(off)) << "stepping off";
     RunSeconds(3);
   }
+}
+
+TEST_F(Entities, AFrogIsHurtByScriptedDamageAndFallsInLoveEachTime) {
+  Spawn(R"({"template": "managers/wraps"})");
+  const auto frog = Instantiate(Load<zvAvatar>("avatar/frog"), Vec3(0, 0.05f, 0), kIdentity);
+  frog->Init();
+  const auto entity = zvAvatarEntity::GetEntity(Profile("frog_a"));
+  frog->SetEntity(entity);
+  int loves = 0;
+  entity->MEMOSystem()->OnEmotion.Add([&](const zvMEMOActionEvent& event) { loves += event.message == "Love"; });
+  const auto physiology = frog->physiology();
+  ASSERT_TRUE(physiology);
+  physiology->health()->InflictDamage(30, frog->location());
+  EXPECT_EQ(entity->health(), 70);
+  physiology->limbic()->MakeLove();
+  physiology->limbic()->MakeLove();
+  EXPECT_EQ(loves, 2);
+  EXPECT_TRUE(physiology->limbic()->hasEmotions);
+  physiology->health()->InstantKill();
+  EXPECT_EQ(entity->health(), 0);
 }
 
 TEST_F(Entities, ASaddleIsReachedFromBehindAStandingCreature) {
