@@ -13,6 +13,7 @@
 #include "game/core/objects/object.h"
 #include "game/npc/bots/health_manager.h"
 #include "game/npc/bots/limbic_system.h"
+#include "game/npc/bots/location_data.h"
 #include "game/save/achievements/achievement_object.h"
 #include "game/save/saved_information.h"
 #include "game/save/saved_world.h"
@@ -185,6 +186,31 @@ TEST_F(Entities, AFrogIsHurtByScriptedDamageAndFallsInLoveEachTime) {
   EXPECT_TRUE(physiology->limbic()->hasEmotions);
   physiology->health()->InstantKill();
   EXPECT_EQ(entity->health(), 0);
+}
+
+TEST_F(Entities, LocationDataLetsInByCreatureRoleAndMutation) {
+  const auto place = MakeAsset<zvLocationData>();
+  place->validCreatures = {zvCreatureType::FROG};
+  const auto entity = zvAvatarEntity::GetEntity(Profile("frog_a"));
+  const auto police = MakeAsset<zvIPACSAvatarRole>();
+  police->roleType = zvIPACSAvatarRoleType::POLICE;
+  EXPECT_TRUE(place->isValid(entity));
+  EXPECT_FALSE(place->isValid(zvAvatarEntity::GetEntity([] {
+    auto pig = MakeAsset<zvIPACSAvatarProfile>();
+    pig->avatarid = "pig";
+    pig->creatureType = zvCreatureType::PIG;
+    return pig;
+  }())));
+  place->useRole = true;
+  place->validRoles = {zvIPACSAvatarRoleType::POLICE};
+  EXPECT_FALSE(place->isValid(entity)) << "without a role, where one is asked for";
+  entity->SetActiveRole(police);
+  EXPECT_TRUE(place->isValid(entity));
+  place->invalidRoles = {zvIPACSAvatarRoleType::POLICE};
+  EXPECT_FALSE(place->isValid(entity)) << "barred";
+  place->useRole = false;
+  place->useMutation = true;
+  EXPECT_TRUE(place->isValid(entity)) << "no mutation, and none asked for";
 }
 
 TEST_F(Entities, ASaddleIsReachedFromBehindAStandingCreature) {
