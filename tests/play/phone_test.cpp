@@ -133,19 +133,23 @@ class PhoneTest : public Play {
 
 TEST_F(PhoneTest, Phone) {
   JoinTown(true);
+  Press(Key::Space);  // Join, then take the frog on the first plinth.
+  RunSeconds(1);
   Press(Key::Space);
+  RunSeconds(1);
   const auto players = zvPlayerManagement::Instance()->players;
   ASSERT_EQ(players.Count(), 1);
   const auto player = players[0];
-  const Vec3 spawn{0, 0.05f, -8};
-  const auto frog = GiveFrog(player, spawn);
+  ASSERT_TRUE(player->hasAvatar());
+  const auto frog = player->avatar;
+  const Vec3 spawn = frog->controllerManager()->GetCorePosition();
   const Hands keys = Keys();
   PlayThePhone(player, keys, "keys");
 
   // Respawning from the stuck page puts the frog back.
   WalkAway();
   const Vec3 moved = frog->controllerManager()->GetCorePosition();
-  ASSERT_GT(Distance(moved, spawn), 1);
+  ASSERT_GT(Distance(moved, spawn), 1) << "the frog walked away from its spawn";
   keys.menu();
   Settle();
   keys.right();  // The dock's second icon.
@@ -157,9 +161,8 @@ TEST_F(PhoneTest, Phone) {
   keys.submit();
   RunSeconds(1);
   EXPECT_FALSE(PhoneOpen(player)) << "respawning puts the phone away";
-  // TODO(avatar): expect the frog back at its spawn once a frog given to a player has a place in the world to
-  // respawn at; the respawn request reaches the player, which finds none for it today.
-  (void)moved;
+  EXPECT_GT(Distance(frog->controllerManager()->GetCorePosition(), moved), 1) << "the frog is back at its spawn";
+  RunSeconds(2);  // The frog gets its bearings before it answers the Menu button again.
 
   // An unknown application shows the 404 alert, and Cancel closes it.
   keys.menu();
@@ -227,7 +230,8 @@ TEST_F(PhoneTest, Phone) {
   TapText("Back to the sofa");
   RunSeconds(1);
   EXPECT_FALSE(PhoneOpen(player)) << "travelling to the town the frog is in respawns it there";
-  (void)walked;
+  EXPECT_GT(Distance(frog->controllerManager()->GetCorePosition(), walked), 1);
+  RunSeconds(2);
 
   // Leaving reaches the title screen.
   keys.menu();

@@ -3,6 +3,7 @@
 #include "game/avatar/avatar.h"
 #include "game/body/physiology/avatar_physiology.h"
 #include "game/body/physiology/physiological_process.h"
+#include "game/core/objects/object.h"
 #include "game/core/objects/scan_result.h"
 #include "game/wraps/physiology_asset.h"
 
@@ -86,8 +87,8 @@ void zvPerceptionManager::DetectObjects() {
 
 bool zvPerceptionManager::ValidateCurrentFocus() const {
   if (!currentFocus || !physiology) return false;
-  const auto* interaction = dynamic_cast<const zvInteractionFocusEntry*>(currentFocus.get());
-  const auto* object = dynamic_cast<const zvObjectFocusEntry*>(currentFocus.get());
+  const bool interaction = zvAvatarPhysiology::IsScanType<zvInteractionFocusEntry>(*currentFocus);
+  const bool object = zvAvatarPhysiology::IsScanType<zvObjectFocusEntry>(*currentFocus);
   const bool qualifies = (interaction && currentFocus->available() && physiology->seekInteraction()) ||
                          (object && physiology->seekProps());
   if (!qualifies) return false;
