@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/light.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controllables.h"
 #include "game/avatar/detection/avatar_detection.h"
@@ -9,6 +10,7 @@
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/avatar/entities/playable_avatar_world_location.h"
+#include "game/avatar/selection/viewable_avatar_plinth.h"
 #include "game/body/physiology/avatar_physiology.h"
 #include "game/core/objects/object.h"
 #include "game/npc/bots/health_manager.h"
@@ -211,6 +213,35 @@ TEST_F(Entities, LocationDataLetsInByCreatureRoleAndMutation) {
   place->useRole = false;
   place->useMutation = true;
   EXPECT_TRUE(place->isValid(entity)) << "no mutation, and none asked for";
+}
+
+TEST_F(Entities, APlinthLightsUpWhileLookedAtAndTurnsAwayOnceTaken) {
+  const auto plinth = Spawn(R"({"template": "avatar/selection/plinth"})")->Get<zvViewableAvatarPlinth>();
+  const auto run = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+      plinth->UpdateSpotLight();
+      RunSeconds(0.1);
+    }
+    plinth->UpdateSpotLight();
+  };
+  plinth->SetIsViewed(true);
+  run(1);
+  EXPECT_LT(plinth->spotLight->intensity, 1);
+  run(2.1);
+  EXPECT_FLOAT_EQ(plinth->spotLight->intensity, 1) << "full light after 3 s";
+  EXPECT_TRUE(plinth->spotLight->IsEnabled());
+  plinth->SetIsViewed(false);
+  run(0.6);
+  EXPECT_FALSE(plinth->spotLight->IsEnabled()) << "out half a second later";
+
+  plinth->SetIsSelected(true);
+  run(0.9);
+  EXPECT_NEAR(plinth->spawnTransform->LocalEuler().y, 0, 1) << "it faces the row for a second";
+  run(1);
+  EXPECT_NEAR(std::abs(plinth->spawnTransform->LocalEuler().y), 180, 1) << "then turns its back";
+  plinth->SetIsSelected(false);
+  run(1);
+  EXPECT_NEAR(plinth->spawnTransform->LocalEuler().y, 0, 1);
 }
 
 TEST_F(Entities, ASaddleIsReachedFromBehindAStandingCreature) {
