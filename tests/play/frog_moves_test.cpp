@@ -26,7 +26,7 @@ class FrogMoves : public Play {
     RunFrames(2);
     // The green frog lives where the test wants it, and is picked on the plinths.
     Stage();
-    Find("green frog's home")->SetPose(spawnAt, FromEuler(0, 180, 0));
+    Find("green frog's home")->SetPose(spawnAt, kIdentity);
     if (byTouch) {
       RunSeconds(1);
       Tap({400, 200});

@@ -118,6 +118,21 @@ TEST_F(FrogPeople, FrogDies) {
   Picture("frog_lives_again");
 }
 
+TEST_F(FrogPeople, BladesHurtAFrogOnceInTheirRepeatTime) {
+  const Ref<zvPlayer> player = JoinAndPick(0);
+  ASSERT_TRUE(player && player->hasAvatar());
+  const Ref<zvAvatar> frog = player->avatar;
+  const Vec3 ahead = Where(frog) + 3.f * CameraForward(player);
+  Spawn(fmt::format(R"({{"position": [{}, 1, {}], "layer": "FrogInteraction", "components": {{
+      "BoxCollider": {{"size": [3, 2, 3], "isTrigger": true}}, "zvTriggerAvatarDetection": {{}},
+      "zvInflictDamage": {{"damageValue": 30}}}}}})",
+                    ahead.x, ahead.z));
+  RunFrames(2);
+  Hold(Key::W, 2);
+  EXPECT_EQ(frog->avatarEntity()->health(), 70) << "hurt once on the way in";
+  EXPECT_NE(Controller(frog), "death_controller");
+}
+
 TEST_F(FrogPeople, FrogIsRemembered) {
   const Ref<zvPlayer> player = JoinAndPick(0);
   ASSERT_TRUE(player && player->hasAvatar());

@@ -1,12 +1,16 @@
+#include "engine/canvas/image.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
 #include "game/phone/home_screen.h"
 #include "game/phone/notification_center.h"
 #include "game/phone/os_notification.h"
 #include "game/phone/v_os.h"
+#include "game/phone/widgets/grid_buttons.h"
 #include "game/phone/widgets/radio_groups.h"
+#include "game/phone/widgets/titles.h"
 #include "game/phone/widgets/toggles.h"
 #include "game/phone/widgets/variable_displays.h"
+#include "game/players/touch/touch_instance.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "support/engine_test.h"
 
@@ -213,6 +217,48 @@ TEST_F(PhoneOS, ARadioGroupKeepsOneOptionOn) {
   const auto empty = Spawn(R"({"template": "vPhone/prefabsRAY/radiogroup"})")->Get<zvOSRadioGroup>();
   empty->SetData(*Value::ParseJson(R"({"title": "Outfit", "systemdata": "outfit"})"));
   EXPECT_TRUE(empty->radios.IsEmpty());
+}
+
+TEST_F(PhoneOS, GridRowsMakeTheirSlotsAndChooseOneItemInTheWholeGrid) {
+  const auto row = [&](std::string_view element) {
+    const auto made = Spawn(R"({"template": "vPhone/prefabsRAY/gridbutton"})")->Get<zvOSGridButton>();
+    made->SetTargetOS(phone);
+    made->SetData(*Value::ParseJson(element));
+    return made;
+  };
+  const auto first = row(R"({"buttonlist": [{"title": "Wave", "id": "a", "action": "expression:1"},
+                                            {"title": "Shrug", "id": "b", "action": "expression:2"}]})");
+  EXPECT_EQ(first->gridItems.Count(), 4) << "the template's slots, two of them empty";
+  EXPECT_EQ(first->activeButtons, 2);
+  const auto second = row(R"({"buttonlist": [{"title": "a"}, {"title": "b"}, {"title": "c"}, {"title": "d"},
+                                             {"title": "e"}, {"title": "f"}, {"title": "g"}]})");
+  EXPECT_EQ(second->gridItems.Count(), 7);
+  const List<Ref<zvOSPrefab>> grid{first, second};
+  first->SetRelatives(grid);
+  second->SetRelatives(grid);
+
+  first->gridItems[1]->ButtonBegin({});
+  EXPECT_EQ(first->selectedItem, 1);
+  EXPECT_EQ(first->titleDisplay->GetText(), "Shrug");
+  EXPECT_EQ(CountLogged("phone action expression:2"), 1) << "a finger fires the item at once";
+  second->gridItems[3]->Choose();
+  EXPECT_EQ(first->gridItems[1]->bgImage->color, first->gridItems[1]->unSelectedColor)
+      << "choosing in one row clears the others";
+}
+
+TEST_F(PhoneOS, HeadingsTakeTheirTextsFromIdsAndTheDate) {
+  Clock::SetDate(DateTime{.year = 2026, .month = 3, .day = 5});
+  const auto date = Spawn(R"({"template": "vPhone/prefabsRAY/title", "components": {"zvOSCLDisplayDate": {
+      "titleDisplay": "./title", "descriptionDisplay": "./description"}}})")
+                        ->Get<zvOSCLDisplayDate>();
+  date->SetData(*Value::ParseJson(R"({"id": "a|b"})"));
+  EXPECT_EQ(date->titleDisplay->GetText(), "[a");
+  EXPECT_EQ(date->descriptionDisplay->GetText(), "05 March, 2026") << "the date always replaces the description";
+
+  const auto title = Spawn(R"({"template": "vPhone/prefabsRAY/title"})")->Get<zvOSCLTitle>();
+  title->SetData(*Value::ParseJson(R"({"text": "Own", "description": ""})"));
+  EXPECT_EQ(title->titleDisplay->GetText(), "Own");
+  EXPECT_TRUE(title->descriptionDisplay->Owner()->IsActiveSelf()) << "an empty description keeps its line";
 }
 
 }  // namespace

@@ -7,9 +7,15 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/detection/avatar_detection.h"
 #include "game/avatar/entities/avatar_entity.h"
+#include "game/avatar/entities/avatar_entity_manager.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/core/objects/object.h"
 #include "game/core/objects/physics_system.h"
+#include "game/core/scenes/scene_loading.h"
+#include "game/environment/effects/emitter_manager.h"
 #include "game/environment/sound/music_channel_manager.h"
+#include "game/npc/bots/health_manager.h"
+#include "game/props/faps/faps_manager.h"
 #include "game/save/achievements/achievement_object.h"
 #include "game/wraps/costumes/wraps_costume_entry.h"
 #include "game/wraps/wraps_assembler.h"
@@ -21,6 +27,11 @@ ZV_DESCRIBE(zvTriggerAvatarController, "zvIPACS") {
   ZV_FIELDS(requireActivePlayer, requireFrog, allowDead, allowHidden, targetController);
 }
 ZV_DESCRIBE(zvTriggerAvatarLadder, "zvIPACS") { ZV_FIELDS(targetController); }
+ZV_DESCRIBE(zvInflictDamage, "zvIPACS") {
+  ZV_FIELDS(impactSound, avatarDetection, damageValue, emitterManagerId, emitterId, impactPosition);
+}
+ZV_DESCRIBE(zvInflictZombieDamage, "zvIPACS") {}
+ZV_DESCRIBE(zvLazerWallDamage, "zvIPACS") { ZV_FIELDS(impactSound, avatarDetection); }
 ZV_DESCRIBE(zvSendToAvatarController, "zvIPACS") {
   ZV_FIELDS(avatarDetection, controllerTarget, useRandom, controllerTargets);
 }
@@ -82,6 +93,65 @@ void zvTriggerAvatarLadder::TriggerBegan(const Ref<Collider>& other) {
   if (!manager) return;
   LogInfo("attemp to set active COntroller");
   manager->SetActiveController("climbing_ladder_controller");
+}
+
+namespace {
+
+bool ReadyToWire() {
+  return !zvSceneLoading::IsLoading() && zvFAPSManager::IsFound() && zvAvatarEntityManager::IsFound();
+}
+
+/// The detection given, or else the first below, for the reactions that wire themselves once loading is over.
+Ref<zvAvatarDetection> FindToolDetection(const Component& owner, Ref<zvAvatarDetection>& given) {
+  if (!given) given = owner.GetInChildren<zvAvatarDetection>(Inactive::Include);
+  if (!given) LogError("zvTool Spawner no trigger found");
+  return given;
+}
+
+std::shared_ptr<zvHealthManager> HealthOf(const Ref<zvAvatar>& avatar) {
+  const auto physiology = avatar ? avatar->physiology() : nullptr;
+  return physiology ? physiology->health() : nullptr;
+}
+
+}  // namespace
+
+void zvInflictDamage::LateFrame() {
+  if (!isLoading || !ReadyToWire()) return;
+  isLoading = false;
+  Init();
+}
+
+void zvInflictDamage::Init() {
+  if (std::exchange(inited, true)) return;
+  if (!impactPosition) impactPosition = Owner();
+  if (FindToolDetection(*this, avatarDetection)) avatarDetection->onAvatarEnter.AddOnce(this, &Self::OnAvatarEnter);
+}
+
+void zvInflictDamage::OnAvatarEnter(Ref<zvAvatarControllerManager> manager) {
+  const Ref<zvAvatar> avatar = manager ? manager->avatar() : nullptr;
+  if (!avatar) return;
+  if (impactSound) zvMusicChannelManager::SoundPlayOneTimeSpace(Owner()->Position(), impactSound, 1, 1);
+  // The splash is where the blades are, whatever `impactPosition` says.
+  zvEmitterManager::Emit(emitterManagerId, emitterId, Owner()->Position(), Owner()->Rotation());
+  if (const auto health = HealthOf(avatar)) health->InflictDamage(damageValue, avatar->location());
+}
+
+void zvLazerWallDamage::LateFrame() {
+  if (!isLoading || !ReadyToWire()) return;
+  isLoading = false;
+  Init();
+}
+
+void zvLazerWallDamage::Init() {
+  if (std::exchange(inited, true)) return;
+  if (FindToolDetection(*this, avatarDetection)) avatarDetection->onAvatarEnter.AddOnce(this, &Self::OnAvatarEnter);
+}
+
+void zvLazerWallDamage::OnAvatarEnter(Ref<zvAvatarControllerManager> manager) {
+  const Ref<zvAvatar> avatar = manager ? manager->avatar() : nullptr;
+  if (!avatar) return;
+  if (impactSound) zvMusicChannelManager::SoundPlayOneTimeSpace(avatar->location(), impactSound, 1, 1);
+  if (const auto health = HealthOf(avatar)) health->InstantKill();
 }
 
 void zvSendToAvatarController::Initialize() {

@@ -51,6 +51,49 @@ class zvTriggerAvatarLadder : public Component {
   void TriggerBegan(const Ref<Collider>& other) override;
 };
 
+/// Hurts each avatar that its detection reports, with a sound and a splash where it stands.
+class zvInflictDamage : public Component {
+  ZV_TYPE(zvInflictDamage, Component);
+
+ public:
+  Ref<AudioClip> impactSound;
+  Ref<zvAvatarDetection> avatarDetection;
+  float damageValue = 5;
+  bool inited = false;
+  std::string emitterManagerId = "blades";
+  std::string emitterId = "blood";
+  Ref<SceneObject> impactPosition;  ///< Its own object, unless set.
+  bool isLoading = true;
+
+  void Init();
+  void OnAvatarEnter(Ref<zvAvatarControllerManager> manager);
+
+ protected:
+  void LateFrame() override;
+};
+
+/// Hurts as its base does; zombies are hurt by it.
+class zvInflictZombieDamage : public zvInflictDamage {
+  ZV_TYPE(zvInflictZombieDamage, zvInflictDamage);
+};
+
+/// Kills at once each avatar that its detection reports.
+class zvLazerWallDamage : public Component {
+  ZV_TYPE(zvLazerWallDamage, Component);
+
+ public:
+  Ref<AudioClip> impactSound;
+  Ref<zvAvatarDetection> avatarDetection;
+  bool inited = false;
+  bool isLoading = true;
+
+  void Init();
+  void OnAvatarEnter(Ref<zvAvatarControllerManager> manager);
+
+ protected:
+  void LateFrame() override;
+};
+
 /// Sends each avatar that its detection reports to a controller of the scene, or to one of several at random.
 class zvSendToAvatarController : public zvPostLoadBehaviour {
   ZV_TYPE(zvSendToAvatarController, zvPostLoadBehaviour);

@@ -4,6 +4,7 @@
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/ipacs_avatar_mutation.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
+#include "game/npc/bots/health_manager.h"
 #include "game/save/saved_world.h"
 #include "game/wraps/wraps_assembler.h"
 
@@ -165,11 +166,15 @@ Vec3 zvAvatarEntity::savedLook() const {
   return Dot(look, look) < kNoLook ? kForward : look;
 }
 
+float zvAvatarEntity::MaxHealth() const {
+  return profile && profile->MEDSProfile ? static_cast<float>(profile->MEDSProfile->maxHealth) : kDefaultHealth;
+}
+
 float zvAvatarEntity::health() {
-  if (_health < 0) _health = kDefaultHealth;
+  if (_health < 0) _health = MaxHealth();
   return _health;
 }
 
-void zvAvatarEntity::ResetHealth() { SetHealth(kDefaultHealth); }
+void zvAvatarEntity::ResetHealth() { SetHealth(MaxHealth()); }
 
 }  // namespace game

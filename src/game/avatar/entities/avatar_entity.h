@@ -87,6 +87,8 @@ class zvAvatarEntity : public Record {
   float health();
   void SetHealth(float value) { _health = std::max(value, 0.f); }
   void ResetHealth();
+  /// That of its profile's mind, or 100.
+  float MaxHealth() const;
 
  private:
   void ApplyModifiers(List<std::string>& list) const;

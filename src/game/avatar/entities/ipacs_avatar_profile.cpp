@@ -1,6 +1,7 @@
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 
 #include "game/avatar/entities/ipacs_animation_controller_profile.h"
+#include "game/npc/bots/health_manager.h"
 #include "game/wraps/wraps_file.h"
 #include "game/wraps/wraps_identity.h"
 #include "game/wraps/wraps_manager.h"
@@ -14,8 +15,8 @@ ZV_DESCRIBE(zvIPACSCharacteristics, "zvIPACS") { ZV_FIELDS(hygiene, vanity, curi
 ZV_DESCRIBE(zvIPACSAnimationControllerProfileItem, "zvIPACS") { ZV_FIELDS(name, animationProfile); }
 ZV_DESCRIBE(zvIPACSAvatarProfile, "zvIPACS") {
   ZV_FIELDS(avatarid, isPersistant, hasname, firstname, middlename, lastname, animationControllerProfile,
-            animationProfileItems, useCharacteristics, characteristics, creatureType, attractions, enemies, anatomy,
-            wardrobe, outfits);
+            animationProfileItems, MEDSProfile, useCharacteristics, characteristics, creatureType, attractions, enemies,
+            anatomy, wardrobe, outfits);
 }
 ZV_DESCRIBE(zvIPACSAvatarRole, "zvIPACS") { ZV_FIELDS(creatureType, roleType, uniform); }
 

@@ -8,6 +8,7 @@ namespace game {
 
 class zvIPACSAnimationControllerProfile;
 class zvIPACSAvatarRole;
+class zvMEDSProfile;
 
 /// What an outfit takes off before it is put on.
 enum class zvIPACSOutfitConditions {
@@ -115,6 +116,7 @@ class zvIPACSAvatarProfile : public zvScriptableObject {
   std::string lastname;
   Ref<zvIPACSAnimationControllerProfile> animationControllerProfile;
   List<zvIPACSAnimationControllerProfileItem> animationProfileItems;
+  Ref<zvMEDSProfile> MEDSProfile;  ///< Its health.
   bool useCharacteristics = true;
   std::optional<zvIPACSCharacteristics> characteristics;
   zvCreatureType creatureType = zvCreatureType::FROG;

@@ -59,4 +59,68 @@ void zvOSCLTitle::SetUnselected() {
   if (descriptionDisplay) descriptionDisplay->color = unSelectedTextColor;
 }
 
+ZV_DESCRIBE(zvOSCLDisplayDate, "zvDereruz.vPhone") {
+  ZV_FIELDS(titleDisplay, descriptionDisplay, bgImage, unSelectedTextColor, bgUnSelectedTextColor, vLayout,
+            usePrefabColor);
+}
+
+ZV_DESCRIBE(zvOSDuoTitleDisplay, "zvDereruz.vPhone") { ZV_FIELDS(variables, hLayout); }
+
+void zvOSCLDisplayDate::SetData(const Value& original) {
+  static constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                                 "July",    "August",   "September", "October", "November", "December"};
+  Value element = original;
+  if (const auto width = ReadPhoneNumber(element["width"]); width && bgImage) {
+    Rectangle::Of(bgImage->Owner())->SetWidth(static_cast<float>(*width));
+  }
+  if (!vLayout) vLayout = Get<VerticalLayout>();
+  ReadLayout(element, vLayout);
+  if (element.Has("id")) {
+    const std::string text = "[" + element["id"].ToText() + "]";
+    const size_t bar = text.find('|');
+    element.Set("title", text.substr(0, bar));
+    if (bar != std::string::npos) element.Set("description", text.substr(bar + 1, text.find('|', bar + 1) - bar - 1));
+  }
+  if (!element.Has("title")) return LogError("A date heading needs a title: {}", element.ToJson());
+  if (titleDisplay) titleDisplay->SetText(element["title"].ToText());
+  const DateTime today = Clock::UniversalDate();
+  const std::string date =
+      fmt::format("{:02} {}, {:04}", today.day, kMonths[std::clamp(today.month, 1, 12) - 1], today.year);
+  if (descriptionDisplay) {
+    descriptionDisplay->SetText(date);
+    descriptionDisplay->Owner()->SetActive(true);
+  }
+  if (const auto color = ReadPhoneColor(element["color"])) unSelectedTextColor = *color;
+  if (const auto color = ReadPhoneColor(element["bgcolor"])) bgUnSelectedTextColor = *color;
+  SetUnselected();
+}
+
+void zvOSCLDisplayDate::SetUnselected() {
+  if (usePrefabColor) return;
+  if (titleDisplay) titleDisplay->color = unSelectedTextColor;
+  if (descriptionDisplay) descriptionDisplay->color = unSelectedTextColor;
+  if (bgImage) bgImage->color = bgUnSelectedTextColor;
+}
+
+void zvOSDuoTitleDisplay::SetData(const Value& element) {
+  variableId.Clear();
+  const std::string id = element["id"].ToText();
+  size_t start = 0;
+  while (true) {
+    const size_t bar = id.find('|', start);
+    variableId.Add(id.substr(start, bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  ReadLayout(element, hLayout);
+  const auto size = ReadPhoneInt(element["fontsize"]);
+  const auto color = ReadPhoneColor(element["color"]);
+  for (int index = 0; index < variables.Count(); ++index) {
+    if (!variables[index]) continue;
+    if (size) variables[index]->SetFontSize(static_cast<float>(*size));
+    if (color) variables[index]->color = *color;
+    variables[index]->SetText(variableId.HasIndex(index) ? variableId[index] : std::string());
+  }
+}
+
 }  // namespace game

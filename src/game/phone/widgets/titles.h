@@ -3,6 +3,7 @@
 #include "game/phone/widgets/os_prefab.h"
 
 namespace engine {
+class HorizontalLayout;
 class VerticalLayout;
 }  // namespace engine
 
@@ -32,6 +33,35 @@ class zvOSVozaRozaActivity : public zvOSCLTitle {
 
  public:
   Ref<Rectangle> displayRect;
+};
+
+/// A title over today's date.
+class zvOSCLDisplayDate : public zvOSPrefab {
+  ZV_TYPE(zvOSCLDisplayDate, zvOSPrefab);
+
+ public:
+  Ref<Text> titleDisplay;
+  Ref<Text> descriptionDisplay;
+  Ref<Image> bgImage;
+  Color unSelectedTextColor = kBlack;
+  Color bgUnSelectedTextColor = kWhite;
+  Ref<VerticalLayout> vLayout;
+  bool usePrefabColor = false;
+
+  void SetData(const Value& element) override;
+  void SetUnselected();
+};
+
+/// Fixed texts side by side.
+class zvOSDuoTitleDisplay : public zvOSPrefab {
+  ZV_TYPE(zvOSDuoTitleDisplay, zvOSPrefab);
+
+ public:
+  List<Ref<Text>> variables;
+  Ref<HorizontalLayout> hLayout;
+  List<std::string> variableId;
+
+  void SetData(const Value& element) override;
 };
 
 }  // namespace game
