@@ -141,6 +141,7 @@ TEST_F(PropManager, EveryLooseThingCanBeCarriedAndPutDown) {
     ASSERT_TRUE(prop->fixing) << name;
     EXPECT_EQ(prop->fixing->location, zvPropFixingLocation::Right_Hand) << name;
     EXPECT_FALSE(prop->obj()->IsAvailable()) << name << ": taken";
+    EXPECT_EQ(prop->RequireAIM(), name.starts_with("weapons/")) << name << ": a gun aims";
     prop->ReleaseObject();
     EXPECT_TRUE(prop->Get<RigidBody>()) << name;
   }
