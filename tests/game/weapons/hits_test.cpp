@@ -3,10 +3,15 @@
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/body/physiology/avatar_physiology.h"
+#include "game/core/counters/nads_object.h"
 #include "game/npc/bots/health_manager.h"
+#include "game/props/avatar_prop_manager.h"
 #include "game/props/launch_prop_item_controller.h"
 #include "game/props/prop_item.h"
 #include "game/weapons/ballistics/projectile.h"
+#include "game/weapons/guns/ammunition_data.h"
+#include "game/weapons/guns/gun_owner_info.h"
+#include "game/weapons/guns/gun_system.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "support/engine_test.h"
 
@@ -43,6 +48,37 @@ TEST_F(HitFrog, AShotHurtsByWhereItStruck) {
   impact.projectile = nullptr;
   frog->physiology()->health()->ProcessBallisticImpact(impact, zvPhysiologyDamageTier::HEAD, 1);
   EXPECT_NEAR(frog->avatarEntity()->health(), 26, 1e-3f) << "a hit without a projectile does no damage";
+}
+
+TEST_F(HitFrog, AHeldGunReloadsFromItsHoldersStockAndALooseOneDoesNot) {
+  const auto rifle = Spawn(R"({"template": "weapons/rifle", "position": [1, 0.5, 0]})");
+  const auto gun = rifle->Get<zvGunSystem>();
+  gun->Init();
+  const auto stock = gun->ammunitionData->shell->ammoNADS;
+  stock->SetValue(50, "frog_shot");
+  gun->Reload();
+  EXPECT_EQ(gun->gunMagazine.ammo, 30) << "a loose gun has no owner and keeps what it held";
+  EXPECT_EQ(stock->GetValue("frog_shot"), 50);
+
+  frog->propManager()->PickUpPropItem(rifle->Get<zvPropItem>());
+  RunFrames(2);
+  ASSERT_TRUE(gun->ownerInfo()->hasOwner());
+  EXPECT_EQ(gun->ownerInfo()->OwnerId(), "frog_shot");
+  EXPECT_EQ(gun->GetTotalString(), "50");
+  // A reload holds until a pull of the trigger after its time; each pull here fires one round.
+  const auto reloadAfterAShot = [&] {
+    RunSeconds(1.7);
+    gun->Shoot();
+    gun->Reload();
+  };
+  reloadAfterAShot();
+  EXPECT_EQ(gun->gunMagazine.ammo, 30) << "the rounds left are thrown away";
+  EXPECT_EQ(stock->GetValue("frog_shot"), 20);
+  reloadAfterAShot();
+  EXPECT_EQ(gun->gunMagazine.ammo, 20);
+  EXPECT_EQ(stock->GetValue("frog_shot"), 0);
+  reloadAfterAShot();
+  EXPECT_EQ(gun->gunMagazine.ammo, 19) << "none left";
 }
 
 using Throws = EngineTest;
