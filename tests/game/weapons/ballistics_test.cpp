@@ -186,6 +186,15 @@ TEST_F(Shots, FlightsEndOnceUnlessForced) {
   EXPECT_TRUE(impacts.IsEmpty());
 }
 
+TEST_F(Shots, AFlightThatLiftRunsAwayEndsBeforeItLeavesTheNumbers) {
+  const auto bullet = Bullet("", 100);
+  bullet->bulletData.C_l = 0.5f;  // grows with the square of the speed, along the bullet's own up
+  bullet->Launch(Muzzle({0, 2, 0}, kForward));
+  ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 5));
+  EXPECT_TRUE(std::isfinite(bullet->Owner()->Position().y));
+  EXPECT_TRUE(impacts.IsEmpty());
+}
+
 TEST_F(Shots, TheCleanUpTakesTheTrailThenSwitchesTheProjectileOff) {
   const auto bullet = Bullet(R"(, "zvBulletDestroy": {"hideVisual": true,
       "removeTrail": true, "removeTrailDelay": 200, "removeProjectile": true,
