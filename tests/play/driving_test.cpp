@@ -1,0 +1,81 @@
+#include "engine/physics/rigid_body.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/camera/camera_component.h"
+#include "game/camera/camera_manager.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
+#include "game/save/save_system.h"
+#include "game/vehicles/car/vehicle_controller.h"
+#include "game/vehicles/systems/ignition_tool.h"
+#include "play/play_test.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// A player at the keys, with a frog picked on the plinths standing at a car's door on the town's street.
+class Driving : public Play {
+ protected:
+  void SetUp() override {
+    Play::SetUp();
+    EnterTown();
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    RunFrames(2);
+    Find("green frog's home")->SetPose(spawnAt, kIdentity);
+    car = Spawn(R"({"template": "vehicles/car", "position": [1.3, 0.3, -7.9]})")->Get<VehicleController>();
+    Press(Key::Space);
+    const auto players = zvPlayerManagement::Instance()->players;
+    ASSERT_EQ(players.Count(), 1);
+    player = players[0];
+    RunSeconds(1);
+    Press(Key::Space);
+    frog = player->avatar;
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    RunSeconds(1);
+  }
+
+  std::string Controller() const { return frog->controllerManager()->activeControllerName; }
+  Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
+  Vec3 CameraAt() const { return zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Position(); }
+
+  Vec3 spawnAt{0, 0.05f, -8};
+  Ref<zvPlayer> player;
+  Ref<zvAvatar> frog;
+  Ref<VehicleController> car;
+};
+
+TEST_F(Driving, ByKeys) {
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return frog->controllerManager()->activeController && frog->controllerManager()->activeController->isSeated();
+      },
+      3))
+      << "at the door it gets in; it is " << Controller();
+  RunSeconds(1);
+  EXPECT_TRUE(car->Get<zvIgnitionTool>()->engineOn);
+  Picture("driving_seated");
+
+  Hold(Key::W, 1);
+  Press(Key::E);
+  EXPECT_TRUE(frog->controllerManager()->activeController->isSeated()) << "not within 4 s of getting in";
+  Hold(Key::W, 3);
+  EXPECT_GT(car->speed(), 8);
+  EXPECT_LT(Distance(CameraAt(), car->Owner()->Position()), 12) << "the camera follows";
+  Picture("driving_along");
+
+  const float speed = car->speed();
+  Press(Key::E);
+  RunFrames(2);
+  EXPECT_EQ(Controller(), "vehicle_exit_controller");
+  const auto body = frog->controllerManager()->activeController->Get<RigidBody>();
+  ASSERT_TRUE(body);
+  EXPECT_NEAR(Dot(body->Velocity(), car->Owner()->Forward()), speed, 3) << "it leaves with the car's speed";
+  EXPECT_LT(Distance(body->Position(), car->Owner()->Find("exit")->Position()), 1.5f);
+  EXPECT_EQ(car->handbrakeInput, 1);
+  EXPECT_TRUE(RunUntil([&] { return std::abs(car->speed()) < 0.1f; }, 8)) << "the empty car stops";
+}
+
+}  // namespace
+}  // namespace game
