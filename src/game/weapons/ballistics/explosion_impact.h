@@ -18,4 +18,11 @@ struct zvExplosionImpact {
   ForceMode forceMode() const { return data->forceMode; }
 };
 
+/// What an explosion can reach and hurt.
+class zvIExplosive {
+ public:
+  virtual ~zvIExplosive() = default;
+  virtual void ExplosiveImpact(const zvExplosionImpact& impact) = 0;
+};
+
 }  // namespace game

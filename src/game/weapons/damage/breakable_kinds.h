@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "game/weapons/damage/breakable_object.h"
+
+namespace game {
+
+/// A balloon.
+class zvBalloonBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvBalloonBreakableObject, zvContainerBreakableObject);
+
+ public:
+  std::string GetImpactName() override { return "rubber"; }
+};
+
+/// A barrel.
+class zvBarrelBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvBarrelBreakableObject, zvContainerBreakableObject);
+
+ public:
+  std::string GetImpactName() override { return "metal"; }
+};
+
+/// A cardboard box.
+class zvBoxBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvBoxBreakableObject, zvContainerBreakableObject);
+};
+
+/// A canister.
+class zvCannisterBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvCannisterBreakableObject, zvContainerBreakableObject);
+
+ public:
+  std::string GetImpactName() override { return "metal"; }
+};
+
+/// A wooden crate.
+class zvCrateBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvCrateBreakableObject, zvContainerBreakableObject);
+
+ public:
+  std::string GetImpactName() override { return "wood"; }
+};
+
+/// A painted egg.
+class zvEasterEggBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvEasterEggBreakableObject, zvContainerBreakableObject);
+
+ public:
+  std::string GetImpactName() override { return "wood"; }
+};
+
+/// A snowball.
+class zvSnowballBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvSnowballBreakableObject, zvContainerBreakableObject);
+
+ public:
+  std::string GetImpactName() override { return "snow"; }
+};
+
+/// The base of a breakable that is also thrown, and breaks at its first impact.
+// TODO(weapons): the field `projectile`, whose `OnImpact` calls `OnProjectileImpact` while this is enabled.
+class zvProjectileBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvProjectileBreakableObject, zvContainerBreakableObject);
+
+ public:
+  std::string GetImpactName() override { return "wood"; }
+  void OnProjectileImpact(const zvBallisticImpact& /*impact*/) { BreakObject(); }
+};
+
+/// A thrown egg.
+class zvEggBreakableObject : public zvProjectileBreakableObject {
+  ZV_TYPE(zvEggBreakableObject, zvProjectileBreakableObject);
+};
+
+/// A thrown mug.
+class zvMugBreakableObject : public zvProjectileBreakableObject {
+  ZV_TYPE(zvMugBreakableObject, zvProjectileBreakableObject);
+};
+
+/// A token that a player breaks by touching it, and which then vanishes.
+class zvCollectableTokenBreakableObject : public zvBreakableObject, public zvIBallistics, public zvIExplosive {
+  ZV_TYPE(zvCollectableTokenBreakableObject, zvBreakableObject);
+
+ public:
+  bool BreakOnBallistics = false;
+  bool BreakOnExplosion = false;
+
+  Ref<zvObject> obj() override { return zvBreakableObject::obj(); }
+  Ref<SceneObject> ballisticImpactParent() override { return Owner(); }
+  void BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) override;
+  std::string GetImpactName() override { return "snow"; }
+  void ExplosiveImpact(const zvExplosionImpact& impact) override;
+  /// Breaks it unless broken, and hides it in any case.
+  void BreakObject() override;
+
+ protected:
+  void CollisionBegan(const Collision& collision) override;
+  void TriggerBegan(const Ref<Collider>& other) override;
+};
+
+}  // namespace game
