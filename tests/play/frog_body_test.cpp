@@ -27,11 +27,10 @@ class FrogBody : public Play {
     Press(Key::Space);
     const auto players = zvPlayerManagement::Instance()->players;
     ASSERT_EQ(players.Count(), 1);
-    // TODO(selection): picked on the plinths once they hand out frogs.
-    frog = Spawn(R"({"template": "avatar/frog", "position": [0, 0.05, -8], "rotation": [0, 180, 0]})")->Get<zvAvatar>();
-    frog->Init();
-    players[0]->avatar = frog;
-    frog->SetPlayer(players[0]);
+    RunSeconds(1);
+    Press(Key::Space);  // picks the green frog on the first plinth
+    frog = players[0]->avatar;
+    ASSERT_TRUE(frog);
     RunSeconds(1);
   }
 

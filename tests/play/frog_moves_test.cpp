@@ -24,6 +24,9 @@ class FrogMoves : public Play {
     EnterTown();
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
     RunFrames(2);
+    // The green frog lives where the test wants it, and is picked on the plinths.
+    Stage();
+    Find("green frog's home")->SetPose(spawnAt, kIdentity);
     if (byTouch) {
       RunSeconds(1);
       Tap({400, 200});
@@ -35,14 +38,16 @@ class FrogMoves : public Play {
     const auto players = zvPlayerManagement::Instance()->players;
     ASSERT_EQ(players.Count(), 1);
     player = players[0];
-    Stage();
-    // TODO(selection): picked on the plinths once they hand out frogs.
-    frog = Spawn(fmt::format(R"({{"template": "avatar/frog", "position": [{}, {}, {}], "rotation": [0, 180, 0]}})",
-                             spawnAt.x, spawnAt.y, spawnAt.z))
-               ->Get<zvAvatar>();
-    frog->Init();
-    player->avatar = frog;
-    frog->SetPlayer(player);
+    RunSeconds(1);
+    if (byTouch) {
+      TapText("Choose");
+    } else if (pad) {
+      Press(*pad, Control::Action1);
+    } else {
+      Press(Key::Space);
+    }
+    frog = player->avatar;
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
     RunSeconds(1);
   }
 

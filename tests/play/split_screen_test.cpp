@@ -37,6 +37,8 @@ TEST_F(Play, SplitScreen) {
   Picture("split_screen_town");
 
   zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+  // The views alone are judged here, so nobody browses the plinths: each is handed a body that stands still.
+  Find("plinths")->SetActive(false);
   TestPad pads[2];
   RunFrames(2);
   for (TestPad& pad : pads) {

@@ -1,5 +1,7 @@
 #include "engine/object/component.h"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <utility>
 
@@ -35,7 +37,7 @@ class ComponentPool {
   static void* Take(std::size_t size) {
     if (!Pooled(size)) return ::operator new(size);
     Block*& free = The()._free[Class(size)];
-    if (!free) Refill(free, Class(size));
+    if (!free) The().Refill(Class(size));
     return std::exchange(free, free->next);
   }
 
@@ -52,7 +54,12 @@ class ComponentPool {
 
   static constexpr std::size_t kStep = alignof(std::max_align_t);
   static constexpr std::size_t kLargest = 512;
-  static constexpr std::size_t kChunk = 64 * 1024;
+  static constexpr std::size_t kClasses = kLargest / kStep + 1;
+  static constexpr std::size_t kSmallChunk = 64 * 1024;
+  /// A size of which there are many takes whole huge pages where the system gives them, so that walking a phase
+  /// needs few page-table look-ups. The others stay small, so as not to waste memory.
+  static constexpr std::size_t kHugeChunk = 2 * 1024 * 1024;
+  static constexpr int kSmallChunksBeforeHuge = 8;
 
   static bool Pooled(std::size_t size) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -69,17 +76,23 @@ class ComponentPool {
     return *pool;
   }
 
-  static void Refill(Block*& free, std::size_t sizeClass) {
+  void Refill(std::size_t sizeClass) {
     const std::size_t size = sizeClass * kStep;
-    auto* chunk = static_cast<std::byte*>(::operator new(kChunk));
+    const bool huge = _smallChunks[sizeClass] == kSmallChunksBeforeHuge;
+    if (!huge) ++_smallChunks[sizeClass];
+    const std::size_t chunkSize = huge ? kHugeChunk : kSmallChunk;
+    auto* chunk = static_cast<std::byte*>(::operator new (chunkSize, std::align_val_t{chunkSize}));
+    if (huge) madvise(chunk, chunkSize, MADV_HUGEPAGE);
     // Threaded from the end, so that blocks are handed out in the order of their addresses.
-    for (std::size_t offset = (kChunk / size - 1) * size;; offset -= size) {
+    Block*& free = _free[sizeClass];
+    for (std::size_t offset = (chunkSize / size - 1) * size;; offset -= size) {
       free = new (chunk + offset) Block{free};
       if (offset == 0) break;
     }
   }
 
-  std::array<Block*, kLargest / kStep + 1> _free{};
+  std::array<Block*, kClasses> _free{};
+  std::array<int, kClasses> _smallChunks{};
 };
 
 }  // namespace

@@ -93,7 +93,7 @@ std::string zvAvatar::outfitId() { return hasEntity() ? avatarEntity()->customOu
 Ref<zvIPACSAnimationControllerProfile> zvAvatar::GetAnimatonControllerProfile(std::string_view custom) {
   const Ref<zvAvatarEntity> entity = avatarEntity();
   if (!entity || !entity->profile) return nullptr;
-  const Ref<zvIPACSAvatarMutation> mutation = entity->activeMutation;
+  const Ref<zvIPACSAvatarMutation> mutation = entity->activeMutation();
   if (mutation && mutation->mutationAnimationProfile) return mutation->mutationAnimationProfile;
   return entity->profile->GetAnimatonControllerProfile(custom.empty() ? animatorId() : std::string(custom));
 }

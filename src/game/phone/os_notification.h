@@ -1,22 +1,33 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/phone/page_renderer.h"
 
 namespace game {
 
-class zvPlayer;
-
-/// Draws an alert of the phone.
-// TODO(phone): only declared.
-class zvOSNotification : public Component {
-  ZV_TYPE(zvOSNotification, Component);
+/// Draws a phone alert over whatever the phone shows, from a template and the content of one message.
+class zvOSNotification : public zvOSPageRenderer {
+  ZV_TYPE(zvOSNotification, zvOSPageRenderer);
 
  public:
-  Ref<SceneObject> notificationHolder;
+  Ref<Rectangle> notificationHolder;
+  Ref<Image> bgScreen;
+  std::string contentFolder = "vPhone/messages/content/";
+  bool isActive = false;
+  Value currentNotification;
+  Value systemVars = Value::MakeTable();
+  bool appIsListening = false;
 
-  virtual void WipeDisplay(const Ref<SceneObject>& /*holder*/) {}
-  virtual void UpdateControls(const Ref<zvPlayer>& /*player*/) {}
-  void RenderNotification(const Value& /*data*/, std::string_view /*message*/) {}
+  /// Whether a message code may name a content file: a plain name, which stays inside the content folder.
+  static bool IsSafeCode(std::string_view code);
+
+  void RenderNotification(const Value& data, const std::string& message);
+  void Close();
+  void Hide();
+  bool IsActive() const { return isActive; }
+  void UpdateView(Ref<zvPlayer> player) override;
+  void UpdateControls(Ref<zvPlayer> player) override;
+  void StartInteractivity();
+  void EndInteractivity();
 };
 
 }  // namespace game

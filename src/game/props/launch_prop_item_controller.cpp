@@ -1,7 +1,171 @@
 #include "game/props/launch_prop_item_controller.h"
 
+#include "engine/physics/collision.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/camera/camera_component.h"
+#include "game/camera/camera_manager.h"
+#include "game/core/objects/object.h"
+#include "game/players/player.h"
+#include "game/players/player_actions.h"
+#include "game/props/prop_item.h"
+
 namespace game {
 
-ZV_DESCRIBE(zvLaunchPropItemController, "zvProp") {}
+ZV_DESCRIBE(zvLaunchPropItemController, "zvProps") {
+  ZV_FIELDS(useTrail, useLocalPerpendicular, forceCOM, COM, launchVelocity, launchMass, launchRadius,
+            overrideBulletData, useTransform, overrideThrowTransform, elevation, minFlightTime, launchTorque,
+            ignoreCollision, throwEnabled, launchPoint);
+}
+
+namespace {
+
+constexpr float kGravity = 9.81f;
+constexpr float kPathStep = 0.05f;   ///< Seconds between the points of the drawn arc.
+constexpr int kPathPoints = 40;      ///< Two seconds of flight.
+constexpr float kPathWidth = 0.04f;  ///< Metres.
+constexpr float kPathFloor = -50;    ///< The arc stops this far below the throw.
+const Color kPathColor{1, 1, 1, 0.8f};
+
+}  // namespace
+
+void zvLaunchPropItemController::Init() {
+  if (inited) return;
+  zvPropController::Init();
+  if (!prop) prop = Get<zvPropItem>();
+  if (!prop) return;
+  prop->OnAttach.Add(this, &Self::OnAttachProp);
+  prop->OnRelease.Add(this, &Self::OnReleaseProp);
+  prop->OnProcessPostIKUpdate.Add(this, &Self::ProcessPostIKUpdate);
+}
+
+zvStopWatch& zvLaunchPropItemController::launchTime() {
+  if (!_launchTime) _launchTime.emplace().Restart();
+  return *_launchTime;
+}
+
+Ref<LineRenderer> zvLaunchPropItemController::flightPath() {
+  if (_flightPath) return _flightPath;
+  const Ref<SceneObject> path = SceneObject::Create("flight path", Owner());
+  _flightPath = path->Add<LineRenderer>();
+  _flightPath->SetWidth(kPathWidth);
+  _flightPath->startColor = _flightPath->endColor = kPathColor;
+  return _flightPath;
+}
+
+void zvLaunchPropItemController::OnAttachProp(const Ref<zvPropFixingAsset>& /*fixing*/) { inFlight = false; }
+
+void zvLaunchPropItemController::OnReleaseProp() {
+  if (useTrail) ClearPath();
+  input.aim = input.launch = false;
+}
+
+void zvLaunchPropItemController::ProcessInput(const Ref<zvPlayer>& player) {
+  if (!player || !prop) return;
+  const Ref<zvAvatar> avatar = player->avatar;
+  bool defaults = true;
+  if (avatar && avatar->controllerManager() && avatar->controllerManager()->activeController) {
+    defaults = avatar->controllerManager()->activeController->allowDefaultPropControls();
+  }
+  if (prop->IsHolstered() || inFlight || !defaults || !throwEnabled) {
+    input.launch = input.aim = false;
+    return;
+  }
+  if (avatar && avatar->obj()) lastPlayerId = avatar->obj()->id;
+  const Ref<zvCameraComponent> camera = zvCameraManager::GetAvailableCameraComponentToPlayer(player);
+  if (!camera) return;
+  const SceneObject& view = *camera->Owner();
+  const zvPlayerActions& actions = *player->Actions;
+  input.aim = actions.Strafe.IsHeld();
+  input.launch = input.launch || actions.Throw.IsHeld();
+  if (!launchPoint) useLocalPerpendicular = false;
+  input.perp = useLocalPerpendicular ? launchPoint->Right() : view.Right();
+  if (input.aim) {
+    // Raised above the line of view.
+    input.launchVector = AngleAxis(-elevation, view.Right()) * view.Forward();
+  } else if (avatar) {
+    input.launchVector = avatar->look();
+  }
+}
+
+void zvLaunchPropItemController::ProcessPostIKUpdate(const Ref<zvAvatar>& /*avatar*/) {
+  if (!prop || prop->IsHolstered() || inFlight) return;
+  if (input.aim) {
+    UpdateLaunchProperties();
+    if (useTrail) DrawTrajectoryPath();
+  } else if (useTrail) {
+    ClearPath();
+  }
+  if (!input.launch) return;
+  const Vec3 direction = input.launchVector;
+  prop->input.throwDirection = direction;
+  prop->ReleaseObject();
+  input.launch = false;
+  prop->OnLaunch();
+  LaunchProcess(direction);
+}
+
+void zvLaunchPropItemController::UpdateLaunchProperties() {
+  if (launchMass <= 0 && prop) launchMass = prop->heldMass;
+  // TODO(weapons): write radius, speed and mass into the projectile's bullet data once projectiles exist.
+  if (!launchPoint) launchPoint = Owner();
+  targetPosition = launchPoint->Position() + kTargetDistance * input.launchVector;
+}
+
+void zvLaunchPropItemController::LaunchProcess(const Vec3& direction) {
+  // TODO(weapons): launch as the prop's physical projectile, so that its flight can hit and end.
+  const Ref<RigidBody> body = prop ? prop->body() : nullptr;
+  if (!body) return;
+  if (useTransform) {
+    const Ref<SceneObject> from = overrideThrowTransform ? overrideThrowTransform : body->Owner();
+    body->SetVelocity(from->Forward() * launchVelocity);
+  } else {
+    body->SetVelocity(Normalized(direction) * launchVelocity);
+  }
+  if (forceCOM) {
+    const Ref<SceneObject> center = COM ? COM : launchPoint;
+    if (center) body->SetCenterOfMass(center->LocalPosition());
+  }
+  body->AddTorque(launchTorque * input.perp, ForceMode::VelocityChange);
+  InitFlight();
+}
+
+void zvLaunchPropItemController::CollisionBegan(const Collision& collision) {
+  if (!inFlight || ignoreCollision) return;
+  const Ref<RigidBody> other = collision.body;
+  if (other) {
+    if (launchTime().Seconds() < kIgnoreContactsFor) return;
+    if (objId < 0) {
+      if (const auto own = GetInParents<zvObject>()) objId = own->id;
+    }
+    const Ref<zvObject> touched = zvObject::FindzvObjectForBody(other);
+    if (touched && (touched->id == objId || touched->id == lastPlayerId)) return;
+  }
+  // TODO(weapons): end the projectile; the flight itself stays marked until the next attach.
+}
+
+// Draws the arc of a throw at the launch speed under gravity, from the launch point.
+void zvLaunchPropItemController::DrawTrajectoryPath() {
+  const Ref<LineRenderer> path = flightPath();
+  path->Owner()->SetActive(true);
+  path->points.Clear();
+  const Vec3 start = launchPoint ? launchPoint->Position() : Owner()->Position();
+  const Vec3 velocity = Normalized(input.launchVector) * launchVelocity;
+  for (int i = 0; i < kPathPoints; ++i) {
+    const float t = kPathStep * static_cast<float>(i);
+    const Vec3 point = start + velocity * t - 0.5f * kGravity * t * t * kUp;
+    if (point.y < start.y + kPathFloor) break;
+    path->points.Add(point);
+  }
+}
+
+void zvLaunchPropItemController::ClearPath() {
+  if (!_flightPath) return;
+  _flightPath->points.Clear();
+  _flightPath->Owner()->SetActive(false);
+}
 
 }  // namespace game

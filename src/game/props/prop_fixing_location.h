@@ -22,4 +22,27 @@ enum class zvPropFixingLocation {
 ZV_ENUM(zvPropFixingLocation, Default, Left_Hand, Right_Hand, Left_Hip, Right_Hip, Head, Right_Back, Left_Back,
         Lower_Back, Right_Shoulder, Lower_Jaw, Upper_Jaw);
 
+/// Whether a fixing, or a prop's position on one, is for carrying or for putting away.
+enum class zvFixingLocation { Carry = 1, Holster = 2 };
+ZV_ENUM(zvFixingLocation, Carry, Holster);
+
+/// How a held prop is presented; also the key of its IK goals and of the framework's placements.
+enum class zvPropHoldStyle { HOLD, AIM, SPRINT, TAUNT, ATTACK, ATTACKTARGET, STAND, POUR, EXAMINE };
+ZV_ENUM(zvPropHoldStyle, HOLD, AIM, SPRINT, TAUNT, ATTACK, ATTACKTARGET, STAND, POUR, EXAMINE);
+
+/// What one avatar's player asked of a prop, latched until the prop acts on it.
+struct zvPropInput {
+  virtual ~zvPropInput() = default;
+
+  /// Clears the flags; the direction stays.
+  virtual void Reset() { launch = drop = shoot = holster = aim = false; }
+
+  bool launch = false;
+  bool drop = false;
+  bool shoot = false;
+  bool holster = false;
+  bool aim = false;
+  Vec3 throwDirection{0};
+};
+
 }  // namespace game

@@ -30,7 +30,7 @@ void zvSavedWorld::LateFrame() {
     if (zvSceneLoading::IsLoading() || ++_frames <= kFramesBeforeValidation || !worldLoaded) return;
     isValidated = true;
     Validate();
-  } else if (isDirty && _lastSaveTime->Seconds() > kAutosaveSeconds - _quicken) {
+  } else if (HasChanges() && _lastSaveTime->Seconds() > kAutosaveSeconds - _quicken) {
     _quicken = 0;
     Save();
   }
@@ -38,13 +38,15 @@ void zvSavedWorld::LateFrame() {
 
 void zvSavedWorld::SceneUnloading() {
   // Whoever is leaving stands in the exit, and would leave again on coming back.
-  if (isDirty) Save(Positions::AsLastSaved);
+  if (HasChanges()) Save(Positions::AsLastSaved);
 }
 
 void zvSavedWorld::Quitting() {
   Base::Quitting();
-  if (isDirty) Save();
+  if (HasChanges()) Save();
 }
+
+bool zvSavedWorld::HasChanges() const { return isDirty || zvAvatarEntityManager::HasChangedEntities(); }
 
 void zvSavedWorld::SetDirty() {
   if (const auto self = Instance()) self->isDirty = true;

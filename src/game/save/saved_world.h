@@ -82,6 +82,8 @@ class zvSavedWorld : public zvSingleton<zvSavedWorld> {
   void LoadWorld();
   void Save(Positions positions = Positions::Current);
   void RestoreSavedPositions();
+  /// The world, or a character whose record is kept in it, has changed since it was last written.
+  bool HasChanges() const;
 
   Avatars _lastSavedAvatars;  ///< Only their places are read.
   zvLazyStopWatch _lastSaveTime;

@@ -7,6 +7,7 @@
 namespace game {
 
 class zvFAPSDeskAvatarController;
+class zvGunSystem;
 class zvNADSObject;
 class zvNotificationObject;
 class zvPlayer;
@@ -34,6 +35,14 @@ Kind* AsExactly(const std::shared_ptr<Given>& data) {
   Given* record = data.get();
   return record && typeid(*record) == typeid(Kind) ? static_cast<Kind*>(record) : nullptr;
 }
+
+/// Which gun the ammunition layer follows, and how it names it.
+class zvUIAmmoLayerData : public zvUILayerData {
+ public:
+  Ref<zvGunSystem> gunSystem;
+  std::string gunName;  ///< From the gun's `zvUIAmmoInfo`.
+  Ref<Sprite> sprite;
+};
 
 /// A message for one player.
 class zvUIGameMessageLayerData : public zvUILayerData {

@@ -1,7 +1,75 @@
 #include "game/avatar/detection/avatar_detection.h"
 
+#include "engine/physics/collider.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/core/objects/object.h"
+#include "game/core/objects/physics_system.h"
+
 namespace game {
 
-ZV_DESCRIBE(zvAvatarDetection, "") {}
+ZV_DESCRIBE(zvLastObjectDetection, "zvIPACS") { ZV_FIELDS(t, id); }
+ZV_DESCRIBE(zvAvatarDetection, "zvIPACS") { ZV_FIELDS(onAvatarEnter, minRepeatTime); }
+ZV_DESCRIBE(zvTriggerAvatarDetection, "zvIPACS") { ZV_FIELDS(detectAvatarControllers); }
+ZV_DESCRIBE(zvTriggerCreatureDetection, "zvIPACS") { ZV_FIELDS(ignoreDead); }
+ZV_DESCRIBE(zvTriggerActivityOnOccupy, "zvIPACS") { ZV_FIELDS(detectVehicles); }
+
+bool zvAvatarDetection::IsValidCreature(const Ref<zvObject>& obj) {
+  if (!obj) return false;
+  List<zvLastObjectDetection>& seen = previousObjects ? *previousObjects : previousObjects.emplace();
+  const float now = Clock::Now();
+  for (int index = 0; index < seen.Count();) {
+    if (now - seen[index].t >= minRepeatTime) {
+      seen.RemoveAt(index);
+      continue;
+    }
+    if (seen[index].id == obj->id) return false;
+    ++index;
+  }
+  seen.Add({.t = now, .id = obj->id});
+  return true;
+}
+
+bool zvAvatarDetection::Detect(const Ref<RigidBody>& body, bool seats, bool firstOnly) {
+  const Ref<zvObject> object = body ? zvObject::FindzvObjectForBody(body) : nullptr;
+  if (!object) return false;
+  if (object->IsVehicle() && seats) {
+    for (const auto& controller : object->GetAllInChildren<zvAvatarController>()) {
+      const Ref<zvAvatarControllerManager> manager = controller->controllerManager;
+      if (controller->available() || !manager || !manager->avatar()) continue;
+      const Ref<zvObject> occupant = manager->avatar()->obj();
+      if (!occupant || !occupant->IsCreature() || !IsValidCreature(occupant)) continue;
+      onAvatarEnter(manager);
+      if (firstOnly) return true;
+    }
+  }
+  if (!object->IsCreature() || !IsValidCreature(object) || !object->IsPhysicsSystem()) return false;
+  const Ref<zvAvatarControllerManager> manager = object->physicsSystem()->avatarControllerManager;
+  if (!manager) return false;
+  onAvatarEnter(manager);
+  return true;
+}
+
+void zvTriggerAvatarDetection::TriggerBegan(const Ref<Collider>& other) {
+  Detect(other->AttachedBody(), detectAvatarControllers, false);
+}
+
+bool zvTriggerCreatureDetection::IsValidCreature(const Ref<zvObject>& obj) {
+  if (!obj || (ignoreDead && obj->isDead())) return false;
+  return Base::IsValidCreature(obj);
+}
+
+bool zvTriggerActivityOnOccupy::IsValid(const Ref<Collider>& collider) {
+  return Detect(collider->AttachedBody(), detectVehicles, true);
+}
+
+void zvTriggerActivityOnOccupy::TriggerBegan(const Ref<Collider>& other) {
+  if (IsEnabled()) _occupied = IsValid(other);
+}
+
+void zvTriggerActivityOnOccupy::TriggerStayed(const Ref<Collider>& other) {
+  if (IsEnabled()) _occupied = IsValid(other);
+}
 
 }  // namespace game

@@ -5,14 +5,70 @@
 namespace game {
 
 class zvAvatarControllerManager;
+class zvObject;
 
-/// Reports the avatars that come to a place.
-// TODO(avatar): only declared.
+/// When a world object was last let through.
+struct zvLastObjectDetection {
+  ZV_STRUCT(zvLastObjectDetection);
+
+  float t = 0;
+  int id = -1;
+};
+
+/// Reports the avatars that come to a place, each world object at most once in `minRepeatTime`.
 class zvAvatarDetection : public Component {
   ZV_TYPE(zvAvatarDetection, Component);
 
  public:
   Event<Ref<zvAvatarControllerManager>> onAvatarEnter;
+  float minRepeatTime = 3;  ///< Seconds.
+  std::optional<List<zvLastObjectDetection>> previousObjects;
+
+  /// Remembers the object that it lets through.
+  virtual bool IsValidCreature(const Ref<zvObject>& obj);
+
+ protected:
+  /// Reports the avatar of the body's object, or with `seats` the avatars seated in it; answers whether it did.
+  bool Detect(const Ref<RigidBody>& body, bool seats, bool firstOnly);
+};
+
+/// Reports the avatars whose colliders enter its trigger, and with `detectAvatarControllers` those seated in them.
+class zvTriggerAvatarDetection : public zvAvatarDetection {
+  ZV_TYPE(zvTriggerAvatarDetection, zvAvatarDetection);
+
+ public:
+  bool detectAvatarControllers = false;
+
+ protected:
+  void TriggerBegan(const Ref<Collider>& other) override;
+};
+
+/// A trigger detection that lets no dead avatar through.
+class zvTriggerCreatureDetection : public zvTriggerAvatarDetection {
+  ZV_TYPE(zvTriggerCreatureDetection, zvTriggerAvatarDetection);
+
+ public:
+  bool ignoreDead = true;
+
+  bool IsValidCreature(const Ref<zvObject>& obj) override;
+};
+
+/// Says whether an avatar is in its trigger; one that stays is seen again once in each repeat time.
+class zvTriggerActivityOnOccupy : public zvAvatarDetection {
+  ZV_TYPE(zvTriggerActivityOnOccupy, zvAvatarDetection);
+
+ public:
+  bool detectVehicles = false;
+
+  bool occupied() const { return _occupied; }
+  bool IsValid(const Ref<Collider>& collider);
+
+ protected:
+  void TriggerBegan(const Ref<Collider>& other) override;
+  void TriggerStayed(const Ref<Collider>& other) override;
+
+ private:
+  bool _occupied = false;
 };
 
 }  // namespace game

@@ -1,27 +1,40 @@
 #pragma once
 
+#include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/core/scriptable_object.h"
 #include "game/prelude.h"
 
 namespace game {
 
+class zvAvatar;
 class zvIPACSAnimationControllerProfile;
 
 /// What a mutation does to those it takes.
 enum class zvIPACSAvatarMutationType { ZOMBIE, PURGE, LOVE };
 ZV_ENUM(zvIPACSAvatarMutationType, ZOMBIE, PURGE, LOVE);
 
-/// Something that a character can be turned into.
-// TODO(entities): only declared.
+/// Something that a character can be turned into: a costume, and a way to move.
+// TODO(tools): the tools that a mutation hands out and takes back.
 class zvIPACSAvatarMutation : public zvScriptableObject {
   ZV_TYPE(zvIPACSAvatarMutation, zvScriptableObject);
 
  public:
-  Ref<zvIPACSAnimationControllerProfile> mutationAnimationProfile;
+  zvCreatureType creatureType = zvCreatureType::FROG;
+  std::shared_ptr<zvIPACSAvatarCostume> costume;
   zvIPACSAvatarMutationType mutationType = zvIPACSAvatarMutationType::ZOMBIE;
-  bool attackTarget = false;
-  std::string attractionController;
-  std::string attackController;
+  Ref<zvIPACSAnimationControllerProfile> mutationAnimationProfile;
+
+  bool Validate() override { return costume && costume->Validate(); }
+  bool IsPredator() const { return true; }
+  /// Where a mutated bot goes when it reaches whom it is drawn to.
+  std::string attractionController() const;
+  std::string attackController() const;
+  bool attackTarget() const { return mutationType == zvIPACSAvatarMutationType::PURGE; }
+
+  void ApplyToList(List<std::string>& list) const;
+  /// Dresses the avatar in the costume over its own anatomy.
+  void ApplyToAvatar(const Ref<zvAvatar>& avatar) const;
+  void RemoveFromAvatar(const Ref<zvAvatar>& avatar) const;
 };
 
 }  // namespace game

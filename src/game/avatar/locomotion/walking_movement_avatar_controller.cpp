@@ -94,11 +94,12 @@ void zvWalkingMovementAvatarController::ActivateTargetAction() {
   const Ref<zvAvatar> avatar = propManager ? propManager->avatar() : nullptr;
   const Ref<zvAvatarEntity> entity = avatar ? avatar->avatarEntity() : nullptr;
   if (!entity) return;
-  const Ref<zvIPACSAvatarMutation> mutation = entity->activeMutation;
+  const Ref<zvIPACSAvatarMutation> mutation = entity->activeMutation();
   if (!mutation) return RequestControllerFunction("admire_controller", "default arrival");
-  if (!mutation->attackTarget) return RequestControllerFunction(mutation->attractionController, "mutated attraction");
+  if (!mutation->attackTarget())
+    return RequestControllerFunction(mutation->attractionController(), "mutated attraction");
   if (propManager->HasMeleeWeapon()) return propManager->MeleeAttack();
-  RequestControllerFunction(mutation->attackController, "fight from bot input");
+  RequestControllerFunction(mutation->attackController(), "fight from bot input");
 }
 
 }  // namespace game

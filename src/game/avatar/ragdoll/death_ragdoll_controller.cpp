@@ -90,7 +90,7 @@ void zvDeathRagdollController::ProcessBot(const Ref<zvBot>& bot) {
   }
   const Ref<zvAvatarEntity> entity = bot->avatar ? bot->avatar->avatarEntity() : nullptr;
   const bool purged =
-      entity && entity->activeMutation && entity->activeMutation->mutationType == zvIPACSAvatarMutationType::PURGE;
+      entity && entity->activeMutation() && entity->activeMutation()->mutationType == zvIPACSAvatarMutationType::PURGE;
   const Ref<zvObject> obj = bot->avatar ? bot->avatar->obj() : nullptr;
   const Ref<zvObjectLOD> lod = obj ? obj->LOD() : nullptr;
   // Respawned unless somebody is close enough to see it go.

@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/text.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
 #include "game/ui/elements/ui_buttons.h"
@@ -12,6 +13,11 @@ namespace game {
 namespace {
 
 constexpr float kTapAfterSeconds = 1;  ///< So that the tap that opened the layer does not also join.
+
+/// A slot that gave up its avatar waits to join again, so it does not keep the layer away.
+bool SomebodyPlays() {
+  return zvPlayerManagement::GetPlayers().IndexWhere([](const auto& player) { return !player->abandoned; }) >= 0;
+}
 
 void ShowGroup(const Ref<SceneObject>& owner, bool shown) {
   if (const Ref<CanvasGroup> group = owner->Get<CanvasGroup>()) group->SetShown(shown);
@@ -58,7 +64,7 @@ void zvUIJoinLayer::UpdateInteraction() {
 }
 
 void zvUIJoinLayer::UpdateDisplay() {
-  if (!isCharacterSelection && zvPlayerManagement::HasActivePlayers()) HideLayer();
+  if (!isCharacterSelection && SomebodyPlays()) HideLayer();
 }
 
 void zvUIJoinLayer::SelectJoin() {

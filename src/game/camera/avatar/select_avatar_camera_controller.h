@@ -5,6 +5,7 @@
 
 namespace game {
 
+class zvPlayerAvatarSelectionSystem;
 class zvViewableAvatarPlinth;
 
 /// The camera with which a player browses the plinths of the character selection.
@@ -13,6 +14,7 @@ class zvSelectAvatarCameraController : public zvAvatarCameraController {
 
  public:
   Ref<zvPlayer> currentPlayer;
+  Ref<zvPlayerAvatarSelectionSystem> selectionSystem;  ///< The one whose plinths it shows.
 
   bool hasPlayer() const { return static_cast<bool>(currentPlayer); }
   void SetPlayer(Ref<zvPlayer> player) override;

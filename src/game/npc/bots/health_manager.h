@@ -2,6 +2,7 @@
 
 #include "game/body/limb.h"
 #include "game/body/physiology/physiology_component.h"
+#include "game/core/scriptable_object.h"
 #include "game/prelude.h"
 #include "game/weapons/ballistics/ballistic_impact.h"
 
@@ -9,16 +10,28 @@ namespace game {
 
 struct zvExplosionImpact;
 
+/// The energy and health that a character's mind starts with.
+class zvMEDSProfile : public zvScriptableObject {
+  ZV_TYPE(zvMEDSProfile, zvScriptableObject);
+
+ public:
+  int maxEnergy = 100;
+  int maxHealth = 100;
+};
+
 /// Turns what hits an avatar into damage.
 class zvHealthManager : public zvAvatarPhysiologyComponent {
  public:
-  // TODO(bots): the MEMO explosive-impact event.
-  void ExplosiveImpact(const zvExplosionImpact& impact) {}
-  // TODO(bots): damage by tier, the controller's share of the hit and the MEMO impact event.
+  // TODO(bots): the MEMO explosive-impact event, and damage by the explosion's fall-off.
+  void ExplosiveImpact(const zvExplosionImpact& impact);
+  // TODO(weapons): the projectile's damage, force and radius, which the bullet's record does not carry yet.
   void ProcessBallisticImpact(const zvBallisticImpact& /*impact*/, zvPhysiologyDamageTier /*tier*/,
                               float /*impactMultiplier*/) {}
-  // TODO(bots): the entity's health to zero.
-  void InstantKill() {}
+  /// Scripted damage, as of a damage volume.
+  void InflictDamage(float value, const Vec3& position);
+  /// The avatar's health to zero, so that it dies at once.
+  void InstantKill();
+  static float GetDamageMultiplier(zvPhysiologyDamageTier tier);
 };
 
 }  // namespace game

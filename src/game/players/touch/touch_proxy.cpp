@@ -1,5 +1,6 @@
 #include "game/players/touch/touch_proxy.h"
 
+#include "engine/physics/collider.h"
 #include "game/phone/os_base.h"
 
 namespace game {
@@ -9,6 +10,12 @@ ZV_DESCRIBE(zvTouchProxy, "") { ZV_FIELDS(proxyTarget); }
 Ref<zvUICameraLayer> zvTouchProxy::GetUILayer() {
   if (!uiLayer && proxyTarget) uiLayer = proxyTarget->GetCameraLayer();
   return uiLayer;
+}
+
+bool zvTouchProxy::IsValidTouch(const zvTouchInstance& touch) {
+  const auto collider = Get<Collider>();
+  if (collider && !collider->IsEnabled()) return false;
+  return zvTouchReceiver::IsValidTouch(touch);
 }
 
 void zvTouchProxy::OnTouchBegin(const zvTouchInstance& touch) {

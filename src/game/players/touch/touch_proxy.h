@@ -15,6 +15,8 @@ class zvTouchProxy : public zvTouchReceiver {
   Ref<zvOSBase> proxyTarget;
 
   Ref<zvUICameraLayer> GetUILayer() override;
+  /// A frozen element, whose collider is off, lets touches pass as it lets scene rays.
+  bool IsValidTouch(const zvTouchInstance& touch) override;
   void OnTouchBegin(const zvTouchInstance& touch) override;
   void OnTouchHeld(const zvTouchInstance& touch) override;
   void OnTouchReleased(const zvTouchInstance& touch) override;

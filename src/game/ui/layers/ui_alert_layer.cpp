@@ -1,6 +1,7 @@
 #include "game/ui/layers/ui_alert_layer.h"
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/rectangle.h"
 #include "game/phone/os_notification.h"
 #include "game/phone/v_os.h"
 
@@ -21,7 +22,7 @@ void zvUIAlertLayer::UpdateLayerData(const std::shared_ptr<zvUILayerData>& data)
   if (profile.IsNull()) profile = LoadText(messagesFolder + "systemok");
   if (profile.IsNull()) return LogError("No alert template {}", alert->templateId);
 
-  if (OSnotification->notificationHolder) OSnotification->WipeDisplay(OSnotification->notificationHolder);
+  if (OSnotification->notificationHolder) OSnotification->WipeDisplay(OSnotification->notificationHolder->Owner());
   const Value request = Value::MakeTable({{"OS", Get<zvvOS>()}, {"notificationProfile", profile}});
   OSnotification->RenderNotification(request, alert->message);
 }

@@ -2,6 +2,8 @@
 
 #include "game/avatar/avatar.h"
 #include "game/players/player.h"
+#include "game/ui/layers/ui_os_layers.h"
+#include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
 #include "game/ui/ui_layer_data.h"
 
@@ -65,6 +67,10 @@ void zvPlayerMenuManager::ProcessInput(const Ref<zvPlayer>& player) {
 }
 
 void zvPlayerMenuManager::ToggleMenu(const Ref<zvPlayer>& player) {
+  // The phone closes itself on the same button; that press must not open it again.
+  const SceneMenu* menu = _UICamera ? FindMenu() : nullptr;
+  const auto phone = menu ? MenuCamera()->GetUILayer(menu->layerId).As<zvUIvPhoneLayer>() : nullptr;
+  if (phone && phone->ClosedByMenuThisFrame()) return;
   if (menuActive()) {
     DeactivateMenu(player);
   } else {

@@ -1,0 +1,74 @@
+"""Guns and what they throw out. Each points along +z, with its grip at the origin."""
+
+from art.kit.assets import asset
+from art.kit.shapes import box, cone, cylinder, sphere
+
+
+def _barrel(radius, length, colour, at_y, at_z):
+    return cylinder(radius, length, colour, sides=10).turned(x=90).at(y=at_y, z=at_z)
+
+
+@asset
+def pistol():
+    slide = box(0.05, 0.05, 0.22, "charcoal", bevel=0.01).at(y=0.075, z=0.06)
+    frame = box(0.045, 0.03, 0.17, "grey", bevel=0.008).at(y=0.04, z=0.04)
+    grip = box(0.042, 0.12, 0.055, "brown", bevel=0.012).turned(x=-12).at(y=-0.02, z=-0.02)
+    guard = box(0.01, 0.035, 0.05, "charcoal").at(y=0.01, z=0.03)
+    sight = box(0.012, 0.012, 0.012, "orange").at(y=0.105, z=0.16)
+    return slide + frame + grip + guard + sight + _barrel(0.012, 0.02, "black", 0.075, 0.17)
+
+
+@asset
+def rifle():
+    body = box(0.06, 0.08, 0.36, "slate", bevel=0.012).at(y=0.05, z=0.12)
+    stock = box(0.05, 0.09, 0.28, "wood", bevel=0.015).turned(x=6).at(y=0.02, z=-0.2)
+    grip = box(0.04, 0.1, 0.05, "charcoal", bevel=0.01).turned(x=-15).at(y=-0.03, z=0.0)
+    magazine = box(0.035, 0.14, 0.06, "charcoal", bevel=0.008).turned(x=12).at(y=-0.04, z=0.16)
+    handguard = box(0.055, 0.06, 0.2, "wood", bevel=0.012).at(y=0.05, z=0.38)
+    front_grip = box(0.035, 0.07, 0.035, "charcoal", bevel=0.008).at(y=-0.005, z=0.4)
+    sight = box(0.015, 0.04, 0.015, "charcoal").at(y=0.11, z=0.44)
+    return body + stock + grip + magazine + handguard + front_grip + sight + _barrel(0.013, 0.24, "black", 0.06, 0.6)
+
+
+@asset
+def shotgun():
+    """The stock and the breech; the barrels are apart, as they tilt open."""
+    stock = box(0.05, 0.09, 0.3, "brown", bevel=0.015).turned(x=8).at(y=0.0, z=-0.22)
+    receiver = box(0.055, 0.07, 0.16, "grey", bevel=0.012).at(y=0.03, z=0.02)
+    return stock + receiver
+
+
+@asset
+def shotgun_barrels():
+    """Hinged at the origin, at the front of the breech."""
+    barrels = _barrel(0.018, 0.5, "charcoal", 0.05, 0.25) + _barrel(0.018, 0.5, "charcoal", 0.012, 0.25)
+    pump = box(0.05, 0.045, 0.16, "wood", bevel=0.012).at(y=-0.02, z=0.2)
+    bead = sphere(0.008, "gold", sides=6).at(y=0.075, z=0.49)
+    return barrels + pump + bead
+
+
+@asset
+def casing():
+    """A spent brass cartridge."""
+    return cylinder(0.006, 0.024, "gold", sides=6).turned(x=90)
+
+
+@asset
+def shotgun_shell():
+    hull = cylinder(0.011, 0.05, "red", sides=8).turned(x=90).at(z=0.005)
+    head = cylinder(0.0115, 0.012, "gold", sides=8).turned(x=90).at(z=-0.024)
+    return hull + head
+
+
+@asset
+def bullet():
+    """A bullet in flight, drawn long so that the eye can follow it."""
+    return cylinder(0.012, 0.22, "yellow", sides=5).turned(x=90).at(z=-0.11) + cone(0.012, 0.03, "gold", 5).turned(x=90)
+
+
+@asset
+def muzzle_flash():
+    petals = cone(0.03, 0.16, "yellow", 6).turned(x=90).at(z=0.02)
+    for angle in (0, 72, 144, 216, 288):
+        petals = petals + cone(0.015, 0.08, "orange", 5).turned(x=70).turned(z=angle).at(z=0.02)
+    return petals + sphere(0.03, "butter", sides=6)

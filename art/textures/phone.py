@@ -1,0 +1,84 @@
+"""The phone: its application icons, drawn as white signs on coloured tiles, and its highlight frame."""
+
+from art.kit.assets import asset, variants
+from art.kit.drawing import Picture, disc, polygon, rectangle, stroke
+
+TILE = rectangle(0.92, 0.92, corner=0.2)
+LINE = 0.07
+
+
+def _menu():
+    bar = rectangle(0.44, 0.07, (0.5, 0.34), 0.03)
+    return bar | bar.moved(y=0.16) | bar.moved(y=0.32)
+
+
+def _stuck():
+    """A frog's head stuck in a ring, which a lifebuoy frees."""
+    return (disc(0.27) - disc(0.16)) | stroke([(0.5, 0.17), (0.5, 0.3)], LINE).paired()
+
+
+def _travel():
+    """A map pin."""
+    pin = disc(0.17, (0.5, 0.42)) | polygon([(0.36, 0.5), (0.64, 0.5), (0.5, 0.8)])
+    return pin - disc(0.07, (0.5, 0.42))
+
+
+def _settings():
+    cog = disc(0.22)
+    for degrees in range(0, 360, 45):
+        cog = cog | rectangle(0.1, 0.14, (0.5, 0.24), 0.02).turned(degrees)
+    return cog - disc(0.09)
+
+
+def _inbox():
+    envelope = rectangle(0.52, 0.36, corner=0.04)
+    flap = stroke([(0.26, 0.34), (0.5, 0.53), (0.74, 0.34)], 0.05)
+    return envelope - flap
+
+
+def _tips():
+    """A question mark."""
+    hook = stroke([(0.38, 0.36), (0.42, 0.27), (0.55, 0.25), (0.62, 0.33), (0.58, 0.44), (0.5, 0.5), (0.5, 0.6)], LINE)
+    return hook | disc(0.045, (0.5, 0.73))
+
+
+def _controls():
+    """A pad."""
+    pad = rectangle(0.62, 0.3, (0.5, 0.52), 0.14)
+    cross = rectangle(0.14, 0.04, (0.34, 0.52)) | rectangle(0.04, 0.14, (0.34, 0.52))
+    return pad - cross - disc(0.03, (0.64, 0.47)) - disc(0.03, (0.7, 0.56))
+
+
+def _home():
+    roof = polygon([(0.22, 0.5), (0.78, 0.5), (0.5, 0.24)])
+    return roof | rectangle(0.4, 0.3, (0.5, 0.62)) - rectangle(0.1, 0.16, (0.5, 0.7))
+
+
+def _leave():
+    door = stroke([(0.5, 0.29), (0.3, 0.29), (0.3, 0.71), (0.5, 0.71)], 0.06)
+    return door | stroke([(0.46, 0.5), (0.74, 0.5)], 0.06) | stroke([(0.64, 0.39), (0.75, 0.5), (0.64, 0.61)], 0.06)
+
+
+ICONS = {
+    "menu": (_menu(), "navy"),
+    "stuck": (_stuck(), "orange"),
+    "travel": (_travel(), "teal"),
+    "settings": (_settings(), "grey"),
+    "inbox": (_inbox(), "blue"),
+    "tips": (_tips(), "gold"),
+    "controls": (_controls(), "purple"),
+    "home": (_home(), "frog"),
+    "leave": (_leave(), "brick"),
+}
+
+
+@variants(**{name: dict(sign=sign, colour=colour) for name, (sign, colour) in ICONS.items()})
+def app(sign, colour):
+    return Picture(128).fill(TILE, colour).fill(sign)
+
+
+@asset
+def hilite():
+    """The frame that marks the chosen icon, nine-sliced 24 pixels in."""
+    frame = rectangle(62 / 64, 62 / 64, corner=20 / 64)
+    return Picture(64).fill(frame - frame.grown(-6 / 64))

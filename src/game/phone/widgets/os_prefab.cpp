@@ -1,0 +1,94 @@
+#include "game/phone/widgets/os_prefab.h"
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/rectangle.h"
+#include "engine/canvas/text.h"
+#include "game/phone/v_os.h"
+#include "game/players/player_management.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvOSPrefab, "zvDereruz.vPhone") { ZV_FIELDS(rt); }
+ZV_DESCRIBE(zvOSEditablePrefab, "zvDereruz.vPhone") { ZV_FIELDS(isSelected); }
+ZV_DESCRIBE(zvOSVariableBigText, "zvDereruz.vPhone") {}
+
+Ref<Rectangle> zvOSPrefab::GetRect() {
+  if (!rt) rt = Rectangle::Of(Owner());
+  return rt;
+}
+
+float zvOSPrefab::GetYPosition() { return GetRect()->AnchoredPosition().y; }
+
+float zvOSPrefab::GetHeight() { return GetRect()->Height(); }
+
+void zvOSPrefab::SetSelectedOnPage(const Ref<IOSSelectable>& selectable) {
+  if (!parentPage) return LogInfo("set selected on page but page not defined");
+  parentPage->SetCurrentSelection(selectable);
+}
+
+void zvOSPrefab::SetTargetOS(const Ref<zvvOS>& phone) {
+  OS = phone;
+  osSystem = phone;
+}
+
+void zvOSPrefab::SetData(const Value& element) {
+  Vec2 position = GetRect()->AnchoredPosition();
+  if (const auto x = ReadPhoneNumber(element["x"])) position.x = static_cast<float>(*x);
+  if (const auto y = ReadPhoneNumber(element["y"])) position.y = static_cast<float>(*y);
+  GetRect()->SetAnchoredPosition(position);
+}
+
+void zvOSPrefab::DestroyPrefab() {
+  const Ref<SceneObject> parent = Owner()->Parent();
+  if (parent && parent->Parent()) Owner()->SetParent(parent->Parent(), Keep::LocalPose);
+  Destroy(Owner());
+}
+
+Ref<zvPlayer> zvOSPrefab::CheckPlayer(int number) {
+  if (number == 0) return zvPlayerManagement::GetUniversalPlayer();
+  return zvPlayerManagement::GetPlayerById(number);
+}
+
+void zvOSPrefab::ReadAction(const Value& element, std::string& actionType, Value& actionData) {
+  if (!element.Has("action")) return;
+  const std::string action = element["action"].ToText();
+  const size_t colon = action.find(':');
+  actionType = action.substr(0, colon);
+  if (colon != std::string::npos) {
+    const std::string rest = action.substr(colon + 1);
+    actionData.Set("actionData", rest.substr(0, rest.find(':')));
+  }
+  if (element.Has("actionData")) actionData = element["actionData"].IsTable() ? element["actionData"].Clone() : Value();
+}
+
+void zvOSPrefab::ReadIcon(const Value& element, const Ref<Image>& image) {
+  if (!image || !element.Has("icon") || !element.Has("iconkey") || !OS) return;
+  if (const auto collection = OS->GetIconCollection(element["iconkey"].ToText())) {
+    image->SetSprite(collection->GetSprite(element["icon"].ToText()));
+  }
+}
+
+void zvOSPrefab::ReadDescription(const Value& element, const Ref<Text>& description) {
+  if (!description) return;
+  const bool shown = element.Has("description") && !element["description"].ToText().empty();
+  if (shown) description->SetText(element["description"].ToText());
+  description->Owner()->SetActive(shown);
+}
+
+void zvOSPrefab::ReadLayout(const Value& element, const Ref<LinearLayout>& layout) {
+  if (!layout) return;
+  Edges padding = layout->Padding();
+  if (const auto value = ReadPhoneInt(element["marginLeft"])) padding.left = static_cast<float>(*value);
+  if (const auto value = ReadPhoneInt(element["marginRight"])) padding.right = static_cast<float>(*value);
+  if (const auto value = ReadPhoneInt(element["topMargin"])) padding.top = static_cast<float>(*value);
+  if (const auto value = ReadPhoneInt(element["bottomMargin"])) padding.bottom = static_cast<float>(*value);
+  layout->SetPadding(padding);
+  if (const auto spacing = ReadPhoneNumber(element["spacing"])) layout->SetSpacing(static_cast<float>(*spacing));
+}
+
+void zvOSPrefab::PerformAction(const std::string& actionType, const Value& actionData) {
+  if (OS) OS->ProcessAction(actionType, actionData);
+}
+
+}  // namespace game

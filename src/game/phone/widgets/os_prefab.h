@@ -1,0 +1,86 @@
+#pragma once
+
+#include "game/phone/os_base.h"
+#include "game/phone/page_renderer.h"
+
+namespace engine {
+class Rectangle;
+class LinearLayout;
+}  // namespace engine
+
+namespace game {
+
+class zvvOS;
+
+/// The base of every page widget: it reads its element and hands its action to the phone.
+class zvOSPrefab : public zvOSBase {
+  ZV_TYPE(zvOSPrefab, zvOSBase);
+
+ public:
+  Ref<Rectangle> rt;
+  Ref<zvvOS> OS;
+  Ref<zvOSPageRenderer> parentPage;
+
+  virtual void SetRelatives(const List<Ref<zvOSPrefab>>& /*group*/) {}
+  virtual void SetParentPage(const Ref<zvOSPageRenderer>& page) { parentPage = page; }
+  virtual void SetSelectedOnPage(const Ref<IOSSelectable>& selectable);
+  virtual void SetTargetOS(const Ref<zvvOS>& phone);
+  /// Reads the element; the base reads only "x" and "y".
+  virtual void SetData(const Value& element);
+  /// Leaves the layout first, so that the page is laid out without it before it goes.
+  virtual void DestroyPrefab();
+  virtual Ref<zvPlayer> CheckPlayer(int number);
+
+  Ref<Rectangle> GetRect();
+  float GetYPosition();
+  float GetHeight();
+
+ protected:
+  /// Splits "action" into the type and "actionData", and takes an "actionData" table over it.
+  static void ReadAction(const Value& element, std::string& actionType, Value& actionData);
+  /// Shows the icon "icon" of the collection "iconkey", when there are both.
+  void ReadIcon(const Value& element, const Ref<Image>& image);
+  /// Shows a description that is there and not empty; hides the line otherwise.
+  static void ReadDescription(const Value& element, const Ref<Text>& description);
+  static void ReadLayout(const Value& element, const Ref<LinearLayout>& layout);
+  void PerformAction(const std::string& actionType, const Value& actionData);
+};
+
+/// A widget whose look is fixed in its template.
+class zvOSEditablePrefab : public zvOSPrefab {
+  ZV_TYPE(zvOSEditablePrefab, zvOSPrefab);
+
+ public:
+  bool isSelected = false;
+};
+
+/// A large text fixed in its template.
+class zvOSVariableBigText : public zvOSPrefab {
+  ZV_TYPE(zvOSVariableBigText, zvOSPrefab);
+};
+
+/// One frame's controls, as the home screen reads them.
+class zvUIInput {
+ public:
+  virtual ~zvUIInput() = default;
+  bool select = false;
+  bool cancel = false;
+  virtual void Reset() {
+    select = false;
+    cancel = false;
+  }
+};
+
+/// The home screen's controls: also a step on each axis.
+class zvAppPageInput : public zvUIInput {
+ public:
+  int navX = 0;
+  int navY = 0;
+  /// Clears the steps only.
+  void Reset() override {
+    navX = 0;
+    navY = 0;
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,188 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controllables.h"
+#include "game/avatar/detection/avatar_detection.h"
+#include "game/avatar/detection/avatar_triggers.h"
+#include "game/avatar/detection/interaction_focus_selectors.h"
+#include "game/avatar/entities/avatar_entity.h"
+#include "game/avatar/entities/avatar_entity_manager.h"
+#include "game/avatar/entities/ipacs_avatar_profile.h"
+#include "game/avatar/entities/playable_avatar_world_location.h"
+#include "game/core/objects/object.h"
+#include "game/save/achievements/achievement_object.h"
+#include "game/save/saved_information.h"
+#include "game/save/saved_world.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+class Entities : public EngineTest {
+ protected:
+  static Ref<zvIPACSAvatarProfile> Profile(std::string_view id, bool persistent = false) {
+    const auto profile = MakeAsset<zvIPACSAvatarProfile>();
+    profile->avatarid = id;
+    profile->isPersistant = persistent;
+    return profile;
+  }
+};
+
+TEST_F(Entities, OneEntityForEachAvatarId) {
+  const auto profile = Profile("frog_a");
+  const auto first = zvAvatarEntity::GetEntity(profile);
+  first->SetHealth(40);
+  EXPECT_EQ(zvAvatarEntity::GetEntity(profile), first);
+  EXPECT_EQ(zvAvatarEntity::GetEntity(Profile("frog_a")), first) << "another profile of the same id";
+  EXPECT_EQ(first->health(), 40) << "and it was not made again";
+  const auto second = zvAvatarEntity::GetEntity(Profile("frog_b"));
+  EXPECT_NE(second, first);
+  EXPECT_EQ(first->instanceId, 0);
+  EXPECT_EQ(second->instanceId, 1);
+  EXPECT_EQ(zvAvatarEntityManager::EntityById(1), second);
+  EXPECT_EQ(zvAvatarEntityManager::EntityByAvatarId("frog_c"), nullptr);
+}
+
+TEST_F(Entities, AFreshEntityIsUnhurtAndLooksAhead) {
+  const auto entity = zvAvatarEntity::GetEntity(Profile("frog_a"));
+  EXPECT_EQ(entity->health(), 100);
+  entity->SetHealth(-5);
+  EXPECT_EQ(entity->health(), 0);
+  entity->ResetHealth();
+  EXPECT_EQ(entity->health(), 100);
+  EXPECT_EQ(entity->savedPosition(), Vec3(0));
+  EXPECT_EQ(entity->savedLook(), kForward);
+  EXPECT_FALSE(entity->data.inWorld);
+}
+
+TEST_F(Entities, AttractionsComeLatestFirstAndOnce) {
+  const auto entity = zvAvatarEntity::GetEntity(Profile("frog_a"));
+  for (const auto* id : {"b", "c", "b", ""}) entity->AddAttraction(id);
+  EXPECT_EQ(entity->currentAttractions(), (List<std::string>{"c", "b"}));
+}
+
+TEST_F(Entities, TheWornListIsTheAnatomyThenTheOutfitThenTheSavedCostume) {
+  const auto profile = Profile("frog_a");
+  profile->anatomy = {"skin_green", "eyes"};
+  auto outfit = std::make_shared<zvIPACSAvatarUniform>();
+  outfit->name = "casual";
+  outfit->outfit = {"t_shirt_red"};
+  profile->outfits.Add(outfit);
+  const auto entity = zvAvatarEntity::GetEntity(profile);
+  entity->data.costumeData.costume = std::make_shared<List<std::string>>(List<std::string>{"top_hat", "eyes"});
+  entity->InputCustomData("casual", "");
+  EXPECT_EQ(entity->CreateWRAPSList(), (List<std::string>{"skin_green", "eyes", "t_shirt_red", "top_hat"}));
+  EXPECT_EQ(entity->startWRAPSList, entity->currentWRAPSList);
+}
+
+TEST_F(Entities, OnlyPersistentCharactersAreRemembered) {
+  Spawn(R"({"components": {"zvSavedWorld": {"world": "test"}}})");
+  RunFrames(1);
+  const auto kept = zvAvatarEntity::GetEntity(Profile("kept", true));
+  const auto passing = zvAvatarEntity::GetEntity(Profile("passing", false));
+  kept->UpdateLocation({1, 2, 3}, {0, 0, -1});
+  passing->UpdateLocation({4, 5, 6}, {0, 0, -1});
+  EXPECT_TRUE(zvAvatarEntityManager::HasChangedEntities());
+  zvAvatarEntityManager::SaveAvatarEntitys();
+  EXPECT_TRUE(zvSavedWorld::HasSavedAvatarData("kept"));
+  EXPECT_FALSE(zvSavedWorld::HasSavedAvatarData("passing"));
+  EXPECT_FALSE(zvAvatarEntityManager::HasChangedEntities()) << "the one that counts has been written";
+}
+
+TEST_F(Entities, PodiumPlacesAreHandedOutOnceEachAndInOrder) {
+  const auto podium = zvPodiumPlacmentPositions::Instance();
+  for (int step = 0; step < 3; ++step) {
+    podium->placementTransforms.Add(Spawn(fmt::format(R"({{"name": "step {}"}})", step)));
+  }
+  // Two share first place; the next stands on the third step, as the third placed should.
+  EXPECT_EQ(zvPodiumPlacmentPositions::GetTransform(0)->Name(), "step 0");
+  EXPECT_EQ(zvPodiumPlacmentPositions::GetTransform(0)->Name(), "step 1");
+  EXPECT_EQ(zvPodiumPlacmentPositions::GetTransform(2)->Name(), "step 2");
+  EXPECT_EQ(zvPodiumPlacmentPositions::GetTransform(1), nullptr) << "every later step is taken";
+  EXPECT_EQ(zvPodiumPlacmentPositions::GetTransform(5), nullptr);
+}
+
+TEST_F(Entities, TheNextAwardIsTheFirstLockedOne) {
+  const auto place = Spawn(R"({"components": {"zvAwardAchievementsOnEntry": {}}})");
+  const auto awards = place->Get<zvAwardAchievementsOnEntry>();
+  for (const auto* id : {"a", "b", "c"}) {
+    const auto achievement = MakeAsset<zvAchievementObject>();
+    achievement->assetId = id;
+    awards->achievements.Add(achievement);
+  }
+  zvSavedInformation::UnlockItemById("b");
+  EXPECT_EQ(awards->NextAward(), 0);
+  zvSavedInformation::UnlockItemById("a");
+  EXPECT_EQ(awards->NextAward(), 2);
+  zvSavedInformation::UnlockItemById("c");
+  for (int draw = 0; draw < 20; ++draw) EXPECT_LT(awards->NextAward(), 3) << "any one, once all are unlocked";
+}
+
+TEST_F(Entities, ADetectionLetsAnObjectThroughOnceInItsRepeatTime) {
+  const auto detection = Spawn(R"({"components": {"zvAvatarDetection": {}}})")->Get<zvAvatarDetection>();
+  const auto frog = Spawn(R"({"components": {"zvObject": {"objectType": ["Creature"]}}})")->Get<zvObject>();
+  const auto other = Spawn(R"({"components": {"zvObject": {"objectType": ["Creature"]}}})")->Get<zvObject>();
+  RunFrames(1);
+  ASSERT_NE(frog->id, other->id);
+  EXPECT_TRUE(detection->IsValidCreature(frog));
+  EXPECT_TRUE(detection->IsValidCreature(other));
+  RunSeconds(2.9);
+  EXPECT_FALSE(detection->IsValidCreature(frog));
+  RunSeconds(0.2);
+  EXPECT_TRUE(detection->IsValidCreature(frog));
+  EXPECT_FALSE(detection->IsValidCreature(nullptr));
+}
+
+/// The clips that sound now.
+List<Ref<AudioClip>> Sounding() {
+  List<Ref<AudioClip>> clips;
+  for (const auto& source : FindAllInScenes<AudioSource>()) {
+    if (source->IsPlaying()) clips.Add(source->clip);
+  }
+  return clips;
+}
+
+TEST_F(Entities, EachPlinthSoundPlaysItsOwnClip) {
+  Spawn(R"({"template": "managers/sound"})");
+  const auto plinth =
+      Spawn(R"({"components": {"zvPlinthSoundAvatarControllable": {}}})")->Get<zvPlinthSoundAvatarControllable>();
+  const auto step = Load<AudioClip>("interface/reward");
+  const auto pop = Load<AudioClip>("effects/popper");
+  RunFrames(1);
+  const struct { Ref<AudioClip> on, off; } cases[] = {{step, nullptr}, {nullptr, pop}, {step, pop}};
+  for (const auto& [on, off] : cases) {
+    plinth->activateSound = on;
+    plinth->deactivateSound = off;
+    plinth->PlayActivate();
+    RunFrames(2);
+    EXPECT_EQ(Sounding().Contains(step), static_cast<bool>(on)) << "stepping on";
+    RunSeconds(3);
+    plinth->PlayDeactivate();
+    RunFrames(2);
+    EXPECT_EQ(Sounding().Contains(pop), static_cast<bool>(off)) << "stepping off";
+    RunSeconds(3);
+  }
+}
+
+TEST_F(Entities, ASaddleIsReachedFromBehindAStandingCreature) {
+  Spawn(R"({"template": "managers/wraps"})");
+  Spawn(R"({"name": "street", "components": {"BoxCollider": {"size": [40, 1, 40], "center": [0, -0.5, 0]}}})");
+  const auto creature = Instantiate(Load<zvAvatar>("avatar/frog"), Vec3(0, 0.05f, 0), kIdentity);
+  creature->Init();
+  creature->ActivateWithController("standing_controller");
+  const auto saddle =
+      Spawn(R"({"components": {"zvSelectSaddleAvatarController": {}}})")->Get<zvSelectSaddleAvatarController>();
+  saddle->avatar = creature;
+  RunSeconds(1);
+  const Vec3 look = creature->look();
+  const Vec3 behind = creature->location() - 2.f * look;
+  EXPECT_TRUE(saddle->IsReachable(behind, look));
+  EXPECT_FALSE(saddle->IsReachable(creature->location() + 2.f * look, -look)) << "from in front";
+  EXPECT_TRUE(saddle->IsReachable(creature->location(), look)) << "standing on it, facing its way";
+  EXPECT_FALSE(saddle->IsAvailable()) << "without a seat to hand the rider to";
+  creature->ActivateWithController("ragdoll_controller");
+  EXPECT_FALSE(saddle->IsReachable(behind, look)) << "a limp creature";
+}
+
+}  // namespace
+}  // namespace game
