@@ -2,6 +2,7 @@
 
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/detection/avatar_detection.h"
+#include "game/weapons/ballistics/ballistic_receivers.h"
 
 namespace game {
 
@@ -17,8 +18,7 @@ void zvCollectableAvatarNADS::StartComponent() {
 
 void zvCollectableAvatarNADS::Init() {
   if (std::exchange(inited, true)) return;
-  // TODO(weapons): listen to the generic ballistic detection once it is there; a shootable collectable stands in.
-  if (!detectOnShoot) detectOnShoot = GetInChildren<zvCollectableCollectOnShoot>(Inactive::Include);
+  if (!detectOnShoot) detectOnShoot = GetInChildren<zvBallisticDetection>(Inactive::Include);
   if (detectOnShoot) {
     detectOnShoot->OnShot.Add(this, &Self::OnShot);
   } else {
@@ -38,7 +38,7 @@ void zvCollectableAvatarNADS::OnAvatarEnter(const Ref<zvAvatarControllerManager>
   CollectNADS(collectForAvatar && controllerManager ? controllerManager->avatar() : nullptr);
 }
 
-void zvCollectableAvatarNADS::OnShot(const Ref<zvAvatar>& avatar) {
+void zvCollectableAvatarNADS::OnShot(const zvBallisticImpact& /*impact*/, const Ref<zvAvatar>& avatar) {
   if (nadsValue <= 0 || !collectable) return;
   collectable->Collect();
   CollectNADS(collectForAvatar ? avatar : nullptr);

@@ -18,6 +18,7 @@
 #include "game/save/collectables/collectable_manager.h"
 #include "game/save/collectables/collectable_repository.h"
 #include "game/save/saved_information.h"
+#include "game/weapons/ballistics/projectile.h"
 
 namespace game {
 
@@ -169,7 +170,7 @@ void zvCollectableSetToPlacement::OnCollectObject() {
   if (const Ref<RigidBody> body = Get<RigidBody>()) {
     const Ref<zvObject> found = zvObject::FindzvObjectForBody(body);
     if (found && found->prop) found->prop->ReleaseObject();
-    // TODO(weapons): end a projectile on the body's object (`ForceEndProjectile`).
+    if (const Ref<zvProjectile> projectile = body->Owner()->Get<zvProjectile>()) projectile->ForceEndProjectile();
     Freeze(body);
   }
   if (collectable->targetPlacement)

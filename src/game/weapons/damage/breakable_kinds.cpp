@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "game/core/objects/object.h"
+#include "game/weapons/ballistics/projectile.h"
 
 namespace game {
 
@@ -13,10 +14,20 @@ ZV_DESCRIBE(zvCannisterBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvCrateBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvEasterEggBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvSnowballBreakableObject, "zvDamage") {}
-ZV_DESCRIBE(zvProjectileBreakableObject, "zvDamage") {}
+ZV_DESCRIBE(zvProjectileBreakableObject, "zvDamage") { ZV_FIELDS(projectile); }
 ZV_DESCRIBE(zvEggBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvMugBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvCollectableTokenBreakableObject, "zvDamage") { ZV_FIELDS(BreakOnBallistics, BreakOnExplosion); }
+
+void zvProjectileBreakableObject::Enabled() {
+  Base::Enabled();
+  if (projectile) projectile->OnImpact.AddOnce(this, &Self::OnProjectileImpact);
+}
+
+void zvProjectileBreakableObject::Disabled() {
+  Base::Disabled();
+  if (projectile) projectile->OnImpact.Remove(this, &Self::OnProjectileImpact);
+}
 
 void zvCollectableTokenBreakableObject::BallisticImpact(const zvBallisticImpact& /*impact*/,
                                                         float /*impactMultiplier*/) {

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class zvProjectile;
+
 /// A balloon.
 class zvBalloonBreakableObject : public zvContainerBreakableObject {
   ZV_TYPE(zvBalloonBreakableObject, zvContainerBreakableObject);
@@ -59,13 +61,18 @@ class zvSnowballBreakableObject : public zvContainerBreakableObject {
 };
 
 /// The base of a breakable that is also thrown, and breaks at its first impact.
-// TODO(weapons): the field `projectile`, whose `OnImpact` calls `OnProjectileImpact` while this is enabled.
 class zvProjectileBreakableObject : public zvContainerBreakableObject {
   ZV_TYPE(zvProjectileBreakableObject, zvContainerBreakableObject);
 
  public:
+  Ref<zvProjectile> projectile;
+
   std::string GetImpactName() override { return "wood"; }
   void OnProjectileImpact(const zvBallisticImpact& /*impact*/) { BreakObject(); }
+
+ protected:
+  void Enabled() override;
+  void Disabled() override;
 };
 
 /// A thrown egg.
