@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/content.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -35,11 +38,18 @@ class Collectables : public WorldObjectTest {
     WriteContent("templates/teddy.json", R"({"components": {"zvObject": {"objectType": "Body"},
         "RigidBody": {}, "BoxCollider": {"size": 0.2}, "zvCollectableIdentity": {"assetId": "teddy",
         "collectionParams": ["Toy"]}, "zvCollectableSavedItem": {}, "zvCollectableSetToPlacement": {}}})");
+    WriteContent("data/collectables/rubbish.json", R"({"type": "zvCollectableLibrary", "fileList": [
+        {"id": "litter", "assetId": "litter", "filePrefab": "litter"}]})");
+    WriteContent("data/collectables/toys.json", R"({"type": "zvCollectableLibrary", "fileList": [
+        {"id": "teddy", "assetId": "teddy", "filePrefab": "teddy"}]})");
+    WriteContent("data/collectables/litter_options.json",
+                 R"({"type": "zvCollectableOptions", "requiredItems": ["litter"]})");
+    AddManager();
+  }
+
+  void AddManager() {
     Spawn(R"({"components": {"zvCollectableManager": {"collectableSets": [
-        {"type": "RUBBISH", "library": {"type": "zvCollectableLibrary", "fileList": [
-          {"id": "litter", "assetId": "litter", "filePrefab": "litter"}]}},
-        {"type": "TOY", "library": {"type": "zvCollectableLibrary", "fileList": [
-          {"id": "teddy", "assetId": "teddy", "filePrefab": "teddy"}]}}]}}})");
+        {"type": "RUBBISH", "library": "collectables/rubbish"}, {"type": "TOY", "library": "collectables/toys"}]}}})");
   }
 
   Ref<SceneObject> Make(const std::string& assetId, const Vec3& position = {0, 5, 0}) {
@@ -85,6 +95,16 @@ TEST_F(Collectables, AReceptacleTakesOnlyWhatItsKindMaskAndParameterAllow) {
   EXPECT_TRUE(zvCollectableIdentity::IsCollectableObject(
       identity(R"("collectionParams": ["Post"], "extraParamater": "south")"), postbox));
   EXPECT_EQ(CountLogged("repo not valid"), 2) << "a wrong parameter is refused silently";
+}
+
+TEST_F(Collectables, TheContentCheckCatchesAnIdThatNoLibraryHolds) {
+  expectContentProblems = true;
+  WriteContent("data/collectables/prizes.json",
+               R"({"type": "zvCollectableOptions", "requiredItems": ["teddy", "unicorn", "litter"]})");
+  ASSERT_TRUE(Load<zvCollectableOptions>("collectables/prizes"));
+  const auto& problems = Content::Get().Problems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0], testing::HasSubstr("requiredItems[1]: no collectable library holds this asset id"));
 }
 
 TEST_F(Collectables, TheCatalogueFindsAnIdInAnyLibraryAndElseAnswersTheLastOnesFirstFile) {
@@ -161,9 +181,7 @@ TEST_F(Collectables, ASavedToyGoesBackIntoItsCabinetAfterARestart) {
   EXPECT_TRUE(zvSavedInformation::IsItemUnlocked("teddy"));
 
   Restart();
-  Spawn(R"({"components": {"zvCollectableManager": {"collectableSets": [
-      {"type": "TOY", "library": {"type": "zvCollectableLibrary", "fileList": [
-        {"id": "teddy", "assetId": "teddy", "filePrefab": "teddy"}]}}]}}})");
+  AddManager();
   Spawn(cabinetEntry);
   const auto again = Make("teddy", {0, 0, 0});
   FinishLoading();
@@ -193,9 +211,8 @@ TEST_F(Collectables, ContentShowsOnceAllItsItemsAreUnlocked) {
 }
 
 TEST_F(Collectables, ADispenserThrowsABurstOfTwoOrThreeThenRests) {
-  WriteContent("data/litter_options.json", R"({"type": "zvCollectableOptions", "requiredItems": ["litter"]})");
   const auto dispenser = Spawn(R"({"components": {"zvAvatarDetection": {},
-      "zvCollectableDispenser": {"collectableOptions": "litter_options", "spawnLocation": "."}}})");
+      "zvCollectableDispenser": {"collectableOptions": "collectables/litter_options", "spawnLocation": "."}}})");
   const auto visitor = Spawn(R"({"components": {"zvAvatar": {}, "zvAvatarControllerManager": {}}})");
   const auto spawner = dispenser->Get<zvCollectableSpawner>();
   spawner->Init();

@@ -1,5 +1,7 @@
 #include "game/save/collectables/collectable_manager.h"
 
+#include "engine/content/content.h"
+#include "engine/content/reader.h"
 #include "game/avatar/avatar.h"
 #include "game/core/objects/object.h"
 #include "game/core/scenes/scene_loading.h"
@@ -190,6 +192,20 @@ void zvCollectableOptions::ApplyToAvatar(const Ref<zvAvatar>& avatar, const Ref<
   if (!prop) return;
   prop->Init();
   avatar->propManager()->PickUpPropItem(prop);
+}
+
+void zvCollectableOptions::Loaded(Reader& reader) {
+  std::set<std::string> known;
+  for (const std::string& file : Content::Get().ListFiles(fmt::format("data/{}", kLibraryFolder), ".json")) {
+    if (file == Name()) continue;
+    const auto library = Load<zvCollectableLibrary>(fmt::format("{}/{}", kLibraryFolder, file));
+    if (!library) continue;
+    for (const Ref<zvCollectableFile>& entry : library->Files()) known.insert(entry->assetId);
+  }
+  for (int i = 0; i < requiredItems.Count(); ++i) {
+    if (!known.contains(requiredItems[i]))
+      reader.At("requiredItems").At(i).Problem("no collectable library holds this asset id");
+  }
 }
 
 Ref<SceneObject> zvCollectableOptions::SpawnRandomItem(const Ref<SceneObject>& at) {

@@ -77,6 +77,13 @@ class zvCollectableOptions : public zvScriptableObject {
   /// May give the avatar one to hold, at `target` or just before it.
   void ApplyToAvatar(const Ref<zvAvatar>& avatar, const Ref<SceneObject>& target = nullptr);
   Ref<SceneObject> SpawnRandomItem(const Ref<SceneObject>& at);
+
+  /// The catalogues are the libraries in data/collectables.
+  static constexpr std::string_view kLibraryFolder = "collectables";
+
+ protected:
+  /// An unknown id would make a catalogue's first file instead, so the content check reports it.
+  void Loaded(Reader& reader) override;
 };
 
 }  // namespace game
