@@ -117,6 +117,14 @@ class PhoneTest : public Play {
     EXPECT_FALSE(PhoneOpen(player)) << "Cancel on the home page closes the phone";
   }
 
+  /// Opens the main menu, goes to its top (it keeps its row between openings), then down to the pad's page.
+  static std::vector<std::function<void()>> PadControlsFromTheMenu(const Hands& hands) {
+    std::vector<std::function<void()>> steps{hands.submit};
+    steps.insert(steps.end(), 9, hands.up);
+    steps.insert(steps.end(), 7, hands.down);
+    return steps;
+  }
+
   Hands Keys() {
     return {[this] { Press(Key::Escape); },    [this] { Press(Key::UpArrow); },    [this] { Press(Key::DownArrow); },
             [this] { Press(Key::LeftArrow); }, [this] { Press(Key::RightArrow); }, [this] { Press(Key::Return); },
@@ -201,21 +209,32 @@ TEST_F(PhoneTest, Phone) {
   keys.menu();
   Settle();
 
-  // The other pages, each looked at once.
-  for (const auto& [app, text] :
-       std::initializer_list<std::pair<const char*, const char*>>{{"travel", "Back to the sofa"},
-                                                                  {"settings", "Two thirds resolution"},
-                                                                  {"inbox", "Messages"},
-                                                                  {"tips", "What to do next"},
-                                                                  {"controls_keyboard", "Keyboard and mouse"},
-                                                                  {"controls_controller", "Game pad"},
-                                                                  {"leave", "Title screen"}}) {
+  // The other pages, each reached from the home page as a player would. The inbox lists what the player was sent.
+  centre->TriggerNotification("welcome", player->identity);
+  using Steps = std::vector<std::function<void()>>;
+  struct Visit {
+    const char* name;
+    Steps steps;  ///< From the dock's first icon.
+    const char* text;
+  };
+  const Visit visits[] = {{"travel", {keys.right, keys.right}, "Back to the sofa"},
+                          {"inbox", {keys.up, keys.up}, "Welcome to town"},
+                          {"tips", {keys.up, keys.up, keys.right}, "What to do next"},
+                          {"controls_keyboard", {keys.up, keys.up, keys.right, keys.right}, "Keyboard and mouse"},
+                          {"settings", {keys.up}, "Two thirds resolution"},
+                          {"controls_controller", PadControlsFromTheMenu(keys), "Game pad"},
+                          {"leave", {keys.up, keys.right}, "Title screen"}};
+  for (const Visit& visit : visits) {
     keys.menu();
     Settle();
-    PhoneOf(player)->LaunchApplication(app);
+    for (const auto& step : visit.steps) {
+      step();
+      RunSeconds(0.35);  // Past the calm that follows each page's freeze.
+    }
+    keys.submit();
     Settle();
-    EXPECT_TRUE(WaitForText(text)) << app;
-    Picture(fmt::format("phone_{}", app));
+    EXPECT_TRUE(WaitForText(visit.text)) << visit.name;
+    Picture(fmt::format("phone_{}", visit.name));
     keys.menu();
     Settle();
   }
@@ -225,9 +244,11 @@ TEST_F(PhoneTest, Phone) {
   const Vec3 walked = frog->controllerManager()->GetCorePosition();
   keys.menu();
   Settle();
-  PhoneOf(player)->LaunchApplication("travel");
+  keys.right();
+  keys.right();
+  keys.submit();
   Settle();
-  TapText("Back to the sofa");
+  keys.submit();  // The only place on the list.
   RunSeconds(1);
   EXPECT_FALSE(PhoneOpen(player)) << "travelling to the town the frog is in respawns it there";
   EXPECT_GT(Distance(frog->controllerManager()->GetCorePosition(), walked), 1);
@@ -236,7 +257,9 @@ TEST_F(PhoneTest, Phone) {
   // Leaving reaches the title screen.
   keys.menu();
   Settle();
-  PhoneOf(player)->LaunchApplication("leave");
+  keys.up();
+  keys.right();
+  keys.submit();
   Settle();
   keys.submit();
   RunSeconds(3);
@@ -246,24 +269,30 @@ TEST_F(PhoneTest, Phone) {
 TEST_F(PhoneTest, PhoneByPad) {
   JoinTown(true);
   TestPad pad;
+  Press(pad, Control::Action1);  // Join, then take the frog on the first plinth.
+  RunSeconds(1);
   Press(pad, Control::Action1);
+  RunSeconds(1);
   const auto players = zvPlayerManagement::Instance()->players;
   ASSERT_EQ(players.Count(), 1);
-  GiveFrog(players[0], {0, 0.05f, -8});
+  ASSERT_TRUE(players[0]->hasAvatar());
   PlayThePhone(players[0], PadHands(pad), "pad");
 }
 
 TEST_F(PhoneTest, PhoneByTouch) {
+  constexpr Vec2 kPhoneButton{1190, 648};  // The on-screen phone button, at the top right.
   JoinTown(false);
   RunSeconds(1);
   Tap({400, 200});
+  RunSeconds(1);
+  TapText("Choose");
+  RunSeconds(1);
   const auto players = zvPlayerManagement::Instance()->players;
   ASSERT_EQ(players.Count(), 1);
   const auto player = players[0];
-  GiveFrog(player, {0, 0.05f, -8});
-  RunSeconds(0.5);
+  ASSERT_TRUE(player->hasAvatar());
   Picture("phone_touch_controls");
-  zvUIDisplay::OpenPhone(player);
+  Tap(kPhoneButton);
   Settle();
   ASSERT_TRUE(PhoneOpen(player));
   TapText("Menu");
@@ -273,9 +302,10 @@ TEST_F(PhoneTest, PhoneByTouch) {
   Settle();
   EXPECT_TRUE(WaitForText("What to do next"));
   Picture("phone_touch_tips");
-  zvUIDisplay::ClosePlayerUI(player, "phone");
+  Tap(kPhoneButton);
   Settle();
-  zvUIDisplay::OpenPhone(player);
+  EXPECT_FALSE(PhoneOpen(player)) << "the phone's own button puts it away";
+  Tap(kPhoneButton);
   Settle();
   TapText("Menu");
   Settle();

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/light.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controllables.h"
 #include "game/avatar/detection/avatar_detection.h"
@@ -9,7 +10,12 @@
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/avatar/entities/playable_avatar_world_location.h"
+#include "game/avatar/selection/viewable_avatar_plinth.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/core/objects/object.h"
+#include "game/npc/bots/health_manager.h"
+#include "game/npc/bots/limbic_system.h"
+#include "game/npc/bots/location_data.h"
 #include "game/save/achievements/achievement_object.h"
 #include "game/save/saved_information.h"
 #include "game/save/saved_world.h"
@@ -162,6 +168,80 @@ TEST_F(Entities, EachPlinthSoundPlaysItsOwnClip) {
     EXPECT_EQ(Sounding().Contains(pop), static_cast<bool>(off)) << "stepping off";
     RunSeconds(3);
   }
+}
+
+TEST_F(Entities, AFrogIsHurtByScriptedDamageAndFallsInLoveEachTime) {
+  Spawn(R"({"template": "managers/wraps"})");
+  const auto frog = Instantiate(Load<zvAvatar>("avatar/frog"), Vec3(0, 0.05f, 0), kIdentity);
+  frog->Init();
+  const auto entity = zvAvatarEntity::GetEntity(Profile("frog_a"));
+  frog->SetEntity(entity);
+  int loves = 0;
+  entity->MEMOSystem()->OnEmotion.Add([&](const zvMEMOActionEvent& event) { loves += event.message == "Love"; });
+  const auto physiology = frog->physiology();
+  ASSERT_TRUE(physiology);
+  physiology->health()->InflictDamage(30, frog->location());
+  EXPECT_EQ(entity->health(), 70);
+  physiology->limbic()->MakeLove();
+  physiology->limbic()->MakeLove();
+  EXPECT_EQ(loves, 2);
+  EXPECT_TRUE(physiology->limbic()->hasEmotions);
+  physiology->health()->InstantKill();
+  EXPECT_EQ(entity->health(), 0);
+}
+
+TEST_F(Entities, LocationDataLetsInByCreatureRoleAndMutation) {
+  const auto place = MakeAsset<zvLocationData>();
+  place->validCreatures = {zvCreatureType::FROG};
+  const auto entity = zvAvatarEntity::GetEntity(Profile("frog_a"));
+  const auto police = MakeAsset<zvIPACSAvatarRole>();
+  police->roleType = zvIPACSAvatarRoleType::POLICE;
+  EXPECT_TRUE(place->isValid(entity));
+  EXPECT_FALSE(place->isValid(zvAvatarEntity::GetEntity([] {
+    auto pig = MakeAsset<zvIPACSAvatarProfile>();
+    pig->avatarid = "pig";
+    pig->creatureType = zvCreatureType::PIG;
+    return pig;
+  }())));
+  place->useRole = true;
+  place->validRoles = {zvIPACSAvatarRoleType::POLICE};
+  EXPECT_FALSE(place->isValid(entity)) << "without a role, where one is asked for";
+  entity->SetActiveRole(police);
+  EXPECT_TRUE(place->isValid(entity));
+  place->invalidRoles = {zvIPACSAvatarRoleType::POLICE};
+  EXPECT_FALSE(place->isValid(entity)) << "barred";
+  place->useRole = false;
+  place->useMutation = true;
+  EXPECT_TRUE(place->isValid(entity)) << "no mutation, and none asked for";
+}
+
+TEST_F(Entities, APlinthLightsUpWhileLookedAtAndTurnsAwayOnceTaken) {
+  const auto plinth = Spawn(R"({"template": "avatar/selection/plinth"})")->Get<zvViewableAvatarPlinth>();
+  const auto run = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+      plinth->UpdateSpotLight();
+      RunSeconds(0.1);
+    }
+    plinth->UpdateSpotLight();
+  };
+  plinth->SetIsViewed(true);
+  run(1);
+  EXPECT_LT(plinth->spotLight->intensity, 1);
+  run(2.1);
+  EXPECT_FLOAT_EQ(plinth->spotLight->intensity, 1) << "full light after 3 s";
+  EXPECT_TRUE(plinth->spotLight->IsEnabled());
+  plinth->SetIsViewed(false);
+  run(0.6);
+  EXPECT_FALSE(plinth->spotLight->IsEnabled()) << "out half a second later";
+
+  plinth->SetIsSelected(true);
+  run(0.9);
+  EXPECT_NEAR(plinth->spawnTransform->LocalEuler().y, 0, 1) << "it faces the row for a second";
+  run(1);
+  EXPECT_NEAR(std::abs(plinth->spawnTransform->LocalEuler().y), 180, 1) << "then turns its back";
+  plinth->SetIsSelected(false);
+  run(1);
+  EXPECT_NEAR(plinth->spawnTransform->LocalEuler().y, 0, 1);
 }
 
 TEST_F(Entities, ASaddleIsReachedFromBehindAStandingCreature) {

@@ -1,11 +1,14 @@
 #include "game/avatar/detection/avatar_detection.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/entities/avatar_entity.h"
 #include "game/core/objects/object.h"
 #include "game/core/objects/physics_system.h"
+#include "game/npc/bots/location_data.h"
 
 namespace game {
 
@@ -13,6 +16,8 @@ ZV_DESCRIBE(zvLastObjectDetection, "zvIPACS") { ZV_FIELDS(t, id); }
 ZV_DESCRIBE(zvAvatarDetection, "zvIPACS") { ZV_FIELDS(onAvatarEnter, minRepeatTime); }
 ZV_DESCRIBE(zvTriggerAvatarDetection, "zvIPACS") { ZV_FIELDS(detectAvatarControllers); }
 ZV_DESCRIBE(zvTriggerCreatureDetection, "zvIPACS") { ZV_FIELDS(ignoreDead); }
+ZV_DESCRIBE(zvTriggerCreatureDataDetection, "zvIPACS") { ZV_FIELDS(locationData, ignoreDead); }
+ZV_DESCRIBE(zvCollisionAvatarDetection, "zvIPACS") { ZV_FIELDS(locationData, ignoreDead, detectAvatarControllers); }
 ZV_DESCRIBE(zvTriggerActivityOnOccupy, "zvIPACS") { ZV_FIELDS(detectVehicles); }
 
 bool zvAvatarDetection::IsValidCreature(const Ref<zvObject>& obj) {
@@ -58,6 +63,37 @@ void zvTriggerAvatarDetection::TriggerBegan(const Ref<Collider>& other) {
 bool zvTriggerCreatureDetection::IsValidCreature(const Ref<zvObject>& obj) {
   if (!obj || (ignoreDead && obj->isDead())) return false;
   return Base::IsValidCreature(obj);
+}
+
+namespace {
+
+/// The entity of the avatar whose body `obj` is, if it is a creature's physics system with a controller manager.
+std::optional<Ref<zvAvatarEntity>> EntityOf(const Ref<zvObject>& obj) {
+  if (!obj->IsPhysicsSystem()) return std::nullopt;
+  const Ref<zvAvatarControllerManager> manager = obj->physicsSystem()->avatarControllerManager;
+  if (!manager) return std::nullopt;
+  const Ref<zvAvatar> avatar = manager->avatar();
+  return avatar ? avatar->avatarEntity() : nullptr;
+}
+
+}  // namespace
+
+bool zvTriggerCreatureDataDetection::IsValidCreature(const Ref<zvObject>& obj) {
+  if (!obj || (ignoreDead && obj->isDead())) return false;
+  const auto entity = EntityOf(obj);
+  if (!entity || !locationData || !locationData->isValid(*entity)) return false;
+  return Base::IsValidCreature(obj);
+}
+
+bool zvCollisionAvatarDetection::IsValidCreature(const Ref<zvObject>& obj) {
+  if (!obj || (ignoreDead && obj->isDead())) return false;
+  // An avatar that the data lets in is reported at every collision, without the repeat time.
+  if (const auto entity = EntityOf(obj)) return *entity && locationData && locationData->isValid(*entity);
+  return Base::IsValidCreature(obj);
+}
+
+void zvCollisionAvatarDetection::CollisionBegan(const Collision& collision) {
+  Detect(collision.body, detectAvatarControllers, false);
 }
 
 bool zvTriggerActivityOnOccupy::IsValid(const Ref<Collider>& collider) {

@@ -5,6 +5,7 @@
 namespace game {
 
 class zvAvatarControllerManager;
+class zvLocationData;
 class zvObject;
 
 /// When a world object was last let through.
@@ -51,6 +52,32 @@ class zvTriggerCreatureDetection : public zvTriggerAvatarDetection {
   bool ignoreDead = true;
 
   bool IsValidCreature(const Ref<zvObject>& obj) override;
+};
+
+/// A trigger detection for the creatures, roles and mutations that its location data lets in.
+class zvTriggerCreatureDataDetection : public zvTriggerAvatarDetection {
+  ZV_TYPE(zvTriggerCreatureDataDetection, zvTriggerAvatarDetection);
+
+ public:
+  Ref<zvLocationData> locationData;
+  bool ignoreDead = true;
+
+  bool IsValidCreature(const Ref<zvObject>& obj) override;
+};
+
+/// Reports the avatars whose bodies collide with it; one that its location data lets in, at every collision.
+class zvCollisionAvatarDetection : public zvAvatarDetection {
+  ZV_TYPE(zvCollisionAvatarDetection, zvAvatarDetection);
+
+ public:
+  Ref<zvLocationData> locationData;
+  bool ignoreDead = true;
+  bool detectAvatarControllers = false;
+
+  bool IsValidCreature(const Ref<zvObject>& obj) override;
+
+ protected:
+  void CollisionBegan(const Collision& collision) override;
 };
 
 /// Says whether an avatar is in its trigger; one that stays is seen again once in each repeat time.

@@ -22,7 +22,7 @@ void zvHomeostatisManager::contrailsEnabled(bool enabled) {
 }
 
 void zvHomeostatisManager::UpdateRelativeVelocity(float speed) {
-  if (speed == std::exchange(_lastSpeed, speed)) return;
+  if (speed == std::exchange(currentRelativeVelocity, speed)) return;
   for (const Ref<zvContrail>& contrail : contrails) {
     if (contrail) contrail->SetRelativeVelocity(speed);
   }

@@ -21,7 +21,7 @@ class zvHomeostatisManager : public zvAvatarPhysiologyComponent {
   void Initialize() override;
 
  private:
-  float _lastSpeed = -1;
+  float currentRelativeVelocity = -1;  ///< The speed that the contrails were last given.
 };
 
 }  // namespace game

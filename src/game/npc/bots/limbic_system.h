@@ -8,7 +8,9 @@ namespace game {
 /// An avatar's feelings.
 class zvLimbicSystem : public zvAvatarPhysiologyComponent {
  public:
-  // TODO(bots): the MEMO emotion event ("Love").
+  bool hasEmotions = false;
+
+  /// Makes its emotions the first time, and tells the avatar that it is in love every time.
   void MakeLove();
 };
 

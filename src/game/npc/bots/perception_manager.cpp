@@ -9,18 +9,40 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvPerceptionLightBulb, "zvMEDS") {}
+ZV_DESCRIBE(zvPerceptionLightBulb, "zvMEDS") { ZV_FIELDS(visualParent); }
+
+void zvPerceptionLightBulb::Init() {
+  inited = true;
+  pTransform = Owner();
+  HideBulb();
+}
+
+void zvPerceptionLightBulb::HideBulb() {
+  if (visualParent) visualParent->SetActive(false);
+  isActive = false;
+}
+
+void zvPerceptionLightBulb::ShowBulb() {
+  if (visualParent) visualParent->SetActive(true);
+  isActive = true;
+}
+
+void zvPerceptionLightBulb::UpdatePositioning(const Ref<SceneObject>& eyes) {
+  if (isActive && eyes && pTransform) pTransform->SetPosition(eyes->Position() + kAboveEyes * kUp);
+}
 
 void zvPerceptionManager::Initialize() {
+  if (!physiology) return;
+  if (physiology->lightBulbAsset) {
+    lightBulb = Instantiate(physiology->lightBulbAsset, physiology->Owner());
+    if (lightBulb) lightBulb->Init();
+  }
   if (vision) return;
   const auto system = physiology->GetPhysiology(zvPhysiologyType::Vision);
-  if (!system) return LogInfo("WARNING {} System NOT FOUND ", EnumName(zvPhysiologyType::Vision));
+  if (!system) return LogWarning("WARNING {} System NOT FOUND ", EnumName(zvPhysiologyType::Vision));
   for (const Ref<zvPhysiologyAsset>& piece : system->assets) {
-    // The last of several wins.
-    if (const auto eyes = piece ? piece->Get<zvVision>() : nullptr;
-        eyes && &eyes->GetType() == &zvVision::StaticType()) {
-      vision = eyes;
-    }
+    const Ref<zvVision> eyes = piece ? piece->Get<zvVision>() : nullptr;
+    if (eyes && &eyes->GetType() == &zvVision::StaticType()) vision = eyes;
   }
 }
 
@@ -30,47 +52,54 @@ void zvPerceptionManager::CheckVision(const Ref<zvAvatar>& avatar) {
   lookPosition = vision->lookPosition();
   hasFocus = false;
   DetectObjects();
-  if (InteractionCapable()) {
+  if (ValidateCurrentFocus()) {
     focus = currentFocus->position();
     hasFocus = true;
   }
+  UpdateLightBulb(hasFocus);
 }
 
 void zvPerceptionManager::DetectObjects() {
   if (!vision) return;
   detectedObjects.Clear();
-  const auto known = [this](int id) {
+  const auto isListed = [&](int id) {
     return detectedObjects.IndexWhere([id](const auto& entry) { return entry->id == id; }) >= 0;
   };
   if (physiology->seekInteraction()) {
     for (const auto& entry : vision->ScanInteractions()) {
-      if (!known(entry->id)) detectedObjects.Add(entry);
+      if (entry && !isListed(entry->id)) detectedObjects.Add(entry);
     }
   }
   if (physiology->seekProps()) {
     const Ref<zvObject> own = physiology->avatar() ? physiology->avatar()->obj() : nullptr;
     for (const auto& entry : vision->ScanObjects()) {
-      if (entry->objectFocus != own && !known(entry->id)) detectedObjects.Add(entry);
+      if (entry && entry->objectFocus != own && !isListed(entry->id)) detectedObjects.Add(entry);
     }
   }
   vision->ResolveOrder(detectedObjects);
   currentFocus = nullptr;
   for (const auto& entry : detectedObjects) {
-    if (entry->IsVisible(lookPosition, lookDirection)) {
-      currentFocus = entry;
-      break;
-    }
+    if (!entry->IsVisible(lookPosition, lookDirection)) continue;
+    currentFocus = entry;
+    break;
   }
 }
 
-bool zvPerceptionManager::InteractionCapable() const {
-  if (!currentFocus) return false;
+bool zvPerceptionManager::ValidateCurrentFocus() const {
+  if (!currentFocus || !physiology) return false;
   const bool interaction = zvAvatarPhysiology::IsScanType<zvInteractionFocusEntry>(*currentFocus);
   const bool object = zvAvatarPhysiology::IsScanType<zvObjectFocusEntry>(*currentFocus);
-  const bool sought = (interaction && currentFocus->available() && physiology->seekInteraction()) ||
-                      (object && physiology->seekProps());
-  if (!sought) return false;
+  const bool qualifies = (interaction && currentFocus->available() && physiology->seekInteraction()) ||
+                         (object && physiology->seekProps());
+  if (!qualifies) return false;
   return !vision || currentFocus->IsVisible(lookPosition, lookDirection);
+}
+
+void zvPerceptionManager::UpdateLightBulb(bool active) {
+  if (!lightBulb) return;
+  if (!active) return lightBulb->HideBulb();
+  lightBulb->ShowBulb();
+  if (vision) lightBulb->UpdatePositioning(vision->Owner());
 }
 
 }  // namespace game

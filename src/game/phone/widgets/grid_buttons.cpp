@@ -235,7 +235,9 @@ void zvOSIconGridButtonItem::ButtonBegin(const zvTouchInstance& /*touch*/) {
   if (parentButton) parentButton->PerformAction();
 }
 
-void zvOSIconGridButtonItem::LateFrame() {
+void zvOSIconGridButtonItem::LateFrame() { UpdateWidth(); }
+
+void zvOSIconGridButtonItem::UpdateWidth() {
   constexpr float kInset = 3.5f;
   if (!flexibleWidth) return;
   if (!col) col = Get<BoxCollider>();

@@ -78,6 +78,8 @@ class zvOSIconGridButtonItem : public zvOSPrefab {
   void HideSprite();
   void SetSprite(const Ref<Sprite>& sprite);
   void ButtonBegin(const zvTouchInstance& touch) override;
+  /// The touch box follows the item's width.
+  void UpdateWidth();
 
  protected:
   void LateFrame() override;
