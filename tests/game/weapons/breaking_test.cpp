@@ -27,7 +27,7 @@ class BreakCounter : public zvBreakableComponent {
 };
 ZV_DESCRIBE(BreakCounter, "test") {}
 
-class Breaking : public WorldObjectTest {
+class Breakables : public WorldObjectTest {
  protected:
   Ref<SceneObject> SpawnBreakable(std::string_view extra = "") {
     return Spawn(fmt::format(R"({{"components": {{"zvCrateBreakableObject": {{"BreakOnExplosion": true}},
@@ -36,7 +36,7 @@ class Breaking : public WorldObjectTest {
   }
 };
 
-TEST_F(Breaking, BreaksOnceAndAForcedBreakRestoresWithoutItsEffects) {
+TEST_F(Breakables, BreaksOnceAndAForcedBreakRestoresWithoutItsEffects) {
   const auto crate = SpawnBreakable();
   const auto breakable = crate->Get<zvBreakableObject>();
   const auto counter = crate->Get<BreakCounter>();
@@ -58,7 +58,7 @@ TEST_F(Breaking, BreaksOnceAndAForcedBreakRestoresWithoutItsEffects) {
   EXPECT_EQ(crate->Get<zvCrateBreakableObject>()->GetImpactName(), "wood");
 }
 
-TEST_F(Breaking, ForceBreaksOnAStrongImpactOrAFadingSumOfWeakerOnes) {
+TEST_F(Breakables, ForceBreaksOnAStrongImpactOrAFadingSumOfWeakerOnes) {
   struct Case {
     std::vector<float> speeds;
     float secondsApart;
@@ -82,7 +82,7 @@ TEST_F(Breaking, ForceBreaksOnAStrongImpactOrAFadingSumOfWeakerOnes) {
   }
 }
 
-TEST_F(Breaking, ACrateDroppedHardBreaksAndOneSetDownGentlyDoesNot) {
+TEST_F(Breakables, ACrateDroppedHardBreaksAndOneSetDownGentlyDoesNot) {
   AddGround();
   const auto drop = [&](float height) {
     const auto crate = SpawnBreakable(
@@ -99,7 +99,7 @@ TEST_F(Breaking, ACrateDroppedHardBreaksAndOneSetDownGentlyDoesNot) {
   EXPECT_FALSE(low->broken);
 }
 
-TEST_F(Breaking, ExplosionsBreakAContainerOnceAndALittleLater) {
+TEST_F(Breakables, ExplosionsBreakAContainerOnceAndALittleLater) {
   const auto crate = SpawnBreakable(R"(, "BoxCollider": {})");
   crate->SetPosition({0, 2, 0});
   const auto data = Ref<zvExplosionData>(new zvExplosionData);
@@ -115,7 +115,7 @@ TEST_F(Breaking, ExplosionsBreakAContainerOnceAndALittleLater) {
   EXPECT_EQ(crate->Get<BreakCounter>()->breaks, 1);
 }
 
-TEST_F(Breaking, ASmashFreesThePiecesWhichClearThemselvesAway) {
+TEST_F(Breakables, ASmashFreesThePiecesWhichClearThemselvesAway) {
   AddGround();
   const auto crate = Spawn(R"({"position": [0, 0.5, 0], "components": {"zvObject": {"objectType": "Body"},
       "zvCrateBreakableObject": {}, "zvSmashCrate": {"smashEntity": "./pieces",
@@ -142,7 +142,7 @@ TEST_F(Breaking, ASmashFreesThePiecesWhichClearThemselvesAway) {
   EXPECT_FALSE(bare->IsActive());
 }
 
-TEST_F(Breaking, ABarrelExplodesAtItsBreakAndTakesItselfAway) {
+TEST_F(Breakables, ABarrelExplodesAtItsBreakAndTakesItselfAway) {
   const auto barrel = Spawn(R"({"position": [0, 2, 0], "components": {"zvObject": {"objectType": "Body"},
       "zvBarrelBreakableObject": {}, "zvSpawnExplosionOnBreak": {"spawnLocation": ".",
       "explosionData": {"type": "zvExplosionData", "explosionForce": 10, "explosionRange": 5,
@@ -160,7 +160,7 @@ TEST_F(Breaking, ABarrelExplodesAtItsBreakAndTakesItselfAway) {
   EXPECT_EQ(CountLogged("object not  found"), 1);
 }
 
-TEST_F(Breaking, SpawnsAsManyItemsAsDrawnAndOnlyByItsChance) {
+TEST_F(Breakables, SpawnsAsManyItemsAsDrawnAndOnlyByItsChance) {
   WriteContent("templates/coin.json", R"({"components": {"zvToolIdentity": {"assetId": "c"}}})");
   Spawn(R"({"components": {"zvToolManager": {"toolsLibraryEntries": [{"library": {"type": "zvToolLibrary",
       "fileList": [{"id": "coin", "assetId": "c", "filePrefab": "coin"}]}}]}}})");
@@ -183,7 +183,7 @@ TEST_F(Breaking, SpawnsAsManyItemsAsDrawnAndOnlyByItsChance) {
   EXPECT_EQ(spawn(R"("requiredItems": [])"), 0);
 }
 
-TEST_F(Breaking, ATokenBreaksForAPlayersTouchAndVanishes) {
+TEST_F(Breakables, ATokenBreaksForAPlayersTouchAndVanishes) {
   const auto token = Spawn(R"({"components": {"zvCollectableTokenBreakableObject": {}, "BreakCounter": {},
       "SphereCollider": {"radius": 0.5, "isTrigger": true}}})");
   const auto stranger = Spawn(R"({"components": {"SphereCollider": {}}})");
@@ -196,7 +196,7 @@ TEST_F(Breaking, ATokenBreaksForAPlayersTouchAndVanishes) {
   EXPECT_EQ(token->Get<BreakCounter>()->breaks, 1);
 }
 
-TEST_F(Breaking, DebrisKeepsItsMassAndPopsCountToTheirFiftieth) {
+TEST_F(Breakables, DebrisKeepsItsMassAndPopsCountToTheirFiftieth) {
   const auto blade = Spawn(R"({"position": [0, 5, 0], "components": {"zvDebrisObject": {}, "BoxCollider": {}}})");
   blade->Get<zvDebrisObject>()->ActivateDebris();
   EXPECT_EQ(blade->Get<RigidBody>()->Mass(), 10);
@@ -218,7 +218,7 @@ TEST_F(Breaking, DebrisKeepsItsMassAndPopsCountToTheirFiftieth) {
   }
 }
 
-TEST_F(Breaking, AnExplosionHitIsPassedUpOnlyToAnotherObject) {
+TEST_F(Breakables, AnExplosionHitIsPassedUpOnlyToAnotherObject) {
   const auto crate = Spawn(R"({"components": {"RigidBody": {}, "zvDestructablePhysicsObject": {"useExplosion": true,
       "useMeshExplosion": false}}, "children": [{"name": "side", "components": {"BoxCollider": {},
       "zvExplosionPassUpwards": {}}}]})");
@@ -231,7 +231,7 @@ TEST_F(Breaking, AnExplosionHitIsPassedUpOnlyToAnotherObject) {
   EXPECT_EQ(CountLogged("no receiver of HitExplosion"), 0) << "and it does not hear itself again";
 }
 
-TEST_F(Breaking, ADestructablePropBreaksOnceItsKnocksAddUp) {
+TEST_F(Breakables, ADestructablePropBreaksOnceItsKnocksAddUp) {
   const auto spark = Spawn(R"({"active": false, "components": {"BoxCollider": {}}})");
   const auto prop = Spawn(R"({"components": {"zvDestructablePhysicsObject": {"useMeshExplosion": false}}})");
   prop->Get<zvDestructablePhysicsObject>()->myParticleDisplay = spark;
@@ -245,7 +245,7 @@ TEST_F(Breaking, ADestructablePropBreaksOnceItsKnocksAddUp) {
   EXPECT_EQ(FindAllInScenes<BoxCollider>(Inactive::Include).Count(), 2) << "the template and one effect";
 }
 
-TEST_F(Breaking, AShatteredModelFliesApartInItsParts) {
+TEST_F(Breakables, AShatteredModelFliesApartInItsParts) {
   const auto model = Spawn(R"({"components": {"zvMeshExploder": {}}, "children": [
       {"name": "left", "position": [-0.3, 1, 0], "components": {"MeshRenderer": {"mesh": "cube"}}},
       {"name": "right", "position": [0.3, 1, 0], "components": {"MeshRenderer": {"mesh": "cube"}}}]})");

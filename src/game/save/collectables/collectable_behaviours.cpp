@@ -114,6 +114,9 @@ Routine zvCollectableSavedItem::WaitForRepository() {
 
 void zvCollectableRemoveAtPlacement::OnCollectObject() {
   if (!IsEnabled() || !collectable) return;
+  // Carried into a receptacle, it leaves the hand to glide in.
+  const Ref<zvObject> found = zvObject::ScanUpwardForzvObject(Owner());
+  if (found && found->prop && found->prop->IsHeld()) found->prop->ReleaseObject();
   Freeze(Get<RigidBody>());
   if (!collectable->targetPlacement) {
     RemoveCollectable();
