@@ -9,6 +9,7 @@
 #include "game/save/save_system.h"
 #include "game/save/saved_information.h"
 #include "game/weapons/damage/breakable_object.h"
+#include "game/wraps/wraps_assembler.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 
@@ -132,6 +133,17 @@ TEST_F(Collecting, RubbishDroppedInABinGlidesInAndTheFiftiethWinsTheOutfitForGoo
   RunSeconds(1);
   EXPECT_TRUE(zvSavedInformation::IsItemUnlocked(std::string(kOnesie))) << "still won after a restart";
   EXPECT_TRUE(Find("yard")->Find("reward onesie/stand")->IsActive());
+}
+
+TEST_F(Collecting, TheFrogWalksIntoTheHatBoothAndComesOutInAPartyHat) {
+  Join({-13, 0.05f, -26.6f});
+  const auto wearsHat = [&] { return frog->WRAPSAssembler()->HasItem("party_hat"); };
+  ASSERT_FALSE(wearsHat());
+  KeyDown(Key::W);
+  EXPECT_TRUE(RunUntil(wearsHat, 5)) << "the booth dresses whoever comes in";
+  KeyUp(Key::W);
+  RunSeconds(0.5);
+  Picture("frog_in_a_party_hat");
 }
 
 }  // namespace

@@ -67,3 +67,12 @@ def rubbish_chute():
     skip = lathe([(0, 0), (0.5, 0), (0.62, 0.9), (0.58, 0.9), (0, 0.2)], ["teal", "teal", "charcoal", "teal"], sides=4)
     chute = tube([(0, 0.7, 0.3), (0, 0.45, 0.75)], 0.16, "slate", sides=6)
     return skip.turned(y=45) + chute + box(0.9, 0.06, 0.06, "yellow").at(y=0.6, z=0.44)
+
+
+@asset
+def hat_booth():
+    """A striped booth to walk into, about two metres high and open at the front."""
+    post = box(0.12, 2, 0.12, "white").at(x=0.55, z=0.45).paired() + box(0.12, 2, 0.12, "white").at(x=0.55, z=-0.45).paired()
+    walls = box(0.04, 1.6, 0.9, "pink").at(x=0.57, y=0.2).paired() + box(1.2, 1.6, 0.04, "pink").at(y=0.2, z=-0.47)
+    roof = lathe([(0, 2.3), (0.85, 2.0), (0.85, 1.95), (0, 1.95)], ["yellow", "white", "yellow"], sides=4).turned(y=45)
+    return post + walls + roof + box(1.24, 0.12, 0.12, "yellow").at(y=1.9, z=0.45)
