@@ -1,9 +1,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/objects/object.h"
+#include "game/core/objects/vehicle_system.h"
 #include "game/core/tools/tool_library.h"
 #include "game/legacy/removal_behaviours.h"
 #include "game/save/collectables/collectable_manager.h"
+#include "game/vehicles/cars/vehicle_damage.h"
 #include "game/weapons/ballistics/explosion_manager.h"
 #include "game/weapons/damage/break_reactions.h"
 #include "game/weapons/damage/breakable_kinds.h"
@@ -255,6 +257,41 @@ TEST_F(Breakables, AShatteredModelFliesApartInItsParts) {
   ASSERT_TRUE(left->Get<RigidBody>());
   RunSteps(2);
   EXPECT_LT(left->Get<RigidBody>()->Velocity().x, -1);
+}
+
+TEST_F(Breakables, ACarIsWreckedByEnoughGunfireOrAFastCrashFromAbove) {
+  const auto car = Spawn(R"({"components": {"zvObject": {"objectType": "Vehicle"}, "zvVehicleSystem": {},
+      "VehicleController": {}, "zvVehicleBreakableObject": {"vehicleSystem": ".", "vehicleController": "."}},
+      "children": [{"name": "door", "components": {"RigidBody": {}, "HingeJoint": {}}}]})");
+  const auto wreck = car->Get<zvVehicleBreakableObject>();
+  struct Crash {
+    Vec3 velocity;
+    float minVelocity;
+    bool wrecks;
+  };
+  for (const Crash& crash : {Crash{{0, -20, 0}, 10, true}, Crash{{0, -17, 0}, 10, false}, Crash{{30, 0, 0}, 10, false},
+                             Crash{{0, -20, 0}, 25, false}, Crash{{4, -19, 0}, 10, true}}) {
+    wreck->minVelocity = crash.minVelocity;
+    EXPECT_EQ(wreck->IsWreckingCrash(crash.velocity), crash.wrecks) << crash.velocity.x << " " << crash.velocity.y;
+  }
+
+  zvBallisticImpact hit;
+  hit.impactForce = {0, 0, 1000};
+  wreck->BallisticImpact(hit, 3);
+  EXPECT_FALSE(wreck->broken) << "exactly 3000 holds";
+  wreck->BallisticImpact(hit, 0.001f);
+  EXPECT_TRUE(wreck->broken);
+  EXPECT_EQ(car->Get<zvVehicleSystem>()->activeState(), zvVehicleActiveState::DESTROYED);
+  EXPECT_FALSE(car->Find("door")) << "the door came off";
+
+  const auto tough = Spawn(R"({"components": {"zvVehicleBreakableObject": {"ballisticBreakThreshold": 0}}})");
+  tough->Get<zvVehicleBreakableObject>()->BallisticImpact(hit, 100);
+  EXPECT_FALSE(tough->Get<zvVehicleBreakableObject>()->broken) << "no threshold, no wreck by gunfire";
+
+  const auto controller = car->Get<VehicleController>();
+  car->Get<zvVehicleBreakableObject>()->SetEnabled(false);
+  car->Get<zvVehicleBreakableObject>()->SetEnabled(true);
+  EXPECT_EQ(controller->onImpact.HasSubscribers(), true) << "one subscription after a disable and enable";
 }
 
 }  // namespace

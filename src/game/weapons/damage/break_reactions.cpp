@@ -16,6 +16,7 @@
 #include "game/save/achievements/check_list_definition.h"
 #include "game/save/achievements/jams_manager.h"
 #include "game/save/collectables/collectable_manager.h"
+#include "game/vehicles/cars/vehicle_damage.h"
 #include "game/weapons/ballistics/explosion_manager.h"
 #include "game/weapons/damage/mesh_exploder.h"
 
@@ -46,6 +47,7 @@ ZV_DESCRIBE(zvSpawnItemsOnBreak, "zvDamage") {
 ZV_DESCRIBE(zvSpawnCollectablesOnBreak, "zvDamage") {}
 ZV_DESCRIBE(zvSpawnToolsOnBreak, "zvDamage") {}
 ZV_DESCRIBE(zvSpawnFAPSOnBreak, "zvDamage") { ZV_FIELDS(spawnOnForceBreak); }
+ZV_DESCRIBE(zvVehicleDamageOnBreak, "zvDamage") { ZV_FIELDS(vehicleDamage); }
 
 void zvChecklistItemOnBreak::Checklist() {
   if (checklistDefinition) zvJAMSManager::CompleteChecklistItem(checklistDefinition, checklistItem);
@@ -195,6 +197,10 @@ Ref<SceneObject> zvSpawnToolsOnBreak::InstantiateById(const std::string& assetId
 Ref<SceneObject> zvSpawnFAPSOnBreak::InstantiateById(const std::string& assetId, const Vec3& position,
                                                      const Quat& rotation) {
   return zvFAPSManager::InstantiateById(assetId, position, rotation);
+}
+
+void zvVehicleDamageOnBreak::OnBreakObject() {
+  if (vehicleDamage) vehicleDamage->FillChannel();
 }
 
 }  // namespace game

@@ -221,4 +221,16 @@ class zvSpawnFAPSOnBreak : public zvSpawnItemsOnBreak {
   Ref<SceneObject> InstantiateById(const std::string& assetId, const Vec3& position, const Quat& rotation) override;
 };
 
+class VehicleDamage;
+
+/// Gives a wrecked car's damage meshes their fully damaged look.
+class zvVehicleDamageOnBreak : public zvBreakableComponent {
+  ZV_TYPE(zvVehicleDamageOnBreak, zvBreakableComponent);
+
+ public:
+  Ref<VehicleDamage> vehicleDamage;
+
+  void OnBreakObject() override;
+};
+
 }  // namespace game

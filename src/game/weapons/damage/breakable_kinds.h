@@ -5,7 +5,10 @@
 
 namespace game {
 
+class VehicleController;
+class VehicleDamage;
 class zvProjectile;
+class zvVehicleSystem;
 
 /// A balloon.
 class zvBalloonBreakableObject : public zvContainerBreakableObject {
@@ -83,6 +86,53 @@ class zvEggBreakableObject : public zvProjectileBreakableObject {
 /// A thrown mug.
 class zvMugBreakableObject : public zvProjectileBreakableObject {
   ZV_TYPE(zvMugBreakableObject, zvProjectileBreakableObject);
+};
+
+/// A car that gunfire wears down and a hard crash from above wrecks: its hinged parts fall off and its wheels roll
+/// away.
+class zvVehicleBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvVehicleBreakableObject, zvContainerBreakableObject);
+
+ public:
+  Ref<VehicleDamage> vehicleDamage;
+  Ref<zvVehicleSystem> vehicleSystem;
+  Ref<VehicleController> vehicleController;
+  float minVelocity = 10;  ///< Metres a second of a crash that counts at all.
+  Ref<SceneObject> wheelPrefab;
+  List<Ref<SceneObject>> wheelLocations;
+  float damageSustained = 0;             ///< Only grows.
+  float ballisticBreakThreshold = 3000;  ///< 0 or less: gunfire never wrecks it.
+
+  std::string GetImpactName() override { return "metal"; }
+  void BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) override;
+  void BreakObject() override;
+  void OnVehicleImpact();
+  /// Whether a reported crash velocity, in the car's space, wrecks it.
+  bool IsWreckingCrash(const Vec3& localVelocity) const;
+
+ protected:
+  void Enabled() override;
+  void Disabled() override;
+};
+
+/// A small car.
+class zvMINIBreakableObject : public zvVehicleBreakableObject {
+  ZV_TYPE(zvMINIBreakableObject, zvVehicleBreakableObject);
+};
+
+/// A mobility scooter.
+class zvMobilityScooterBreakableObject : public zvVehicleBreakableObject {
+  ZV_TYPE(zvMobilityScooterBreakableObject, zvVehicleBreakableObject);
+};
+
+/// A rally car.
+class zvVROGBreakableObject : public zvVehicleBreakableObject {
+  ZV_TYPE(zvVROGBreakableObject, zvVehicleBreakableObject);
+};
+
+/// A camper van.
+class zvVWBreakableObject : public zvVehicleBreakableObject {
+  ZV_TYPE(zvVWBreakableObject, zvVehicleBreakableObject);
 };
 
 /// A token that a player breaks by touching it, and which then vanishes.
