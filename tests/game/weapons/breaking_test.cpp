@@ -5,6 +5,7 @@
 #include "game/core/tools/tool_library.h"
 #include "game/legacy/removal_behaviours.h"
 #include "game/save/collectables/collectable_manager.h"
+#include "game/vehicles/bikes/bmx_system.h"
 #include "game/vehicles/cars/vehicle_damage.h"
 #include "game/weapons/ballistics/explosion_manager.h"
 #include "game/weapons/damage/break_reactions.h"
@@ -287,6 +288,11 @@ TEST_F(Breakables, ACarIsWreckedByEnoughGunfireOrAFastCrashFromAbove) {
   const auto tough = Spawn(R"({"components": {"zvVehicleBreakableObject": {"ballisticBreakThreshold": 0}}})");
   tough->Get<zvVehicleBreakableObject>()->BallisticImpact(hit, 100);
   EXPECT_FALSE(tough->Get<zvVehicleBreakableObject>()->broken) << "no threshold, no wreck by gunfire";
+
+  const auto bike = Spawn(R"({"components": {"zvBMXSystem": {}, "zvBMXBreakableObject": {"vehicleController": "."}}})");
+  bike->Get<zvBMXSystem>()->m_sumImpactVelocity = {0, -25, 0};
+  bike->Get<zvBMXSystem>()->onImpact();
+  EXPECT_TRUE(bike->Get<zvBMXBreakableObject>()->broken) << "a bike lands as hard as a car";
 
   const auto controller = car->Get<VehicleController>();
   car->Get<zvVehicleBreakableObject>()->SetEnabled(false);

@@ -5,6 +5,7 @@
 #include "engine/physics/joint.h"
 #include "game/core/objects/object.h"
 #include "game/core/objects/vehicle_system.h"
+#include "game/vehicles/bikes/bmx_system.h"
 #include "game/vehicles/cars/vehicle_damage.h"
 #include "game/weapons/ballistics/projectile.h"
 
@@ -20,11 +21,12 @@ ZV_DESCRIBE(zvSnowballBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvProjectileBreakableObject, "zvDamage") { ZV_FIELDS(projectile); }
 ZV_DESCRIBE(zvEggBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvMugBreakableObject, "zvDamage") {}
-ZV_DESCRIBE(zvVehicleBreakableObject, "zvDamage") {
-  ZV_FIELDS(vehicleDamage, vehicleSystem, vehicleController, minVelocity, wheelPrefab, wheelLocations, damageSustained,
-            ballisticBreakThreshold);
+ZV_DESCRIBE(zvGroundVehicleBreakableObject, "zvDamage") {
+  ZV_FIELDS(vehicleSystem, minVelocity, wheelPrefab, wheelLocations, damageSustained, ballisticBreakThreshold);
   ZV_OPERATIONS(OnVehicleImpact);
 }
+ZV_DESCRIBE(zvVehicleBreakableObject, "zvDamage") { ZV_FIELDS(vehicleDamage, vehicleController); }
+ZV_DESCRIBE(zvBMXBreakableObject, "zvDamage") { ZV_FIELDS(vehicleDamage, vehicleController); }
 ZV_DESCRIBE(zvMINIBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvMobilityScooterBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvVROGBreakableObject, "zvDamage") {}
@@ -41,25 +43,25 @@ void zvProjectileBreakableObject::Disabled() {
   if (projectile) projectile->OnImpact.Remove(this, &Self::OnProjectileImpact);
 }
 
-void zvVehicleBreakableObject::Enabled() {
+void zvGroundVehicleBreakableObject::Enabled() {
   Base::Enabled();
-  if (vehicleController) vehicleController->onImpact.AddOnce(this, &Self::OnVehicleImpact);
+  if (Event<>* report = ImpactReport()) report->AddOnce(this, &Self::OnVehicleImpact);
 }
 
-void zvVehicleBreakableObject::Disabled() {
+void zvGroundVehicleBreakableObject::Disabled() {
   Base::Disabled();
-  if (vehicleController) vehicleController->onImpact.Remove(this, &Self::OnVehicleImpact);
+  if (Event<>* report = ImpactReport()) report->Remove(this, &Self::OnVehicleImpact);
 }
 
-void zvVehicleBreakableObject::BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) {
+void zvGroundVehicleBreakableObject::BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) {
   const float shot = impact.projectile ? impact.projectile->damage() : 0;
   damageSustained += shot + impactMultiplier * Length(impact.impactForce);
-  if (vehicleDamage) vehicleDamage->ProcessExternalImpact(impact.pos, impact.impactVelocity);
+  Dent(impact);
   if (BreakOnBallistics) BreakObject();
   if (ballisticBreakThreshold > 0 && damageSustained > ballisticBreakThreshold) BreakObject();
 }
 
-void zvVehicleBreakableObject::BreakObject() {
+void zvGroundVehicleBreakableObject::BreakObject() {
   if (broken) return;
   // Hinged parts such as doors come off at the next step.
   for (const Ref<Joint>& joint : GetAllInChildren<Joint>()) {
@@ -76,21 +78,44 @@ void zvVehicleBreakableObject::BreakObject() {
   zvContainerBreakableObject::BreakObject();
 }
 
-bool zvVehicleBreakableObject::IsWreckingCrash(const Vec3& localVelocity) const {
+bool zvGroundVehicleBreakableObject::IsWreckingCrash(const Vec3& localVelocity) {
   constexpr float kLeast = 0.00001f;
   constexpr float kDownward = 0.8f;  ///< Within about 37 degrees of straight down.
   constexpr float kWreckingSpeed = 18;
-  const Vec3 world =
-      Length(localVelocity) > minVelocity
-          ? (vehicleController ? vehicleController->Owner()->DirectionToWorld(localVelocity) : localVelocity)
-          : Vec3(0);
+  const Vec3 world = Length(localVelocity) > minVelocity
+                         ? (Controller() ? Controller()->Owner()->DirectionToWorld(localVelocity) : localVelocity)
+                         : Vec3(0);
   const float speed = Length(world);
   const Vec3 direction = speed > kLeast ? world / speed : Vec3(0);
   return Dot(direction, -kUp) > kDownward && speed > kWreckingSpeed;
 }
 
-void zvVehicleBreakableObject::OnVehicleImpact() {
-  if (vehicleController && IsWreckingCrash(vehicleController->m_sumImpactVelocity)) BreakObject();
+void zvGroundVehicleBreakableObject::OnVehicleImpact() {
+  if (Controller() && IsWreckingCrash(ReportedVelocity())) BreakObject();
+}
+
+void zvVehicleBreakableObject::Dent(const zvBallisticImpact& impact) {
+  if (vehicleDamage) vehicleDamage->ProcessExternalImpact(impact.pos, impact.impactVelocity);
+}
+
+Component* zvVehicleBreakableObject::Controller() { return vehicleController.Get(); }
+
+Event<>* zvVehicleBreakableObject::ImpactReport() { return vehicleController ? &vehicleController->onImpact : nullptr; }
+
+Vec3 zvVehicleBreakableObject::ReportedVelocity() {
+  return vehicleController ? vehicleController->m_sumImpactVelocity : Vec3(0);
+}
+
+void zvBMXBreakableObject::Dent(const zvBallisticImpact& impact) {
+  if (vehicleDamage) vehicleDamage->ProcessExternalImpact(impact.pos, impact.impactVelocity);
+}
+
+Component* zvBMXBreakableObject::Controller() { return vehicleController.Get(); }
+
+Event<>* zvBMXBreakableObject::ImpactReport() { return vehicleController ? &vehicleController->onImpact : nullptr; }
+
+Vec3 zvBMXBreakableObject::ReportedVelocity() {
+  return vehicleController ? vehicleController->m_sumImpactVelocity : Vec3(0);
 }
 
 void zvCollectableTokenBreakableObject::BallisticImpact(const zvBallisticImpact& /*impact*/,

@@ -7,6 +7,8 @@ namespace game {
 
 class VehicleController;
 class VehicleDamage;
+class zvBMXDamage;
+class zvBMXSystem;
 class zvProjectile;
 class zvVehicleSystem;
 
@@ -88,15 +90,13 @@ class zvMugBreakableObject : public zvProjectileBreakableObject {
   ZV_TYPE(zvMugBreakableObject, zvProjectileBreakableObject);
 };
 
-/// A car that gunfire wears down and a hard crash from above wrecks: its hinged parts fall off and its wheels roll
-/// away.
-class zvVehicleBreakableObject : public zvContainerBreakableObject {
-  ZV_TYPE(zvVehicleBreakableObject, zvContainerBreakableObject);
+/// The base of cars and bikes: gunfire wears them down and a hard crash from above wrecks them, their hinged parts
+/// falling off and their wheels rolling away.
+class zvGroundVehicleBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvGroundVehicleBreakableObject, zvContainerBreakableObject);
 
  public:
-  Ref<VehicleDamage> vehicleDamage;
   Ref<zvVehicleSystem> vehicleSystem;
-  Ref<VehicleController> vehicleController;
   float minVelocity = 10;  ///< Metres a second of a crash that counts at all.
   Ref<SceneObject> wheelPrefab;
   List<Ref<SceneObject>> wheelLocations;
@@ -107,12 +107,47 @@ class zvVehicleBreakableObject : public zvContainerBreakableObject {
   void BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) override;
   void BreakObject() override;
   void OnVehicleImpact();
-  /// Whether a reported crash velocity, in the car's space, wrecks it.
-  bool IsWreckingCrash(const Vec3& localVelocity) const;
+  /// Whether a reported crash velocity, in the vehicle's space, wrecks it.
+  bool IsWreckingCrash(const Vec3& localVelocity);
 
  protected:
   void Enabled() override;
   void Disabled() override;
+  virtual void Dent(const zvBallisticImpact& impact) = 0;
+  /// The physics that reports its crashes, and the report's mean velocity in its space.
+  virtual Component* Controller() = 0;
+  virtual Event<>* ImpactReport() = 0;
+  virtual Vec3 ReportedVelocity() = 0;
+};
+
+/// A car.
+class zvVehicleBreakableObject : public zvGroundVehicleBreakableObject {
+  ZV_TYPE(zvVehicleBreakableObject, zvGroundVehicleBreakableObject);
+
+ public:
+  Ref<VehicleDamage> vehicleDamage;
+  Ref<VehicleController> vehicleController;
+
+ protected:
+  void Dent(const zvBallisticImpact& impact) override;
+  Component* Controller() override;
+  Event<>* ImpactReport() override;
+  Vec3 ReportedVelocity() override;
+};
+
+/// A bicycle or moped.
+class zvBMXBreakableObject : public zvGroundVehicleBreakableObject {
+  ZV_TYPE(zvBMXBreakableObject, zvGroundVehicleBreakableObject);
+
+ public:
+  Ref<zvBMXDamage> vehicleDamage;
+  Ref<zvBMXSystem> vehicleController;
+
+ protected:
+  void Dent(const zvBallisticImpact& impact) override;
+  Component* Controller() override;
+  Event<>* ImpactReport() override;
+  Vec3 ReportedVelocity() override;
 };
 
 /// A small car.
