@@ -5,6 +5,7 @@
 #include "game/core/tools/tool_library.h"
 #include "game/legacy/removal_behaviours.h"
 #include "game/save/collectables/collectable_manager.h"
+#include "game/vehicles/aircraft/rotor_zones.h"
 #include "game/vehicles/bikes/bmx_system.h"
 #include "game/vehicles/cars/vehicle_damage.h"
 #include "game/weapons/ballistics/explosion_manager.h"
@@ -298,6 +299,24 @@ TEST_F(Breakables, ACarIsWreckedByEnoughGunfireOrAFastCrashFromAbove) {
   car->Get<zvVehicleBreakableObject>()->SetEnabled(false);
   car->Get<zvVehicleBreakableObject>()->SetEnabled(true);
   EXPECT_EQ(controller->onImpact.HasSubscribers(), true) << "one subscription after a disable and enable";
+}
+
+TEST_F(Breakables, AHelicopterComesDownSixSecondsAfterItsMainRotorBreaks) {
+  const auto heli = Spawn(R"({"components": {"zvHeliRotorZone": {}, "zvHelicopterSystem": {"mainRotor": "."},
+      "zvHeliBreakableObject": {"helicopterController": ".", "rotors": ["."], "ballisticBreakThreshold": 0}}})");
+  const auto wreck = heli->Get<zvHeliBreakableObject>();
+  heli->Get<zvHeliRotorZone>()->BreakBlades();
+  RunSeconds(5);
+  EXPECT_FALSE(wreck->broken);
+  RunSeconds(1.5);
+  EXPECT_TRUE(wreck->broken);
+
+  const auto drone = Spawn(R"({"components": {"zvDroneBreakableObject": {"ballisticBreakThreshold": 0}}})");
+  zvBallisticImpact graze;
+  graze.impactForce = {0, 0.01f, 0};
+  drone->Get<zvDroneBreakableObject>()->BallisticImpact(graze, 1);
+  EXPECT_TRUE(drone->Get<zvDroneBreakableObject>()->broken) << "a threshold of 0 gives way to any damage";
+  EXPECT_EQ(CountLogged("total drone damage"), 1);
 }
 
 }  // namespace

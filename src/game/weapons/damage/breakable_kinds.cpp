@@ -5,6 +5,7 @@
 #include "engine/physics/joint.h"
 #include "game/core/objects/object.h"
 #include "game/core/objects/vehicle_system.h"
+#include "game/vehicles/aircraft/rotor_zones.h"
 #include "game/vehicles/bikes/bmx_system.h"
 #include "game/vehicles/cars/vehicle_damage.h"
 #include "game/weapons/ballistics/projectile.h"
@@ -21,6 +22,12 @@ ZV_DESCRIBE(zvSnowballBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvProjectileBreakableObject, "zvDamage") { ZV_FIELDS(projectile); }
 ZV_DESCRIBE(zvEggBreakableObject, "zvDamage") {}
 ZV_DESCRIBE(zvMugBreakableObject, "zvDamage") {}
+ZV_DESCRIBE(zvRotorVehicleBreakableObject, "zvDamage") {
+  ZV_FIELDS(vehicleSystem, damageSustained, ballisticBreakThreshold);
+}
+ZV_DESCRIBE(zvBiplaneBreakableObject, "zvDamage") { ZV_FIELDS(propeller); }
+ZV_DESCRIBE(zvDroneBreakableObject, "zvDamage") { ZV_FIELDS(drone, rotors); }
+ZV_DESCRIBE(zvHeliBreakableObject, "zvDamage") { ZV_FIELDS(helicopterController, rotors); }
 ZV_DESCRIBE(zvGroundVehicleBreakableObject, "zvDamage") {
   ZV_FIELDS(vehicleSystem, minVelocity, wheelPrefab, wheelLocations, damageSustained, ballisticBreakThreshold);
   ZV_OPERATIONS(OnVehicleImpact);
@@ -42,6 +49,69 @@ void zvProjectileBreakableObject::Disabled() {
   Base::Disabled();
   if (projectile) projectile->OnImpact.Remove(this, &Self::OnProjectileImpact);
 }
+
+// Aircraft.
+
+void zvRotorVehicleBreakableObject::BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) {
+  const float shot = impact.projectile ? impact.projectile->damage() : 0;
+  damageSustained += shot + impactMultiplier * Length(impact.impactForce);
+  LogDamage();
+  if (BreakOnBallistics) BreakObject();
+  if (damageSustained > ballisticBreakThreshold) BreakObject();
+}
+
+void zvRotorVehicleBreakableObject::BreakObject() {
+  if (broken) return;
+  if (vehicleSystem) vehicleSystem->SetActiveState(zvVehicleActiveState::DESTROYED);
+  BreakBlades();
+  zvContainerBreakableObject::BreakObject();
+}
+
+void zvRotorVehicleBreakableObject::LateFrame() {
+  if (!broken && RotorLost()) BreakObject();
+}
+
+void zvBiplaneBreakableObject::BreakBlades() {
+  if (propeller) propeller->BreakBlades();
+}
+
+bool zvBiplaneBreakableObject::RotorLost() {
+  constexpr float kSeconds = 2;
+  return propeller && propeller->propeller && propeller->propeller->isBroken &&
+         propeller->propeller->breakTime.Seconds() > kSeconds;
+}
+
+void zvDroneBreakableObject::LogDamage() { LogError("total drone damage {}", damageSustained); }
+
+void zvDroneBreakableObject::BreakBlades() {
+  for (const Ref<zvDroneRotorZone>& rotor : rotors) {
+    if (rotor) rotor->BreakBlades();
+  }
+}
+
+bool zvDroneBreakableObject::RotorLost() {
+  constexpr float kSeconds = 6;
+  if (!drone) return false;
+  return drone->rotors.IndexWhere([](const Ref<zvDroneRotorZone>& rotor) {
+    return rotor && rotor->isBroken && rotor->breakTime.Seconds() > kSeconds;
+  }) >= 0;
+}
+
+void zvHeliBreakableObject::LogDamage() { LogError("total heli damage {}", damageSustained); }
+
+void zvHeliBreakableObject::BreakBlades() {
+  for (const Ref<zvHeliRotorZone>& rotor : rotors) {
+    if (rotor) rotor->BreakBlades();
+  }
+}
+
+bool zvHeliBreakableObject::RotorLost() {
+  constexpr float kSeconds = 6;
+  const Ref<zvHeliRotorZone> rotor = helicopterController ? helicopterController->mainRotor : nullptr;
+  return rotor && rotor->isBroken && rotor->breakTime.Seconds() > kSeconds;
+}
+
+// Cars and bikes.
 
 void zvGroundVehicleBreakableObject::Enabled() {
   Base::Enabled();

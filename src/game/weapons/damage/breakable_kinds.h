@@ -7,7 +7,12 @@ namespace game {
 
 class VehicleController;
 class VehicleDamage;
+class zvAirPlaneRotorZone;
 class zvBMXDamage;
+class zvDroneRotorZone;
+class zvFantomDroneVehicle;
+class zvHeliRotorZone;
+class zvHelicopterSystem;
 class zvBMXSystem;
 class zvProjectile;
 class zvVehicleSystem;
@@ -148,6 +153,66 @@ class zvBMXBreakableObject : public zvGroundVehicleBreakableObject {
   Component* Controller() override;
   Event<>* ImpactReport() override;
   Vec3 ReportedVelocity() override;
+};
+
+/// The base of aircraft: gunfire wears them down, and a broken rotor brings them down a little later.
+class zvRotorVehicleBreakableObject : public zvContainerBreakableObject {
+  ZV_TYPE(zvRotorVehicleBreakableObject, zvContainerBreakableObject);
+
+ public:
+  Ref<zvVehicleSystem> vehicleSystem;
+  float damageSustained = 0;
+  float ballisticBreakThreshold = 3000;  ///< Any hit that adds damage breaks one set to 0 or less.
+
+  void BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) override;
+  void BreakObject() override;
+
+ protected:
+  void LateFrame() override;
+  virtual void LogDamage() {}
+  virtual void BreakBlades() = 0;
+  /// Whether a rotor broke long enough ago to bring it down.
+  virtual bool RotorLost() = 0;
+};
+
+/// A biplane, downed 2 s after its propeller breaks.
+class zvBiplaneBreakableObject : public zvRotorVehicleBreakableObject {
+  ZV_TYPE(zvBiplaneBreakableObject, zvRotorVehicleBreakableObject);
+
+ public:
+  Ref<zvAirPlaneRotorZone> propeller;
+
+ protected:
+  void BreakBlades() override;
+  bool RotorLost() override;
+};
+
+/// A camera drone, downed 6 s after any rotor breaks.
+class zvDroneBreakableObject : public zvRotorVehicleBreakableObject {
+  ZV_TYPE(zvDroneBreakableObject, zvRotorVehicleBreakableObject);
+
+ public:
+  Ref<zvFantomDroneVehicle> drone;
+  List<Ref<zvDroneRotorZone>> rotors;
+
+ protected:
+  void LogDamage() override;
+  void BreakBlades() override;
+  bool RotorLost() override;
+};
+
+/// A helicopter, downed 6 s after its main rotor breaks.
+class zvHeliBreakableObject : public zvRotorVehicleBreakableObject {
+  ZV_TYPE(zvHeliBreakableObject, zvRotorVehicleBreakableObject);
+
+ public:
+  Ref<zvHelicopterSystem> helicopterController;
+  List<Ref<zvHeliRotorZone>> rotors;
+
+ protected:
+  void LogDamage() override;
+  void BreakBlades() override;
+  bool RotorLost() override;
 };
 
 /// A small car.
