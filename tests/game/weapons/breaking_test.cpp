@@ -8,6 +8,7 @@
 #include "game/vehicles/aircraft/rotor_zones.h"
 #include "game/vehicles/bikes/bmx_system.h"
 #include "game/vehicles/cars/vehicle_damage.h"
+#include "game/vehicles/systems/vehicle_audio_player.h"
 #include "game/weapons/ballistics/explosion_manager.h"
 #include "game/weapons/damage/break_reactions.h"
 #include "game/weapons/damage/breakable_kinds.h"
@@ -294,6 +295,11 @@ TEST_F(Breakables, ACarIsWreckedByEnoughGunfireOrAFastCrashFromAbove) {
   bike->Get<zvBMXSystem>()->m_sumImpactVelocity = {0, -25, 0};
   bike->Get<zvBMXSystem>()->onImpact();
   EXPECT_TRUE(bike->Get<zvBMXBreakableObject>()->broken) << "a bike lands as hard as a car";
+
+  const auto van = Spawn(R"({"components": {"zvVehicleBreakableObject": {}, "zvVehicleDamageOnBreak": {},
+      "zvStopVehicleAudioOnBreak": {}}, "children": [{"name": "engine", "components": {"zvVehicleAudioPlayer": {}}}]})");
+  van->Get<zvBreakableObject>()->BreakObject();
+  EXPECT_TRUE(van->Find("engine")->Get<zvVehicleAudioPlayer>()->audioEnded) << "found below it, and silenced";
 
   const auto controller = car->Get<VehicleController>();
   car->Get<zvVehicleBreakableObject>()->SetEnabled(false);

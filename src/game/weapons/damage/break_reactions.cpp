@@ -17,6 +17,7 @@
 #include "game/save/achievements/jams_manager.h"
 #include "game/save/collectables/collectable_manager.h"
 #include "game/vehicles/cars/vehicle_damage.h"
+#include "game/vehicles/systems/vehicle_audio_player.h"
 #include "game/weapons/ballistics/explosion_manager.h"
 #include "game/weapons/damage/mesh_exploder.h"
 
@@ -48,6 +49,7 @@ ZV_DESCRIBE(zvSpawnCollectablesOnBreak, "zvDamage") {}
 ZV_DESCRIBE(zvSpawnToolsOnBreak, "zvDamage") {}
 ZV_DESCRIBE(zvSpawnFAPSOnBreak, "zvDamage") { ZV_FIELDS(spawnOnForceBreak); }
 ZV_DESCRIBE(zvVehicleDamageOnBreak, "zvDamage") { ZV_FIELDS(vehicleDamage); }
+ZV_DESCRIBE(zvStopVehicleAudioOnBreak, "zvDamage") { ZV_FIELDS(audioPlayer); }
 
 void zvChecklistItemOnBreak::Checklist() {
   if (checklistDefinition) zvJAMSManager::CompleteChecklistItem(checklistDefinition, checklistItem);
@@ -201,6 +203,15 @@ Ref<SceneObject> zvSpawnFAPSOnBreak::InstantiateById(const std::string& assetId,
 
 void zvVehicleDamageOnBreak::OnBreakObject() {
   if (vehicleDamage) vehicleDamage->FillChannel();
+}
+
+void zvStopVehicleAudioOnBreak::StartComponent() {
+  Base::StartComponent();
+  if (!audioPlayer) audioPlayer = GetInChildren<zvVehicleAudioPlayer>();
+}
+
+void zvStopVehicleAudioOnBreak::OnBreakObject() {
+  if (audioPlayer) audioPlayer->EndAudio();
 }
 
 }  // namespace game

@@ -222,6 +222,18 @@ class zvSpawnFAPSOnBreak : public zvSpawnItemsOnBreak {
 };
 
 class VehicleDamage;
+class zvVehicleAudioPlayer;
+
+/// Silences a wrecked vehicle.
+class zvStopVehicleAudioOnBreak : public zvBreakableComponent {
+  ZV_TYPE(zvStopVehicleAudioOnBreak, zvBreakableComponent);
+
+ public:
+  Ref<zvVehicleAudioPlayer> audioPlayer;  ///< The first active one on it or below when empty.
+
+  void StartComponent() override;
+  void OnBreakObject() override;
+};
 
 /// Gives a wrecked car's damage meshes their fully damaged look.
 class zvVehicleDamageOnBreak : public zvBreakableComponent {
