@@ -211,6 +211,35 @@ TEST_F(Dressing, RandomOutfitsDrawEachKindByItsChance) {
   EXPECT_EQ(seenHats, hats);
 }
 
+TEST_F(Dressing, GeneratedCharactersAreEachTheirOwn) {
+  const auto wardrobe = MakeAsset<zvWRAPSDefinition>();
+  wardrobe->anatomy = {"skin_green", "eyes"};
+  wardrobe->garments = {"t_shirt_red"};
+  const auto body = MakeAsset<zvIPACSAvatarWRAPSGenerator>();
+  body->WRAPSCollection = {{"town", {wardrobe}}};
+  const auto clothes = MakeAsset<zvIPACSAvatarWRAPSGenerator>();
+  clothes->forceAnatomy = false;
+  clothes->garmentPropabilities = {{zvGarmentType::top, 1}};
+  const auto generator = MakeAsset<zvIPACSAvatarProfileGenerator>();
+  generator->anatomyGenerator = body;
+  generator->outfitGenerators = {{"casual", clothes}};
+
+  const auto first = generator->CreateAvatarProfileInstance();
+  const auto second = generator->CreateAvatarProfileInstance();
+  EXPECT_NE(first->avatarid, second->avatarid);
+  EXPECT_EQ(first->avatarid.size(), 36u);
+  EXPECT_EQ(first->firstname, "Pim");
+  EXPECT_EQ(first->anatomy, (Ids{"skin_green", "eyes"}));
+  EXPECT_TRUE(first->wardrobe.IsEmpty()) << "no wardrobe generator";
+  EXPECT_EQ(first->GetFullWRAPSList("casual"), (Ids{"skin_green", "eyes", "t_shirt_red"}));
+  ASSERT_TRUE(first->characteristics);
+  EXPECT_EQ(first->characteristics->curiosity, 0);
+
+  zvIPACSAvatarProfile named;
+  generator->PopulateProfile(named, "frog_green");
+  EXPECT_EQ(named.avatarid, "frog_green");
+}
+
 TEST_F(Dressing, EverythingInTheWardrobeIsSeenOnAWalkingFrog) {
   const Ids outfits[] = {
       {"skin_green", "eyes", "t_shirt_red", "party_hat"},

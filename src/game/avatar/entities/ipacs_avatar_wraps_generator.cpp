@@ -1,5 +1,6 @@
 #include "game/avatar/entities/ipacs_avatar_wraps_generator.h"
 
+#include "game/avatar/entities/ipacs_animation_controller_profile.h"
 #include "game/wraps/wraps_definition.h"
 #include "game/wraps/wraps_definition_manager.h"
 #include "game/wraps/wraps_manager.h"
@@ -14,6 +15,14 @@ ZV_DESCRIBE(zvAccessoryProbability, "zvWRAPS") { ZV_FIELDS(type, probability); }
 ZV_DESCRIBE(zvIPACSAvatarWRAPSGenerator, "zvIPACS") {
   ZV_FIELDS(collectionId, WRAPSCollection, garmentPropabilities, accessoryPropabilities, anatomyPropabilities,
             creatureType, forceAnatomy);
+}
+
+ZV_DESCRIBE(zvIPACSOutfitGenerator, "zvIPACS") { ZV_FIELDS(outfitName, outfitGenerator); }
+ZV_DESCRIBE(zvIPACSAnimationGenerator, "zvIPACS") { ZV_FIELDS(animationName, animationProfile); }
+ZV_DESCRIBE(zvIPACSFile, "zvIPACS") {}
+ZV_DESCRIBE(zvIPACSAvatarProfileGenerator, "zvIPACS") {
+  ZV_FIELDS(creatureType, anatomyGenerator, wardrobeGenerator, outfitGenerators, animationControllerProfile,
+            animationProfileGenerators);
 }
 
 namespace {
@@ -100,6 +109,36 @@ List<std::string> zvIPACSAvatarWRAPSGenerator::GenerateWRAPSList() {
     AddIfAny(list, accessory(type));
   }
   return list;
+}
+
+Ref<zvIPACSAvatarProfile> zvIPACSAvatarProfileGenerator::CreateAvatarProfileInstance() {
+  const auto profile = MakeAsset<zvIPACSAvatarProfile>();
+  PopulateProfile(*profile, "");
+  return profile;
+}
+
+void zvIPACSAvatarProfileGenerator::PopulateProfile(zvIPACSAvatarProfile& profile, std::string_view assetId) {
+  profile.firstname = "Pim";
+  profile.creatureType = creatureType;
+  profile.avatarid = assetId.empty() ? NewGuid() : std::string(assetId);
+  profile.characteristics.emplace();
+  profile.characteristics->hygiene = RandomValue();
+  profile.characteristics->vanity = RandomValue();
+  if (anatomyGenerator) profile.anatomy = anatomyGenerator->GetWRAPS();
+  if (wardrobeGenerator) profile.wardrobe = wardrobeGenerator->GetWRAPS();
+  for (const zvIPACSOutfitGenerator& generator : outfitGenerators) {
+    auto uniform = std::make_shared<zvIPACSAvatarUniform>();
+    uniform->uniformGenerator = generator.outfitGenerator;
+    uniform->name = generator.outfitName;
+    if (generator.outfitGenerator) uniform->outfit = generator.outfitGenerator->GetWRAPS();
+    profile.outfits.Add(std::move(uniform));
+  }
+  if (animationControllerProfile) profile.animationControllerProfile = animationControllerProfile;
+  for (const zvIPACSAnimationGenerator& generator : animationProfileGenerators) {
+    if (!generator.animationName.empty() && generator.animationProfile) {
+      profile.animationProfileItems.Add({generator.animationName, generator.animationProfile});
+    }
+  }
 }
 
 }  // namespace game
