@@ -151,6 +151,9 @@ class VehicleController : public Component {
   float m_speed = 0;       ///< Forward, relative to what it stands on.
   float m_speedAngle = 0;  ///< Degrees between the motion and the heading, positive to the right.
   float m_steerAngle = 0;
+  // The impacts gathered since the last report: vehicle-local, and averaged while `onImpact` runs.
+  Vec3 m_sumImpactPosition{0};
+  Vec3 m_sumImpactVelocity{0};
 
   const List<WheelData>& wheelData() const { return m_wheelData; }
   float speed() const { return m_speed; }
@@ -226,8 +229,6 @@ class VehicleController : public Component {
   List<int> m_colLayers;
   float m_referenceDownforce = 1;
   int m_sumImpactCount = 0;
-  Vec3 m_sumImpactPosition{0};
-  Vec3 m_sumImpactVelocity{0};
   int m_sumImpactHardness = 0;
   float m_lastImpactTime = 0;
   Vec3 m_localDragPosition{0};
