@@ -25,22 +25,34 @@ class Driving : public Play {
     RunFrames(2);
     Find("green frog's home")->SetPose(spawnAt, kIdentity);
     car = Spawn(R"({"template": "vehicles/car", "position": [1.3, 0.3, -7.9]})")->Get<VehicleController>();
-    Press(Key::Space);
+    Join();
     const auto players = zvPlayerManagement::Instance()->players;
     ASSERT_EQ(players.Count(), 1);
     player = players[0];
     RunSeconds(1);
-    Press(Key::Space);
+    Join();
     frog = player->avatar;
     ASSERT_TRUE(frog) << "a frog picked on the plinths";
     RunSeconds(1);
   }
 
+  void Join() {
+    if (pad) {
+      Press(*pad, Control::Action1);
+    } else {
+      Press(Key::Space);
+    }
+  }
+  bool Seated() const {
+    const auto controller = frog->controllerManager()->activeController;
+    return controller && controller->isSeated();
+  }
   std::string Controller() const { return frog->controllerManager()->activeControllerName; }
   Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
   Vec3 CameraAt() const { return zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Position(); }
 
   Vec3 spawnAt{0, 0.05f, -8};
+  std::optional<TestPad> pad;  ///< Plays with this when there is one, and with the keys otherwise.
   Ref<zvPlayer> player;
   Ref<zvAvatar> frog;
   Ref<VehicleController> car;
@@ -75,6 +87,30 @@ TEST_F(Driving, ByKeys) {
   EXPECT_LT(Distance(body->Position(), car->Owner()->Find("exit")->Position()), 1.5f);
   EXPECT_EQ(car->handbrakeInput, 1);
   EXPECT_TRUE(RunUntil([&] { return std::abs(car->speed()) < 0.1f; }, 8)) << "the empty car stops";
+}
+
+/// The same car, driven by a pad.
+class DrivingByPad : public Driving {
+ protected:
+  void SetUp() override {
+    pad.emplace();
+    Driving::SetUp();
+  }
+  void TearDown() override { pad.reset(); }
+};
+
+TEST_F(DrivingByPad, ReverseBrakesThenBacks) {
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "it is " << Controller();
+  Hold(*pad, Control::RightTrigger, 3);
+  const float forward = car->speed();
+  EXPECT_GT(forward, 5);
+  pad->Down(Control::LeftTrigger);
+  RunSeconds(0.5);
+  EXPECT_GT(car->brakeInput, 0.9f) << "Reverse brakes while it rolls forward";
+  EXPECT_LT(car->speed(), forward);
+  EXPECT_TRUE(RunUntil([&] { return car->speed() < -2; }, 6)) << "then it backs";
+  pad->Up(Control::LeftTrigger);
+  Picture("driving_backs");
 }
 
 TEST_F(Driving, CarsStandParkedNearTheStart) {
