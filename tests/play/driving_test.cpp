@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
@@ -67,6 +68,8 @@ TEST_F(Driving, ByKeys) {
       << "at the door it gets in; it is " << Controller();
   RunSeconds(1);
   EXPECT_TRUE(car->Get<zvIgnitionTool>()->engineOn);
+  const auto engineSound = car->Owner()->Find("sounds/engine")->Get<AudioSource>();
+  EXPECT_TRUE(engineSound->IsPlaying()) << "the engine is heard";
   Picture("driving_seated");
 
   Hold(Key::W, 1);
