@@ -1,6 +1,8 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/vehicles/car/common_tools.h"
 #include "game/vehicles/car/vehicle_controller.h"
+#include "game/vehicles/car/vehicle_damage.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -77,6 +79,21 @@ TEST_F(CarPhysics, ReportsAWallAsOneAveragedImpact) {
   EXPECT_LT(velocity.z, -2) << "the wall came at it from in front";
   EXPECT_EQ(car->localImpactVelocity(), kZero) << "the sums are cleared after the call";
   EXPECT_EQ(VehicleController::current(), nullptr);
+}
+
+TEST_F(CarPhysics, AWallDentsTheBodyWithinItsLimit) {
+  const auto damage = car->Get<VehicleDamage>();
+  const auto mesh = car->Owner()->Find("body")->Get<MeshRenderer>()->OwnMesh();
+  const List<Vec3> before = mesh->positions;
+  Spawn(R"({"layer": "Building", "position": [0, 1, -520], "scale": [20, 2, 1], "components": {"BoxCollider": {}}})");
+  car->throttleInput = 1;
+  EXPECT_TRUE(RunUntil([&] { return damage->meshDamage() > 0; }, 10));
+  float furthest = 0;
+  for (int i = 0; i < before.Count(); ++i) furthest = std::max(furthest, Distance(before[i], mesh->positions[i]));
+  EXPECT_GT(furthest, 0.01f) << "dented";
+  EXPECT_LE(furthest, damage->maxDisplacement + 1e-4f);
+  damage->SetEnabled(false);
+  EXPECT_EQ(mesh->positions, before) << "a disabled car is whole again";
 }
 
 TEST(CommonTools, BiasBendsTheLineThroughItsMiddle) {
