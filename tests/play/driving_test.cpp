@@ -22,10 +22,11 @@ class Driving : public Play {
   void SetUp() override {
     Play::SetUp();
     EnterTown();
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
     RunFrames(2);
     Find("green frog's home")->SetPose(spawnAt, kIdentity);
     car = Spawn(R"({"template": "vehicles/car", "position": [1.3, 0.3, -7.9]})")->Get<VehicleController>();
+    if (byTouch) RunSeconds(1);
     Join();
     const auto players = zvPlayerManagement::Instance()->players;
     ASSERT_EQ(players.Count(), 1);
@@ -38,12 +39,15 @@ class Driving : public Play {
   }
 
   void Join() {
-    if (pad) {
+    if (byTouch) {
+      players() ? TapText("Choose") : Tap({400, 200});
+    } else if (pad) {
       Press(*pad, Control::Action1);
     } else {
       Press(Key::Space);
     }
   }
+  static bool players() { return !zvPlayerManagement::Instance()->players.IsEmpty(); }
   bool Seated() const {
     const auto controller = frog->controllerManager()->activeController;
     return controller && controller->isSeated();
@@ -53,6 +57,7 @@ class Driving : public Play {
   Vec3 CameraAt() const { return zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Position(); }
 
   Vec3 spawnAt{0, 0.05f, -8};
+  bool byTouch = false;        ///< Joins with a tap, and drives with the on-screen controls.
   std::optional<TestPad> pad;  ///< Plays with this when there is one, and with the keys otherwise.
   Ref<zvPlayer> player;
   Ref<zvAvatar> frog;
@@ -114,6 +119,29 @@ TEST_F(DrivingByPad, ReverseBrakesThenBacks) {
   EXPECT_TRUE(RunUntil([&] { return car->speed() < -2; }, 6)) << "then it backs";
   pad->Up(Control::LeftTrigger);
   Picture("driving_backs");
+}
+
+/// The same car, driven on the screen.
+class DrivingByTouch : public Driving {
+ protected:
+  void SetUp() override {
+    byTouch = true;
+    Driving::SetUp();
+  }
+};
+
+TEST_F(DrivingByTouch, OnScreenPedalsDriveAndBack) {
+  // Where the drive panel puts its pedals on a 1280 by 720 screen, from the bottom left.
+  constexpr Vec2 kAccelerate{1150, 125};
+  constexpr Vec2 kReverse{992, 87};
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "it is " << Controller();
+  RunSeconds(0.5);
+  Picture("driving_by_touch");
+  Drag(kAccelerate, kAccelerate, 3);
+  EXPECT_GT(car->speed(), 5) << "the big arrow drives";
+  FingerDown(kReverse);
+  EXPECT_TRUE(RunUntil([&] { return car->speed() < -2; }, 8)) << "the down arrow brakes, then backs";
+  FingerUp(kReverse);
 }
 
 TEST_F(Driving, CarsStandParkedNearTheStart) {
