@@ -7,6 +7,7 @@
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/controllers/gun_prop_controller.h"
 #include "game/props/controllers/melee_prop_controller.h"
+#include "game/props/controllers/ui_prop_controller.h"
 #include "game/props/prop_item.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/weapons/guns/melee_impact_detection.h"
@@ -150,6 +151,20 @@ TEST_F(PropControllers, AnOpenUmbrellaBuildsUpItsLiftAndClosedItLetsGo) {
   umbrella->umbrellaInput().open = false;
   umbrella->ProcessPhysics(nullptr);
   EXPECT_EQ(umbrella->liftPower, 0) << "closed, it lifts nothing";
+}
+
+TEST_F(PropControllers, APropHeldByAFrogThatNobodyPlaysOpensNoLayer) {
+  for (const std::string layer : {"none", "scope"}) {
+    const auto thing = Spawn(fmt::format(R"({{"template": "props/mug", "position": [0, 1, 2],
+                                              "components": {{"zvUIPropController": {{"uiLayer": "{}"}}}}}})",
+                                         layer));
+    const auto prop = thing->Get<zvPropItem>();
+    RunFrames(1);
+    props->PickUpPropItem(prop);
+    ASSERT_TRUE(prop->IsHeld()) << layer;
+    EXPECT_FALSE(thing->Get<zvUIPropController>()->currentUICamera) << layer << ": a frog that nobody plays";
+    prop->ReleaseObject();
+  }
 }
 
 }  // namespace
