@@ -9,6 +9,7 @@
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
 #include "game/vehicles/car/vehicle_controller.h"
+#include "game/vehicles/seats/horn_avatar_controllable.h"
 #include "game/vehicles/systems/ignition_tool.h"
 #include "play/play_test.h"
 #include "support/picture.h"
@@ -77,6 +78,10 @@ TEST_F(Driving, ByKeys) {
   EXPECT_TRUE(engineSound->IsPlaying()) << "the engine is heard";
   Picture("driving_seated");
 
+  const auto horn = car->Get<zvHornAvatarControllable>();
+  Press(Key::F);
+  EXPECT_TRUE(horn->isControlled);
+  EXPECT_LT(horn->hornTime().Seconds(), 0.5f) << "Attack honks";
   Hold(Key::W, 1);
   Press(Key::E);
   EXPECT_TRUE(frog->controllerManager()->activeController->isSeated()) << "not within 4 s of getting in";
