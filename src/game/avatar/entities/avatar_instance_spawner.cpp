@@ -1,0 +1,33 @@
+#include "game/avatar/entities/avatar_instance_spawner.h"
+
+#include "game/avatar/avatar.h"
+#include "game/avatar/entities/avatar_entity.h"
+#include "game/avatar/entities/ipacs_avatar_profile.h"
+#include "game/npc/bots/bot.h"
+#include "game/npc/bots/bot_manager.h"
+#include "game/props/faps/faps_identity.h"
+#include "game/wraps/rigs/character_rig_manager.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvAvatarInstanceSpawner, "zvIPACS") {}
+
+Ref<zvFAPSSpawnInfo> zvAvatarInstanceSpawner::spawnInfo() { return GetOrAdd<zvFAPSSpawnInfo>(); }
+
+void zvAvatarInstanceSpawner::SpawnAvatarRepresentation(const Ref<zvIPACSAvatarProfile>& avatarProfile) {
+  if (!spawnTransform) spawnTransform = Owner();
+  const Ref<zvBot> bot = zvBotManager::GenerateBot();
+  if (!bot) return LogError("BOT MANANGER not loaded");
+  bot->instanceSpawner = this;
+  spawnInfo()->AddSpawnedBot(bot);
+  const Ref<zvAvatarEntity> entity = zvAvatarEntity::GetEntity(avatarProfile);
+  spawnedAvatar = CreateCreature(avatarProfile, spawnTransform->Position(), spawnTransform->Rotation());
+  if (!spawnedAvatar) return;
+  if (const auto rigs = spawnedAvatar->rigManager()) rigs->startWRAPSList = avatarProfile->GetFullWRAPSList("");
+  spawnedAvatar->SetEntity(entity);
+  spawnedAvatar->Init();
+  spawnedAvatar->SetBot(bot);
+  zvBotManager::Activate(spawnedAvatar);
+}
+
+}  // namespace game
