@@ -42,7 +42,7 @@ bool zvBot::IsNavigating() { return mind().IsNavigating(); }
 void zvBot::DestinationReached(const Vec3& position, bool forceCompletion) {
   mind().DestinationReached(position, forceCompletion);
 }
-void zvBot::ResetThoughts() { mind().ResetThoughts(); }
+void zvBot::ResetThoughts() { mind().ResetThoughts(this); }
 
 void zvBot::Think() {
   if (requestRespawn) PerformRespawn();
