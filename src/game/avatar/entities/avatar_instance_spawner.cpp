@@ -7,6 +7,7 @@
 #include "game/npc/bots/bot_manager.h"
 #include "game/props/faps/faps_identity.h"
 #include "game/wraps/rigs/character_rig_manager.h"
+#include "game/wraps/wardrobes/wardrobe.h"
 
 namespace game {
 
@@ -23,7 +24,11 @@ void zvAvatarInstanceSpawner::SpawnAvatarRepresentation(const Ref<zvIPACSAvatarP
   const Ref<zvAvatarEntity> entity = zvAvatarEntity::GetEntity(avatarProfile);
   spawnedAvatar = CreateCreature(avatarProfile, spawnTransform->Position(), spawnTransform->Rotation());
   if (!spawnedAvatar) return;
-  if (const auto rigs = spawnedAvatar->rigManager()) rigs->startWRAPSList = avatarProfile->GetFullWRAPSList("");
+  // A wardrobe beside the spawner dresses each of its bots anew; without one they wear the profile's outfit.
+  const Ref<zvWRAPSWardrobe> wardrobe = Get<zvWRAPSWardrobe>();
+  if (const auto rigs = spawnedAvatar->rigManager()) {
+    rigs->startWRAPSList = wardrobe ? wardrobe->GetWRAPS() : avatarProfile->GetFullWRAPSList("");
+  }
   spawnedAvatar->SetEntity(entity);
   spawnedAvatar->Init();
   spawnedAvatar->SetBot(bot);

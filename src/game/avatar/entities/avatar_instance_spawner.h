@@ -7,7 +7,8 @@ namespace game {
 
 class zvFAPSSpawnInfo;
 
-/// Puts a bot into the world: it makes the bot, its avatar, and is where the bot comes back to.
+/// Puts a bot into the world: it makes the bot, its avatar, and is where the bot comes back to. A wardrobe on its
+/// object dresses the avatar.
 class zvAvatarInstanceSpawner : public zvAvatarSpawner {
   ZV_TYPE(zvAvatarInstanceSpawner, zvAvatarSpawner);
 
