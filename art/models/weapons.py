@@ -27,7 +27,7 @@ def rifle():
     handguard = box(0.055, 0.06, 0.2, "wood", bevel=0.012).at(y=0.05, z=0.38)
     front_grip = box(0.035, 0.07, 0.035, "charcoal", bevel=0.008).at(y=-0.005, z=0.4)
     sight = box(0.015, 0.04, 0.015, "charcoal").at(y=0.11, z=0.44)
-    return body + stock + grip + magazine + handguard + front_grip + sight + _barrel(0.013, 0.24, "black", 0.06, 0.6)
+    return body + stock + grip + magazine + handguard + front_grip + sight + _barrel(0.013, 0.3, "black", 0.06, 0.46)
 
 
 @asset
@@ -41,7 +41,7 @@ def shotgun():
 @asset
 def shotgun_barrels():
     """Hinged at the origin, at the front of the breech."""
-    barrels = _barrel(0.018, 0.5, "charcoal", 0.05, 0.25) + _barrel(0.018, 0.5, "charcoal", 0.012, 0.25)
+    barrels = _barrel(0.018, 0.5, "charcoal", 0.05, 0) + _barrel(0.018, 0.5, "charcoal", 0.012, 0)
     pump = box(0.05, 0.045, 0.16, "wood", bevel=0.012).at(y=-0.02, z=0.2)
     bead = sphere(0.008, "gold", sides=6).at(y=0.075, z=0.49)
     return barrels + pump + bead

@@ -12,6 +12,7 @@
 #include "game/players/player.h"
 #include "game/players/player_actions.h"
 #include "game/props/prop_item.h"
+#include "game/weapons/ballistics/projectile.h"
 
 namespace game {
 
@@ -110,16 +111,26 @@ void zvLaunchPropItemController::ProcessPostIKUpdate(const Ref<zvAvatar>& /*avat
 
 void zvLaunchPropItemController::UpdateLaunchProperties() {
   if (launchMass <= 0 && prop) launchMass = prop->heldMass;
-  // TODO(weapons): write radius, speed and mass into the projectile's bullet data once projectiles exist.
+  if (const Ref<zvPhysicalProjectile> flight = projectile(); flight && overrideBulletData) {
+    flight->bulletData.r = launchRadius;
+    flight->bulletData.muzzleVelocity = launchVelocity;
+    flight->bulletData.m = launchMass;
+  }
   if (!launchPoint) launchPoint = Owner();
   targetPosition = launchPoint->Position() + kTargetDistance * input.launchVector;
 }
 
 void zvLaunchPropItemController::LaunchProcess(const Vec3& direction) {
-  // TODO(weapons): launch as the prop's physical projectile, so that its flight can hit and end.
   const Ref<RigidBody> body = prop ? prop->body() : nullptr;
   if (!body) return;
-  if (useTransform) {
+  if (const Ref<zvPhysicalProjectile> flight = projectile()) {
+    flight->SetBody(body);
+    if (useTransform) {
+      flight->Launch(overrideThrowTransform ? overrideThrowTransform : body->Owner());
+    } else {
+      flight->Launch(direction);
+    }
+  } else if (useTransform) {
     const Ref<SceneObject> from = overrideThrowTransform ? overrideThrowTransform : body->Owner();
     body->SetVelocity(from->Forward() * launchVelocity);
   } else {
@@ -144,7 +155,13 @@ void zvLaunchPropItemController::CollisionBegan(const Collision& collision) {
     const Ref<zvObject> touched = zvObject::FindzvObjectForBody(other);
     if (touched && (touched->id == objId || touched->id == lastPlayerId)) return;
   }
-  // TODO(weapons): end the projectile; the flight itself stays marked until the next attach.
+  // The flight itself stays marked until the next attach.
+  if (const Ref<zvPhysicalProjectile> flight = projectile()) flight->EndProjectile();
+}
+
+Ref<zvPhysicalProjectile> zvLaunchPropItemController::projectile() const {
+  if (const Ref<zvPhysicalProjectile> own = Get<zvPhysicalProjectile>()) return own;
+  return prop ? prop->Get<zvPhysicalProjectile>() : nullptr;
 }
 
 // Draws the arc of a throw at the launch speed under gravity, from the launch point.

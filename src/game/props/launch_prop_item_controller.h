@@ -10,6 +10,7 @@ class LineRenderer;
 
 namespace game {
 
+class zvPhysicalProjectile;
 class zvPropFixingAsset;
 
 /// What the player asked of a throw.
@@ -64,6 +65,8 @@ class zvLaunchPropItemController : public zvPropController {
   /// Marks its projectile, if it has one, as no longer in flight.
   void EndFlight() { inFlight = false; }
   zvStopWatch& launchTime();
+  /// The prop's own projectile, which flies its throw when it has one.
+  Ref<zvPhysicalProjectile> projectile() const;
   /// The arc that an aimed throw shows, made when first needed.
   Ref<LineRenderer> flightPath();
 

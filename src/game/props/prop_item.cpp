@@ -14,6 +14,7 @@
 #include "game/props/physics/prop_placement_physics.h"
 #include "game/props/prop_fixing_asset.h"
 #include "game/props/prop_relative_fixing_position.h"
+#include "game/weapons/guns/weapon_fixing.h"
 
 namespace game {
 
@@ -27,6 +28,19 @@ ZV_DESCRIBE(zvPropItem, "zvProps") {
   ZV_OPERATIONS(ReleaseObject, SetChild, LeaveParent, Fix, SetHomeLayer);
 }
 ZV_DESCRIBE(zvPropAttachmentManager, "zvProps") {}
+
+void zvPropAttachmentManager::CheckFixings() {
+  checkedFixings = true;
+  fixings = GetAllInChildren<zvWeaponFixing>(Inactive::Include);
+}
+
+void zvPropAttachmentManager::SetCollisionLayers(int layer) {
+  if (!checkedFixings) CheckFixings();
+  const std::string name(LayerName(layer));
+  for (const Ref<zvWeaponFixing>& fixing : fixings) {
+    if (fixing) fixing->SetCollisionLayers(name);
+  }
+}
 
 namespace {
 

@@ -15,6 +15,7 @@ class zvObject;
 class zvPlayer;
 class zvPropAttachmentManager;
 class zvPropController;
+class zvWeaponFixing;
 class zvPropFixingAsset;
 class zvPropPlacementPhysics;
 class zvPropRelativeFixingPosition;
@@ -170,13 +171,12 @@ class zvPropAttachmentManager : public Component {
   ZV_TYPE(zvPropAttachmentManager, Component);
 
  public:
-  List<Ref<Component>> fixings;  // TODO(weapons): the weapon fixings, once they exist.
+  List<Ref<zvWeaponFixing>> fixings;
   bool checkedFixings = false;
 
-  void CheckFixings() { checkedFixings = true; }
-  void SetCollisionLayers(int /*layer*/) {
-    if (!checkedFixings) CheckFixings();
-  }
+  /// Finds the weapon fixings on the prop and below it, once.
+  void CheckFixings();
+  void SetCollisionLayers(int layer);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/avatar/avatar_components.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/core/events/memo_system.h"
+#include "game/core/objects/object.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/prop_fixing_asset.h"
 #include "game/props/prop_item.h"
@@ -129,6 +130,21 @@ TEST_F(PropManager, HolsteringMovesAPropBetweenTheHandAndTheBack) {
   props->DropAllItems();
   EXPECT_TRUE(cone->isAvailable());
   EXPECT_TRUE(props->carriedItems().IsEmpty());
+}
+
+TEST_F(PropManager, EveryLooseThingCanBeCarriedAndPutDown) {
+  for (const std::string name : {"mug", "rubbish", "bat", "ball", "cone"}) {
+    const auto prop =
+        Spawn(fmt::format(R"({{"template": "props/{}", "position": [0, 1, 3]}})", name))->Get<zvPropItem>();
+    RunFrames(1);
+    props->PickUpPropItem(prop);
+    ASSERT_TRUE(prop->fixing) << name;
+    EXPECT_EQ(prop->fixing->location, zvPropFixingLocation::Right_Hand) << name;
+    EXPECT_FALSE(prop->obj()->IsAvailable()) << name << ": taken";
+    EXPECT_EQ(prop->RequireAIM(), name.starts_with("weapons/")) << name << ": a gun aims";
+    prop->ReleaseObject();
+    EXPECT_TRUE(prop->Get<RigidBody>()) << name;
+  }
 }
 
 }  // namespace

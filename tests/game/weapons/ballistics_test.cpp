@@ -14,6 +14,16 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
+/// Counts the explosions that reach it.
+class BlastCounter : public Component, public zvIExplosive {
+  ZV_TYPE(BlastCounter, Component);
+
+ public:
+  int blasts = 0;
+  void ExplosiveImpact(const zvExplosionImpact& /*impact*/) override { ++blasts; }
+};
+ZV_DESCRIBE(BlastCounter, "") {}
+
 Vec3 Step(const BulletData& data, const Vec3& velocity, const Vec3& up = kUp) {
   Vec3 position;
   Vec3 newVelocity;
@@ -176,6 +186,15 @@ TEST_F(Shots, FlightsEndOnceUnlessForced) {
   EXPECT_TRUE(impacts.IsEmpty());
 }
 
+TEST_F(Shots, AFlightThatLiftRunsAwayEndsBeforeItLeavesTheNumbers) {
+  const auto bullet = Bullet("", 100);
+  bullet->bulletData.C_l = 0.5f;  // grows with the square of the speed, along the bullet's own up
+  bullet->Launch(Muzzle({0, 2, 0}, kForward));
+  ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 5));
+  EXPECT_TRUE(std::isfinite(bullet->Owner()->Position().y));
+  EXPECT_TRUE(impacts.IsEmpty());
+}
+
 TEST_F(Shots, TheCleanUpTakesTheTrailThenSwitchesTheProjectileOff) {
   const auto bullet = Bullet(R"(, "zvBulletDestroy": {"hideVisual": true,
       "removeTrail": true, "removeTrailDelay": 200, "removeProjectile": true,
@@ -213,11 +232,21 @@ TEST_F(Shots, ExplosionsPushLooseBodiesAndCallReceiversButSpareTheirSource) {
       "zvObject": {"objectType": "Body"}, "RigidBody": {"mass": 1, "useGravity": false},
       "SphereCollider": {"radius": 0.3}}})");
   source->Get<zvObject>()->ForceInit();
+  source->Add<BlastCounter>();
+  const auto counter = loose->Add<BlastCounter>();
   zvExplosionManager::Explode(data, {0, 2, 0}, kIdentity, source->Get<zvObject>()->id);
   RunSteps(1);
+  EXPECT_EQ(counter->blasts, 1) << "found by its body and its collider, told once";
+  EXPECT_EQ(source->Get<BlastCounter>()->blasts, 1) << "a receiver on the source is still told";
   EXPECT_GT(loose->Get<RigidBody>()->Velocity().x, 1);
   EXPECT_NEAR(Length(source->Get<RigidBody>()->Velocity()), 0, 1e-3f) << "the source is no target";
-  expectedFaults = 0;
+
+  data->detectObjects = data->detectRigidbodies = false;
+  const Vec3 before = loose->Get<RigidBody>()->Velocity();
+  zvExplosionManager::Explode(data, {0, 2, 0}, kIdentity, -1);
+  RunSteps(1);
+  EXPECT_NEAR(Distance(loose->Get<RigidBody>()->Velocity(), before), 0, 0.05f) << "searching nothing, it finds nothing";
+  EXPECT_EQ(counter->blasts, 1);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "game/props/prop_item.h"
 #include "game/weapons/ballistics/bullet_collision.h"
 #include "game/weapons/ballistics/projectile.h"
 #include "game/weapons/guns/ammunition_data.h"
+#include "game/weapons/guns/gun_audio.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/weapons/guns/melee_impact_detection.h"
 #include "game/weapons/guns/shell_door.h"
@@ -234,6 +237,20 @@ TEST_F(Guns, ALaserStretchesToWhatItMeetsOrItsWholeReach) {
   EXPECT_FALSE(laser->lazerLight->IsActiveSelf());
 }
 
+TEST_F(Guns, FixingsCarryTheirAccessoryAndFollowTheirPropsLayer) {
+  WriteContent("templates/test/scope.json", R"({"name": "scope"})");
+  const auto prop = Spawn(R"({"components": {"zvPropAttachmentManager": {}}, "children": [
+      {"name": "rail", "components": {"zvWeaponFixing": {"fixing": "SCOPE", "fixingPrefab": "test/scope",
+        "autoAttach": true}}},
+      {"name": "bare", "components": {"zvWeaponFixing": {"fixingPrefab": "test/scope"}}}]})");
+  RunFrames(1);
+  EXPECT_TRUE(prop->Find("rail/scope")) << "attached by itself";
+  EXPECT_EQ(prop->Find("bare")->ChildCount(), 0) << "waits to be asked";
+  prop->Get<zvPropAttachmentManager>()->SetCollisionLayers(LayerByName("Avatar"));
+  EXPECT_EQ(prop->Find("rail")->Layer(), LayerByName("Avatar"));
+  EXPECT_EQ(prop->Find("bare")->Layer(), LayerByName("Avatar"));
+}
+
 TEST_F(Guns, ASwingHitsOnlyOnceItHasSpeedAndSparesTheIgnored) {
   const auto target = Spawn(R"({"position": [0, 1, 1.5], "layer": "MovableMedium", "components": {
       "zvObject": {}, "BoxCollider": {"size": 0.5}, "zvBallisticDetection": {}}})");
@@ -255,6 +272,22 @@ TEST_F(Guns, ASwingHitsOnlyOnceItHasSpeedAndSparesTheIgnored) {
   EXPECT_EQ(hits, 0) << "ignored";
   swing->ProcessImpacts({}, across, 0.5f);
   EXPECT_EQ(hits, 1);
+}
+
+TEST_F(Guns, ALoopingGunSoundsWhileTheTriggerIsHeldEvenWhenEmpty) {
+  WriteContent("templates/test/loop.json", R"({"components": {"AudioSource": {"clip": "guns/rifle_shot_1",
+      "loop": true}}})");
+  const auto gun = Gun("zvGunMountedMachineGun", 1);
+  const auto loop = Spawn(R"({"template": "test/loop"})")->Get<AudioSource>();
+  const auto sound = gun->Owner()->Add<zvGunAudioLoop>();
+  sound->loopSource = loop;
+  sound->gunSystem = gun;
+  sound->Init();
+  Hold(gun, 0.5);
+  EXPECT_EQ(gun->gunMagazine.ammo, 0);
+  EXPECT_TRUE(loop->IsPlaying()) << "held, though empty";
+  RunFrames(2);
+  EXPECT_FALSE(loop->IsPlaying()) << "let go";
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/ui/ui_camera_manager.h"
 #include "game/ui/ui_layer_data.h"
 #include "game/weapons/ballistics/projectile.h"
+#include "game/weapons/guns/ammunition_data.h"
 #include "game/weapons/guns/gun_system.h"
 #include "support/engine_test.h"
 #include "support/picture.h"

@@ -8,6 +8,9 @@
 #include "game/core/events/memo_system.h"
 #include "game/save/saved_game_mode.h"
 #include "game/weapons/ballistics/explosion_impact.h"
+#include "game/weapons/ballistics/projectile.h"
+#include "game/wraps/rigs/character_rig_manager.h"
+#include "game/wraps/rigs/rig_options.h"
 
 namespace game {
 
@@ -16,6 +19,8 @@ ZV_DESCRIBE(zvMEDSProfile, "zvMEDS") { ZV_FIELDS(maxEnergy, maxHealth); }
 namespace {
 
 constexpr float kRadiusPerDamage = 0.01f;
+/// A body takes a shot over less than the effect's radius.
+constexpr float kBodyImpactRadiusShare = 0.75f;
 
 Ref<zvAvatar> AvatarOf(const Ref<zvAvatarPhysiology>& physiology) {
   return physiology ? physiology->avatar() : nullptr;
@@ -44,6 +49,35 @@ float zvHealthManager::GetDamageMultiplier(zvPhysiologyDamageTier tier) {
     case zvPhysiologyDamageTier::PIG_RUMP: return 0.05f;
   }
   return 1;
+}
+
+void zvHealthManager::ProcessBallisticImpact(const zvBallisticImpact& impact, zvPhysiologyDamageTier tier,
+                                             float impactMultiplier) {
+  if (!physiology) return;
+  const Ref<zvAvatar> avatar = AvatarOf(physiology);
+  zvMEMOImpactEvent event;
+  event.message = "body impact";
+  event.location = impact.pos;
+  event.impact = {.worldPosition = impact.pos,
+                  .impactForce = impact.impactForce * impactMultiplier,
+                  .mode = impact.mode,
+                  .impactRadius = impact.impactRadius * kBodyImpactRadiusShare,
+                  .impactVelocity = impact.impactVelocity,
+                  .damage = 0};
+  float damage = GetDamageMultiplier(tier) * (impact.projectile ? impact.projectile->damage() : 0);
+  const auto rig = avatar ? avatar->rigManager() : nullptr;
+  if (rig && rig->hasOptions()) damage = rig->rigOptions->ModifyDamage(damage, event.impact);
+  event.impact.damage = damage;
+  if (const auto active = ActiveOf(avatar)) active->ApplyImpact(event.impact);
+  if (physiology->MEMOSystem()) {
+    physiology->MEMOSystem()->DispatchLocationMEMO(event);
+  } else {
+    LogError("NO MEMO MAMAGER FOUND");
+  }
+  if (zvSavedGameMode::instantKill() && zvSavedGameMode::applyUseGameModeSettings() && damage > 0) {
+    return InstantKill();
+  }
+  Hurt(avatar, damage);
 }
 
 void zvHealthManager::InflictDamage(float value, const Vec3& position) {

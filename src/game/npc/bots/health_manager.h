@@ -24,9 +24,8 @@ class zvHealthManager : public zvAvatarPhysiologyComponent {
  public:
   // TODO(bots): the MEMO explosive-impact event, and damage by the explosion's fall-off.
   void ExplosiveImpact(const zvExplosionImpact& impact);
-  // TODO(weapons): the projectile's damage, force and radius, which the bullet's record does not carry yet.
-  void ProcessBallisticImpact(const zvBallisticImpact& /*impact*/, zvPhysiologyDamageTier /*tier*/,
-                              float /*impactMultiplier*/) {}
+  /// A shot's damage by where it struck, handed to the active controller and taken from health.
+  void ProcessBallisticImpact(const zvBallisticImpact& impact, zvPhysiologyDamageTier tier, float impactMultiplier);
   /// Scripted damage, as of a damage volume.
   void InflictDamage(float value, const Vec3& position);
   /// The avatar's health to zero, so that it dies at once.

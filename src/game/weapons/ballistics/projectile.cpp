@@ -3,8 +3,9 @@
 namespace game {
 
 ZV_DESCRIBE(zvProjectile, "zvBallistics") {
-  ZV_FIELDS(signature, OnLaunch, OnDisplay, OnCheckCollision, OnUpdatePosition, OnEndProjectile, overrideTransform,
-            applyFlightDirection, bulletData, defaultDamage, overrideComponentParent);
+  ZV_FIELDS(signature, OnLaunch, OnDisplay, OnCheckCollision, OnUpdatePosition, OnEndProjectile, OnImpact, OnAttach,
+            OnAttachSuccess, overrideTransform, applyFlightDirection, bulletData, defaultDamage,
+            overrideComponentParent);
   ZV_OPERATIONS(EndProjectile, ForceEndProjectile);
 }
 ZV_DESCRIBE(zvBulletFlight, "zvBallistics") { ZV_FIELDS(jumpStart); }
@@ -18,6 +19,8 @@ namespace {
 
 /// Below this share of the muzzle velocity a flight dies of slowness.
 constexpr float kSlowestShare = 0.05f;
+/// Metres farther than any world. Lift that grows with speed can run a flight away past it within a second.
+constexpr float kFarthestFlight = 1e6f;
 
 }  // namespace
 
@@ -60,6 +63,10 @@ void zvProjectile::InitForces() {
 
 void zvProjectile::MoveBulletOneStep() {
   IntegrationMethods::Heuns(Clock::kStep, _currentPos, _currentVel, pTransform()->Up(), bulletData, _newPos, _newVel);
+  if (!(LengthSquared(_newPos) < kFarthestFlight * kFarthestFlight)) {
+    LogWarning("{} flew out of the world", Owner()->Path());
+    return EndProjectile();
+  }
   // A subscriber may end the flight, or bend it in a ricochet.
   CheckCollision();
   if (!_inFlight) return;

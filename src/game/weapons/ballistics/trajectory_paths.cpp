@@ -19,6 +19,10 @@ constexpr float kLandingRadius = 0.5f;
 constexpr float kLandingLift = 0.02f;  ///< Keeps the gizmo just above the floor.
 constexpr float kGravity = 9.81f;
 constexpr float kDegreesPerRadian = 57.29578f;
+/// Farther than any world: a path past it has run away under lift, and its points mean nothing.
+constexpr float kFarthestPoint = 1e6f;
+
+bool IsSound(const Vec3& point) { return LengthSquared(point) < kFarthestPoint * kFarthestPoint; }
 
 }  // namespace
 
@@ -31,7 +35,7 @@ void zvProjectileFlightPath::DrawTrajectoryPath(float launchVelocity, const Vec3
   Vec3 velocity = launchVector * launchVelocity;
   List<Vec3> points;
   const int steps = PreviewStepCount();
-  for (int i = 0; i < steps; ++i) {
+  for (int i = 0; i < steps && IsSound(position); ++i) {
     points.Add(position);
     IntegrationMethods::Heuns(Clock::kStep, position, velocity, kPreviewLift, *bulletData(), position, velocity);
   }
@@ -63,7 +67,7 @@ void zvFAPSProjectionPath::DrawPath(const Vec3& launchVector, const Ref<SceneObj
   destinationNormal = kUp;
   List<Vec3> points;
   const int steps = PreviewStepCount();
-  for (int i = 0; i < steps; ++i) {
+  for (int i = 0; i < steps && IsSound(position); ++i) {
     points.Add(position);
     Vec3 next;
     Vec3 nextVelocity;

@@ -3,6 +3,7 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/core/objects/object.h"
+#include "game/props/prop_fixing_asset.h"
 #include "game/props/prop_item.h"
 
 namespace game {
@@ -26,9 +27,8 @@ bool zvGunOwnerInfo::hasOwner() {
 
 Ref<zvAvatar> zvGunOwnerInfo::avatar() {
   if (!hasOwner()) return nullptr;
-  // TODO(props): the avatar of the prop's fixing; until fixings exist, the avatar whose hand holds it.
-  const Ref<SceneObject> carrier = prop()->Owner()->Parent();
-  return carrier ? carrier->GetInParents<zvAvatar>() : nullptr;
+  const Ref<zvPropFixingAsset> fixing = prop()->fixing;
+  return fixing ? fixing->avatar() : nullptr;
 }
 
 std::string zvGunOwnerInfo::OwnerId() {
