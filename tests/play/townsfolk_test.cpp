@@ -47,23 +47,26 @@ TEST_F(Townsfolk, HalfOfTenSpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAboutTown)
   EXPECT_GE(outfits.Count(), 3) << "the wardrobe dresses them differently";
   Picture("townsfolk_arrive");
 
+  // Two minutes about town: each of them walks far, between places, not round one.
   List<Vec3> last;
   for (const Ref<zvBot>& bot : bots) last.Add(Where(bot));
+  const List<Vec3> start = last;
   List<float> walked;
   for (int index = 0; index < bots.Count(); ++index) walked.Add(0);
-  for (int minute = 0; minute < 2; ++minute) {
-    for (int check = 0; check < 6; ++check) {
-      RunSeconds(10);
-      for (int index = 0; index < bots.Count(); ++index) {
-        const Vec3 now = Where(bots[index]);
-        walked[index] += Length(now - last[index]);
-        last[index] = now;
-      }
+  for (int check = 0; check < 12; ++check) {
+    RunSeconds(10);
+    for (int index = 0; index < bots.Count(); ++index) {
+      const Vec3 now = Where(bots[index]);
+      walked[index] += Length(now - last[index]);
+      last[index] = now;
     }
   }
+  int farAway = 0;
   for (int index = 0; index < bots.Count(); ++index) {
     EXPECT_GT(walked[index], 20) << "bot " << bots[index]->identity << " at " << fmt::format("{}", last[index]);
+    farAway += Length(last[index] - start[index]) > 3;
   }
+  EXPECT_GE(farAway, 3) << "they go between places";
   Picture("townsfolk_walking");
 }
 

@@ -3,6 +3,7 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
+#include "game/core/objects/object.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/bot_manager.h"
 #include "game/props/faps/faps_identity.h"
@@ -29,8 +30,9 @@ void zvAvatarInstanceSpawner::SpawnAvatarRepresentation(const Ref<zvIPACSAvatarP
   if (const auto rigs = spawnedAvatar->rigManager()) {
     rigs->startWRAPSList = wardrobe ? wardrobe->GetWRAPS() : avatarProfile->GetFullWRAPSList("");
   }
-  spawnedAvatar->SetEntity(entity);
   spawnedAvatar->Init();
+  spawnedAvatar->SetEntity(entity);
+  if (const auto object = spawnedAvatar->obj()) object->ForceInit();
   spawnedAvatar->SetBot(bot);
   zvBotManager::Activate(spawnedAvatar);
 }

@@ -31,6 +31,7 @@ constexpr float kPinHigh = 1.1f;
 constexpr float kStill = 0.00001f;
 constexpr float kSideways = 90;  ///< Degrees off the path at which the body no longer moves.
 constexpr float kPi180 = 3.14159f;
+constexpr float kTurnOnSpot = 45;  ///< Degrees off the path from which the body turns where it stands.
 
 const char* Truth(bool value) { return value ? "True" : "False"; }
 
@@ -219,6 +220,16 @@ void zvNavigationAgent::UpdateLocomotion() {
   }
   if (!locomotion) return LogError("issue - no locomotion");
   locomotion->Do(Length(desired), direction, false);
+  TurnOnSpot(desired, direction);
+}
+
+void zvNavigationAgent::TurnOnSpot(const Vec3& desired, float direction) {
+  // A body facing away from its path gets no speed, so it turns toward the path by itself, as fast as its agent may:
+  // our walks carry no turn in their root motion.
+  if (LengthSquared(desired) <= kStill * kStill || std::abs(direction) < kTurnOnSpot) return;
+  const float most = agent->angularSpeed * Clock::Delta();
+  const float turn = std::clamp(direction, -most, most);
+  Owner()->SetRotation(AngleAxis(turn, kUp) * Owner()->Rotation());
 }
 
 }  // namespace game

@@ -183,6 +183,8 @@ class zvNavigationAgent : public Component {
   void UpdateLocomotion();
 
  private:
+  void TurnOnSpot(const Vec3& desired, float direction);
+
   bool _isNavigating = false;
 };
 
