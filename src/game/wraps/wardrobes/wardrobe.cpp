@@ -8,10 +8,6 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvAnatomyProbability, "zvWRAPS") { ZV_FIELDS(type); }
-ZV_DESCRIBE(zvGarmentProbability, "zvWRAPS") { ZV_FIELDS(type); }
-ZV_DESCRIBE(zvAccessoryProbability, "zvWRAPS") { ZV_FIELDS(type); }
-ZV_DESCRIBE(zvWRAPSCollectionEntry, "zvWRAPS") { ZV_FIELDS(id, collection); }
 ZV_DESCRIBE(zvWRAPSWardrobe, "zvWRAPS") {
   ZV_FIELDS(collectionId, animatorId, creatureType, defaultFixingCollection, defaultPhysiologyCollection,
             defaultWRAPSDefinition);

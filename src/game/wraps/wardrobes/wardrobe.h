@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/probability.h"
 #include "game/prelude.h"
 #include "game/wraps/creature_type.h"
+#include "game/wraps/wraps_collection_entry.h"
 #include "game/wraps/wraps_types.h"
 
 namespace game {
@@ -10,38 +10,6 @@ namespace game {
 class zvPhysiologyCollection;
 class zvPropFixingCollection;
 class zvWRAPSDefinition;
-
-/// The chance that a random anatomy item of one type is worn.
-class zvAnatomyProbability : public zvProbability {
-  ZV_TYPE(zvAnatomyProbability, zvProbability);
-
- public:
-  zvAnatomyType type = zvAnatomyType::FLESH;
-};
-
-/// The chance that a random garment of one type is worn.
-class zvGarmentProbability : public zvProbability {
-  ZV_TYPE(zvGarmentProbability, zvProbability);
-
- public:
-  zvGarmentType type = zvGarmentType::suit;
-};
-
-/// The chance that a random accessory of one type is worn.
-class zvAccessoryProbability : public zvProbability {
-  ZV_TYPE(zvAccessoryProbability, zvProbability);
-
- public:
-  zvAccessoryType type = zvAccessoryType::any;
-};
-
-/// A named group of outfits.
-struct zvWRAPSCollectionEntry {
-  ZV_STRUCT(zvWRAPSCollectionEntry);
-
-  std::string id = "default";
-  List<Ref<zvWRAPSDefinition>> collection;
-};
 
 /// Decides what a newly made creature wears: this one always the same outfit.
 class zvWRAPSWardrobe : public Component {
