@@ -113,8 +113,8 @@ void zvBotManager::PhysicsStep() {
 
 void zvBotManager::LateFrame() {
   if (!inited) return;
-  ProcessNext(activeBots, nextBotProcess);
-  ProcessNext(inactiveBots, nextInactiveBotProcess);
+  ProcessNextBot();
+  ProcessNextInActiveBot();
   ForEachAvatar(activeBots, &zvAvatar::ProcessLateUpdate);
 }
 

@@ -36,6 +36,9 @@ class zvBotManager : public Component {
   static void ResetBotThoughts(int id);
 
   void ActivateBot(int id);
+  // One bot of the list thinks, or the cursor goes back to the start for a frame.
+  void ProcessNextBot() { ProcessNext(activeBots, nextBotProcess); }
+  void ProcessNextInActiveBot() { ProcessNext(inactiveBots, nextInactiveBotProcess); }
   void DeactivateBot(int id);
 
  protected:
@@ -46,7 +49,6 @@ class zvBotManager : public Component {
 
  private:
   void Init();
-  /// One bot of the list thinks, or the cursor goes back to the start for a frame.
   void ProcessNext(const List<int>& bots, int& cursor);
   template <class Pass>
   void ForEachAvatar(const List<int>& bots, Pass pass);
