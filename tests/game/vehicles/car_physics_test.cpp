@@ -1,0 +1,110 @@
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/vehicles/car/common_tools.h"
+#include "game/vehicles/car/vehicle_controller.h"
+#include "game/vehicles/car/vehicle_damage.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+/// The shared car on a wide flat road, facing +z.
+class CarPhysics : public EngineTest {
+ protected:
+  void SetUp() override {
+    Spawn(
+        R"({"layer": "Terrain", "position": [0, -1, 0], "scale": [400, 2, 1200], "components": {"BoxCollider": {}}})");
+    car = Spawn(R"({"template": "vehicles/car", "position": [0, 0.3, -550]})")->Get<VehicleController>();
+    body = car->cachedRigidbody();
+    RunSeconds(2);
+  }
+
+  Ref<VehicleController> car;
+  Ref<RigidBody> body;
+};
+
+TEST_F(CarPhysics, SettlesOnItsWheelsAndHolds) {
+  for (const WheelData& wheel : car->wheelData()) EXPECT_TRUE(wheel.grounded);
+  EXPECT_LT(Length(body->Velocity()), 0.05f);
+  EXPECT_NEAR(car->wheelData()[0].positionRatio, 1, 0);
+  EXPECT_NEAR(car->wheelData()[3].positionRatio, 0, 0);
+}
+
+TEST_F(CarPhysics, LevelsOffBelowTopSpeedThenBrakesAndBacks) {
+  car->throttleInput = 1;
+  RunSeconds(14);
+  EXPECT_GT(car->speed(), 20);
+  EXPECT_LT(car->speed(), 27.78f);
+  const float cruising = car->speed();
+  RunSeconds(1);
+  EXPECT_NEAR(car->speed(), cruising, 0.5f) << "it has levelled off";
+
+  car->throttleInput = 0;
+  car->brakeInput = 1;
+  EXPECT_TRUE(RunUntil([&] { return car->speed() < 0.1f; }, 8));
+  car->brakeInput = 0;
+  car->throttleInput = -1;
+  RunSeconds(4);
+  EXPECT_LT(car->speed(), -3);
+  EXPECT_GT(car->speed(), -12.5f);
+  EXPECT_GT(body->Owner()->Up().y, 0.95f);
+}
+
+TEST_F(CarPhysics, TurnsWithoutRollingOver) {
+  car->throttleInput = 1;
+  RunSeconds(5);
+  car->steerInput = 1;
+  float lowest = 1;
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames(1);
+    lowest = std::min(lowest, body->Owner()->Up().y);
+  }
+  EXPECT_GT(lowest, 0.85f);
+  EXPECT_GT(std::abs(body->AngularVelocity().y), 0.3f) << "it is turning";
+  EXPECT_GT(car->steerAngle(), 0);
+}
+
+TEST_F(CarPhysics, ReportsAWallAsOneAveragedImpact) {
+  car->processContacts = true;
+  int reports = 0;
+  Vec3 velocity;
+  car->onImpact.Add([&] {
+    ++reports;
+    EXPECT_EQ(VehicleController::current(), car);
+    velocity = car->localImpactVelocity();
+  });
+  Spawn(R"({"layer": "Building", "position": [0, 1, -520], "scale": [20, 2, 1], "components": {"BoxCollider": {}}})");
+  car->throttleInput = 1;
+  EXPECT_TRUE(RunUntil([&] { return reports > 0; }, 10));
+  EXPECT_LT(velocity.z, -2) << "the wall came at it from in front";
+  EXPECT_EQ(car->localImpactVelocity(), kZero) << "the sums are cleared after the call";
+  EXPECT_EQ(VehicleController::current(), nullptr);
+}
+
+TEST_F(CarPhysics, AWallDentsTheBodyWithinItsLimit) {
+  const auto damage = car->Get<VehicleDamage>();
+  const auto mesh = car->Owner()->Find("body")->Get<MeshRenderer>()->OwnMesh();
+  const List<Vec3> before = mesh->positions;
+  Spawn(R"({"layer": "Building", "position": [0, 1, -520], "scale": [20, 2, 1], "components": {"BoxCollider": {}}})");
+  car->throttleInput = 1;
+  EXPECT_TRUE(RunUntil([&] { return damage->meshDamage() > 0; }, 10));
+  float furthest = 0;
+  for (int i = 0; i < before.Count(); ++i) furthest = std::max(furthest, Distance(before[i], mesh->positions[i]));
+  EXPECT_GT(furthest, 0.01f) << "dented";
+  EXPECT_LE(furthest, damage->maxDisplacement + 1e-4f);
+  damage->SetEnabled(false);
+  EXPECT_EQ(mesh->positions, before) << "a disabled car is whole again";
+}
+
+TEST(CommonTools, BiasBendsTheLineThroughItsMiddle) {
+  CommonTools::BiasLerpContext context;
+  EXPECT_FLOAT_EQ(CommonTools::BiasedLerp(-0.25f, 0.5f, context), -0.25f);
+  EXPECT_NEAR(CommonTools::BiasedLerp(0.5f, 0.8f, context), 0.8f, 1e-4f);
+  EXPECT_NEAR(CommonTools::BiasedLerp(0.5f, 0.2f, context), 0.2f, 1e-4f);
+  EXPECT_FLOAT_EQ(CommonTools::Lin2Log(0.0f), 0);
+  EXPECT_EQ(CommonTools::Lin2Log(kZero), kZero);
+  EXPECT_NEAR(Length(CommonTools::Lin2Log(Vec3(0, 0, 9))), std::log(10.0f), 1e-5f);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,158 @@
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigid_body.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/camera/camera_component.h"
+#include "game/camera/camera_manager.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
+#include "game/save/save_system.h"
+#include "game/vehicles/car/vehicle_controller.h"
+#include "game/vehicles/systems/ignition_tool.h"
+#include "play/play_test.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// A player at the keys, with a frog picked on the plinths standing at a car's door on the town's street.
+class Driving : public Play {
+ protected:
+  void SetUp() override {
+    Play::SetUp();
+    EnterTown();
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
+    RunFrames(2);
+    Find("green frog's home")->SetPose(spawnAt, kIdentity);
+    car = Spawn(R"({"template": "vehicles/car", "position": [1.3, 0.3, -7.9]})")->Get<VehicleController>();
+    if (byTouch) RunSeconds(1);
+    Join();
+    const auto players = zvPlayerManagement::Instance()->players;
+    ASSERT_EQ(players.Count(), 1);
+    player = players[0];
+    RunSeconds(1);
+    Join();
+    frog = player->avatar;
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    RunSeconds(1);
+  }
+
+  void Join() {
+    if (byTouch) {
+      players() ? TapText("Choose") : Tap({400, 200});
+    } else if (pad) {
+      Press(*pad, Control::Action1);
+    } else {
+      Press(Key::Space);
+    }
+  }
+  static bool players() { return !zvPlayerManagement::Instance()->players.IsEmpty(); }
+  bool Seated() const {
+    const auto controller = frog->controllerManager()->activeController;
+    return controller && controller->isSeated();
+  }
+  std::string Controller() const { return frog->controllerManager()->activeControllerName; }
+  Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
+  Vec3 CameraAt() const { return zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Position(); }
+
+  Vec3 spawnAt{0, 0.05f, -8};
+  bool byTouch = false;        ///< Joins with a tap, and drives with the on-screen controls.
+  std::optional<TestPad> pad;  ///< Plays with this when there is one, and with the keys otherwise.
+  Ref<zvPlayer> player;
+  Ref<zvAvatar> frog;
+  Ref<VehicleController> car;
+};
+
+TEST_F(Driving, ByKeys) {
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return frog->controllerManager()->activeController && frog->controllerManager()->activeController->isSeated();
+      },
+      3))
+      << "at the door it gets in; it is " << Controller();
+  RunSeconds(1);
+  EXPECT_TRUE(car->Get<zvIgnitionTool>()->engineOn);
+  const auto engineSound = car->Owner()->Find("sounds/engine")->Get<AudioSource>();
+  EXPECT_TRUE(engineSound->IsPlaying()) << "the engine is heard";
+  Picture("driving_seated");
+
+  Hold(Key::W, 1);
+  Press(Key::E);
+  EXPECT_TRUE(frog->controllerManager()->activeController->isSeated()) << "not within 4 s of getting in";
+  Hold(Key::W, 3);
+  EXPECT_GT(car->speed(), 8);
+  EXPECT_LT(Distance(CameraAt(), car->Owner()->Position()), 12) << "the camera follows";
+  Picture("driving_along");
+
+  const float speed = car->speed();
+  Press(Key::E);
+  RunFrames(2);
+  EXPECT_EQ(Controller(), "vehicle_exit_controller");
+  const auto body = frog->controllerManager()->activeController->Get<RigidBody>();
+  ASSERT_TRUE(body);
+  EXPECT_NEAR(Dot(body->Velocity(), car->Owner()->Forward()), speed, 3) << "it leaves with the car's speed";
+  EXPECT_LT(Distance(body->Position(), car->Owner()->Find("exit")->Position()), 1.5f);
+  EXPECT_EQ(car->handbrakeInput, 1);
+  EXPECT_TRUE(RunUntil([&] { return std::abs(car->speed()) < 0.1f; }, 8)) << "the empty car stops";
+}
+
+/// The same car, driven by a pad.
+class DrivingByPad : public Driving {
+ protected:
+  void SetUp() override {
+    pad.emplace();
+    Driving::SetUp();
+  }
+  void TearDown() override { pad.reset(); }
+};
+
+TEST_F(DrivingByPad, ReverseBrakesThenBacks) {
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "it is " << Controller();
+  Hold(*pad, Control::RightTrigger, 3);
+  const float forward = car->speed();
+  EXPECT_GT(forward, 5);
+  pad->Down(Control::LeftTrigger);
+  RunSeconds(0.5);
+  EXPECT_GT(car->brakeInput, 0.9f) << "Reverse brakes while it rolls forward";
+  EXPECT_LT(car->speed(), forward);
+  EXPECT_TRUE(RunUntil([&] { return car->speed() < -2; }, 6)) << "then it backs";
+  pad->Up(Control::LeftTrigger);
+  Picture("driving_backs");
+}
+
+/// The same car, driven on the screen.
+class DrivingByTouch : public Driving {
+ protected:
+  void SetUp() override {
+    byTouch = true;
+    Driving::SetUp();
+  }
+};
+
+TEST_F(DrivingByTouch, OnScreenPedalsDriveAndBack) {
+  // Where the drive panel puts its pedals on a 1280 by 720 screen, from the bottom left.
+  constexpr Vec2 kAccelerate{1150, 125};
+  constexpr Vec2 kReverse{992, 87};
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "it is " << Controller();
+  RunSeconds(0.5);
+  Picture("driving_by_touch");
+  Drag(kAccelerate, kAccelerate, 3);
+  EXPECT_GT(car->speed(), 5) << "the big arrow drives";
+  FingerDown(kReverse);
+  EXPECT_TRUE(RunUntil([&] { return car->speed() < -2; }, 8)) << "the down arrow brakes, then backs";
+  FingerUp(kReverse);
+}
+
+TEST_F(Driving, CarsStandParkedNearTheStart) {
+  for (const char* name : {"red car", "blue car", "yellow car"}) {
+    const auto parked = Find(name);
+    ASSERT_TRUE(parked) << name;
+    EXPECT_LT(Distance(parked->Position(), spawnAt), 40) << name;
+    EXPECT_GT(parked->Up().y, 0.99f) << name << " stands on its wheels";
+    EXPECT_LT(Length(parked->Get<RigidBody>()->Velocity()), 0.1f) << name << " stays put";
+  }
+}
+
+}  // namespace
+}  // namespace game
