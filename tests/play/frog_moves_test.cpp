@@ -1,3 +1,4 @@
+#include "engine/app/screen.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -6,12 +7,14 @@
 #include "game/environment/water/water_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/players/touch/touch_panel_manager.h"
 #include "game/save/save_system.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/wraps_assembler.h"
 #include "play/play_test.h"
 #include "support/picture.h"
+#include "support/visible_text.h"
 
 namespace game {
 namespace {
@@ -256,6 +259,60 @@ TEST_F(FrogByTouch, FrogWalks) {
   Picture("frog_walks_by_touch");
 }
 
+TEST_F(FrogByTouch, TouchControls) {
+  ASSERT_EQ(Controller(), "walking_controller");
+  const auto actions = player->Actions;
+  const Vec2 stick{190, 190};
+  const Vec2 lookFrom = Screen::Size() * Vec2(0.7f, 0.6f);
+  const Vec3 start = Where();
+  const Vec3 ahead = CameraForward(player);
+
+  // The left thumb pushes the stick up while the right one drags across the open screen.
+  FingerDown(stick, 0);
+  FingerDown(lookFrom, 1);
+  RunFrames(1);
+  bool together = false;
+  for (int frame = 1; frame <= 90; ++frame) {
+    FingerMove(stick + Vec2(0, 140), 0);
+    FingerMove(lookFrom + Vec2(4.0f * frame, 0), 1);
+    RunFrames(1);
+    together = together || (actions->Move.Y() > 0.5f && actions->Look.X() > 0.1f);
+  }
+  EXPECT_TRUE(together) << "Move and Look at once";
+  const Vec3 walked = Where() - start;
+  EXPECT_GT(Length(Vec3(walked.x, 0, walked.z)), 0.5f) << "the frog walks";
+  EXPECT_LT(Dot(CameraForward(player), ahead), 0.99f) << "while the camera turns";
+
+  // Both lift away from where they came down: nothing is left pushed.
+  FingerUp({60, 60}, 0);
+  FingerUp(Screen::Size() - Vec2(60), 1);
+  RunSeconds(1);
+  EXPECT_EQ(actions->Move.Value(), Vec2(0));
+  EXPECT_EQ(actions->Look.Value(), Vec2(0));
+  const Vec3 stopped = Where();
+  const Vec3 facing = CameraForward(player);
+  RunSeconds(1);
+  EXPECT_LT(Distance(Where(), stopped), 0.1f) << "the frog stands";
+  EXPECT_GT(Dot(CameraForward(player), facing), 0.999f) << "the camera rests";
+
+  // Turning the screen upright brings the tall layout, whose Jump launches the frog.
+  const auto panel = FindInScenes<zvTouchPanelManager>();
+  ASSERT_TRUE(panel);
+  const auto wideJump = panel->Owner()->Find("wide")->Find("jump");
+  const auto tallJump = panel->Owner()->Find("tall")->Find("jump");
+  EXPECT_TRUE(wideJump->IsActive());
+  EXPECT_FALSE(tallJump->IsActive());
+  Screen::SetResolution(480, 800, false);
+  RunSeconds(1);
+  EXPECT_TRUE(panel->currentGroupName().ends_with("-portrait")) << panel->currentGroupName();
+  EXPECT_FALSE(wideJump->IsActive());
+  ASSERT_TRUE(tallJump->IsActive());
+  Picture("frog_touch_portrait");
+  Tap(ScreenPointOf(tallJump));
+  RunFrames(10);
+  EXPECT_EQ(Controller(), "ragdoll_controller") << "the upright Jump button launches it";
+}
+
 /// A player at a pad.
 class FrogByPad : public FrogMoves {
  protected:
@@ -415,7 +472,12 @@ TEST_F(FrogMoves, FrogDies) {
 TEST_F(FrogMoves, FrogNeverGetsStuck) {
   constexpr int kJumps = 200;
   const float street = Where().y;
+  const auto hips = [&] { return frog->rigManager()->activeRig->GetBoneByName("frogBone_Hips"); };
+  // The way that the belly faces, in the hips' own frame, as the frog stands.
+  const Vec3 belly = Inverse(hips()->Rotation()) * Heading(frog->look());
   int recoveries = 0;
+  int fromBack = 0;
+  int fromBelly = 0;
   for (int jump = 0; jump < kJumps; ++jump) {
     // Wander a little over the crossroads and its kerbs between the jumps.
     constexpr Key kWays[] = {Key::W, Key::D, Key::S, Key::A};
@@ -427,9 +489,14 @@ TEST_F(FrogMoves, FrogNeverGetsStuck) {
     ASSERT_GT(limp.y, street - 1.3f) << "not under the street at jump "
                                      << jump;  // Its hips, a metre below a standing core.
     ASSERT_LT(Distance(limp, spawnAt), 40) << "still in the town at jump " << jump;
+    const float bellyUp = Dot(hips()->Rotation() * belly, kUp);
     Press(Key::C);
     RunSeconds(0.8);
-    if (Controller() == "walking_controller") ++recoveries;
+    if (Controller() == "walking_controller") {
+      ++recoveries;
+      fromBack += bellyUp > 0.5f;
+      fromBelly += bellyUp < -0.5f;
+    }
     for (int again = 0; again < 3 && Controller() != "walking_controller"; ++again) {
       RunSeconds(1);
       Press(Key::C);
@@ -438,6 +505,8 @@ TEST_F(FrogMoves, FrogNeverGetsStuck) {
     ASSERT_EQ(Controller(), "walking_controller") << "back on its feet after jump " << jump;
   }
   EXPECT_GT(recoveries, kJumps * 9 / 10) << "Stand works at the first press nearly always";
+  EXPECT_GT(fromBack, 5) << "it gets up from its back";
+  EXPECT_GT(fromBelly, 5) << "and from its belly";
 }
 
 }  // namespace

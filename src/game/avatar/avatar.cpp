@@ -164,7 +164,7 @@ void zvAvatar::SetPlayer(Ref<zvPlayer> newPlayer) {
 }
 
 void zvAvatar::SetBot(Ref<zvBot> newBot) {
-  newBot->avatar = this;
+  if (newBot) newBot->avatar = this;
   AssignDefaultListeners();
   AddBotAvatarComponent(newBot);
   ActivateWithController(kStandingController);
@@ -206,6 +206,7 @@ void zvAvatar::Dismiss(const Ref<zvAvatarComponent>& component) {
 }
 
 void zvAvatar::AddPlayerAvatarComponent(const Ref<zvPlayer>& newPlayer) {
+  if (!newPlayer) return;
   const auto component = GetOrAdd<zvPlayerAvatarComponent>();
   newPlayer->avatar = this;
   component->SetPlayer(newPlayer);
@@ -214,6 +215,7 @@ void zvAvatar::AddPlayerAvatarComponent(const Ref<zvPlayer>& newPlayer) {
 }
 
 void zvAvatar::AddBotAvatarComponent(const Ref<zvBot>& newBot) {
+  if (!newBot) return;
   const auto component = GetOrAdd<zvBotAvatarComponent>();
   component->bot = newBot;
   isControlledByBot = true;
@@ -221,6 +223,7 @@ void zvAvatar::AddBotAvatarComponent(const Ref<zvBot>& newBot) {
 }
 
 void zvAvatar::AddEntityAvatarComponent(const Ref<zvAvatarEntity>& entity) {
+  if (!entity) return;
   const auto component = GetOrAdd<zvEntityAvatarComponent>();
   entity->SetAvatar(this);
   component->avatarEntity = entity;

@@ -36,11 +36,6 @@ const Color kPathColor{1, 1, 1, 0.8f};
 void zvLaunchPropItemController::Init() {
   if (inited) return;
   zvPropController::Init();
-  if (!prop) prop = Get<zvPropItem>();
-  if (!prop) return;
-  prop->OnAttach.Add(this, &Self::OnAttachProp);
-  prop->OnRelease.Add(this, &Self::OnReleaseProp);
-  prop->OnProcessPostIKUpdate.Add(this, &Self::ProcessPostIKUpdate);
 }
 
 zvStopWatch& zvLaunchPropItemController::launchTime() {
@@ -57,9 +52,13 @@ Ref<LineRenderer> zvLaunchPropItemController::flightPath() {
   return _flightPath;
 }
 
-void zvLaunchPropItemController::OnAttachProp(const Ref<zvPropFixingAsset>& /*fixing*/) { inFlight = false; }
+void zvLaunchPropItemController::OnAttachProp(const Ref<zvPropFixingAsset>& fixing) {
+  zvPropController::OnAttachProp(fixing);
+  inFlight = false;
+}
 
 void zvLaunchPropItemController::OnReleaseProp() {
+  zvPropController::OnReleaseProp();
   if (useTrail) ClearPath();
   input.aim = input.launch = false;
 }

@@ -56,9 +56,9 @@ class zvLaunchPropItemController : public zvPropController {
 
   void Init() override;
   void ProcessInput(const Ref<zvPlayer>& player) override;
-  void ProcessPostIKUpdate(const Ref<zvAvatar>& avatar);
-  void OnAttachProp(const Ref<zvPropFixingAsset>& fixing);
-  void OnReleaseProp();
+  void ProcessPostIKUpdate(const Ref<zvAvatar>& avatar) override;
+  void OnAttachProp(const Ref<zvPropFixingAsset>& fixing) override;
+  void OnReleaseProp() override;
   void UpdateLaunchProperties();
   void LaunchProcess(const Vec3& direction);
   void InitFlight() { inFlight = true; }

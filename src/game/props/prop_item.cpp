@@ -433,11 +433,7 @@ void zvPropItem::ProcessInput(const Ref<zvPlayer>& player) {
   for (const Ref<zvPropController>& controller : controllers) controller->ProcessInput(player);
 }
 
-void zvPropItem::ProcessUpdate(const Ref<zvAvatar>& avatar) {
-  OnProcessUpdate(avatar);
-  // The controllers follow `OnProcessUpdate` once they have their own updates; until then they are called here.
-  for (const Ref<zvPropController>& controller : controllers) controller->ProcessUpdate(avatar);
-}
+void zvPropItem::ProcessUpdate(const Ref<zvAvatar>& avatar) { OnProcessUpdate(avatar); }
 
 void zvPropItem::ProcessLateUpdate(const Ref<zvAvatar>& avatar) {
   OnProcessLateUpdate(avatar);

@@ -9,6 +9,7 @@
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
+#include "game/avatar/entities/ipacs_manager.h"
 #include "game/avatar/entities/playable_avatar_world_location.h"
 #include "game/avatar/selection/viewable_avatar_plinth.h"
 #include "game/body/physiology/avatar_physiology.h"
@@ -47,6 +48,29 @@ TEST_F(Entities, OneEntityForEachAvatarId) {
   EXPECT_EQ(second->instanceId, 1);
   EXPECT_EQ(zvAvatarEntityManager::EntityById(1), second);
   EXPECT_EQ(zvAvatarEntityManager::EntityByAvatarId("frog_c"), nullptr);
+}
+
+TEST_F(Entities, CataloguedCharactersAreFoundInTheFirstSetThatHoldsThem) {
+  const auto library = [](std::initializer_list<std::string_view> assetIds) {
+    const auto made = MakeAsset<zvIPACSLibrary>();
+    for (const std::string_view assetId : assetIds) {
+      auto file = std::make_shared<zvIPACSLibraryFile>();
+      file->assetId = assetId;
+      made->fileList.Add(std::move(file));
+    }
+    return made;
+  };
+  const auto manager = Spawn(R"({"components": {"zvIPACSManager": {}}})")->Get<zvIPACSManager>();
+  manager->collectableSets = {{library({"mayor", "baker"})}, {}, {library({"baker", "postman"})}};
+  const auto spawnable = Spawn(R"({"components": {"zvIPACSSpawnableItem": {}}})")->Get<zvIPACSSpawnableItem>();
+  EXPECT_FALSE(spawnable->GetAvatarFile()) << "nothing required";
+
+  EXPECT_EQ(zvIPACSManager::GetFileByAssetId("baker"), manager->collectableSets[0].library->Files()[1]);
+  EXPECT_EQ(zvIPACSManager::GetFileByAssetId("postman")->assetId, "postman");
+  EXPECT_EQ(zvIPACSManager::GetFileByAssetId("nobody")->assetId, "baker") << "the last catalogue's first";
+  EXPECT_EQ(zvIPACSManager::GetAllIPACSFiles().Count(), 4);
+  spawnable->requiredItems = {"postman", "mayor"};
+  EXPECT_EQ(spawnable->GetAvatarFile()->assetId, "postman");
 }
 
 TEST_F(Entities, AFreshEntityIsUnhurtAndLooksAhead) {

@@ -5,6 +5,7 @@
 #include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/avatar/locomotion/grounded_avatar_controller.h"
 #include "game/avatar/locomotion/walking_avatar_controller.h"
+#include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "support/engine_test.h"
 
@@ -94,6 +95,42 @@ TEST_F(Locomotion, ARefusedWayOutOfASeatEndsLimp) {
   ASSERT_EQ(ActiveId(frog), "scene_controller");
   seat->ReleaseToNav();
   EXPECT_EQ(ActiveId(frog), "ragdoll_controller") << "not left in a seat that ignores every way out";
+}
+
+TEST_F(Locomotion, AControllerTellsTheRigsItWantsAtTheEndOfItsLatePass) {
+  const auto frog = MakeFrog(kZero);
+  ASSERT_TRUE(frog->ActivateWithController("walking_controller"));
+  const auto walking = Active(frog);
+  const auto rigs = frog->rigManager();
+  EXPECT_FALSE(walking->activeRigListDirty) << "told at activation";
+  EXPECT_TRUE(rigs->GetRigByName(walking->mainRig)->activated);
+
+  for (const std::string& same : {std::string(), walking->mainRig}) {
+    walking->AddActiveRig(same);
+    walking->RemoveActiveRig(same.empty() ? same : "not_listed");
+    EXPECT_FALSE(walking->activeRigListDirty) << same;
+  }
+  const auto ragdoll = rigs->GetRigByName("frog_ragdoll");
+  rigs->UpdateActiveRigList(walking->activeRigList);
+  walking->AddActiveRig("frog_ragdoll");
+  EXPECT_TRUE(walking->activeRigListDirty);
+  EXPECT_FALSE(ragdoll->activated) << "not before the late pass";
+  walking->ProcessLateUpdate(frog);
+  EXPECT_TRUE(ragdoll->activated);
+  EXPECT_FALSE(walking->activeRigListDirty);
+  walking->RemoveActiveRig("frog_ragdoll");
+  EXPECT_TRUE(walking->activeRigListDirty);
+}
+
+TEST_F(Locomotion, AFrogHandedToNobodyStaysUndriven) {
+  const auto frog = MakeFrog(kZero);
+  frog->SetPlayer(nullptr);
+  frog->SetBot(nullptr);
+  frog->SetEntity(nullptr);
+  EXPECT_FALSE(frog->IsPlayer() || frog->IsBot() || frog->hasEntity());
+  EXPECT_EQ(frog->avatarComponents.Count(), 2) << "the timeline and the IK";
+  RunFrames(2);
+  EXPECT_EQ(ActiveId(frog), "standing_controller");
 }
 
 TEST_F(Locomotion, CollisionsAreSortedByWhatWasHit) {

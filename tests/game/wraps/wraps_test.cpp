@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/entities/ipacs_avatar_wraps_generator.h"
 #include "game/wraps/outfit_assets.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
@@ -165,6 +166,94 @@ TEST_F(Dressing, LookUpsTellAMissAndRandomOutfitsKeepToTheirType) {
   EXPECT_EQ(zvWRAPSDefinitionManager::GetRandomGarment(zvGarmentType::shoes, "rainy"), "boots_yellow");
   EXPECT_EQ(zvWRAPSDefinitionManager::GetRandomAnatomy(zvAnatomyType::FLESH, "rainy"), "");
   EXPECT_EQ(zvWRAPSDefinitionManager::GetRandomGarment(zvGarmentType::shoes, "sunny"), "");
+}
+
+TEST_F(Dressing, AnIdentityFindsItsFirstPieceAndTellsItsFlags) {
+  const auto boots = Load<zvGarmentIdentity>("wraps/boots");
+  ASSERT_TRUE(boots->GetAsset());
+  EXPECT_EQ(boots->GetAsset()->id, "boots");
+  const auto crown = Load<zvAccessoryIdentity>("wraps/crown");
+  ASSERT_TRUE(crown->GetAsset());
+  EXPECT_EQ(crown->GetAsset()->id, "crown");
+
+  const auto onesie = Load<zvGarmentIdentity>("wraps/onesie");
+  const auto authored =
+      std::exchange(onesie->garmentParameters, zvGarmentParameters::HideAnatomy | zvGarmentParameters::HideHats);
+  EXPECT_TRUE(onesie->HideAnatomy() && onesie->HideHat());
+  EXPECT_FALSE(onesie->FullBody() || onesie->IsLegacy() || onesie->HideAccessories());
+  onesie->garmentParameters = authored;
+}
+
+TEST_F(Dressing, RandomOutfitsDrawEachKindByItsChance) {
+  const auto wardrobe = MakeAsset<zvWRAPSDefinition>();
+  wardrobe->anatomy = {"skin_green", "skin_blue", "eyes"};
+  wardrobe->garments = {"onesie_pink", "t_shirt_red", "jacket_teal", "boots_red"};
+  wardrobe->accessories = {"crown", "top_hat"};
+  const auto generator = MakeAsset<zvIPACSAvatarWRAPSGenerator>();
+  generator->collectionId = "generated";
+  generator->WRAPSCollection = {{"town", {wardrobe}}};
+  generator->garmentPropabilities = {
+      {zvGarmentType::suit, 1}, {zvGarmentType::top, 1}, {zvGarmentType::jacket, 1}, {zvGarmentType::shoes, 0}};
+  generator->accessoryPropabilities = {{zvAccessoryType::hat, 1}};
+  const Ids skins{"skin_green", "skin_blue"};
+  const Ids hats{"crown", "top_hat"};
+
+  for (int draw = 0; draw < 10; ++draw) {
+    const Ids drawn = generator->GetWRAPS();
+    ASSERT_EQ(drawn.Count(), 4) << "a skin, eyes, a suit and a hat";
+    EXPECT_TRUE(skins.Contains(drawn[0]));
+    EXPECT_EQ(drawn[1], "eyes");
+    EXPECT_EQ(drawn[2], "onesie_pink") << "a suit leaves no room for a top or a jacket";
+    EXPECT_TRUE(hats.Contains(drawn[3]));
+  }
+  generator->forceAnatomy = false;
+  const Ids bare = generator->GetWRAPS();
+  ASSERT_EQ(bare.Count(), 2) << "no anatomy without its chances";
+  EXPECT_EQ(bare[0], "onesie_pink");
+
+  // A dynamic uniform draws its own part each time that it is asked.
+  zvIPACSAvatarUniform uniform;
+  uniform.outfit = {"socks_white"};
+  uniform.uniformGenerator = generator;
+  uniform.isDynamic = true;
+  Ids seenHats;
+  for (int draw = 0; draw < 40; ++draw) {
+    const Ids items = uniform.GetWRAPSItems();
+    ASSERT_EQ(items.Count(), 3);
+    EXPECT_EQ(items[0], "socks_white");
+    seenHats.AddUnique(items[2]);
+  }
+  seenHats.Sort();
+  EXPECT_EQ(seenHats, hats);
+}
+
+TEST_F(Dressing, GeneratedCharactersAreEachTheirOwn) {
+  const auto wardrobe = MakeAsset<zvWRAPSDefinition>();
+  wardrobe->anatomy = {"skin_green", "eyes"};
+  wardrobe->garments = {"t_shirt_red"};
+  const auto body = MakeAsset<zvIPACSAvatarWRAPSGenerator>();
+  body->WRAPSCollection = {{"town", {wardrobe}}};
+  const auto clothes = MakeAsset<zvIPACSAvatarWRAPSGenerator>();
+  clothes->forceAnatomy = false;
+  clothes->garmentPropabilities = {{zvGarmentType::top, 1}};
+  const auto generator = MakeAsset<zvIPACSAvatarProfileGenerator>();
+  generator->anatomyGenerator = body;
+  generator->outfitGenerators = {{"casual", clothes}};
+
+  const auto first = generator->CreateAvatarProfileInstance();
+  const auto second = generator->CreateAvatarProfileInstance();
+  EXPECT_NE(first->avatarid, second->avatarid);
+  EXPECT_EQ(first->avatarid.size(), 36u);
+  EXPECT_EQ(first->firstname, "Pim");
+  EXPECT_EQ(first->anatomy, (Ids{"skin_green", "eyes"}));
+  EXPECT_TRUE(first->wardrobe.IsEmpty()) << "no wardrobe generator";
+  EXPECT_EQ(first->GetFullWRAPSList("casual"), (Ids{"skin_green", "eyes", "t_shirt_red"}));
+  ASSERT_TRUE(first->characteristics);
+  EXPECT_EQ(first->characteristics->curiosity, 0);
+
+  zvIPACSAvatarProfile named;
+  generator->PopulateProfile(named, "frog_green");
+  EXPECT_EQ(named.avatarid, "frog_green");
 }
 
 TEST_F(Dressing, EverythingInTheWardrobeIsSeenOnAWalkingFrog) {

@@ -170,10 +170,14 @@ void zvAvatarController::ProcessLateUpdate(const Ref<zvAvatar>& avatar) {
 }
 
 void zvAvatarController::AddActiveRig(std::string_view rigId) {
-  if (!rigId.empty()) activeRigList.AddUnique(std::string(rigId));
+  if (rigId.empty() || activeRigList.Contains(std::string(rigId))) return;
+  activeRigList.Add(std::string(rigId));
+  activeRigListDirty = true;
 }
 
-void zvAvatarController::RemoveActiveRig(std::string_view rigId) { activeRigList.Remove(std::string(rigId)); }
+void zvAvatarController::RemoveActiveRig(std::string_view rigId) {
+  if (!rigId.empty() && activeRigList.Remove(std::string(rigId))) activeRigListDirty = true;
+}
 
 void zvAvatarController::ResetActiveRigList() {
   AddActiveRig(mainRig);
@@ -182,6 +186,7 @@ void zvAvatarController::ResetActiveRigList() {
 
 void zvAvatarController::UpdateRigActiveStatus() {
   if (rigManager) rigManager->UpdateActiveRigList(activeRigList);
+  activeRigListDirty = false;
 }
 
 }  // namespace game

@@ -77,7 +77,8 @@ class zvAvatarController : public Component {
   List<Ref<zvAvatarControllable>> controllables;
   Ref<zvAvatarPropFramework> propFramework;
   List<std::string> activeRigList;
-  Vec3 targetRagdollVelocity{0};  ///< For the ragdoll that takes over: a velocity divided by the physics step.
+  bool activeRigListDirty = false;  ///< The list changed since the rig manager was last told.
+  Vec3 targetRagdollVelocity{0};    ///< For the ragdoll that takes over: a velocity divided by the physics step.
   bool targetIsSameRig = false;
   bool hasControlOverride = false;
   bool activeControls = false;

@@ -1,5 +1,7 @@
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 
+#include "game/avatar/entities/ipacs_avatar_wraps_generator.h"
+
 #include "game/avatar/entities/ipacs_animation_controller_profile.h"
 #include "game/npc/bots/health_manager.h"
 #include "game/wraps/wraps_file.h"
@@ -9,7 +11,7 @@
 namespace game {
 
 ZV_DESCRIBE(zvIPACSAvatarOutfit, "zvIPACS") { ZV_FIELDS(name, conditions, outfit); }
-ZV_DESCRIBE(zvIPACSAvatarUniform, "zvIPACS") { ZV_FIELDS(isDynamic, uniformWRAPSList); }
+ZV_DESCRIBE(zvIPACSAvatarUniform, "zvIPACS") { ZV_FIELDS(uniformGenerator, isDynamic, uniformWRAPSList); }
 ZV_DESCRIBE(zvIPACSAvatarCostume, "zvIPACS") { ZV_FIELDS(costumeConditions); }
 ZV_DESCRIBE(zvIPACSCharacteristics, "zvIPACS") { ZV_FIELDS(hygiene, vanity, curiosity, morality); }
 ZV_DESCRIBE(zvIPACSAnimationControllerProfileItem, "zvIPACS") { ZV_FIELDS(name, animationProfile); }
@@ -72,9 +74,16 @@ void zvIPACSAvatarOutfit::ApplyConditions(List<std::string>& list, zvCreatureTyp
 }
 
 List<std::string> zvIPACSAvatarUniform::GetWRAPSItems() {
+  if (isDynamic) UpdateWRAPSList();
   List<std::string> items = outfit;
   items.AddAll(uniformWRAPSList);
   return items;
+}
+
+bool zvIPACSAvatarUniform::Validate() { return static_cast<bool>(uniformGenerator); }
+
+void zvIPACSAvatarUniform::UpdateWRAPSList() {
+  uniformWRAPSList = uniformGenerator ? uniformGenerator->GetWRAPS() : List<std::string>();
 }
 
 void zvIPACSAvatarCostume::ApplyConditions(List<std::string>& list, zvCreatureType creatureType) {

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class zvIPACSAvatarWRAPSGenerator;
+
 class zvIPACSAnimationControllerProfile;
 class zvIPACSAvatarRole;
 class zvMEDSProfile;
@@ -60,11 +62,14 @@ class zvIPACSAvatarUniform : public zvIPACSAvatarOutfit {
   ZV_TYPE(zvIPACSAvatarUniform, zvIPACSAvatarOutfit);
 
  public:
-  bool isDynamic = false;
+  Ref<zvIPACSAvatarWRAPSGenerator> uniformGenerator;
+  bool isDynamic = false;  ///< Draws its own part anew each time it is asked.
   List<std::string> uniformWRAPSList;
 
   /// The outfit, followed by the uniform's own part.
   List<std::string> GetWRAPSItems() override;
+  bool Validate() override;
+  void UpdateWRAPSList();
 };
 
 /// A uniform that may replace whole kinds of worn things.

@@ -35,7 +35,9 @@ void zvCharacterRigManager::Initialize() {
   UpdateActiveRigList({});
 }
 
-Vec3 zvCharacterRigManager::GetCorePosition() const { return homeRig->rootBone->Position(); }
+Vec3 zvCharacterRigManager::GetCorePosition() const {
+  return homeRig && homeRig->rootBone ? homeRig->rootBone->Position() : Owner()->Position();
+}
 
 std::string zvCharacterRigManager::GetCurrentOutfit() const {
   LogError("ATTENTION PIM :: GET CURRENT OUTFIT MAY NEEDD TO SPEAK TO THE PARENT CHARACTER SYSTEM");
@@ -105,9 +107,10 @@ void zvCharacterRigManager::Stamp() {
 void zvCharacterRigManager::UpdateActiveRigList(const List<std::string>& wanted) {
   // By the flag and not by the time, or the body would vanish between the time running out and the next check.
   const bool isBlending = _transition && _transition->inProgress;
+  const std::string blendRig = isBlending ? zvCharacterRig::GetTransitionName(creatureType) : std::string();
   for (const auto& [name, rig] : rigs) {
     if (!rig) continue;
-    wanted.Contains(name) || (isBlending && rig == _transition->transitionRig) ? rig->Activate() : rig->Deactivate();
+    wanted.Contains(name) || (isBlending && name == blendRig) ? rig->Activate() : rig->Deactivate();
   }
 }
 
@@ -175,7 +178,7 @@ bool zvCharacterRigManager::RDInTransition() const {
 
 void zvCharacterRigManager::AddScaleModifier(std::shared_ptr<zvRigScaleModifier> modifier) {
   const std::string bone = modifier->target;
-  _scaledBones.AddUnique(bone);
+  modifiedScaleModifiers.AddUnique(bone);
   _scaleModifiers.Set(bone, std::move(modifier));
 }
 
@@ -198,7 +201,7 @@ void zvCharacterRigManager::SetBoneScale(std::string_view boneName, float scale)
 }
 
 void zvCharacterRigManager::ClearScaleModifiers() {
-  for (const std::string& bone : std::exchange(_scaledBones, {})) SetBoneScale(bone, 1);
+  for (const std::string& bone : std::exchange(modifiedScaleModifiers, {})) SetBoneScale(bone, 1);
 }
 
 // Passes

@@ -33,6 +33,7 @@ class zvCharacterRigManager : public zvAvatarManager {
   Ref<zvCharacterRig> homeRig;
   Ref<zvCharacterRig> activeRig;  ///< The control rig.
   OrderedMap<std::string, Ref<zvCharacterRig>> rigs;
+  List<std::string> modifiedScaleModifiers;  ///< Every bone that got a modifier since the last clear.
 
   virtual Ref<SceneObject> targetTransform() { return Owner(); }
   virtual Ref<SceneObject> focus() { return Owner(); }
@@ -42,6 +43,7 @@ class zvCharacterRigManager : public zvAvatarManager {
   virtual bool isDead() { return false; }
   virtual bool interactionEnabled() { return true; }
   bool hasOptions() const { return static_cast<bool>(rigOptions); }
+  /// Where the home rig's root bone is; the manager's own position before there is one.
   Vec3 GetCorePosition() const;
   std::string GetCurrentOutfit() const;
 
@@ -66,11 +68,15 @@ class zvCharacterRigManager : public zvAvatarManager {
   void ReturnToAnimatedRig() { _overrideRig = false; }
   void ReturnToRagdollRig() { _overrideRig = false; }
   void Stamp();
+  // The drawn body follows the control rig by itself, so neither has anything to do.
+  void SetAnimatedVisual() {}
+  void SetRagdollVisual() {}
 
   /// Activates the named rigs, and the transition rig while it is in use; deactivates the others.
   void UpdateActiveRigList(const List<std::string>& wanted);
   void ForceActivateRig(std::string_view rigId);
   void UpdateRigActiveStatus();
+  virtual bool IsRigRequiredActive(const Ref<zvCharacterRig>& /*rig*/) { return false; }
   void HideRigs();
 
   // Transitions. Worn items stay pacified after one has run out, until it is ended.
@@ -108,7 +114,6 @@ class zvCharacterRigManager : public zvAvatarManager {
 
   std::optional<zvCharacterRigTransition> _transition;
   OrderedMap<std::string, std::shared_ptr<zvRigScaleModifier>> _scaleModifiers;  ///< By bone.
-  List<std::string> _scaledBones;
   bool _overrideRig = false;
 };
 

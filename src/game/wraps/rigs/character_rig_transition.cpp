@@ -11,6 +11,7 @@ float zvCharacterRigTransition::TransitionPassed() const {
 }
 
 void zvCharacterRigTransition::StartTransition(const Ref<zvCharacterRig>& destination, float interval) {
+  useStamp = true;
   inProgress = static_cast<bool>(destination);
   if (!destination) return LogError("Destination Rig == null");
   destinationRig = destination;
@@ -22,7 +23,12 @@ bool zvCharacterRigTransition::ProcessTransition() {
   const float passed = transitionDuration > 0 ? transitionTime->Seconds() / transitionDuration : 1;
   if (passed >= 1) inProgress = false;
   // The blend cuts the ease's overshoot off, so the pose arrives after little more than a third of the time.
-  transitionRig->BlendRigFromStamp(destinationRig, passed >= 1 ? 1 : zvTween::EaseOutBack(0, 1, passed));
+  const float delta = passed >= 1 ? 1 : zvTween::EaseOutBack(0, 1, passed);
+  if (useStamp) {
+    transitionRig->BlendRigFromStamp(destinationRig, delta);
+  } else {
+    transitionRig->BlendRig(startRig, destinationRig, delta);
+  }
   return !inProgress;
 }
 

@@ -10,10 +10,12 @@ class zvCharacterRig;
 /// Carries a body, over real time, from the pose stamped on the transition rig to that of another rig.
 class zvCharacterRigTransition {
  public:
+  Ref<zvCharacterRig> startRig;  ///< Blended from when the stamp is not used.
   Ref<zvCharacterRig> destinationRig;
   Ref<zvCharacterRig> transitionRig;  ///< The one that is posed.
   bool inProgress = false;
   float transitionDuration = 0;
+  bool useStamp = false;  ///< Blends from the pose stamped on the transition rig rather than from `startRig`.
   zvLazyStopWatch transitionTime;
 
   bool IsInProgress() const { return inProgress && transitionTime->Seconds() < transitionDuration; }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/core/stop_watch.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// The base of the zones where an aircraft's blades spin, which break when they strike something.
+// TODO(vehicles): the blade hits, and the debris pieces set free when the blades break.
+class zvRotorZone : public Component {
+  ZV_TYPE(zvRotorZone, Component);
+
+ public:
+  bool isBroken = false;
+  zvStopWatch breakTime;  ///< Since the blades broke.
+
+  virtual void BreakBlades() {
+    if (std::exchange(isBroken, true)) return;
+    breakTime.Restart();
+  }
+};
+
+/// A biplane's propeller.
+class zvAirPlaneRotorZone : public zvRotorZone {
+  ZV_TYPE(zvAirPlaneRotorZone, zvRotorZone);
+
+ public:
+  Ref<zvRotorZone> propeller;  ///< The spinning part itself.
+};
+
+/// One rotor of a helicopter.
+class zvHeliRotorZone : public zvRotorZone {
+  ZV_TYPE(zvHeliRotorZone, zvRotorZone);
+};
+
+/// One rotor of a drone.
+class zvDroneRotorZone : public zvRotorZone {
+  ZV_TYPE(zvDroneRotorZone, zvRotorZone);
+};
+
+/// Flies a helicopter.
+// TODO(vehicles): the flight; only its main rotor, which the breakable helicopter watches.
+class zvHelicopterSystem : public Component {
+  ZV_TYPE(zvHelicopterSystem, Component);
+
+ public:
+  Ref<zvHeliRotorZone> mainRotor;
+};
+
+/// Flies a camera drone.
+// TODO(vehicles): the flight; only its rotors, which the breakable drone watches.
+class zvFantomDroneVehicle : public Component {
+  ZV_TYPE(zvFantomDroneVehicle, Component);
+
+ public:
+  List<Ref<zvDroneRotorZone>> rotors;
+};
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "engine/physics/rigid_body.h"
+#include "game/avatar/avatar.h"
+#include "game/legacy/removal_behaviours.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
+#include "game/props/prop_item.h"
+#include "game/save/collectables/collectable_identity.h"
+#include "game/save/collectables/collectable_repository.h"
+#include "game/save/save_system.h"
+#include "game/save/saved_information.h"
+#include "game/weapons/damage/breakable_object.h"
+#include "game/wraps/wraps_assembler.h"
+#include "play/play_test.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kOnesie = "617c85df-4bbb-4cfc-a9c7-4f274ec00e87";
+
+/// A player at the keys, whose frog is placed at `home` in the yard, facing along +z as the camera does.
+class Yard : public Play {
+ protected:
+  void Join(const Vec3& home) {
+    EnterTown();
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    RunFrames(2);
+    Find("green frog's home")->SetPose(home, kIdentity);
+    Press(Key::Space);
+    RunSeconds(1);
+    Press(Key::Space);
+    const auto players = zvPlayerManagement::Instance()->players;
+    ASSERT_EQ(players.Count(), 1);
+    frog = players[0]->avatar;
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    RunSeconds(1);
+  }
+
+  /// The frog's body, where the world sees it.
+  Vec3 FrogAt() const { return frog->targetTransform()->Position(); }
+
+  Ref<zvAvatar> frog;
+};
+
+using Breaking = Yard;
+
+TEST_F(Breaking, AThrownConeSetsOffABarrelWhoseBlastSetsOffTheRestBurstsTheCratesAndThrowsTheFrog) {
+  Join({-22, 0.05f, -23.2f});
+  const auto cone = Spawn(R"({"template": "props/cone", "position": [-22, 0.2, -22.3]})")->Get<zvPropItem>();
+  const auto named = [](std::string_view name) {
+    List<Ref<SceneObject>> found;
+    for (const auto& thing : Find("yard")->Children()) {
+      if (thing->Name() == name) found.Add(thing);
+    }
+    return found;
+  };
+  const auto barrels = named("barrels");
+  const auto crates = named("crates");
+  ASSERT_EQ(barrels.Count(), 3);
+  ASSERT_EQ(crates.Count(), 3);
+  RunSeconds(1);
+  Picture("yard_before");
+
+  Press(Key::E);
+  RunSeconds(0.7);
+  ASSERT_TRUE(cone->fixing) << "the frog holds the cone";
+  KeyDown(Key::LeftControl);
+  RunSeconds(0.5);
+  KeyDown(Key::R);
+  RunFrames(2);
+  KeyUp(Key::R);
+  KeyUp(Key::LeftControl);
+  const Vec3 standing = FrogAt();
+
+  const auto broken = [](const List<Ref<SceneObject>>& things) {
+    int count = 0;
+    for (const auto& thing : things) count += thing->Get<zvBreakableObject>()->broken ? 1 : 0;
+    return count;
+  };
+  ASSERT_TRUE(RunUntil([&] { return broken(barrels) > 0; }, 3)) << "the cone sets the first barrel off";
+  RunFrames(3);
+  Picture("yard_barrel_goes_off");
+  ASSERT_TRUE(RunUntil([&] { return broken(barrels) == 3; }, 3)) << "and its blast the others";
+  EXPECT_TRUE(RunUntil([&] { return frog->isLimp(); }, 2)) << "the blast throws the frog";
+  EXPECT_GT(Distance(FrogAt(), standing), 1) << "metres";
+  RunSeconds(1);
+  EXPECT_EQ(broken(crates), 3) << "the crates nearby burst";
+  Picture("yard_after_the_blast");
+
+  const auto pieces = [] { return FindAllInScenes<zvAutoDestroyObject>().Count(); };
+  EXPECT_EQ(pieces(), 3 * 6 + 3 * 4) << "boards and staves";
+  EXPECT_TRUE(RunUntil([&] { return pieces() == 0; }, 120))
+      << "and they clear themselves away, once they and their neighbours lie still";
+}
+
+using Collecting = Yard;
+
+TEST_F(Collecting, RubbishDroppedInABinGlidesInAndTheFiftiethWinsTheOutfitForGood) {
+  Join({-18, 0.05f, -26.4f});
+  const auto can = Spawn(R"({"template": "collectables/litter", "position": [-18, 0.1, -25.5]})");
+  const auto identity = can->Get<zvCollectableIdentity>();
+  const auto bin = Find("yard")->Find("bin");
+  // The frog's rubbish will be the fiftieth of this run.
+  for (int i = 0; i < 49; ++i) {
+    Spawn(R"({"template": "collectables/litter", "position": [-26, 2, -16]})");
+    RunSeconds(0.6);
+  }
+  ASSERT_EQ(*zvCollectableRepositoryDisposal::rubbishCollected, 49);
+  EXPECT_FALSE(Find("yard")->Find("reward onesie/stand")->IsActive());
+
+  Press(Key::E);
+  RunSeconds(0.7);
+  ASSERT_TRUE(can->Get<zvPropItem>()->fixing) << "the frog holds the can";
+  KeyDown(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return Distance(FrogAt() * Vec3(1, 0, 1), bin->Position()) < 0.9f; }, 5));
+  KeyUp(Key::W);
+  RunSeconds(0.3);
+  Picture("frog_at_the_bin");
+  Press(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return identity->collected(); }, 2)) << "let go at the bin";
+  RunFrames(3);
+  EXPECT_TRUE(can->IsActive()) << "it glides in";
+  Picture("rubbish_glides_in");
+  EXPECT_TRUE(RunUntil([&] { return !can->IsActive() || !Find("yard")->Find("litter"); }, 2));
+
+  EXPECT_TRUE(zvSavedInformation::IsItemUnlocked(std::string(kOnesie)));
+  RunSeconds(1);
+  EXPECT_TRUE(Find("yard")->Find("reward onesie/stand")->IsActive()) << "the outfit stands on show";
+  Picture("reward_outfit_won");
+
+  Restart();
+  EnterTown();
+  RunSeconds(1);
+  EXPECT_TRUE(zvSavedInformation::IsItemUnlocked(std::string(kOnesie))) << "still won after a restart";
+  EXPECT_TRUE(Find("yard")->Find("reward onesie/stand")->IsActive());
+}
+
+TEST_F(Collecting, TheFrogWalksIntoTheHatBoothAndComesOutInAPartyHat) {
+  Join({-13, 0.05f, -26.6f});
+  const auto wearsHat = [&] { return frog->WRAPSAssembler()->HasItem("party_hat"); };
+  ASSERT_FALSE(wearsHat());
+  KeyDown(Key::W);
+  EXPECT_TRUE(RunUntil(wearsHat, 5)) << "the booth dresses whoever comes in";
+  KeyUp(Key::W);
+  RunSeconds(0.5);
+  Picture("frog_in_a_party_hat");
+}
+
+}  // namespace
+}  // namespace game
