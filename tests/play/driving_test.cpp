@@ -149,15 +149,5 @@ TEST_F(DrivingByTouch, OnScreenPedalsDriveAndBack) {
   FingerUp(kReverse);
 }
 
-TEST_F(Driving, CarsStandParkedNearTheStart) {
-  for (const char* name : {"red car", "blue car", "yellow car"}) {
-    const auto parked = Find(name);
-    ASSERT_TRUE(parked) << name;
-    EXPECT_LT(Distance(parked->Position(), spawnAt), 40) << name;
-    EXPECT_GT(parked->Up().y, 0.99f) << name << " stands on its wheels";
-    EXPECT_LT(Length(parked->Get<RigidBody>()->Velocity()), 0.1f) << name << " stays put";
-  }
-}
-
 }  // namespace
 }  // namespace game

@@ -17,6 +17,7 @@ class CarPhysics : public EngineTest {
     car = Spawn(R"({"template": "vehicles/car", "position": [0, 0.3, -550]})")->Get<VehicleController>();
     body = car->cachedRigidbody();
     RunSeconds(2);
+    car->handbrakeInput = 0;  // as a driver lets it off
   }
 
   Ref<VehicleController> car;
