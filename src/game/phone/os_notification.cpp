@@ -46,8 +46,8 @@ void zvOSNotification::RenderNotification(const Value& data, const std::string& 
   const Value elements = currentNotification["elements"];
   if (!elements.IsArray()) LogError("An alert without elements: {}", currentNotification.ToJson());
   for (const std::string_view key : kValueKeys) {
-    const std::string own = "#" + std::string(key);
-    const std::string fromContent = "OS#" + std::string(key);
+    const std::string own = fmt::format("#{}", key);
+    const std::string fromContent = fmt::format("OS#{}", key);
     for (const Value& item : elements.Items()) {
       if (!item.IsTable()) continue;
       Value element = item;  // Shares the template's table, which is changed in place.

@@ -76,7 +76,7 @@ void zvOSCLDisplayDate::SetData(const Value& original) {
   if (!vLayout) vLayout = Get<VerticalLayout>();
   ReadLayout(element, vLayout);
   if (element.Has("id")) {
-    const std::string text = "[" + element["id"].ToText() + "]";
+    const std::string text = fmt::format("[{}]", element["id"].ToText());
     const size_t bar = text.find('|');
     element.Set("title", text.substr(0, bar));
     if (bar != std::string::npos) element.Set("description", text.substr(bar + 1, text.find('|', bar + 1) - bar - 1));

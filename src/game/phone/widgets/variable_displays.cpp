@@ -140,7 +140,8 @@ void zvOSDuoVariableDisplay::SetData(const Value& element) {
 
 void zvOSDuoVariableDisplay::SyncVariable() {
   for (int index = 0; index < variables.Count(); ++index) {
-    if (variables[index]) variables[index]->SetText("[" + (variableId.HasIndex(index) ? variableId[index] : "") + "]");
+    if (variables[index])
+      variables[index]->SetText(fmt::format("[{}]", variableId.HasIndex(index) ? variableId[index] : ""));
   }
 }
 
