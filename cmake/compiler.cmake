@@ -17,6 +17,8 @@ add_compile_options(
   -Wno-unused-parameter # Overrides keep the names of what they are given.
   -Wno-range-loop-construct -Wno-class-memaccess # Zero-initialised glm vectors are plain data but not "trivial".
   -Wno-restrict # GCC 12 raises it falsely inside std::string.
+  # So it does these two once -O3 inlines the building of strings far enough.
+  $<$<CONFIG:Release>:-Wno-stringop-overflow$<SEMICOLON>-Wno-stringop-overread>
   -ffp-contract=off # One seed gives one run on every processor.
   -fno-math-errno
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)

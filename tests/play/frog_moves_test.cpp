@@ -472,7 +472,12 @@ TEST_F(FrogMoves, FrogDies) {
 TEST_F(FrogMoves, FrogNeverGetsStuck) {
   constexpr int kJumps = 200;
   const float street = Where().y;
+  const auto hips = [&] { return frog->rigManager()->activeRig->GetBoneByName("frogBone_Hips"); };
+  // The way that the belly faces, in the hips' own frame, as the frog stands.
+  const Vec3 belly = Inverse(hips()->Rotation()) * Heading(frog->look());
   int recoveries = 0;
+  int fromBack = 0;
+  int fromBelly = 0;
   for (int jump = 0; jump < kJumps; ++jump) {
     // Wander a little over the crossroads and its kerbs between the jumps.
     constexpr Key kWays[] = {Key::W, Key::D, Key::S, Key::A};
@@ -484,9 +489,14 @@ TEST_F(FrogMoves, FrogNeverGetsStuck) {
     ASSERT_GT(limp.y, street - 1.3f) << "not under the street at jump "
                                      << jump;  // Its hips, a metre below a standing core.
     ASSERT_LT(Distance(limp, spawnAt), 40) << "still in the town at jump " << jump;
+    const float bellyUp = Dot(hips()->Rotation() * belly, kUp);
     Press(Key::C);
     RunSeconds(0.8);
-    if (Controller() == "walking_controller") ++recoveries;
+    if (Controller() == "walking_controller") {
+      ++recoveries;
+      fromBack += bellyUp > 0.5f;
+      fromBelly += bellyUp < -0.5f;
+    }
     for (int again = 0; again < 3 && Controller() != "walking_controller"; ++again) {
       RunSeconds(1);
       Press(Key::C);
@@ -495,6 +505,8 @@ TEST_F(FrogMoves, FrogNeverGetsStuck) {
     ASSERT_EQ(Controller(), "walking_controller") << "back on its feet after jump " << jump;
   }
   EXPECT_GT(recoveries, kJumps * 9 / 10) << "Stand works at the first press nearly always";
+  EXPECT_GT(fromBack, 5) << "it gets up from its back";
+  EXPECT_GT(fromBelly, 5) << "and from its belly";
 }
 
 }  // namespace

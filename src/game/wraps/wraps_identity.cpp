@@ -43,6 +43,17 @@ void zvWRAPSIdentity::SetMaterial(const List<Ref<Material>>& materials) {
   }
 }
 
+Ref<zvGarmentAsset> zvGarmentIdentity::GetAsset() const {
+  const auto collection = CollectionOf(garmentCollection);
+  return collection ? collection->GetAssetById(identityId) : nullptr;
+}
+
+Ref<zvAccessoryAsset> zvAccessoryIdentity::GetAsset() const {
+  const auto collection = CollectionOf(accessoryCollection);
+  LogError("get ass {} {}", collection ? collection->Name() : "", identityId);
+  return collection ? collection->GetAssetById(identityId) : nullptr;
+}
+
 bool zvGarmentIdentity::IsSameType(const Ref<zvLibraryIdentity>& other) const {
   const auto garment = other.As<zvGarmentIdentity>();
   return garment && garment->garmentType == garmentType;

@@ -62,6 +62,10 @@ class zvWRAPSIdentity : public zvLibraryIdentity {
 
  protected:
   template <class Collection>
+  Ref<Collection> CollectionOf(const Ref<Collection>& given) const {
+    return given ? given : Get<Collection>();
+  }
+  template <class Collection>
   List<Ref<zvWRAPSAsset>> AssetsOf(const Ref<Collection>& given) const {
     List<Ref<zvWRAPSAsset>> pieces;
     if (const Ref<Collection> collection = given ? given : Get<Collection>())
@@ -91,9 +95,22 @@ class zvGarmentIdentity : public zvWRAPSIdentity {
   Ref<zvGarmentCollection> garmentCollection;
 
   List<Ref<zvWRAPSAsset>> GetAssets() const override { return AssetsOf(garmentCollection); }
+  /// The first of its pieces.
+  Ref<zvGarmentAsset> GetAsset() const;
+  bool FullBody() const { return Has(zvGarmentParameters::FullBody); }
+  bool HideAnatomy() const { return Has(zvGarmentParameters::HideAnatomy); }
+  bool HideTop() const { return Has(zvGarmentParameters::HideTop); }
+  bool HideSocks() const { return Has(zvGarmentParameters::HideSocks); }
+  bool IsLegacy() const { return Has(zvGarmentParameters::Legacy); }
+  bool HideMask() const { return Has(zvGarmentParameters::HideMask); }
+  bool HideHat() const { return Has(zvGarmentParameters::HideHats); }
+  bool HideAccessories() const { return Has(zvGarmentParameters::HideAccessories); }
   bool IsSameType(const Ref<zvLibraryIdentity>& other) const override;
   bool IsSameAsset(const Ref<zvLibraryIdentity>& other) const override;
   bool Replace(const Ref<zvLibraryIdentity>& other) const override;
+
+ private:
+  bool Has(zvGarmentParameters flag) const { return HasAny(garmentParameters, flag); }
 };
 
 /// An accessory. It replaces a different one of its own type, but not itself in another colour.
@@ -105,6 +122,8 @@ class zvAccessoryIdentity : public zvWRAPSIdentity {
   Ref<zvAccessoryCollection> accessoryCollection;
 
   List<Ref<zvWRAPSAsset>> GetAssets() const override { return AssetsOf(accessoryCollection); }
+  /// The first of its pieces.
+  Ref<zvAccessoryAsset> GetAsset() const;
   bool Replace(const Ref<zvLibraryIdentity>& other) const override;
 };
 

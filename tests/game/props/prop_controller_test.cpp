@@ -1,3 +1,4 @@
+#include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/avatar_components.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -6,6 +7,7 @@
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/controllers/gun_prop_controller.h"
 #include "game/props/controllers/melee_prop_controller.h"
+#include "game/props/controllers/ui_prop_controller.h"
 #include "game/props/prop_item.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/weapons/guns/melee_impact_detection.h"
@@ -125,6 +127,44 @@ TEST_F(PropControllers, ALimpFrogDoesNotSwing) {
   EXPECT_EQ(uses, 0);
   EXPECT_FALSE(controller->input().detect);
   EXPECT_EQ(avatar->controllerManager()->activeControllerName, "ragdoll_controller");
+}
+
+TEST_F(PropControllers, AnOpenUmbrellaBuildsUpItsLiftAndClosedItLetsGo) {
+  const auto thing = Spawn(R"({"components": {"RigidBody": {"mass": 1, "useGravity": false},
+                                              "SphereCollider": {"radius": 0.1}, "zvPropItem": {},
+                                              "zvUmbrellaPropController": {"useMass": false}},
+                                "position": [5, 3, 5]})");
+  const auto umbrella = thing->Get<zvUmbrellaPropController>();
+  thing->Get<zvPropItem>()->Init();
+  EXPECT_TRUE(dynamic_cast<zvUmbrellaInput*>(&umbrella->input()));
+  umbrella->umbrellaInput().open = true;
+  float last = 0;
+  for (int step = 0; step < 30; ++step) {
+    umbrella->ProcessPhysics(nullptr);
+    ASSERT_GT(umbrella->liftPower, last) << "the lift grows at step " << step;
+    last = umbrella->liftPower;
+  }
+  EXPECT_LT(umbrella->liftPower, umbrella->liftPowerTarget) << "towards its target, never past it";
+  RunFrames(2);
+  EXPECT_GT(thing->Get<RigidBody>()->Velocity().y, 0) << "and pulls the umbrella up";
+
+  umbrella->umbrellaInput().open = false;
+  umbrella->ProcessPhysics(nullptr);
+  EXPECT_EQ(umbrella->liftPower, 0) << "closed, it lifts nothing";
+}
+
+TEST_F(PropControllers, APropHeldByAFrogThatNobodyPlaysOpensNoLayer) {
+  for (const std::string layer : {"none", "scope"}) {
+    const auto thing = Spawn(fmt::format(R"({{"template": "props/mug", "position": [0, 1, 2],
+                                              "components": {{"zvUIPropController": {{"uiLayer": "{}"}}}}}})",
+                                         layer));
+    const auto prop = thing->Get<zvPropItem>();
+    RunFrames(1);
+    props->PickUpPropItem(prop);
+    ASSERT_TRUE(prop->IsHeld()) << layer;
+    EXPECT_FALSE(thing->Get<zvUIPropController>()->currentUICamera) << layer << ": a frog that nobody plays";
+    prop->ReleaseObject();
+  }
 }
 
 }  // namespace

@@ -168,6 +168,22 @@ TEST_F(Dressing, LookUpsTellAMissAndRandomOutfitsKeepToTheirType) {
   EXPECT_EQ(zvWRAPSDefinitionManager::GetRandomGarment(zvGarmentType::shoes, "sunny"), "");
 }
 
+TEST_F(Dressing, AnIdentityFindsItsFirstPieceAndTellsItsFlags) {
+  const auto boots = Load<zvGarmentIdentity>("wraps/boots");
+  ASSERT_TRUE(boots->GetAsset());
+  EXPECT_EQ(boots->GetAsset()->id, "boots");
+  const auto crown = Load<zvAccessoryIdentity>("wraps/crown");
+  ASSERT_TRUE(crown->GetAsset());
+  EXPECT_EQ(crown->GetAsset()->id, "crown");
+
+  const auto onesie = Load<zvGarmentIdentity>("wraps/onesie");
+  const auto authored =
+      std::exchange(onesie->garmentParameters, zvGarmentParameters::HideAnatomy | zvGarmentParameters::HideHats);
+  EXPECT_TRUE(onesie->HideAnatomy() && onesie->HideHat());
+  EXPECT_FALSE(onesie->FullBody() || onesie->IsLegacy() || onesie->HideAccessories());
+  onesie->garmentParameters = authored;
+}
+
 TEST_F(Dressing, RandomOutfitsDrawEachKindByItsChance) {
   const auto wardrobe = MakeAsset<zvWRAPSDefinition>();
   wardrobe->anatomy = {"skin_green", "skin_blue", "eyes"};

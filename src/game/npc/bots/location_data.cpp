@@ -35,4 +35,16 @@ bool zvLocationData::isValid(const Ref<zvAvatarEntity>& entity) const {
   return true;
 }
 
+bool zvLocationData::isValidTargetForRole(const Ref<zvAvatarEntity>& entity) const {
+  const auto role = entity ? entity->activeRole() : nullptr;
+  if (!role || !useRole || validRoles.IsEmpty()) return false;
+  return !invalidRoles.Contains(role->roleType) && validRoles.Contains(role->roleType);
+}
+
+bool zvLocationData::isValidTargetForMutation(const Ref<zvAvatarEntity>& entity) const {
+  const auto mutation = entity ? entity->activeMutation() : nullptr;
+  if (!mutation || !useMutation || validMutations.IsEmpty()) return false;
+  return !invalidMutations.Contains(mutation->mutationType) && validMutations.Contains(mutation->mutationType);
+}
+
 }  // namespace game

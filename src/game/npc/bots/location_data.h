@@ -11,7 +11,6 @@ namespace game {
 class zvAvatarEntity;
 
 /// Which creatures, roles and mutations a place is for.
-// TODO(bots): the places that bots are sent to; so far only the test of who may come.
 class zvLocationData : public zvScriptableObject {
   ZV_TYPE(zvLocationData, zvScriptableObject);
 
@@ -28,6 +27,9 @@ class zvLocationData : public zvScriptableObject {
   List<zvIPACSAvatarMutationType> invalidMutations;
 
   bool isValid(const Ref<zvAvatarEntity>& entity) const;
+  // Whether the place is meant for the entity's very role or mutation, and not just open to it.
+  bool isValidTargetForRole(const Ref<zvAvatarEntity>& entity) const;
+  bool isValidTargetForMutation(const Ref<zvAvatarEntity>& entity) const;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/core/stop_watch.h"
 #include "game/prelude.h"
 #include "game/props/controllers/prop_controller.h"
+#include "game/props/prop_fixing_location.h"
 
 namespace engine {
 class AnimationMachine;
@@ -21,6 +22,19 @@ class zvMeleeInput : public Record {
   bool detect = false;  ///< An attack is under way and its hits are looked for.
 
   virtual void Reset() { attack = detect = false; }
+};
+
+/// What the holder of an umbrella asks of it.
+class zvUmbrellaInput : public zvMeleeInput {
+  ZV_TYPE(zvUmbrellaInput, zvMeleeInput);
+
+ public:
+  bool open = false;
+
+  void Reset() override {
+    zvMeleeInput::Reset();
+    open = false;
+  }
 };
 
 /// Makes a held prop swing when its holder attacks, and sweeps for what the swing hits.
@@ -77,5 +91,106 @@ ZV_MELEE_KIND(zvRomanSwordPropController);
 /// A wrench.
 ZV_MELEE_KIND(zvWrenchPropController);
 #undef ZV_MELEE_KIND
+
+/// An umbrella: held open it lifts itself and its holder; closed it strikes like any melee prop.
+class zvUmbrellaPropController : public zvMeleePropController {
+  ZV_TYPE(zvUmbrellaPropController, zvMeleePropController);
+
+ public:
+  Ref<SceneObject> openumprella;
+  Ref<SceneObject> closedumbrella;
+  Ref<SceneObject> uplift;  ///< Where the lift pulls, and whose up axis tells the tilt.
+  bool isOpen = false;
+  Ref<RigidBody> body;
+  float liftPowerTarget = 10;
+  float liftPower = 0;
+  bool useMass = false;  ///< A force, so that mass counts, rather than a change of velocity.
+  float bodyFactor = 1;  ///< Of the lift passed on to the holder.
+  Ref<Component> stabilization;
+  Ref<Component> bh;
+
+  zvMeleeInput& input() override;
+  zvUmbrellaInput& umbrellaInput() { return static_cast<zvUmbrellaInput&>(input()); }
+  void ProcessInput(const Ref<zvPlayer>& player) override;
+  void ProcessPhysics(const Ref<zvAvatar>& avatar) override;
+
+ private:
+  void Open();
+  void Close();
+  bool _bodySought = false;
+};
+
+/// What the holder of a carton asks of it.
+class zvCartonInput : public Record {
+  ZV_TYPE(zvCartonInput, Record);
+
+ public:
+  bool holding = false;
+  bool create = false;      ///< The holder asks for the next item.
+  bool targetEmpty = true;  ///< The hand that takes the items is free.
+
+  virtual void Reset() {
+    holding = create = false;
+    targetEmpty = true;
+  }
+};
+
+/// One item that a carton holds.
+struct zvCartonAmmo {
+  ZV_STRUCT(zvCartonAmmo);
+  Ref<Renderer> displayRenderer;  ///< The item as shown inside the carton.
+  std::string toolId;
+};
+
+/// Hands the items it holds, one at a time, to whoever carries it, and can be thrown once empty.
+class zvCartonPropController : public zvPropController {
+  ZV_TYPE(zvCartonPropController, zvPropController);
+
+ public:
+  static constexpr float kRefillSeconds = 0.75f;  ///< The receiving hand is free this long before the next item.
+  static constexpr float kEmptySeconds = 1;       ///< After the last item, before it can be thrown.
+
+  List<zvCartonAmmo> ammo;
+  zvPropFixingLocation targetHoldLocation = zvPropFixingLocation::Left_Hand;
+  bool hasItem = false;
+  int currentAmmo = 0;
+  bool throwEnabled = false;
+
+  virtual zvCartonInput& input();
+  zvStopWatch& emptyTime() { return *_emptyTime; }
+
+  void ProcessInput(const Ref<zvPlayer>& player) override;
+  void ProcessLateUpdate(const Ref<zvAvatar>& avatar) override;
+  void OnAttachProp(const Ref<zvPropFixingAsset>& fixing) override;
+  void OnReleaseProp() override;
+  virtual void CreateItem(const Ref<zvAvatar>& avatar);
+  virtual void OpenLid() {}
+
+ private:
+  std::shared_ptr<zvCartonInput> _input;
+  zvLazyStopWatch _emptyTime;
+};
+
+/// A carton whose lid swings open at the first hand-over and stays open.
+class zvEggCartonPropController : public zvCartonPropController {
+  ZV_TYPE(zvEggCartonPropController, zvCartonPropController);
+
+ public:
+  static constexpr float kOpenSeconds = 0.5f;
+
+  Ref<SceneObject> cartonLid;
+  Ref<SceneObject> closedT;  ///< Its local rotation is the closed lid's.
+  Ref<SceneObject> openT;    ///< Its local rotation is the open lid's.
+  Ref<SceneObject> targetT;
+  bool animating = false;
+
+  zvStopWatch& animateTime() { return *_animateTime; }
+  void Init() override;
+  void OpenLid() override;
+  void ProcessUpdate(const Ref<zvAvatar>& avatar) override;
+
+ private:
+  zvLazyStopWatch _animateTime;
+};
 
 }  // namespace game

@@ -1,12 +1,14 @@
 #include "game/wraps/rigs/rig_animator_controller.h"
 
+#include "game/npc/bots/navigation_agent.h"
+
 #include "engine/animation/animator.h"
 #include "engine/animation/ground_fitter.h"
 
 namespace game {
 
 ZV_DESCRIBE(zvRigAnimatorController, "zvWRAPS") {
-  ZV_FIELDS(hasAnimator);
+  ZV_FIELDS(hasAnimator, locomotion);
   ZV_OPERATIONS(MakeStep, CoughFart);
 }
 

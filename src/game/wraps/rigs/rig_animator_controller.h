@@ -9,6 +9,8 @@ class GroundFitter;
 
 namespace game {
 
+class zvLocomotion;
+
 /// The front of an animated rig: it passes the animator's root motion and clip events on.
 class zvRigAnimatorController : public Component {
   ZV_TYPE(zvRigAnimatorController, Component);
@@ -18,7 +20,7 @@ class zvRigAnimatorController : public Component {
   Event<> OnMakeStep;
   Event<> OnCoughFart;
   bool hasAnimator = true;
-  // TODO(bots): the locomotion that a navigating controller hands to its agent.
+  Ref<zvLocomotion> locomotion;  ///< What a navigating controller hands to its agent.
 
   Ref<Animator> animator() const;
   Ref<GroundFitter> grounder();
