@@ -68,8 +68,7 @@ class RigidBody final : public Component {
   /// A kinematic body follows its object, and pushes and carries others. A switch either way leaves it at rest.
   bool IsKinematic() const { return _isKinematic; }
   void SetKinematic(bool kinematic);
-  /// When off, the body still moves and queries still find its colliders, but they are out of all contacts and
-  /// triggers.
+  /// When off, the body still moves, but its colliders are out of all contacts, triggers and queries.
   bool DetectsCollisions() const { return _detectCollisions; }
   void SetDetectCollisions(bool detect);
   Freeze Frozen() const { return _frozen; }
