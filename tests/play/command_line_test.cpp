@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "engine/content/bitmap.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -40,6 +41,18 @@ TEST_F(CommandLine, OneSeedGivesOneLastLine) {
   EXPECT_THAT(first.output, ContainsRegex("^frames=120 faults=0 state=[0-9a-f]{16}\n$"));
   EXPECT_EQ(Run("--headless --scene Showroom --seconds 2 --seed 5").output, first.output);
   EXPECT_NE(Run("--headless --scene Showroom --seconds 1 --seed 5").output.substr(20), first.output.substr(21));
+}
+
+TEST_F(CommandLine, AScreenshotIsWrittenAndItsCostToldWhenVerbose) {
+  const auto file = settings.dataFolder / "portrait.png";
+  const Outcome outcome = Run(fmt::format(
+      "--headless --scene Showroom --seconds 0.5 --size 180x320 --screenshot '{}' --verbose", file.string()));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.output, ContainsRegex("The picture took [1-9][0-9]* draw calls and [1-9][0-9]* triangles"));
+  const std::optional<Bitmap> picture = Bitmap::Read(file);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 180);
+  EXPECT_EQ(picture->height, 320);
 }
 
 TEST_F(CommandLine, MistakesAreExplained) {

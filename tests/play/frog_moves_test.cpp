@@ -18,9 +18,12 @@ class FrogMoves : public Play {
   void SetUp() override {
     Play::SetUp();
     EnterTown();
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
     RunFrames(2);
-    if (pad) {
+    if (byTouch) {
+      RunSeconds(1);
+      Tap({400, 200});
+    } else if (pad) {
       Press(*pad, Control::Action1);
     } else {
       Press(Key::Space);
@@ -28,17 +31,25 @@ class FrogMoves : public Play {
     const auto players = zvPlayerManagement::Instance()->players;
     ASSERT_EQ(players.Count(), 1);
     player = players[0];
+    Stage();
     // TODO(selection): picked on the plinths once they hand out frogs.
-    frog = Spawn(R"({"template": "avatar/frog", "position": [0, 0.05, -8], "rotation": [0, 180, 0]})")->Get<zvAvatar>();
+    frog = Spawn(fmt::format(R"({{"template": "avatar/frog", "position": [{}, {}, {}], "rotation": [0, 180, 0]}})",
+                             spawnAt.x, spawnAt.y, spawnAt.z))
+               ->Get<zvAvatar>();
     frog->Init();
     player->avatar = frog;
     frog->SetPlayer(player);
     RunSeconds(1);
   }
 
+  /// Builds what the test needs around the spawn point.
+  virtual void Stage() {}
+
   std::string Controller() const { return frog->controllerManager()->activeControllerName; }
   Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
 
+  Vec3 spawnAt{0, 0.05f, -8};
+  bool byTouch = false;        ///< Joins with a tap, and plays with the on-screen controls.
   std::optional<TestPad> pad;  ///< Joins with this when there is one, and with the keys otherwise.
   Ref<zvPlayer> player;
   Ref<zvAvatar> frog;
@@ -63,6 +74,30 @@ TEST_F(FrogMoves, FrogWalksByKeys) {
   EXPECT_GT(Dot(Heading(walked), ahead), 0.9f) << "where the camera looks";
   EXPECT_NEAR(walked.y, 0, 0.3f) << "on the ground";
   Picture("frog_walks");
+}
+
+TEST_F(FrogMoves, FrogClimbsAKerbAndARamp) {
+  // The pavement lies to the camera's right, behind a kerb. Turned that way, the camera swings round behind.
+  const float street = Where().y;
+  Hold(Key::D, 0.8);
+  Hold(Key::W, 1.5);
+  EXPECT_EQ(Controller(), "walking_controller") << "a kerb does not trip it";
+  EXPECT_GT(Where().x, 4.5f) << "up onto the pavement";
+  EXPECT_GT(Where().y, street + 0.1f);
+  Picture("frog_on_the_pavement");
+
+  // A ramp a metre ahead, rising at 15 degrees.
+  const Ref<SceneObject> body = frog->controllerManager()->activeController->Owner();
+  const Vec3 heading = Heading(body->Forward());
+  const Vec3 middle = body->Position() + heading * 4.f + kUp * 0.68f;
+  Spawn(fmt::format(R"({{"name": "ramp", "position": [{}, {}, {}], "rotation": [-15, {}, 0],
+                         "components": {{"BoxCollider": {{"size": [3, 0.2, 6]}}}}}})",
+                    middle.x, middle.y, middle.z, Degrees(std::atan2(heading.x, heading.z))));
+  RunFrames(2);
+  const float before = Where().y;
+  Hold(Key::W, 1.8);
+  EXPECT_EQ(Controller(), "walking_controller") << "a ramp does not trip it";
+  EXPECT_GT(Where().y, before + 0.4f) << "up the ramp";
 }
 
 /// The same walk by a pad at a low, a middling and a high frame rate.
@@ -125,10 +160,23 @@ INSTANTIATE_TEST_SUITE_P(Play, FrogWalksAt, testing::Values(20.0, 60.0, 144.0),
 
 TEST_F(FrogMoves, FrogFalls) {
   ASSERT_EQ(Controller(), "walking_controller");
+  const float standing = Where().y;
   Press(Key::Space);
   RunFrames(2);
   EXPECT_EQ(Controller(), "ragdoll_controller") << "Jump launches it limp";
   EXPECT_TRUE(frog->isLimp());
+  float highest = Where().y;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    highest = std::max(highest, Where().y);
+  }
+  EXPECT_GT(highest, standing + 0.5f) << "up in the air";
+  if (frog->isLimp()) {
+    // Steered in the air and on the ground by the stick.
+    const Vec3 before = Where();
+    Hold(Key::W, 1.5);
+    EXPECT_GT(Dot(Where() - before, CameraForward(player)), 0.3f) << "the stick pushes the limp body";
+  }
   RunSeconds(2);
   Picture("frog_limp");
 
@@ -160,6 +208,140 @@ TEST_F(FrogMoves, FrogFalls) {
   KeyUp(Key::W);
   KeyUp(Key::LeftShift);
   EXPECT_EQ(Controller(), "ragdoll_controller") << "the sprint fart";
+}
+
+/// A player who taps to join and plays on the screen.
+class FrogByTouch : public FrogMoves {
+ protected:
+  void SetUp() override {
+    byTouch = true;
+    FrogMoves::SetUp();
+  }
+};
+
+TEST_F(FrogByTouch, FrogWalks) {
+  ASSERT_EQ(Controller(), "walking_controller");
+  const Vec3 ahead = CameraForward(player);
+  const Vec3 start = Where();
+  // The stick's middle lies 190 pixels in from the bottom left corner.
+  Drag({190, 190}, {190, 330}, 2.5);
+  const Vec3 walked = Where() - start;
+  EXPECT_GT(Length(Vec3(walked.x, 0, walked.z)), 1.5f) << "the on-screen stick walks it";
+  EXPECT_GT(Dot(Heading(walked), ahead), 0.8f) << "where the camera looks";
+  Picture("frog_walks_by_touch");
+}
+
+/// Moments of play side by side, each cut to the middle of the screen where the frog is, for a person to judge.
+class ContactSheet {
+ public:
+  void Add() {
+    constexpr int kShrink = 2;
+    const Picture shot;
+    const Bitmap& screen = shot.pixels;
+    const int width = screen.width / 2;
+    const int height = screen.height * 3 / 5;
+    const int left = (screen.width - width) / 2;
+    const int bottom = screen.height / 5;
+    Bitmap cell(width / kShrink, height / kShrink);
+    for (int y = 0; y < cell.height; ++y) {
+      for (int x = 0; x < cell.width; ++x) cell.SetPixel(x, y, screen.Pixel(left + x * kShrink, bottom + y * kShrink));
+    }
+    _cells.Add(std::move(cell));
+  }
+
+  void Write(std::string_view name) const {
+    constexpr int kColumns = 4;
+    if (_cells.IsEmpty()) return;
+    const int rows = (static_cast<int>(_cells.Count()) + kColumns - 1) / kColumns;
+    const int width = _cells[0].width;
+    const int height = _cells[0].height;
+    Bitmap sheet(width * kColumns, height * rows);
+    for (int i = 0; i < static_cast<int>(_cells.Count()); ++i) {
+      const int column = i % kColumns;
+      const int row = rows - 1 - i / kColumns;  // The first moments at the top.
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) sheet.SetPixel(column * width + x, row * height + y, _cells[i].Pixel(x, y));
+      }
+    }
+    Picture{std::move(sheet)}.pixels.WritePng(ScreenshotFolder() / fmt::format("{}.png", name));
+  }
+
+ private:
+  static std::filesystem::path ScreenshotFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
+  }
+
+  List<Bitmap> _cells;
+};
+
+TEST_F(FrogMoves, WalkJumpLandAndGetUp) {
+  ContactSheet sheet;
+  KeyDown(Key::W);
+  for (int moment = 0; moment < 3; ++moment) {
+    RunSeconds(0.3);
+    sheet.Add();
+  }
+  Press(Key::Space);
+  KeyUp(Key::W);
+  EXPECT_TRUE(frog->isLimp()) << "the jump";
+  for (int moment = 0; moment < 3; ++moment) {
+    RunSeconds(0.25);
+    sheet.Add();
+  }
+  RunSeconds(1.5);
+  sheet.Add();  // Landed.
+  Press(Key::C);
+  EXPECT_EQ(Controller(), "walking_controller") << "getting up";
+  for (int moment = 0; moment < 5; ++moment) {
+    sheet.Add();
+    RunSeconds(0.2);
+  }
+  sheet.Write("frog_contact_sheet");
+}
+
+/// The frog on a flat roof, three metres up.
+class FrogOnARoof : public FrogMoves {
+ protected:
+  void Stage() override {
+    Spawn(R"({"name": "roof", "position": [0, 1.5, -8], "components": {"BoxCollider": {"size": [3, 3, 3]}}})");
+    spawnAt = {0, 3.05f, -8};
+  }
+};
+
+TEST_F(FrogOnARoof, FrogFalls) {
+  ASSERT_EQ(Controller(), "walking_controller");
+  Hold(Key::W, 2);
+  EXPECT_EQ(Controller(), "ragdoll_controller") << "walking off the edge makes it limp " << fmt::format("{}", Where());
+  RunSeconds(2);
+  EXPECT_LT(Where().y, 1.5f) << "down on the street";
+}
+
+TEST_F(FrogMoves, FrogNeverGetsStuck) {
+  constexpr int kJumps = 200;
+  const float street = Where().y;
+  int recoveries = 0;
+  for (int jump = 0; jump < kJumps; ++jump) {
+    // Wander a little over the crossroads and its kerbs between the jumps.
+    constexpr Key kWays[] = {Key::W, Key::D, Key::S, Key::A};
+    Hold(kWays[jump % 4], 0.5);
+    Press(Key::Space);
+    RunSeconds(1.4);
+    ASSERT_TRUE(frog->isLimp()) << "jump " << jump;
+    const Vec3 limp = Where();
+    ASSERT_GT(limp.y, street - 1.3f) << "not under the street at jump "
+                                     << jump;  // Its hips, a metre below a standing core.
+    ASSERT_LT(Distance(limp, spawnAt), 40) << "still in the town at jump " << jump;
+    Press(Key::C);
+    RunSeconds(0.8);
+    if (Controller() == "walking_controller") ++recoveries;
+    for (int again = 0; again < 3 && Controller() != "walking_controller"; ++again) {
+      RunSeconds(1);
+      Press(Key::C);
+      RunSeconds(0.8);
+    }
+    ASSERT_EQ(Controller(), "walking_controller") << "back on its feet after jump " << jump;
+  }
+  EXPECT_GT(recoveries, kJumps * 9 / 10) << "Stand works at the first press nearly always";
 }
 
 }  // namespace

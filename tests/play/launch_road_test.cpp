@@ -110,3 +110,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+/// Every page of the start menu and the main menu, by finger; none leads nowhere.
+class FrontEnd : public LaunchRoad {};
+
+TEST_P(FrontEnd, EveryPageLeadsSomewhere) {
+  OpenScene("ZQ_Title_Screen");
+  ASSERT_TRUE(WaitForText("Press any button or tap to start"));
+  Tap({300, 300});
+  RunSeconds(1);
+  for (const auto& [page, inside] : {std::pair("Party Mode", "Connect 2 controllers to play!"),
+                                     {"Settings", "AUDIO SETTINGS"},
+                                     {"About", "ABOUT VOVERIZ"}}) {
+    Choose(page);
+    ASSERT_TRUE(WaitForText(inside)) << page;
+    LookAt(page);
+    Choose("Back to Menu");
+    ASSERT_TRUE(WaitForText("Play Game")) << "back from " << page;
+  }
+  Choose("Party Mode");
+  Choose("Connect 2 controllers to play!");
+  RunSeconds(1);
+  EXPECT_TRUE(Sees("Connect 2 controllers to play!")) << "the party scenes are not in this build: the page stays";
+  Choose("Back to Menu");
+  Choose("About");
+  Choose("Voveriz on the web");
+  EXPECT_TRUE(Sees("ABOUT VOVERIZ"));
+
+  OpenScene("V2_MainMenu");
+  WaitUntilLoaded();
+  ASSERT_TRUE(WaitForText("WHERE TO?"));
+  LookAt("main_menu");
+  Choose("Lockdown");
+  RunSeconds(1.5);
+  EXPECT_TRUE(Sees("WHERE TO?")) << "a world this build lacks keeps the menu";
+  TapText("SETTINGS");
+  ASSERT_TRUE(WaitForText("AUDIO SETTINGS"));
+  TapText("PLAY");
+  Choose("Visit Voveriz");
+  RunSeconds(1.5);
+  WaitUntilLoaded();
+  EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), zvSceneNavigator::voveriz());
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, FrontEnd, testing::Values(Hands::Fingers), [](const auto&) { return "Fingers"; });
+
+}  // namespace
+}  // namespace game

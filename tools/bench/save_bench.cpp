@@ -38,6 +38,13 @@ void SaveWorld(benchmark::State& state) {
 }
 BENCHMARK(SaveWorld)->Name("Saves/World100Avatars")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// Only the writing of the record, which is what the main thread spends its time on when the disk is quick.
+void EncodeWorld(benchmark::State& state) {
+  const zvWorldData world = BusyWorld();
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeRecord(world));
+}
+BENCHMARK(EncodeWorld)->Name("Saves/World100AvatarsEncoded")->Unit(benchmark::kMillisecond);
+
 /// The same bytes, only put on the disk.
 void SaveWorldBare(benchmark::State& state) {
   BenchApplication application;

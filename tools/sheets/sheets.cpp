@@ -27,10 +27,10 @@ struct Options {
   int frames = 8;
   int cellWidth = 200;
   int cellHeight = 260;
+  float distance = 3.4f;  ///< Of the camera from the figure, in metres.
 };
 
-/// Where the camera stands for each row: at playing distance, a little above the head, as the game's camera is.
-constexpr float kCameraDistance = 3.4f;
+/// Where the camera stands for each row: a little above the head, as the game's camera is.
 constexpr float kCameraHeight = 1.6f;
 constexpr float kCameraPitch = 10;
 constexpr float kFieldOfView = 40;
@@ -75,7 +75,7 @@ Bitmap DrawSheet(Application& application, const Options& options, const std::st
   for (int row = 0; row < 2; ++row) {
     // The top row looks at the face, the bottom one at the back.
     const float side = row == 0 ? 1.0f : -1.0f;
-    camera->SetPosition(Vec3(0, kCameraHeight, side * kCameraDistance));
+    camera->SetPosition(Vec3(0, kCameraHeight, side * options.distance));
     camera->SetRotation(FromEuler(kCameraPitch, row == 0 ? 180.0f : 0.0f, 0));
     for (int frame = 0; frame < options.frames; ++frame) {
       animator->PlayFrom("Clip", static_cast<float>(frame) / static_cast<float>(options.frames));
@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
   parser.add_option("--model", options.model, "The model whose clips to draw")->capture_default_str();
   parser.add_option("--figure", options.figure, "The template that wears them")->capture_default_str();
   parser.add_option("--frames", options.frames, "Moments in each row")->capture_default_str();
+  parser.add_option("--distance", options.distance, "Metres from the camera to the figure")->capture_default_str();
   parser.add_option("clips", options.clips, "Which clips; all of the model's unless given");
   CLI11_PARSE(parser, argc, argv);
   return engine::Run(options);

@@ -17,8 +17,12 @@ class Scheduler {
   /// Starts the components that have not started, then runs the phase for all that were enabled before it began.
   template <Hook kPhase>
   void Run() {
-    for (const Entry& entry : Prepare(kPhase)) {
-      if (entry.component) entry.component->Call<kPhase>();
+    // The components of a phase lie apart, among idle ones, so each is fetched a few calls before its turn.
+    constexpr size_t kLookAhead = 16;
+    const std::vector<Entry>& running = Prepare(kPhase);
+    for (size_t index = 0; index < running.size(); ++index) {
+      if (index + kLookAhead < running.size()) __builtin_prefetch(running[index + kLookAhead].component);
+      if (Component* component = running[index].component) component->Call<kPhase>();
     }
   }
 

@@ -1,4 +1,5 @@
 #include <queue>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/storage/bytes.h"
@@ -65,8 +66,11 @@ class NrbfWriter {
 
   void WriteLayout(const StoredObject& object) {
     const StoredClass& layout = *object.layout;
-    const StoredObject* first = _firstOfClass.emplace(layout.type.name, &object).first->second;
-    if (first != &object && *first->layout == layout) {
+    // Instances mostly share their layouts, and looking one up spares comparing long generic names.
+    const StoredObject*& firstOfLayout = _firstOfLayout[&layout];
+    if (!firstOfLayout) firstOfLayout = _firstOfClass.try_emplace(layout.type.name, &object).first->second;
+    const StoredObject* first = firstOfLayout;
+    if (first != &object && (first->layout == object.layout || *first->layout == layout)) {
       Begin(NrbfRecord::ClassWithId, object);
       return _out.Write(_ids.at(first));
     }
@@ -153,9 +157,10 @@ class NrbfWriter {
   ByteWriter _out;
   int32_t _nextId = 1;
   const StoredObject* _lastMentioned = nullptr;
-  std::map<const StoredObject*, int32_t> _ids;
+  std::unordered_map<const StoredObject*, int32_t> _ids;
   std::map<std::string, int32_t> _libraries;
   std::map<std::string, const StoredObject*> _firstOfClass;
+  std::unordered_map<const StoredClass*, const StoredObject*> _firstOfLayout;
   std::queue<const StoredObject*> _waiting;
 };
 

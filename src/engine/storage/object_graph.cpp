@@ -106,9 +106,14 @@ const StoredObject* ObjectGraph::AddText(const std::string& text) {
 }
 
 const StoredObject* ObjectGraph::AddInstance(StoredClass layout, std::vector<StoredValue> members, bool isValue) {
+  return AddInstance(std::make_shared<const StoredClass>(std::move(layout)), std::move(members), isValue);
+}
+
+const StoredObject* ObjectGraph::AddInstance(std::shared_ptr<const StoredClass> layout,
+                                             std::vector<StoredValue> members, bool isValue) {
   return &Add({.kind = StoredObject::Kind::Instance,
                .isValue = isValue,
-               .layout = std::make_shared<StoredClass>(std::move(layout)),
+               .layout = std::move(layout),
                .values = std::move(members)});
 }
 
@@ -132,11 +137,12 @@ const StoredObject* ObjectGraph::AddDictionary(const StoredType& valueType, cons
   const int64_t count = std::ssize(pairs);
   std::vector<StoredValue> members{count, _comparer, HashSizeFor(count)};
   if (count > 0) {
-    const StoredClass pair{KeyedByText(kPair, valueType), {{"key", kText}, {"value", valueType}}};
+    const auto pair = std::make_shared<const StoredClass>(
+        StoredClass{KeyedByText(kPair, valueType), {{"key", kText}, {"value", valueType}}});
     std::vector<StoredValue> items;
     for (const auto& [key, value] : pairs) items.push_back(AddInstance(pair, {key, value}, /*isValue=*/true));
-    layout.members.emplace_back("KeyValuePairs", ArrayOf(pair.type));
-    members.push_back(AddArray(pair.type, std::move(items)));
+    layout.members.emplace_back("KeyValuePairs", ArrayOf(pair->type));
+    members.push_back(AddArray(pair->type, std::move(items)));
   }
   return AddInstance(std::move(layout), std::move(members));
 }

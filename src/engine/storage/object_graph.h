@@ -101,6 +101,9 @@ class ObjectGraph {
   /// Equal texts become one object.
   const StoredObject* AddText(const std::string& text);
   const StoredObject* AddInstance(StoredClass layout, std::vector<StoredValue> members, bool isValue = false);
+  /// For many instances of one class, which share its layout rather than each holding a copy.
+  const StoredObject* AddInstance(std::shared_ptr<const StoredClass> layout, std::vector<StoredValue> members,
+                                  bool isValue = false);
   const StoredObject* AddArray(StoredType itemType, std::vector<StoredValue> items);
   const StoredObject* AddList(const StoredType& itemType, std::vector<StoredValue> items);
   const StoredObject* AddDictionary(const StoredType& valueType, const StoredPairs& pairs);

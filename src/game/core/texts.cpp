@@ -17,9 +17,14 @@ std::string ToLower(std::string_view text) {
 }
 
 std::string FormatThousands(int64_t number) {
-  std::string text = std::to_string(number);
-  const int firstDigit = number < 0 ? 1 : 0;
-  for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3) text.insert(place, ",");
+  constexpr size_t kGroup = 3;
+  const std::string digits = std::to_string(number);
+  const size_t firstDigit = number < 0 ? 1 : 0;
+  std::string text = digits.substr(0, firstDigit);
+  for (size_t index = firstDigit; index < digits.size(); ++index) {
+    if (index > firstDigit && (digits.size() - index) % kGroup == 0) text += ',';
+    text += digits[index];
+  }
   return text;
 }
 

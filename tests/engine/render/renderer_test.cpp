@@ -4,6 +4,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/terrain.h"
+#include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
 
 namespace engine {
@@ -89,6 +90,34 @@ TEST_F(RendererTest, MultisamplingSoftensEdgesAndOneSampleDoesNot) {
   Quality::SetMultisampling(4);
   EXPECT_GT(shareOfEdges(), 0.005f);
   Quality::SetMultisampling(std::nullopt);
+}
+
+TEST_F(RendererTest, ATextureIsScaledAndOffsetAcrossItsSurface) {
+  const Ref<Texture> halves = MakeAsset<Texture>();
+  halves->smooth = false;
+  halves->mipmaps = false;
+  Bitmap& pixels = halves->EditPixels();
+  pixels = Bitmap(2, 1);
+  pixels.SetPixel(0, 0, kRed);
+  pixels.SetPixel(1, 0, kGreen);
+  unlit->texture = halves;
+  const Ref<MeshRenderer> poster = AddBox({0, 0, 0}, kWhite);
+  poster->SetSharedMesh(Mesh::Builtin(MeshShape::Quad));
+  poster->Owner()->SetLocalScale(Vec3(8));
+  // Across the quad from left to right, in quarters.
+  const auto seen = [&](int quarter) { return Seen({-3 + 2 * quarter, 0, 0}); };
+  EXPECT_TRUE(LooksLike(seen(0), kRed));
+  EXPECT_TRUE(LooksLike(seen(3), kGreen));
+
+  unlit->textureOffset = {0.5f, 0};
+  EXPECT_TRUE(LooksLike(seen(0), kGreen));
+  EXPECT_TRUE(LooksLike(seen(3), kRed));
+
+  unlit->textureOffset = {};
+  unlit->textureScale = {2, 1};
+  for (const auto& [quarter, color] : {std::pair(0, kRed), {1, kGreen}, {2, kRed}, {3, kGreen}}) {
+    EXPECT_TRUE(LooksLike(seen(quarter), color)) << quarter;
+  }
 }
 
 TEST_F(RendererTest, AnOwnMaterialIsOneRenderersAloneAndOutlivesItInACopy) {

@@ -5,6 +5,7 @@
 #include "game/core/platform/quality_manager.h"
 #include "game/core/season_settings.h"
 #include "game/core/stop_watch.h"
+#include "game/core/texts.h"
 #include "game/core/tween.h"
 #include "game/core/zone_detection.h"
 #include "game/save/save_system.h"
@@ -124,6 +125,17 @@ TEST_F(Utilities, TheEventBusRoutesByKindNotByClass) {
   love.eType = zvMEMOActionEventType::EMOTION;
   bus.DispatchActionMEMO(love);
   EXPECT_EQ(heard, "PICKUP emotion");
+}
+
+TEST_F(Utilities, ThousandsAreSetApartButNeverTheSign) {
+  const std::pair<int64_t, const char*> cases[] = {{0, "0"},
+                                                   {999, "999"},
+                                                   {1000, "1,000"},
+                                                   {-999, "-999"},
+                                                   {-100000, "-100,000"},
+                                                   {1234567, "1,234,567"},
+                                                   {INT64_MIN, "-9,223,372,036,854,775,808"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(FormatThousands(number), text) << number;
 }
 
 }  // namespace

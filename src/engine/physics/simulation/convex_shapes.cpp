@@ -44,7 +44,7 @@ class BoxShape final : public Shape {
   explicit BoxShape(const Vec3& halfSize) : _halfSize(halfSize), _native(ToBullet(halfSize)) {
     volume = 8 * halfSize.x * halfSize.y * halfSize.z;
     unitInertia = BoxInertia(halfSize);
-    innerCenters = {kZero};
+    innerCenters.assign(1, kZero);
     innerRadius = std::min({halfSize.x, halfSize.y, halfSize.z});
   }
 
@@ -143,7 +143,7 @@ class HullShape final : public Shape {
       innerRadius = std::min(innerRadius, _planes.back().offset);
     }
     innerRadius = _planes.empty() ? kLeastHalfSize : std::max(innerRadius, kLeastHalfSize);
-    innerCenters = {kZero};
+    innerCenters.assign(1, kZero);
     unitInertia = BoxInertia(halfSize);
     for (const Vec3& point : points) _native.addPoint(ToBullet(point), false);
     _native.setMargin(kMargin);

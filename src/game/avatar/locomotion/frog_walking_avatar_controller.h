@@ -40,10 +40,56 @@ class zvFrogWalkingAvatarController : public zvWalkingMovementAvatarController {
 
   void ProcessAnimator(float deltaTime);
   void ProcessAnimatorMovement();
+};
+
+/// A frog walking for a bot: toward its destination, stopping there, asking for navigation when it is far off.
+class zvFrogMovementAvatarController : public zvWalkingAvatarController {
+  ZV_TYPE(zvFrogMovementAvatarController, zvWalkingAvatarController);
+
+ public:
+  zvCapsuleScaler capsuleScaler;
+  bool solveBot = false;
+
+  void Init() override;
+  void Reset() override;
+  void SetUpAnimator() override;
+  void ProcessBot(const Ref<zvBot>& bot) override;
+  /// Solves the bot a second time.
+  void ProcessLateUpdate(const Ref<zvAvatar>& avatar) override;
+
+  virtual void SolveBot(const Ref<zvBot>& bot);
+  virtual void UpdateMovementInput();
+  virtual void CheckNavigationComplete(const Ref<zvBot>& bot);
 
  protected:
-  /// The capsule for the walk or the air, and the machine for walking or strafing.
-  void ChooseShapeAndMachine();
+  Ref<zvBot> _bot;
+};
+
+/// A frog walking controller that animates and moves the body in one step a frame.
+class zvFrogStrafeWalkingAvatarController : public zvFrogMovementAvatarController {
+  ZV_TYPE(zvFrogStrafeWalkingAvatarController, zvFrogMovementAvatarController);
+
+ public:
+  std::string ANIMATOR_FORWARD = "Forward";
+  std::string ANIMATOR_TURN = "Turn";
+  std::string ANIMATOR_ONGROUND = "OnGround";
+  std::string ANIMATOR_JUMPSTYLE = "JumpStyle";
+  std::string ANIMATOR_LANDSTYLE = "LandStyle";
+  std::string ANIMATOR_GROUNDDISTANCE = "GroundDistance";
+  std::string ANIMATOR_VELOCITY_Y = "VelocityY";
+  std::string ANIMATOR_AIRTIME = "AirTime";
+  std::string ANIMATOR_MOVEMENT_X = "MovementX";
+  std::string ANIMATOR_MOVEMENT_Z = "MovementZ";
+
+  bool animationControlsMovement() override;
+  void ProcessEntity(const Ref<zvAvatarEntity>& entity) override { zvWalkingAvatarController::ProcessEntity(entity); }
+  /// Jump is read even through a menu.
+  void ProcessInput(const Ref<zvPlayer>& player) override;
+  void ActivateControls(const Ref<zvAvatar>& avatar) override;
+  void HandleFriction() override;
+  Ref<SceneObject> GetFeetLocation() override;
+  float GetSphereCastRadius() override { return capsuleScaler.castRadius; }
+  void UpdateAnimator() override;
 };
 
 /// A frog that stands still to look at something it holds.

@@ -126,6 +126,7 @@ void zvGroundedAvatarController::UpdatePropIKTargets() {
   if (!propManager) return;
   iKController->UpdateSurfaceDetectors(propManager->ignoreObjects);
   if (propManager->RequireIK()) {
+    // The IK controller keeps these very lists, and empties them when it lets go.
     iKController->SetPropTargets(propManager->GetCurrentIKTargets(), propManager->GetCurrentIKBendGoals());
   }
 }

@@ -119,17 +119,25 @@ class Encoder {
 
   template <class T>
   const StoredObject* Instance(const T& record, bool isValue) {
-    StoredClass layout{.type = TypeOf(record)};
     std::vector<StoredValue> members;
-    Layout<T>::ForEachMember(record, [&](const char* name, const auto& member) {
-      layout.members.emplace_back(name, TypeOf(member));
-      members.push_back(Put(member));
-    });
-    return _graph.AddInstance(std::move(layout), std::move(members), isValue);
+    Layout<T>::ForEachMember(record, [&](const char*, const auto& member) { members.push_back(Put(member)); });
+    return _graph.AddInstance(LayoutOf(record), std::move(members), isValue);
+  }
+
+  /// One for all the records of a class: a world holds hundreds of vectors.
+  template <class T>
+  std::shared_ptr<const StoredClass> LayoutOf(const T& record) {
+    auto& layout = _layouts[Layout<T>::kName];
+    if (layout) return layout;
+    StoredClass made{.type = TypeOf(record)};
+    Layout<T>::ForEachMember(
+        record, [&](const char* name, const auto& member) { made.members.emplace_back(name, TypeOf(member)); });
+    return layout = std::make_shared<const StoredClass>(std::move(made));
   }
 
   ObjectGraph _graph;
   std::map<const void*, const StoredObject*> _shared;
+  std::map<const char*, std::shared_ptr<const StoredClass>> _layouts;  ///< By `Layout<T>::kName`, which is unique.
 };
 
 /// Fills records from the objects of a graph. Each `Take` answers whether the value was of the expected kind.

@@ -16,8 +16,19 @@ void zvUIPanelLayer::Initialize() {
 
 void zvUIPanelLayer::UpdateLayerData(const std::shared_ptr<zvUILayerData>& data) {
   Base::UpdateLayerData(data);
-  _openedFrame = Clock::FrameCount();
+  _awaitingRelease = HoldsOpeningPress();
   LogDebug("UPDATE  Panel LAYER DATA");
+}
+
+bool zvUIPanelLayer::HoldsOpeningPress() const {
+  const bool hasActions = activePlayer && activePlayer->Actions;
+  return hasActions && (activePlayer->Actions->Submit.IsHeld() || activePlayer->Actions->Stand.IsHeld());
+}
+
+void zvUIPanelLayer::UpdateInteraction() {
+  if (_awaitingRelease && HoldsOpeningPress()) return;
+  _awaitingRelease = false;
+  ProcessInput(activePlayer);
 }
 
 void zvUIPanelLayer::HideLayer() {

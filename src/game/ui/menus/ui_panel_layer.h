@@ -34,13 +34,13 @@ class zvUIPanelLayer : public zvUICameraLayer {
 
  protected:
   void Initialize() override;
-  // The press that opened it is not also its first choice.
-  void UpdateInteraction() override {
-    if (Clock::FrameCount() != _openedFrame) ProcessInput(activePlayer);
-  }
+  void UpdateInteraction() override;
 
  private:
-  int _openedFrame = -1;
+  /// Held when it opened: the press that opened it is not also its first choice.
+  bool HoldsOpeningPress() const;
+
+  bool _awaitingRelease = false;
   void TurnTo(int page);
 };
 
