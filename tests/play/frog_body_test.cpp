@@ -60,6 +60,12 @@ TEST_F(FrogBody, ALimpFrogsSkinFollowsItsLimbsToTheGround) {
   ASSERT_TRUE(skin && skin->IsLive());
   EXPECT_EQ(skin->bones, Rig()->bones) << "the skin hangs on the limbs";
   EXPECT_LT(Distance(skin->WorldBounds().center, ragdoll->rootLimb->Owner()->Position()), 0.8f);
+  for (const auto& piece : frog->rigManager()->GetAllInChildren<zvWRAPSAsset>()) {
+    if (!piece->skin.skin || !piece->skin.skin->IsLive()) continue;
+    for (const auto& bone : piece->skin.skin->bones) {
+      EXPECT_TRUE(Rig()->bones.Contains(bone)) << piece->id << " stays on";
+    }
+  }
   Picture("frog_body_limp");
 }
 
