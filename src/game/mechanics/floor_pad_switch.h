@@ -4,15 +4,33 @@
 
 namespace game {
 
-/// A switch in the floor that a frog treads on.
-// TODO(mechanics): only declared; the pad's treading and its switching on are not built.
+class zvAvatarControllerManager;
+class zvTriggerAvatarDetection;
+
+/// A pad in the floor that an avatar switches on by walking onto it; only other code switches it off.
 class zvFloorPadSwitch : public zvSwitch {
   ZV_TYPE(zvFloorPadSwitch, zvSwitch);
 
  public:
-  bool isGunSwitch = false;
+  Ref<SceneObject> pad;
+  Ref<Renderer> padRenderer;
+  Ref<Material> onMaterial;
+  Ref<Material> offMaterial;
+  float onY = 0.1f;
+  float offY = 0;
+  Ref<zvTriggerAvatarDetection> triggerAvatarDetection;
+  bool isGunSwitch = false;  ///< Marks the pads that the phone's gun command switches on.
 
-  void SetOn() {}
+  bool IsAvailable() override { return false; }
+  void SetOn() override;
+  void SetOff() override;
+
+ protected:
+  void Init() override;
+
+ private:
+  void OnAvatarEnter(const Ref<zvAvatarControllerManager>& manager);
+  void SetVisual(bool on);
 };
 
 }  // namespace game

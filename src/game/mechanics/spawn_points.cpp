@@ -3,6 +3,7 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/portaloo_avatar_controller.h"
 #include "game/core/scenes/scene_compiler.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
@@ -31,8 +32,14 @@ bool zvSpawnPoint::isAvailable() {
 }
 
 void zvSpawnPoint::Started() {
-  // TODO(mechanics): subscribe PlayerExit to the pre-exit events of the cubicle's and the pad's controllers once
-  // those controllers exist.
+  // Exactly these two kinds: a subclass of either subscribes nothing.
+  const auto controller = avatarController();
+  if (!controller) return;
+  if (&controller->GetType() == &zvPortalooAvatarController::StaticType()) {
+    controller.As<zvPortalooAvatarController>()->OnPreExitPortaloo.Add(this, &Self::PlayerExit);
+  } else if (&controller->GetType() == &zvTeleportPadAvatarController::StaticType()) {
+    controller.As<zvTeleportPadAvatarController>()->OnPreExitTeleport.Add(this, &Self::PlayerExit);
+  }
 }
 
 void zvSpawnPoint::TakePlayer(const Ref<zvPlayer>& player) {

@@ -6,13 +6,16 @@ namespace game {
 
 class zvObject;
 
-/// Reports the tools of one kind that enter its trigger.
-// TODO(mechanics): only declared.
+/// Reports the portable world objects carrying one tool's identity that enter its trigger.
 class zvTriggerObjectDetection : public Component {
   ZV_TYPE(zvTriggerObjectDetection, Component);
 
  public:
   Event<Ref<zvObject>> onObjectEnter;
+  std::string requiredToolId;  ///< The asset id that an entering object's tool identity must carry.
+
+ protected:
+  void TriggerBegan(const Ref<Collider>& other) override;
 };
 
 }  // namespace game
