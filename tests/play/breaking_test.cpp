@@ -22,16 +22,7 @@ constexpr std::string_view kOnesie = "617c85df-4bbb-4cfc-a9c7-4f274ec00e87";
 class Yard : public Play {
  protected:
   void Join(const Vec3& home) {
-    EnterTown();
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-    RunFrames(2);
-    Find("green frog's home")->SetPose(home, kIdentity);
-    Press(Key::Space);
-    RunSeconds(1);
-    Press(Key::Space);
-    const auto players = zvPlayerManagement::Instance()->players;
-    ASSERT_EQ(players.Count(), 1);
-    frog = players[0]->avatar;
+    frog = PickTheGreenFrogByKeys(home, kIdentity);
     ASSERT_TRUE(frog) << "a frog picked on the plinths";
     RunSeconds(1);
   }

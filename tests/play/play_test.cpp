@@ -1,7 +1,10 @@
 #include "play/play_test.h"
 
+#include "game/avatar/avatar.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
 #include "game/save/save_system.h"
 
 namespace game {
@@ -16,6 +19,18 @@ void Play::EnterScene(std::string_view name) {
 void Play::EnterTown() {
   zvSaveSystem::SetPlatformDefaults();
   EnterScene(zvSceneNavigator::voveriz());
+}
+
+Ref<zvAvatar> Play::PickTheGreenFrogByKeys(const Vec3& at, const Quat& rotation) {
+  EnterTown();
+  zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+  RunFrames(2);
+  Find("green frog's home")->SetPose(at, rotation);
+  Press(Key::Space);
+  RunSeconds(1);
+  Press(Key::Space);
+  const auto& players = zvPlayerManagement::Instance()->players;
+  return players.Count() == 1 ? players[0]->avatar : nullptr;
 }
 
 void Play::WaitUntilLoaded() {

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class zvAvatar;
+
 /// Plays the shipped game headless, as a player with a fresh installation would.
 class Play : public PlayerTest {
  protected:
@@ -12,6 +14,9 @@ class Play : public PlayerTest {
   void EnterScene(std::string_view name);
   /// The same for the home town, with the settings that leaving the title screen gives.
   void EnterTown();
+  /// In the home town, moves the green frog's home to `at`, then joins by Space and picks that frog on the plinths
+  /// by Space again. Answers the frog of the one player; empty when none was picked.
+  Ref<zvAvatar> PickTheGreenFrogByKeys(const Vec3& at, const Quat& rotation);
   /// Fails the test if the scene is still loading after half a minute.
   void WaitUntilLoaded();
 

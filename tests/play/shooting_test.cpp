@@ -20,16 +20,7 @@ class Shooting : public Play {
  protected:
   void SetUp() override {
     Play::SetUp();
-    EnterTown();
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-    RunFrames(2);
-    Find("green frog's home")->SetPose({0, 0.05f, -8}, FromEuler(0, 180, 0));
-    Press(Key::Space);
-    const auto players = zvPlayerManagement::Instance()->players;
-    ASSERT_EQ(players.Count(), 1);
-    RunSeconds(1);
-    Press(Key::Space);
-    ASSERT_TRUE(players[0]->avatar) << "a frog picked on the plinths";
+    ASSERT_TRUE(PickTheGreenFrogByKeys({0, 0.05f, -8}, FromEuler(0, 180, 0))) << "a frog picked on the plinths";
 
     // Beside the player's frog, in sight of the camera that faces it.
     target = Spawn(R"({"template": "avatar/frog", "position": [1.6, 0.05, -7]})")->Get<zvAvatar>();

@@ -21,18 +21,9 @@ class SwingAndShoot : public Play {
  protected:
   void SetUp() override {
     Play::SetUp();
-    EnterTown();
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-    RunFrames(2);
-    Find("green frog's home")->SetPose({0, 0.05f, -8}, FromEuler(0, 180, 0));
-    Press(Key::Space);
-    const auto players = zvPlayerManagement::Instance()->players;
-    ASSERT_EQ(players.Count(), 1);
-    player = players[0];
-    RunSeconds(1);
-    Press(Key::Space);
-    frog = player->avatar;
+    frog = PickTheGreenFrogByKeys({0, 0.05f, -8}, FromEuler(0, 180, 0));
     ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    player = zvPlayerManagement::Instance()->players[0];
   }
 
   /// Lays `name` down in front of the frog and picks it up by Collect.

@@ -5,7 +5,7 @@
 namespace game {
 
 /// Draws a text in sprite letters.
-// TODO(ui): sprite text is only declared.
+// TODO(sprite text): only declared; the letters, their sprites and their colour are not built.
 class TextDisplaySprites : public Component {
   ZV_TYPE(TextDisplaySprites, Component);
 

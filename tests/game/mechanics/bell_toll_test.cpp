@@ -1,5 +1,5 @@
-#include "engine/physics/rigid_body.h"
 #include "game/mechanics/bells/bell_toll.h"
+#include "engine/physics/rigid_body.h"
 #include "play/world_object_test.h"
 
 namespace game {

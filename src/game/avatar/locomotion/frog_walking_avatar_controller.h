@@ -7,14 +7,8 @@ namespace game {
 
 /// A frog on its feet: the player's stick, sprint, slow and strafe become its walk, its capsule fits the walk or the
 /// jump, and its animator is fed. It moves the body itself wherever the animation does not.
-class zvFrogWalkingAvatarController : public zvWalkingMovementAvatarController {
-  ZV_TYPE(zvFrogWalkingAvatarController, zvWalkingMovementAvatarController);
-
- public:
-  float minStrafeSpeed = 0.7f;  ///< In slow mode.
-  float maxStrafeSpeed = 1;
-
-  // The animator's parameters.
+/// The names of the frog animator's parameters, which the player's walker and the bots' walkers both feed.
+struct zvFrogAnimatorParameters {
   std::string ANIMATOR_FORWARD = "Forward";
   std::string ANIMATOR_TURN = "Turn";
   std::string ANIMATOR_ONGROUND = "OnGround";
@@ -25,6 +19,14 @@ class zvFrogWalkingAvatarController : public zvWalkingMovementAvatarController {
   std::string ANIMATOR_AIRTIME = "AirTime";
   std::string ANIMATOR_MOVEMENT_X = "MovementX";
   std::string ANIMATOR_MOVEMENT_Z = "MovementZ";
+};
+
+class zvFrogWalkingAvatarController : public zvWalkingMovementAvatarController, public zvFrogAnimatorParameters {
+  ZV_TYPE(zvFrogWalkingAvatarController, zvWalkingMovementAvatarController);
+
+ public:
+  float minStrafeSpeed = 0.7f;  ///< In slow mode.
+  float maxStrafeSpeed = 1;
 
   /// Not while strafing, which the stick moves.
   bool animationControlsMovement() override;
@@ -66,21 +68,10 @@ class zvFrogMovementAvatarController : public zvWalkingAvatarController {
 };
 
 /// A frog walking controller that animates and moves the body in one step a frame.
-class zvFrogStrafeWalkingAvatarController : public zvFrogMovementAvatarController {
+class zvFrogStrafeWalkingAvatarController : public zvFrogMovementAvatarController, public zvFrogAnimatorParameters {
   ZV_TYPE(zvFrogStrafeWalkingAvatarController, zvFrogMovementAvatarController);
 
  public:
-  std::string ANIMATOR_FORWARD = "Forward";
-  std::string ANIMATOR_TURN = "Turn";
-  std::string ANIMATOR_ONGROUND = "OnGround";
-  std::string ANIMATOR_JUMPSTYLE = "JumpStyle";
-  std::string ANIMATOR_LANDSTYLE = "LandStyle";
-  std::string ANIMATOR_GROUNDDISTANCE = "GroundDistance";
-  std::string ANIMATOR_VELOCITY_Y = "VelocityY";
-  std::string ANIMATOR_AIRTIME = "AirTime";
-  std::string ANIMATOR_MOVEMENT_X = "MovementX";
-  std::string ANIMATOR_MOVEMENT_Z = "MovementZ";
-
   bool animationControlsMovement() override;
   void ProcessEntity(const Ref<zvAvatarEntity>& entity) override { zvWalkingAvatarController::ProcessEntity(entity); }
   /// Jump is read even through a menu.

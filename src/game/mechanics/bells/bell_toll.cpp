@@ -21,7 +21,8 @@ void zvBellToll::PhysicsStep() {
   if (swing < outer) return;
   activeDong = true;
   OnBellToll();
-  if (soundClip) zvMusicChannelManager::SoundPlayOneTimeSpace(dongle->Position(), soundClip, kVolume, 1, range, sndCurve);
+  if (soundClip)
+    zvMusicChannelManager::SoundPlayOneTimeSpace(dongle->Position(), soundClip, kVolume, 1, range, sndCurve);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
+#include "game/mechanics/physics/auto_destroy.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
-#include "game/mechanics/physics/auto_destroy.h"
 #include "play/world_object_test.h"
 
 namespace game {
