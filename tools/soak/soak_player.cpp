@@ -157,10 +157,15 @@ void SoakPlayer::PlanMenus() {
 }
 
 void SoakPlayer::PlanJoining() {
-  switch (_hands.Pick({5, 3, 1})) {
+  // Someone whose pad came out plugs it in again to get back into the game.
+  const bool padOut = !_hands.IsPlugged(Hand::FirstPad) || !_hands.IsPlugged(Hand::SecondPad);
+  switch (_hands.Pick({5, 3, 1, padOut ? 2.0 : 0.0})) {
     case 0: _hands.Press(ChooseHand(4, 2, 0), kJump); break;
     case 1: PlanMenus(); return;
-    default: _hands.Press(ChooseHand(1, 1, 0), kCollect); break;
+    case 2: _hands.Press(ChooseHand(1, 1, 0), kCollect); break;
+    default:
+      _hands.ThenDo([this] { _hands.Plug(_hands.IsPlugged(Hand::FirstPad) ? Hand::SecondPad : Hand::FirstPad); });
+      break;
   }
   _hands.ThenWait(_hands.Uniform(0.5, 2));
 }
