@@ -5,9 +5,9 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvAnatomy, "zvWRAPS") {}
-ZV_DESCRIBE(zvGarmentCollection, "zvWRAPS") {}
-ZV_DESCRIBE(zvAccessoryCollection, "zvWRAPS") {}
+ZV_DESCRIBE(zvAnatomy, "zvWRAPS") { ZV_OPERATIONS(CollectAnatomy); }
+ZV_DESCRIBE(zvGarmentCollection, "zvWRAPS") { ZV_OPERATIONS(CollectAnatomy); }
+ZV_DESCRIBE(zvAccessoryCollection, "zvWRAPS") { ZV_OPERATIONS(CollectAccessories); }
 ZV_DESCRIBE(zvWRAPSUIDisplay, "zvWRAPS") {}
 ZV_DESCRIBE(zvAnatomyUIDisplay, "zvWRAPS") {}
 ZV_DESCRIBE(zvGarmentUIDisplay, "zvWRAPS") {}

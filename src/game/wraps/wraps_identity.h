@@ -11,16 +11,26 @@ namespace game {
 /// The templates of pieces of the body.
 class zvAnatomy : public zvAssetCollection<zvAnatomyAsset> {
   ZV_TYPE(zvAnatomy, zvAssetCollection<zvAnatomyAsset>);
+
+ public:
+  void CollectAnatomy() { Collect(); }
 };
 
 /// The templates of pieces of clothing.
 class zvGarmentCollection : public zvAssetCollection<zvGarmentAsset> {
   ZV_TYPE(zvGarmentCollection, zvAssetCollection<zvGarmentAsset>);
+
+ public:
+  // It bears the body's name.
+  void CollectAnatomy() { Collect(); }
 };
 
 /// The templates of pieces of accessories.
 class zvAccessoryCollection : public zvAssetCollection<zvAccessoryAsset> {
   ZV_TYPE(zvAccessoryCollection, zvAssetCollection<zvAccessoryAsset>);
+
+ public:
+  void CollectAccessories() { Collect(); }
 };
 
 /// Shows an item in the wardrobe. The three kinds below it differ only in name.

@@ -2,7 +2,9 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/ipacs_avatar_wraps_generator.h"
+#include "game/props/prop_fixing_asset.h"
 #include "game/wraps/outfit_assets.h"
+#include "game/wraps/physiology_asset.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/rigs/rig_scale_modifier.h"
@@ -182,6 +184,75 @@ TEST_F(Dressing, AnIdentityFindsItsFirstPieceAndTellsItsFlags) {
   EXPECT_TRUE(onesie->HideAnatomy() && onesie->HideHat());
   EXPECT_FALSE(onesie->FullBody() || onesie->IsLegacy() || onesie->HideAccessories());
   onesie->garmentParameters = authored;
+}
+
+TEST_F(Dressing, ACollectionAnswersFromItsStoredListUntilItIsCollectedAgain) {
+  const auto tree = Spawn(R"({"components": {"zvGarmentCollection": {"collection": ["./a", "./gone", "./b"]}},
+    "children": [{"name": "a", "components": {"zvGarmentAsset": {"id": "top"}}},
+                 {"name": "gone", "components": {"zvGarmentAsset": {"id": "top"}}},
+                 {"name": "b", "components": {"zvGarmentAsset": {"id": "top"}}},
+                 {"name": "late", "components": {"zvGarmentAsset": {"id": "top"}}},
+                 {"name": "off", "active": false, "components": {"zvGarmentAsset": {"id": "top"}}}]})");
+  const auto pieces = tree->Get<zvGarmentCollection>();
+  const auto names = [](const List<Ref<zvGarmentAsset>>& found) {
+    Ids named;
+    for (const auto& piece : found) named.Add(piece->Owner()->Name());
+    return named;
+  };
+  Destroy(tree->Find("gone"));
+  RunFrames(1);
+
+  // What was authored, without the piece that has gone, and with a warning for its empty place.
+  EXPECT_EQ(names(pieces->GetAssetsById("top")), (Ids{"a", "b"}));
+  EXPECT_EQ(CountLogged("WARN of null collection WRAPS assets [zvAssetCollection]"), 1);
+  EXPECT_EQ(pieces->GetAssetById("top")->Owner()->Name(), "a");
+  EXPECT_FALSE(pieces->GetAssetById("cap"));
+
+  // Collecting stores what the tree has switched on, and files it by id.
+  pieces->CollectAnatomy();
+  EXPECT_EQ(names(pieces->collection), (Ids{"a", "b", "late"}));
+  EXPECT_EQ(names(pieces->GetAssetsById("top")), (Ids{"a", "b", "late"}));
+  EXPECT_TRUE(pieces->GetAssetsById("cap").IsEmpty());
+  // A caller's change to an answer leaves the collection as it was.
+  pieces->GetAssetsById("top").Clear();
+  EXPECT_EQ(pieces->GetAssetsById("top").Count(), 3);
+}
+
+TEST_F(Dressing, PhysiologyIsFiledByItsExactType) {
+  const auto tree = Spawn(R"({"components": {"zvPhysiologyCollection": {}},
+    "children": [{"name": "eye", "components": {"zvPhysiologyAsset": {"id": "e", "physiologyType": "Vision"}}},
+                 {"name": "both", "components": {"zvPhysiologyAsset": {"id": "b", "physiologyType": ["Vision", "Mouth"]}}},
+                 {"name": "eye2", "components": {"zvPhysiologyAsset": {"id": "e2", "physiologyType": "Vision"}}}]})");
+  const auto body = tree->Get<zvPhysiologyCollection>();
+  EXPECT_TRUE(body->HasPhysiologyType(zvPhysiologyType::Vision | zvPhysiologyType::Mouth));
+  EXPECT_FALSE(body->HasPhysiologyType(zvPhysiologyType::Mouth));
+  EXPECT_EQ(body->GetPhysiologyAssetsByType(zvPhysiologyType::Vision).Count(), 2);
+  EXPECT_EQ(body->collection.Count(), 3);  // Filing stores the tree's pieces.
+  body->CollectPhysiology();
+  EXPECT_EQ(body->GetAssetsById("e2").Count(), 1);
+}
+
+/// Each template's stored pieces are those of its tree, in its order, as if it had been collected.
+TEST_F(Dressing, EveryCollectionListsThePiecesOfItsTree) {
+  int checked = 0;
+  const auto check = [&]<class Collection>(const Ref<SceneObject>& root, const std::string& file) {
+    for (const Ref<Collection>& pieces : root->GetAll<Collection>()) {
+      const auto stored = pieces->collection;
+      EXPECT_FALSE(stored.IsEmpty()) << file;
+      EXPECT_TRUE(stored == pieces->GetAssets()) << file;
+      ++checked;
+    }
+  };
+  for (const std::string& file : Content::Get().ListFiles("templates/wraps", ".json")) {
+    const auto root = Load<SceneObject>("wraps/" + file);
+    ASSERT_TRUE(root) << file;
+    check.operator()<zvAnatomy>(root, file);
+    check.operator()<zvGarmentCollection>(root, file);
+    check.operator()<zvAccessoryCollection>(root, file);
+    check.operator()<zvPhysiologyCollection>(root, file);
+    check.operator()<zvPropFixingCollection>(root, file);
+  }
+  EXPECT_GE(checked, 14);
 }
 
 TEST_F(Dressing, RandomOutfitsDrawEachKindByItsChance) {
