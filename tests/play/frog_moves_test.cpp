@@ -455,10 +455,12 @@ TEST_F(FrogOnAJetty, FrogFloats) {
 
 TEST_F(FrogMoves, FrogDies) {
   ASSERT_EQ(Controller(), "walking_controller");
-  // TODO(triggers): walked into a death volume once there are some.
-  player->Suicide(true);
-  RunFrames(2);
-  EXPECT_EQ(Controller(), "death_controller");
+  // A patch of deadly ground a few steps ahead, where the camera looks.
+  const Vec3 ahead = Where() + 3.f * CameraForward(player);
+  Spawn(fmt::format(R"({{"template": "zones/death_volume", "position": [{}, 0, {}]}})", ahead.x, ahead.z));
+  KeyDown(Key::W);
+  EXPECT_TRUE(RunUntil([&] { return Controller() == "death_controller"; }, 4)) << "it walked onto the red patch";
+  KeyUp(Key::W);
   EXPECT_TRUE(frog->isDead());
   EXPECT_TRUE(WaitForText("WASTED", 2)) << "the death layer";
   RunSeconds(1);
