@@ -11,8 +11,10 @@
 #include "game/wraps/wraps_assembler.h"
 #include "game/wraps/wraps_definition.h"
 #include "game/wraps/wraps_definition_manager.h"
+#include "game/wraps/wraps_directory.h"
 #include "game/wraps/wraps_file.h"
 #include "game/wraps/wraps_identity.h"
+#include "game/wraps/wraps_kind_files.h"
 #include "game/wraps/wraps_manager.h"
 #include "support/engine_test.h"
 #include "support/picture.h"
@@ -346,6 +348,46 @@ TEST_F(Dressing, EverythingInTheWardrobeIsSeenOnAWalkingFrog) {
   Spawn(R"({"position": [0.6, 1.2, 3.4], "rotation": [6, 190, 0], "components": {"Camera": {"fieldOfView": 45}}})");
   RunSeconds(0.4);
   Picture("wardrobe");
+}
+
+using Catalogues = EngineTest;
+
+TEST_F(Catalogues, TheFirstDefinitionOfACreatureWins) {
+  const auto scene = Spawn(R"({"components": {"zvWRAPSManager": {"WRAPSDefinitions": [
+      {"type": "FROG", "creatureSystem": "./frogs", "directory": {"type": "zvWRAPSDirectory", "id": "first",
+                                                                 "rigLibrary": {"type": "zvRigLibrary"}}},
+      {"type": "FROG", "creatureSystem": "./others", "directory": {"type": "zvWRAPSDirectory", "id": "second"}},
+      {"type": "PIG", "directory": {"type": "zvWRAPSDirectory", "id": "pigs"}}]}},
+    "children": [{"name": "frogs"}, {"name": "others"}]})");
+  const auto manager = zvWRAPSManager::instance();
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(CountLogged("zvWRAPSManager:: Duplicate Directory ??"), 1);
+  EXPECT_EQ(manager->directoryByType.Get(kFrog)->id, "first");
+  EXPECT_EQ(zvWRAPSManager::GetCreatureSystem(kFrog), scene->Find("frogs"));
+  EXPECT_TRUE(zvWRAPSManager::GetRigLibrary(kFrog));
+  EXPECT_FALSE(zvWRAPSManager::GetCreatureSystem(zvCreatureType::PIG));
+  EXPECT_EQ(CountLogged("creature Asset not found PIG"), 1);
+  EXPECT_FALSE(zvWRAPSManager::GetRigLibrary(zvCreatureType::SHARK));
+  EXPECT_TRUE(zvWRAPSManager::GetAllWRAPSFiles(zvCreatureType::SHARK).IsEmpty());
+}
+
+TEST_F(Catalogues, AKindsFileGivesItsTemplateThatKindsIdentityAndItsPreviewRenderer) {
+  const auto bare = Spawn(R"({"name": "bare"})");
+  zvAccessoryFile file;
+  EXPECT_FALSE(file.libraryIdentity()) << "without a template";
+  file.filePrefab = bare;
+  EXPECT_TRUE(file.libraryIdentity().As<zvAccessoryIdentity>());
+  EXPECT_EQ(file.libraryIdentity(), bare->Get<zvLibraryIdentity>()) << "made once";
+
+  const auto shirt = Spawn(R"({"components": {"zvGarmentIdentity": {"identityRenderer": "./plain"}},
+    "children": [{"name": "plain", "components": {"MeshRenderer": {"mesh": "cube"}}},
+                 {"name": "preview", "components": {"zvGarmentUIDisplay": {}, "MeshRenderer": {"mesh": "cube"}}}]})");
+  const auto identity = shirt->Get<zvGarmentIdentity>();
+  EXPECT_EQ(identity->garmentRenderer(), shirt->Find("preview")->Get<Renderer>());
+  EXPECT_EQ(identity->garmentUIDisplay, shirt->Find("preview")->Get<zvGarmentUIDisplay>()) << "remembered";
+  Destroy(shirt->Find("preview")->Get<Renderer>());
+  RunFrames(1);
+  EXPECT_EQ(identity->garmentRenderer(), shirt->Find("plain")->Get<Renderer>()) << "a display without a renderer";
 }
 
 }  // namespace
