@@ -10,6 +10,7 @@
 #include "game/players/player_management.h"
 #include "game/players/touch/touch_panel_manager.h"
 #include "game/save/save_system.h"
+#include "game/save/saved_information.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/wraps_assembler.h"
@@ -509,6 +510,24 @@ TEST_F(FrogMoves, AHoldingSpotLetsGoOnceTheFrogMoves) {
   Picture("frog_held");
   Press(Key::Space);
   EXPECT_NE(Controller(), "scene_controller") << "a jump lets go at once";
+}
+
+TEST_F(FrogMoves, AStationHandsOutItsBadgeAndTellsThePlayer) {
+  const Vec3 at = Where() + 3.f * CameraForward(player);
+  Spawn(fmt::format(R"({{"name": "station", "position": [{}, 1, {}], "layer": "FrogInteraction", "components": {{
+      "BoxCollider": {{"size": [2, 2, 1], "isTrigger": true}}, "zvTriggerAvatarController": {{"targetController": "./hold"}}}},
+      "children": [{{"name": "hold", "position": [0, -1, 0], "components": {{"zvFixedPlayerAvatarController": {{}},
+                     "zvCollectAvatarControllable": {{"collectable": "../badge", "alertTemplate": {{"alertMessage": "welcome"}}}}}}}},
+                   {{"name": "badge", "components": {{"zvCollectableIdentity": {{"assetId": "station_badge"}}}}}}]}})",
+                    at.x, at.z));
+  RunFrames(2);
+  EXPECT_FALSE(Sees("Welcome to town"));
+  KeyDown(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return Controller() == "scene_controller"; }, 4)) << "it walked into the station";
+  KeyUp(Key::W);
+  EXPECT_TRUE(WaitForText("Welcome to town", 2)) << "the station's alert, on this player's screen";
+  EXPECT_TRUE(zvSavedInformation::IsItemUnlocked("station_badge"));
+  Picture("frog_station");
 }
 
 TEST_F(FrogMoves, FrogNeverGetsStuck) {
