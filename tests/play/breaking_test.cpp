@@ -109,8 +109,9 @@ TEST_F(Breaking, AThrownConeSetsOffABarrelWhoseBlastSetsOffTheRestBurstsTheCrate
 
   const auto pieces = [] { return FindAllInScenes<zvAutoDestroyObject>().Count(); };
   EXPECT_EQ(pieces(), 3 * 6 + 3 * 4) << "boards and staves";
-  EXPECT_TRUE(RunUntil([&] { return pieces() == 0; }, 120))
-      << "and they clear themselves away, once they and their neighbours lie still";
+  // 10 s before they watch, three passes of 5 s at rest, and a few seconds to sink.
+  EXPECT_TRUE(RunUntil([&] { return pieces() == 0; }, 30))
+      << "and they clear themselves away together, once they lie still";
 }
 
 using Collecting = Yard;
