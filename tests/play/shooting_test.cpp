@@ -43,37 +43,43 @@ class Shooting : public Play {
   Ref<zvAvatar> target;
 };
 
-TEST_F(Shooting, ARoundThatStrikesALimpFrogsLimbHurtsIt) {
+TEST_F(Shooting, ARoundGivesAFrogStandingOrLimpALimpAndHurtBody) {
   ASSERT_TRUE(target->avatarEntity());
-  // Standing, its limbs follow the animation with collisions off and no shot finds them: it lies limp here.
-  target->controllerManager()->SetActiveController(kRagdollController);
-  RunSeconds(1.5);
-  ASSERT_EQ(target->controllerManager()->activeControllerName, kRagdollController);
   EXPECT_EQ(target->Owner()->GetAllInChildren<zvBallisticsLimbComponent>(Inactive::Include).Count(), 13)
       << "every limb of the frog takes bullets";
-  const Ref<SceneObject> spine = Limb("frogBone_Spine");
-  ASSERT_TRUE(spine);
+  for (const bool limp : {false, true}) {
+    SCOPED_TRACE(limp ? "lying limp" : "standing");
+    if (limp) {
+      target->controllerManager()->SetActiveController(kRagdollController);
+      RunSeconds(1.5);
+    }
+    ASSERT_EQ(target->controllerManager()->activeControllerName, limp ? kRagdollController : kWalkingController);
+    const Ref<SceneObject> spine = Limb("frogBone_Spine");
+    ASSERT_TRUE(spine);
 
-  // A rifle on a stand beside the road, level with the frog's chest where it lies.
-  const Vec3 chest = spine->Position();
-  const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [8, {}, {}],
-      "set": {{"RigidBody": {{"isKinematic": true}}}}}})",
-                                       chest.y, chest.z))
-                         ->Get<zvGunSystem>();
-  rifle->Init();
-  rifle->Owner()->LookAt(chest);
-  const float healthBefore = target->avatarEntity()->health();
-  int shots = 0;
-  rifle->OnShoot.Add([&shots] { ++shots; });
-  // The trigger is held, as a holder does each frame, until the first round leaves.
-  for (int frame = 0; frame < 60 && shots == 0; ++frame) {
-    rifle->Shoot();
-    RunFrames(1);
+    // A rifle on a stand beside the road, level with the frog's chest.
+    const Vec3 chest = spine->Position() + Vec3(0, limp ? 0 : 0.2f, 0);
+    const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [8, {}, {}],
+        "set": {{"RigidBody": {{"isKinematic": true}}}}}})",
+                                         chest.y, chest.z))
+                           ->Get<zvGunSystem>();
+    rifle->Init();
+    rifle->Owner()->LookAt(chest);
+    const float healthBefore = target->avatarEntity()->health();
+    int shots = 0;
+    rifle->OnShoot.Add([&shots] { ++shots; });
+    // The trigger is held, as a holder does each frame, until the first round leaves.
+    for (int frame = 0; frame < 60 && shots == 0; ++frame) {
+      rifle->Shoot();
+      RunFrames(1);
+    }
+    ASSERT_EQ(shots, 1);
+    RunSeconds(0.5);
+    Picture(limp ? "limp_frog_struck_by_a_round" : "standing_frog_struck_by_a_round");
+    EXPECT_LT(target->avatarEntity()->health(), healthBefore) << "the shot frog is hurt";
+    EXPECT_EQ(target->controllerManager()->activeControllerName, kRagdollController) << "and lies limp";
+    Destroy(rifle->Owner());
   }
-  ASSERT_EQ(shots, 1);
-  RunSeconds(0.5);
-  Picture("frog_struck_by_a_round");
-  EXPECT_LT(target->avatarEntity()->health(), healthBefore) << "the shot frog is hurt";
 }
 
 }  // namespace
