@@ -1,0 +1,26 @@
+#include "game/weapons/guns/ammo_ui_prop_controller.h"
+
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_layer_data.h"
+#include "game/weapons/guns/gun_system.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvAmmoUIPropController, "zvWeapons") { ZV_FIELDS(ammoInfo); }
+
+Ref<zvGunSystem> zvAmmoUIPropController::gunSystem() {
+  if (!_gunSystem) _gunSystem = GetInChildren<zvGunSystem>();
+  return _gunSystem;
+}
+
+void zvAmmoUIPropController::DisplayUI(const Ref<zvPlayer>& player) {
+  if (!currentUICamera) return;
+  const auto shown = std::make_shared<zvUIAmmoLayerData>();
+  shown->gunSystem = gunSystem();
+  shown->gunName = ammoInfo.gunName;
+  shown->sprite = ammoInfo.sprite;
+  shown->player = player;
+  currentUICamera->UpdateUILayer(uiLayer, shown);
+}
+
+}  // namespace game
