@@ -300,7 +300,7 @@ TEST_F(Breakables, ACarIsWreckedByEnoughGunfireOrAFastCrashFromAbove) {
   const auto van = Spawn(R"({"components": {"zvVehicleBreakableObject": {}, "zvVehicleDamageOnBreak": {},
       "zvStopVehicleAudioOnBreak": {}}, "children": [{"name": "engine", "components": {"zvVehicleAudioPlayer": {}}}]})");
   van->Get<zvBreakableObject>()->BreakObject();
-  EXPECT_TRUE(van->Find("engine")->Get<zvVehicleAudioPlayer>()->audioEnded) << "found below it, and silenced";
+  EXPECT_TRUE(van->Find("engine")->Get<zvVehicleAudioPlayer>()->ended) << "found below it, and silenced";
 
   const auto controller = car->Get<VehicleController>();
   car->Get<zvVehicleBreakableObject>()->SetEnabled(false);
