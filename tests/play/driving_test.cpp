@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
@@ -8,6 +9,7 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
+#include "game/vehicles/car/tire_effects.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/vehicles/seats/horn_avatar_controllable.h"
 #include "game/vehicles/systems/ignition_tool.h"
@@ -132,6 +134,10 @@ TEST_F(DrivingAVan, ByKeysItPullsAwayAndTakesAHardTurnOnItsWheels) {
   KeyUp(Key::D);
   KeyUp(Key::W);
   EXPECT_GT(lowest, 0.85f) << "it leans, but stays on its wheels";
+  float skidded = 0;
+  for (const TireFxData& wheel : car->Get<zvCarTireEffects>()->fxData()) skidded = std::max(skidded, wheel.slipTime);
+  EXPECT_GT(skidded, 0) << "the tyres skid in the turn";
+  EXPECT_TRUE(Find("tyre")->Find("road")->Get<ParticleSystem>()->IsAlive()) << "and smoke on the road";
   EXPECT_TRUE(Seated());
 }
 
