@@ -131,6 +131,7 @@ TEST_F(ShootingHeld, ARifleInTheFrogsHandsFiresWhereItAimsCountsDownClicksDryAnd
   Press(Key::E);
   RunSeconds(1);
   ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+  Picture("frog_holds_the_rifle");
   EXPECT_TRUE(FindText("30 / 40")) << "the ammunition layer shows the magazine and the stock. " << DescribeScreen();
 
   // Strafe shoulders it: the rifle leaves the hand for its aim, and the hands go to its grips.
