@@ -1,7 +1,6 @@
 #include "game/avatar/controllers/targeting_system_avatar_controllable.h"
 
 #include "engine/physics/queries.h"
-#include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/camera/avatar/avatar_camera_controller.h"
@@ -15,22 +14,23 @@
 namespace game {
 
 ZV_DESCRIBE(zvTargetingSystemAvatarControllable, "zvIPACS") {
-  ZV_FIELDS(targetLayers, maxClipDistance, minClipDistance);
+  ZV_FIELDS(targetposition, targetLayers, maxClipDistance, minClipDistance);
 }
 
 namespace {
 
-/// A prop in someone's hands is never what they aim at.
+/// Whether the ray met a prop that someone holds, which is never the aim.
 bool IsHeldProp(const RayHit& hit) {
-  const Ref<zvObject> found = hit.body ? zvObject::FindzvObjectForBody(hit.body) : nullptr;
-  return found && found->IsPortable() && found->prop && found->prop->IsHeld();
+  if (!hit.body) return false;
+  const Ref<zvObject> object = zvObject::FindzvObjectForBody(hit.body);
+  return object && object->IsPortable() && object->prop && object->prop->IsHeld();
 }
 
 }  // namespace
 
 void zvTargetingSystemAvatarControllable::Initialize() {
   Base::Initialize();
-  avatarController->OnProcessPostIKUpdate.Add(this, &Self::ProcessPostIKUpdate);
+  if (avatarController) avatarController->OnProcessPostIKUpdate.AddOnce(this, &Self::ProcessPostIKUpdate);
 }
 
 Vec3 zvTargetingSystemAvatarControllable::GetCurrentTargetPosition(const Ref<zvAvatar>& avatar) {
@@ -43,10 +43,18 @@ void zvTargetingSystemAvatarControllable::SetTargetPositionForAvatar(const Ref<z
   const Ref<zvCameraComponent> camera = zvCameraManager::GetAvailableCameraComponentToPlayer(avatar->player());
   if (!camera) return;
   const Ref<zvAvatarCameraManager> cameras = avatar->cameraManager();
-  const Ref<zvAvatarCameraController> active = cameras ? cameras->GetActiveCameraController() : nullptr;
-  const Ref<SceneObject> view = camera->GetCameraTransform();
-  const Vec3 origin = active ? active->camPosition() : view->Position();
-  const Vec3 direction = active ? active->camForward() : view->Forward();
+  const Ref<zvAvatarCameraController> view = cameras ? cameras->GetActiveCameraController() : nullptr;
+  Vec3 origin;
+  Vec3 direction;
+  if (view) {
+    origin = view->camPosition();
+    direction = view->camForward();
+  } else if (const Ref<SceneObject> lens = camera->GetCameraTransform()) {
+    origin = lens->Position();
+    direction = lens->Forward();
+  } else {
+    return;
+  }
   const Ref<zvAvatarPropManager> props = avatar->propManager();
   if (!props) return;
 
@@ -58,7 +66,12 @@ void zvTargetingSystemAvatarControllable::SetTargetPositionForAvatar(const Ref<z
     SetTargetPosition(hit.point);
   }
   zvAvatarTargetingSystem& targeting = props->targetingSystem();
-  targeting.rayCastProfile = {origin, direction, targetLayers, minClipDistance, maxClipDistance};
+  zvRayCastProfile& ray = targeting.rayCastProfile;
+  ray.pos = origin;
+  ray.dir = direction;
+  ray.targetLayers = targetLayers;
+  ray.minClipDistance = minClipDistance;
+  ray.maxClipDistance = maxClipDistance;
   targeting.SetTargetPosition(targetPosition());
 }
 

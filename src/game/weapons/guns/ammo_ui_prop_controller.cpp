@@ -14,13 +14,10 @@ Ref<zvGunSystem> zvAmmoUIPropController::gunSystem() {
 }
 
 void zvAmmoUIPropController::DisplayUI(const Ref<zvPlayer>& player) {
-  if (!currentUICamera) return;
-  const auto shown = std::make_shared<zvUIAmmoLayerData>();
-  shown->gunSystem = gunSystem();
-  shown->gunName = ammoInfo.gunName;
-  shown->sprite = ammoInfo.sprite;
-  shown->player = player;
-  currentUICamera->UpdateUILayer(uiLayer, shown);
+  const auto data = MakeLayerData<zvUIAmmoLayerData>(player);
+  data->gunSystem = gunSystem();
+  data->info = ammoInfo;
+  if (currentUICamera) currentUICamera->UpdateUILayer(uiLayer, data);
 }
 
 }  // namespace game

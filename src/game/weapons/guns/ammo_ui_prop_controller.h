@@ -8,14 +8,14 @@ namespace game {
 
 class zvGunSystem;
 
-/// Shows the ammunition layer, with what is left in the gun and in stock, to the player who holds the gun.
+/// Shows the ammunition layer of the gun to the player who takes it in hand.
 class zvAmmoUIPropController : public zvUIPropController {
   ZV_TYPE(zvAmmoUIPropController, zvUIPropController);
 
  public:
   zvUIAmmoInfo ammoInfo;
 
-  /// The first gun on the controller's object or below it.
+  /// The first gun on this object or below it, kept once found.
   Ref<zvGunSystem> gunSystem();
   void DisplayUI(const Ref<zvPlayer>& player) override;
 
