@@ -169,6 +169,47 @@ TEST_F(ShootingHeld, EveryGunIsHeldToTheAimWithItsHandsOnItsGrips) {
   }
 }
 
+TEST_F(ShootingHeld, AFrogStandingWhereTheRifleAimsIsStruckGoesLimpAndIsHurt) {
+  LayDown("weapons/rifle");
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_TRUE(rifle->fixing);
+  KeyDown(Key::LeftControl);
+  RunSeconds(1);
+  // Another frog steps onto the spot of the road that the player looks at.
+  const Vec3 at = frog->propManager()->targetingSystem().targetPosition();
+  const auto target =
+      Spawn(fmt::format(R"({{"template": "avatar/frog", "position": [{}, 0.05, {}]}})", at.x, at.z))->Get<zvAvatar>();
+  target->Init();
+  target->ActivateWithController(kWalkingController);
+  const auto profile = MakeAsset<zvIPACSAvatarProfile>();
+  profile->avatarid = "frog_in_the_sights";
+  target->SetEntity(zvAvatarEntity::GetEntity(profile));
+  RunSeconds(1);
+  const float health = target->avatarEntity()->health();
+  // The player raises the view until the aim falls on the frog's belly, above its legs.
+  const auto onTheBody = [&] {
+    const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
+    return aim.y > 0.75f && Distance(aim * Vec3(1, 0, 1), target->Owner()->Position() * Vec3(1, 0, 1)) < 0.5f;
+  };
+  for (int step = 0; step < 40 && !onTheBody(); ++step) {
+    MoveMouseBy({0, 8});
+    RunFrames(2);
+  }
+  ASSERT_TRUE(onTheBody()) << "the frog is in the sights";
+  RunSeconds(0.3);
+
+  MouseDown();
+  RunFrames(1);
+  MouseUp();
+  RunSeconds(0.5);
+  EXPECT_EQ(shots, 1);
+  EXPECT_LT(target->avatarEntity()->health(), health) << "the frog in the sights is hurt";
+  EXPECT_EQ(target->controllerManager()->activeControllerName, kRagdollController) << "and goes limp";
+  Picture("frog_shot_by_the_held_rifle");
+  KeyUp(Key::LeftControl);
+}
+
 TEST_F(ShootingHeld, ARifleInTheFrogsHandsFiresWhereItAimsCountsDownClicksDryAndReloadsFromStock) {
   LayDown("weapons/rifle");
   Press(Key::E);
