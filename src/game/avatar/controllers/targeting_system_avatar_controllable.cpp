@@ -3,7 +3,6 @@
 #include "engine/physics/queries.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
-#include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/camera/avatar/avatar_camera_controller.h"
 #include "game/camera/avatar/avatar_camera_manager.h"
 #include "game/camera/camera_component.h"
@@ -43,9 +42,7 @@ void zvTargetingSystemAvatarControllable::SetTargetPositionForAvatar(const Ref<z
   if (!avatar || !avatar->isControlledByPlayer) return;
   const Ref<zvCameraComponent> camera = zvCameraManager::GetAvailableCameraComponentToPlayer(avatar->player());
   if (!camera) return;
-  const Ref<zvAvatarControllerManager> controllers = avatarController ? avatarController->controllerManager : nullptr;
-  const Ref<zvAvatar> owner = controllers ? controllers->avatar() : nullptr;
-  const Ref<zvAvatarCameraManager> cameras = owner ? owner->cameraManager() : nullptr;
+  const Ref<zvAvatarCameraManager> cameras = avatar->cameraManager();
   const Ref<zvAvatarCameraController> view = cameras ? cameras->GetActiveCameraController() : nullptr;
   Vec3 origin;
   Vec3 direction;
