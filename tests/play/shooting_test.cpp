@@ -63,11 +63,11 @@ TEST_F(Shooting, ARoundGivesAFrogStandingOrLimpALimpAndHurtBody) {
     const Ref<SceneObject> spine = Limb("frogBone_Spine");
     ASSERT_TRUE(spine);
 
-    // A rifle on a stand beside the road, level with the frog's chest.
+    // A rifle on a stand 2.5 m off, level with the frog's chest: near enough that no passer-by steps between.
     const Vec3 chest = spine->Position() + Vec3(0, limp ? 0 : 0.2f, 0);
-    const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [8, {}, {}],
+    const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [{}, {}, {}],
         "set": {{"RigidBody": {{"isKinematic": true}}}}}})",
-                                         chest.y, chest.z))
+                                         chest.x + 2.5f, chest.y, chest.z))
                            ->Get<zvGunSystem>();
     rifle->Init();
     rifle->Owner()->LookAt(chest);
