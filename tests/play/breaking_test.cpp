@@ -1,4 +1,5 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
 #include "game/legacy/removal_behaviours.h"
 #include "game/players/player.h"
@@ -27,10 +28,38 @@ class Yard : public Play {
     RunSeconds(1);
   }
 
+  /// Walks by the keys toward `target`, turning with A and D as the view turns, until `done` or `seconds` have passed.
+  bool WalkToward(const Vec3& target, const std::function<bool()>& done, double seconds) {
+    const Ref<Camera> camera = Camera::Main();
+    Key turning = Key::W;
+    const auto turn = [&](Key key) {
+      if (key == turning) return;
+      if (turning != Key::W) KeyUp(turning);
+      if (key != Key::W) KeyDown(key);
+      turning = key;
+    };
+    KeyDown(Key::W);
+    const bool reached = RunUntil(
+        [&] {
+          if (done()) return true;
+          const Vec3 ahead = camera->Owner()->Forward() * Vec3(1, 0, 1);
+          const float angle = SignedAngle(ahead, (target - FrogAt()) * Vec3(1, 0, 1), kUp);
+          turn(angle > kLeeway ? Key::D : angle < -kLeeway ? Key::A : Key::W);
+          return false;
+        },
+        seconds);
+    turn(Key::W);
+    KeyUp(Key::W);
+    return reached;
+  }
+
   /// The frog's body, where the world sees it.
   Vec3 FrogAt() const { return frog->targetTransform()->Position(); }
 
   Ref<zvAvatar> frog;
+
+ private:
+  static constexpr float kLeeway = 25;  ///< Degrees off the way before the frog is turned.
 };
 
 using Breaking = Yard;
@@ -80,50 +109,59 @@ TEST_F(Breaking, AThrownConeSetsOffABarrelWhoseBlastSetsOffTheRestBurstsTheCrate
 
   const auto pieces = [] { return FindAllInScenes<zvAutoDestroyObject>().Count(); };
   EXPECT_EQ(pieces(), 3 * 6 + 3 * 4) << "boards and staves";
-  EXPECT_TRUE(RunUntil([&] { return pieces() == 0; }, 120))
-      << "and they clear themselves away, once they and their neighbours lie still";
+  // 10 s before they watch, three passes of 5 s at rest, and a few seconds to sink.
+  EXPECT_TRUE(RunUntil([&] { return pieces() == 0; }, 30))
+      << "and they clear themselves away together, once they lie still";
 }
 
 using Collecting = Yard;
 
-TEST_F(Collecting, RubbishDroppedInABinGlidesInAndTheFiftiethWinsTheOutfitForGood) {
+TEST_F(Collecting, RubbishCarriedIntoABinGlidesInAndTheFiftiethWinsTheOutfitForGood) {
   Join({-18, 0.05f, -26.4f});
-  const auto can = Spawn(R"({"template": "collectables/litter", "position": [-18, 0.1, -25.5]})");
-  const auto identity = can->Get<zvCollectableIdentity>();
   const auto bin = Find("yard")->Find("bin");
-  // The frog's rubbish will be the fiftieth of this run.
-  for (int i = 0; i < 49; ++i) {
-    Spawn(R"({"template": "collectables/litter", "position": [-26, 2, -16]})");
-    RunSeconds(0.6);
+  const auto stand = [] { return Find("yard")->Find("reward onesie/stand"); };
+  // Each can is put down where the frog looks; the frog picks it up, walks it into the bin and backs off.
+  for (int piece = 1; piece <= 50; ++piece) {
+    SCOPED_TRACE(fmt::format("piece {}", piece));
+    const Vec3 facing = Normalized(frog->targetTransform()->Forward() * Vec3(1, 0, 1));
+    const Vec3 ahead = FrogAt() * Vec3(1, 0, 1) + facing * 0.9f + Vec3(0, 0.1f, 0);
+    const auto can = Spawn(
+        fmt::format(R"({{"template": "collectables/litter", "position": [{}, {}, {}]}})", ahead.x, ahead.y, ahead.z));
+    const auto identity = can->Get<zvCollectableIdentity>();
+    RunSeconds(0.3);
+    Press(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return bool(can->Get<zvPropItem>()->fixing); }, 1)) << "the frog picks up the can";
+    if (piece == 50) {
+      EXPECT_FALSE(zvSavedInformation::IsItemUnlocked(std::string(kOnesie))) << "49 pieces win nothing";
+      EXPECT_FALSE(stand()->IsActive());
+    }
+    ASSERT_TRUE(WalkToward(
+        bin->Position(), [&] { return identity->collected(); }, 5))
+        << "the bin takes the can that is carried into it";
+    if (piece == 1) {
+      EXPECT_LT(Distance(FrogAt() * Vec3(1, 0, 1), bin->Position()), 1.3f) << "at the bin, not let go before it";
+      EXPECT_FALSE(can->Get<zvPropItem>()->fixing) << "the bin takes it from the hand";
+      RunFrames(3);
+      EXPECT_TRUE(can->IsActive()) << "it glides in";
+      Picture("rubbish_glides_in");
+    }
+    EXPECT_TRUE(RunUntil([&] { return !can || !can->IsActive(); }, 2)) << "and goes";
+    KeyDown(Key::S);
+    RunSeconds(0.8);
+    KeyUp(Key::S);
+    RunSeconds(0.4);
   }
-  ASSERT_EQ(*zvCollectableRepositoryDisposal::rubbishCollected, 49);
-  EXPECT_FALSE(Find("yard")->Find("reward onesie/stand")->IsActive());
-
-  Press(Key::E);
-  RunSeconds(0.7);
-  ASSERT_TRUE(can->Get<zvPropItem>()->fixing) << "the frog holds the can";
-  KeyDown(Key::W);
-  ASSERT_TRUE(RunUntil([&] { return Distance(FrogAt() * Vec3(1, 0, 1), bin->Position()) < 0.9f; }, 5));
-  KeyUp(Key::W);
-  RunSeconds(0.3);
-  Picture("frog_at_the_bin");
-  Press(Key::E);
-  ASSERT_TRUE(RunUntil([&] { return identity->collected(); }, 2)) << "let go at the bin";
-  RunFrames(3);
-  EXPECT_TRUE(can->IsActive()) << "it glides in";
-  Picture("rubbish_glides_in");
-  EXPECT_TRUE(RunUntil([&] { return !can->IsActive() || !Find("yard")->Find("litter"); }, 2));
-
+  EXPECT_EQ(*zvCollectableRepositoryDisposal::rubbishCollected, 50);
   EXPECT_TRUE(zvSavedInformation::IsItemUnlocked(std::string(kOnesie)));
   RunSeconds(1);
-  EXPECT_TRUE(Find("yard")->Find("reward onesie/stand")->IsActive()) << "the outfit stands on show";
+  EXPECT_TRUE(stand()->IsActive()) << "the outfit stands on show";
   Picture("reward_outfit_won");
 
   Restart();
   EnterTown();
   RunSeconds(1);
   EXPECT_TRUE(zvSavedInformation::IsItemUnlocked(std::string(kOnesie))) << "still won after a restart";
-  EXPECT_TRUE(Find("yard")->Find("reward onesie/stand")->IsActive());
+  EXPECT_TRUE(stand()->IsActive());
 }
 
 TEST_F(Collecting, TheFrogWalksIntoTheHatBoothAndComesOutInAPartyHat) {

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
@@ -8,6 +9,7 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
+#include "game/vehicles/car/tire_effects.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/vehicles/seats/horn_avatar_controllable.h"
 #include "game/vehicles/systems/ignition_tool.h"
@@ -26,7 +28,8 @@ class Driving : public Play {
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
     RunFrames(2);
     Find("green frog's home")->SetPose(spawnAt, kIdentity);
-    car = Spawn(R"({"template": "vehicles/car", "position": [1.3, 0.3, -7.9]})")->Get<VehicleController>();
+    car = Spawn(fmt::format(R"({{"template": "{}", "position": [{}, 0.3, {}]}})", vehicle, carAt.x, carAt.z))
+              ->Get<VehicleController>();
     if (byTouch) RunSeconds(1);
     Join();
     const auto players = zvPlayerManagement::Instance()->players;
@@ -58,6 +61,8 @@ class Driving : public Play {
   Vec3 CameraAt() const { return zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Position(); }
 
   Vec3 spawnAt{0, 0.05f, -8};
+  std::string_view vehicle = "vehicles/car";
+  Vec3 carAt{1.3f, 0, -7.9f};  ///< Its door at the frog.
   bool byTouch = false;        ///< Joins with a tap, and drives with the on-screen controls.
   std::optional<TestPad> pad;  ///< Plays with this when there is one, and with the keys otherwise.
   Ref<zvPlayer> player;
@@ -100,6 +105,40 @@ TEST_F(Driving, ByKeys) {
   EXPECT_LT(Distance(body->Position(), car->Owner()->Find("exit")->Position()), 1.5f);
   EXPECT_EQ(car->handbrakeInput, 1);
   EXPECT_TRUE(RunUntil([&] { return std::abs(car->speed()) < 0.1f; }, 8)) << "the empty car stops";
+}
+
+/// A van at the frog's door.
+class DrivingAVan : public Driving {
+ protected:
+  void SetUp() override {
+    vehicle = "vehicles/van_orange";
+    carAt = {1.35f, 0, -8.55f};
+    Driving::SetUp();
+  }
+};
+
+TEST_F(DrivingAVan, ByKeysItPullsAwayAndTakesAHardTurnOnItsWheels) {
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "at the door it gets in; it is " << Controller();
+  RunSeconds(1);
+  Picture("van_seated");
+  Hold(Key::W, 3);
+  EXPECT_GT(car->speed(), 7);
+  KeyDown(Key::W);
+  KeyDown(Key::D);
+  float lowest = 1;
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames(1);
+    lowest = std::min(lowest, car->Owner()->Up().y);
+  }
+  Picture("van_turning");
+  KeyUp(Key::D);
+  KeyUp(Key::W);
+  EXPECT_GT(lowest, 0.85f) << "it leans, but stays on its wheels";
+  float skidded = 0;
+  for (const TireFxData& wheel : car->Get<zvCarTireEffects>()->fxData()) skidded = std::max(skidded, wheel.slipTime);
+  EXPECT_GT(skidded, 0) << "the tyres skid in the turn";
+  EXPECT_TRUE(Find("tyre")->Find("road")->Get<ParticleSystem>()->IsAlive()) << "and smoke on the road";
+  EXPECT_TRUE(Seated());
 }
 
 /// The same car, driven by a pad.

@@ -1,4 +1,5 @@
 #include "engine/app/screen.h"
+#include "engine/object/clock.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -9,6 +10,7 @@
 #include "game/players/player_management.h"
 #include "game/players/touch/touch_panel_manager.h"
 #include "game/save/save_system.h"
+#include "game/save/saved_information.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/wraps_assembler.h"
@@ -455,10 +457,12 @@ TEST_F(FrogOnAJetty, FrogFloats) {
 
 TEST_F(FrogMoves, FrogDies) {
   ASSERT_EQ(Controller(), "walking_controller");
-  // TODO(triggers): walked into a death volume once there are some.
-  player->Suicide(true);
-  RunFrames(2);
-  EXPECT_EQ(Controller(), "death_controller");
+  // A patch of deadly ground a few steps ahead, where the camera looks.
+  const Vec3 ahead = Where() + 3.f * CameraForward(player);
+  Spawn(fmt::format(R"({{"template": "zones/death_volume", "position": [{}, 0, {}]}})", ahead.x, ahead.z));
+  KeyDown(Key::W);
+  EXPECT_TRUE(RunUntil([&] { return Controller() == "death_controller"; }, 4)) << "it walked onto the red patch";
+  KeyUp(Key::W);
   EXPECT_TRUE(frog->isDead());
   EXPECT_TRUE(WaitForText("WASTED", 2)) << "the death layer";
   RunSeconds(1);
@@ -467,6 +471,63 @@ TEST_F(FrogMoves, FrogDies) {
   EXPECT_TRUE(RunUntil([&] { return Controller() == "hidden_controller"; }, 11));
   EXPECT_TRUE(frog->requiresRespawn);
   EXPECT_FALSE(Sees("WASTED"));
+}
+
+/// Spots on the street ahead that hold a frog still until it moves, jumps or stands up.
+TEST_F(FrogMoves, AHoldingSpotLetsGoOnceTheFrogMoves) {
+  const auto spot = [&](std::string_view name, float distance) {
+    const Vec3 at = Where() + distance * CameraForward(player);
+    return Spawn(fmt::format(R"({{"name": "{}", "position": [{}, 1, {}], "layer": "FrogInteraction", "components": {{
+        "BoxCollider": {{"size": [2, 2, 1], "isTrigger": true}}, "zvTriggerAvatarController": {{"targetController": "./hold"}}}},
+        "children": [{{"name": "hold", "position": [0, -1, 0], "components": {{"zvFixedPlayerAvatarController": {{"minimumExitTime": 3}}}}}}]}})",
+                             name, at.x, at.z));
+  };
+  spot("first spot", 3);
+  RunFrames(2);
+
+  // Walked into with the key still down, it holds the frog for a moment, then lets it go limp.
+  KeyDown(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return Controller() == "scene_controller"; }, 4)) << "it walked onto the first spot";
+  const float held = Clock::Now();
+  ASSERT_TRUE(RunUntil([&] { return Controller() != "scene_controller"; }, 2));
+  KeyUp(Key::W);
+  EXPECT_GE(Clock::Now() - held, 0.2f) << "not before a fifth of a second";  // Whatever the spot was given.
+  EXPECT_LT(Clock::Now() - held, 0.5f);
+  EXPECT_TRUE(frog->isLimp());
+
+  RunSeconds(1.5);
+  Press(Key::C);
+  ASSERT_TRUE(RunUntil([&] { return Controller() == "walking_controller"; }, 3));
+  spot("second spot", 3);
+  RunFrames(2);
+  KeyDown(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return Controller() == "scene_controller"; }, 6)) << "it walked on to the second spot";
+  KeyUp(Key::W);
+  const Vec3 standing = Where();
+  RunSeconds(1);
+  EXPECT_EQ(Controller(), "scene_controller") << "with the keys let go, it stays";
+  EXPECT_LT(Distance(Where(), standing), 0.05f);
+  Picture("frog_held");
+  Press(Key::Space);
+  EXPECT_NE(Controller(), "scene_controller") << "a jump lets go at once";
+}
+
+TEST_F(FrogMoves, AStationHandsOutItsBadgeAndTellsThePlayer) {
+  const Vec3 at = Where() + 3.f * CameraForward(player);
+  Spawn(fmt::format(R"({{"name": "station", "position": [{}, 1, {}], "layer": "FrogInteraction", "components": {{
+      "BoxCollider": {{"size": [2, 2, 1], "isTrigger": true}}, "zvTriggerAvatarController": {{"targetController": "./hold"}}}},
+      "children": [{{"name": "hold", "position": [0, -1, 0], "components": {{"zvFixedPlayerAvatarController": {{}},
+                     "zvCollectAvatarControllable": {{"collectable": "../badge", "alertTemplate": {{"alertMessage": "welcome"}}}}}}}},
+                   {{"name": "badge", "components": {{"zvCollectableIdentity": {{"assetId": "station_badge"}}}}}}]}})",
+                    at.x, at.z));
+  RunFrames(2);
+  EXPECT_FALSE(Sees("Welcome to town"));
+  KeyDown(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return Controller() == "scene_controller"; }, 4)) << "it walked into the station";
+  KeyUp(Key::W);
+  EXPECT_TRUE(WaitForText("Welcome to town", 2)) << "the station's alert, on this player's screen";
+  EXPECT_TRUE(zvSavedInformation::IsItemUnlocked("station_badge"));
+  Picture("frog_station");
 }
 
 TEST_F(FrogMoves, FrogNeverGetsStuck) {

@@ -33,19 +33,6 @@ class PhoneTest : public Play {
     RunFrames(2);
   }
 
-  /// TODO(selection): picked on the plinths once they hand out frogs.
-  Ref<zvAvatar> GiveFrog(const Ref<zvPlayer>& player, Vec3 at) {
-    const auto frog =
-        Spawn(fmt::format(R"({{"template": "avatar/frog", "position": [{}, {}, {}], "rotation": [0, 180, 0]}})", at.x,
-                          at.y, at.z))
-            ->Get<zvAvatar>();
-    frog->Init();
-    player->avatar = frog;
-    frog->SetPlayer(player);
-    RunSeconds(1);
-    return frog;
-  }
-
   static bool PhoneOpen(const Ref<zvPlayer>& player) { return zvUIDisplay::IsPhoneOpen(player); }
 
   static Ref<zvvOS> PhoneOf(const Ref<zvPlayer>& player) {
@@ -323,8 +310,10 @@ TEST_F(PhoneTest, PhoneInSplitScreen) {
   }
   const auto players = zvPlayerManagement::Instance()->players;
   ASSERT_EQ(players.Count(), 2);
-  GiveFrog(players[0], {-2, 0.05f, -8});
-  GiveFrog(players[1], {2, 0.05f, -8});
+  for (TestPad& pad : pads) Press(pad, Control::Action1);  // Each takes the frog on the plinth that it looks at.
+  RunSeconds(1);
+  ASSERT_TRUE(players[0]->hasAvatar() && players[1]->hasAvatar());
+  ASSERT_NE(players[0]->avatar, players[1]->avatar);
   Press(pads[0], Control::Start);
   Settle();
   EXPECT_TRUE(PhoneOpen(players[0]));

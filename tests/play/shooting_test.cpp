@@ -4,13 +4,19 @@
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/body/limb_components.h"
+#include "game/core/counters/nads_object.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/props/avatar_prop_manager.h"
+#include "game/props/prop_item.h"
 #include "game/save/save_system.h"
+#include "game/weapons/ballistics/projectile.h"
+#include "game/weapons/guns/ammunition_data.h"
 #include "game/weapons/guns/gun_system.h"
 #include "play/play_test.h"
 #include "support/input_events.h"
 #include "support/picture.h"
+#include "support/visible_text.h"
 
 namespace game {
 namespace {
@@ -43,37 +49,147 @@ class Shooting : public Play {
   Ref<zvAvatar> target;
 };
 
-TEST_F(Shooting, ARoundThatStrikesALimpFrogsLimbHurtsIt) {
+TEST_F(Shooting, ARoundGivesAFrogStandingOrLimpALimpAndHurtBody) {
   ASSERT_TRUE(target->avatarEntity());
-  // Standing, its limbs follow the animation with collisions off and no shot finds them: it lies limp here.
-  target->controllerManager()->SetActiveController(kRagdollController);
-  RunSeconds(1.5);
-  ASSERT_EQ(target->controllerManager()->activeControllerName, kRagdollController);
   EXPECT_EQ(target->Owner()->GetAllInChildren<zvBallisticsLimbComponent>(Inactive::Include).Count(), 13)
       << "every limb of the frog takes bullets";
-  const Ref<SceneObject> spine = Limb("frogBone_Spine");
-  ASSERT_TRUE(spine);
+  for (const bool limp : {false, true}) {
+    SCOPED_TRACE(limp ? "lying limp" : "standing");
+    if (limp) {
+      target->controllerManager()->SetActiveController(kRagdollController);
+      RunSeconds(1.5);
+    }
+    ASSERT_EQ(target->controllerManager()->activeControllerName, limp ? kRagdollController : kWalkingController);
+    const Ref<SceneObject> spine = Limb("frogBone_Spine");
+    ASSERT_TRUE(spine);
 
-  // A rifle on a stand beside the road, level with the frog's chest where it lies.
-  const Vec3 chest = spine->Position();
-  const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [8, {}, {}],
-      "set": {{"RigidBody": {{"isKinematic": true}}}}}})",
-                                       chest.y, chest.z))
-                         ->Get<zvGunSystem>();
-  rifle->Init();
-  rifle->Owner()->LookAt(chest);
-  const float healthBefore = target->avatarEntity()->health();
-  int shots = 0;
-  rifle->OnShoot.Add([&shots] { ++shots; });
-  // The trigger is held, as a holder does each frame, until the first round leaves.
-  for (int frame = 0; frame < 60 && shots == 0; ++frame) {
-    rifle->Shoot();
+    // A rifle on a stand beside the road, level with the frog's chest.
+    const Vec3 chest = spine->Position() + Vec3(0, limp ? 0 : 0.2f, 0);
+    const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [8, {}, {}],
+        "set": {{"RigidBody": {{"isKinematic": true}}}}}})",
+                                         chest.y, chest.z))
+                           ->Get<zvGunSystem>();
+    rifle->Init();
+    rifle->Owner()->LookAt(chest);
+    const float healthBefore = target->avatarEntity()->health();
+    int shots = 0;
+    rifle->OnShoot.Add([&shots] { ++shots; });
+    // The trigger is held, as a holder does each frame, until the first round leaves.
+    for (int frame = 0; frame < 60 && shots == 0; ++frame) {
+      rifle->Shoot();
+      RunFrames(1);
+    }
+    ASSERT_EQ(shots, 1);
+    RunSeconds(0.5);
+    Picture(limp ? "limp_frog_struck_by_a_round" : "standing_frog_struck_by_a_round");
+    EXPECT_LT(target->avatarEntity()->health(), healthBefore) << "the shot frog is hurt";
+    EXPECT_EQ(target->controllerManager()->activeControllerName, kRagdollController) << "and lies limp";
+    Destroy(rifle->Owner());
+  }
+}
+
+/// A player's frog in the town with a rifle at its feet, and rounds of its own in stock.
+class ShootingHeld : public Play {
+ protected:
+  void SetUp() override {
+    Play::SetUp();
+    frog = PickTheGreenFrogByKeys({0, 0.05f, -8}, FromEuler(0, 180, 0));
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    rifle = Spawn(R"({"template": "weapons/rifle", "position": [0, 0.2, -8.9]})")->Get<zvPropItem>();
+    gun = rifle->Get<zvGunSystem>();
+    gun->OnShoot.Add([this] { ++shots; });
+    gun->OnDryFire.Add([this] { ++clicks; });
+    stock = gun->ammunitionData->shell->ammoNADS;
+    stock->SetValue(kStock, frog->avatarEntity()->profile->avatarid);
+    RunSeconds(1);
+  }
+
+  Ref<SceneObject> Part(std::string_view name) const { return rifle->Owner()->Find(name); }
+  /// How far the muzzle points from the line to `point`, in degrees.
+  float AimError(const Vec3& point) const {
+    const Ref<SceneObject> muzzle = Part("muzzle");
+    return Angle(muzzle->Forward(), point - muzzle->Position());
+  }
+  /// Holds the trigger down with the mouse for that long.
+  void Fire(double seconds) {
+    MouseDown();
+    RunSeconds(seconds);
+    MouseUp();
     RunFrames(1);
   }
+
+  static constexpr int kStock = 40;
+  Ref<zvAvatar> frog;
+  Ref<zvPropItem> rifle;
+  Ref<zvGunSystem> gun;
+  Ref<zvNADSObject> stock;
+  int shots = 0;
+  int clicks = 0;
+};
+
+TEST_F(ShootingHeld, ARifleInTheFrogsHandsFiresWhereItAimsCountsDownClicksDryAndReloadsFromStock) {
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+  EXPECT_TRUE(FindText("30 / 40")) << "the ammunition layer shows the magazine and the stock. " << DescribeScreen();
+
+  // Strafe shoulders it: the rifle leaves the hand for its aim, and the hands go to its grips.
+  KeyDown(Key::LeftControl);
+  RunSeconds(1.5);
+  Picture("frog_aims_the_rifle");
+  EXPECT_FALSE(rifle->isChild) << "it is held to the aim, not hung from the hand";
+  const Ref<SceneObject> rig = frog->Owner()->Find("rigParent/frog_animated");
+  ASSERT_TRUE(rig);
+  EXPECT_LT(Distance(rig->Find("**/frogBone_RightHand")->Position(), Part("grip")->Position()), 0.05f);
+  EXPECT_LT(Distance(rig->Find("**/frogBone_LeftHand")->Position(), Part("front grip")->Position()), 0.08f);
+  const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
+  EXPECT_LT(AimError(aim), 3) << "the muzzle points where the frog aims";
+
+  // The view falls on the road at a slant: a single round glances off it.
+  List<bool> ricochets;
+  MouseDown();
+  RunFrames(1);
+  MouseUp();
   ASSERT_EQ(shots, 1);
+  const auto rounds = FindAllInScenes<zvBulletFlight>();
+  ASSERT_EQ(rounds.Count(), 1);
+  rounds[0]->OnImpact.Add([&](zvBallisticImpact impact) { ricochets.Add(impact.ricochet); });
   RunSeconds(0.5);
-  Picture("frog_struck_by_a_round");
-  EXPECT_LT(target->avatarEntity()->health(), healthBefore) << "the shot frog is hurt";
+  ASSERT_FALSE(ricochets.IsEmpty()) << "the round strikes the road";
+  EXPECT_TRUE(ricochets[0]) << "and glances off it";
+
+  // A heavy crate where the frog aims is struck square and knocked back.
+  const Vec3 at = frog->propManager()->targetingSystem().targetPosition();
+  const Ref<RigidBody> crate =
+      Spawn(fmt::format(R"({{"name": "crate", "layer": "MovableMedium", "position": [{}, 0.4, {}],
+          "components": {{"MeshRenderer": {{"mesh": "cube", "tint": "#a07040"}}, "BoxCollider": {{}},
+          "RigidBody": {{"mass": 8}}}}, "scale": [0.8, 0.8, 0.8]}})",
+                        at.x, at.z))
+          ->Get<RigidBody>();
+  RunSeconds(1);
+  const Vec3 start = crate->Position();
+  const Vec3 onTheCrate = frog->propManager()->targetingSystem().targetPosition();
+  EXPECT_LT(Distance(onTheCrate, start), 0.8f) << "the frog's aim falls on the crate";
+  EXPECT_LT(AimError(onTheCrate), 3) << "and the rifle follows it";
+  shots = 0;
+  const int magazine = gun->gunMagazine.ammo;
+  Fire(0.35);
+  EXPECT_EQ(shots, 4) << "600 rounds a minute: one at once, then every tenth of a second";
+  EXPECT_EQ(gun->gunMagazine.ammo, magazine - 4);
+  EXPECT_TRUE(FindText(fmt::format("{} / 40", magazine - 4))) << "the ammunition layer counts down";
+  Fire(3.5);
+  Picture("crate_knocked_back_by_the_held_rifle");
+  EXPECT_EQ(gun->gunMagazine.ammo, 0);
+  EXPECT_GT(clicks, 0) << "then it clicks dry";
+  EXPECT_TRUE(FindText("0 / 40"));
+  EXPECT_GT(Length(ProjectOnPlane(crate->Position() - start, kUp)), 0.3f) << "the crate is knocked back";
+
+  Press(Key::J);
+  RunFrames(2);
+  EXPECT_EQ(gun->gunMagazine.ammo, 30) << "Reload fills it from the stock";
+  EXPECT_EQ(stock->GetValue(frog->avatarEntity()->profile->avatarid), kStock - 30);
+  EXPECT_TRUE(FindText("30 / 10"));
+  KeyUp(Key::LeftControl);
 }
 
 }  // namespace

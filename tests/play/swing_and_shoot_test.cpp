@@ -1,5 +1,6 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/entities/avatar_entity.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -50,6 +51,8 @@ TEST_F(SwingAndShoot, AttackSwingsTheBatAndTheFrogWalksOnWithIt) {
   int swings = 0;
   melee->OnUseProp.Add([&swings] { ++swings; });
   ASSERT_EQ(Controller(), "walking_controller");
+  ASSERT_TRUE(frog->avatarEntity());
+  const float healthBefore = frog->avatarEntity()->health();
 
   Press(Key::F);
   RunFrames(3);
@@ -64,6 +67,7 @@ TEST_F(SwingAndShoot, AttackSwingsTheBatAndTheFrogWalksOnWithIt) {
   RunSeconds(1.5);
   EXPECT_FALSE(melee->input().detect);
   EXPECT_EQ(Controller(), "walking_controller") << "the frog walks on after the swing";
+  EXPECT_EQ(frog->avatarEntity()->health(), healthBefore) << "the bat never strikes its holder";
   ASSERT_TRUE(bat->fixing);
   EXPECT_EQ(bat->fixing->location, zvPropFixingLocation::Right_Hand) << "with the bat still in its hand";
   Press(Key::F);

@@ -35,7 +35,7 @@ class Townsfolk : public Play {
   static Vec3 Where(const Ref<zvBot>& bot) { return bot->avatar->controllerManager()->GetCorePosition(); }
 };
 
-TEST_F(Townsfolk, AQuarterOfTwentySpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAboutTown) {
+TEST_F(Townsfolk, AQuarterOfTwentySpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAboutTownForFiveMinutesWithNoneStuck) {
   ASSERT_TRUE(RunUntil([] { return Bots().Count() >= 5; }, 20))
       << Bots().Count() << " of " << zvBotManager::instance()->botsById.Count() << " spawners "
       << Find("townsfolk")->GetAllInChildren<zvAvatarInstanceSpawner>().Count();
@@ -47,24 +47,30 @@ TEST_F(Townsfolk, AQuarterOfTwentySpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAbo
   EXPECT_GE(outfits.Count(), 3) << "the wardrobe dresses them differently";
   Picture("townsfolk_arrive");
 
-  // Two minutes about town: each of them walks far, between places, not round one.
-  List<Vec3> last;
-  for (const Ref<zvBot>& bot : bots) last.Add(Where(bot));
-  const List<Vec3> start = last;
+  // Five minutes about town: each of them walks far, between places, not round one, and none stays stuck anywhere.
+  constexpr int kChecks = 30;
+  constexpr int kChecksToBeStuck = 1;  // ten seconds
+  List<List<Vec3>> track;
+  for (const Ref<zvBot>& bot : bots) track.Add({Where(bot)});
   List<float> walked;
   for (int index = 0; index < bots.Count(); ++index) walked.Add(0);
-  for (int check = 0; check < 12; ++check) {
+  for (int check = 1; check <= kChecks; ++check) {
     RunSeconds(10);
     for (int index = 0; index < bots.Count(); ++index) {
       const Vec3 now = Where(bots[index]);
-      walked[index] += Length(now - last[index]);
-      last[index] = now;
+      walked[index] += Length(now - track[index].Last());
+      track[index].Add(now);
+      if (check >= kChecksToBeStuck) {
+        EXPECT_GT(Length(now - track[index][check - kChecksToBeStuck]), 1)
+            << "bot " << bots[index]->identity << " stuck at " << fmt::format("{}", now) << " by " << check * 10
+            << " s";
+      }
     }
   }
   int farAway = 0;
   for (int index = 0; index < bots.Count(); ++index) {
-    EXPECT_GT(walked[index], 20) << "bot " << bots[index]->identity << " at " << fmt::format("{}", last[index]);
-    farAway += Length(last[index] - start[index]) > 3;
+    EXPECT_GT(walked[index], 50) << "bot " << bots[index]->identity << " at " << fmt::format("{}", track[index].Last());
+    farAway += Length(track[index].Last() - track[index].First()) > 3;
   }
   EXPECT_GE(farAway, 3) << "they go between places";
   Picture("townsfolk_walking");

@@ -1,7 +1,9 @@
 #include "support/input_events.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "engine/app/screen.h"
 #include "engine/input/input.h"
@@ -70,7 +72,7 @@ TestPad::TestPad(const std::string& name) {
                                             .nbuttons = SDL_CONTROLLER_BUTTON_MAX,
                                             .name = name.c_str()};
   const int index = SDL_JoystickAttachVirtualEx(&description);
-  EXPECT_GE(index, 0) << SDL_GetError();
+  if (index < 0) throw std::runtime_error(fmt::format("cannot plug in a pad: {}", SDL_GetError()));
   _instance = SDL_JoystickGetDeviceInstanceID(index);
   Send({.jdevice = {.type = SDL_JOYDEVICEADDED, .which = index}});
 }
@@ -111,7 +113,7 @@ void TestPad::Set(Control control, float value) {
     const uint32_t type = value > 0 ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
     return Send({.cbutton = {.type = type, .which = _instance, .button = static_cast<uint8_t>(button)}});
   }
-  ADD_FAILURE() << "a pad has no " << EnumName(control);
+  throw std::invalid_argument(fmt::format("a pad has no {}", EnumName(control)));
 }
 
 void TestPad::SetAxis(int axis, float value) {

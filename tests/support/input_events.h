@@ -5,7 +5,8 @@
 #include "engine/input/controls.h"
 #include "engine/math/vector.h"
 
-// Each of these hands the engine the event that SDL would, and runs no frame: it shows in the next one.
+// Each of these hands the engine the event that SDL would, and runs no frame: it shows in the next one. The play tests
+// and the soak share them.
 // Points are screen pixels from the bottom left.
 
 namespace engine {
@@ -26,7 +27,8 @@ void FingerUp(Vec2 point, int id = 0);
 
 void SetWindowFocus(bool hasFocus);
 
-/// A game controller that is plugged in for as long as this lives, or until `Unplug`.
+/// A game controller that is plugged in for as long as this lives, or until `Unplug`. Asked for a control that a pad
+/// lacks, or when SDL cannot make one, it throws.
 class TestPad {
  public:
   explicit TestPad(const std::string& name = "Test Pad");

@@ -135,7 +135,7 @@ void NavigationAgent::Steer() {
                    .maxAcceleration = _velocityIsGiven ? 0 : acceleration,
                    .maxSpeed = wantsToMove ? speed : 0,
                    .collisionQueryRange = kSightInRadii * radius,
-                   .updateFlags = static_cast<unsigned char>(wantsToMove ? manners | DT_CROWD_OPTIMIZE_TOPO : 0)};
+                   .updateFlags = static_cast<unsigned char>(wantsToMove ? manners : 0)};
   Store(wantsToMove || _velocityIsGiven ? _velocity : kZero, member.vel);
   _velocityIsGiven = false;
 }
@@ -149,6 +149,7 @@ void NavigationAgent::AfterMove(float seconds) {
   } else {
     _velocity = ToVec3(member.vel);
     _desiredVelocity = _isUnderway ? ToVec3(member.nvel) : kZero;
+    LookPastCorner(member);
     if (_isUnderway && !_isStopped) CheckArrival(seconds);
   }
 
@@ -157,6 +158,20 @@ void NavigationAgent::AfterMove(float seconds) {
   if (updateRotation && heading != kZero) {
     Owner()->SetRotation(RotateTowards(Owner()->Rotation(), LookRotation(heading), angularSpeed * seconds));
   }
+}
+
+void NavigationAgent::LookPastCorner(const dtCrowdAgent& member) {
+  // Along an edge of the mesh, or just round a corner of it, the library may keep a corner that the agent has already
+  // passed, and send it back there a few centimetres, and then onwards again, so that it never gets by. A corner
+  // within reach that the agent is beyond, on the way to the next, is behind it.
+  if (member.ncorners < 2 || _desiredVelocity == kZero) return;
+  const Vec3 at = ToVec3(member.npos);
+  const Vec3 corner = ToVec3(member.cornerVerts);
+  const Vec3 next = ToVec3(&member.cornerVerts[3]);
+  const Vec3 beyond = ProjectOnPlane(at - corner, kUp);
+  if (Length(beyond) >= radius || Dot(beyond, ProjectOnPlane(next - corner, kUp)) <= 0) return;
+  const Vec3 onwards = Normalized(ProjectOnPlane(next - at, kUp));
+  if (onwards != kZero) _desiredVelocity = onwards * Length(_desiredVelocity);
 }
 
 void NavigationAgent::CheckArrival(float seconds) {

@@ -5,6 +5,8 @@
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 
+struct dtCrowdAgent;
+
 namespace engine {
 
 class Crowd;
@@ -97,6 +99,7 @@ class NavigationAgent : public CrowdMember {
   /// Joins the crowd, or follows the object if something else has moved it. Answers whether it is on the mesh.
   bool CatchUp();
   void Steer();
+  void LookPastCorner(const dtCrowdAgent& member);
   void CheckArrival(float seconds);
   void MoveObject();
 

@@ -68,7 +68,8 @@ class RigidBody final : public Component {
   /// A kinematic body follows its object, and pushes and carries others. A switch either way leaves it at rest.
   bool IsKinematic() const { return _isKinematic; }
   void SetKinematic(bool kinematic);
-  /// When off, the body still moves, but its colliders are out of all contacts, triggers and queries.
+  /// When off, the body still moves and queries still find its colliders, but they are out of all contacts and
+  /// triggers.
   bool DetectsCollisions() const { return _detectCollisions; }
   void SetDetectCollisions(bool detect);
   Freeze Frozen() const { return _frozen; }

@@ -36,6 +36,26 @@ constexpr float kFallDrag = 5;
 constexpr float kFallAngularDrag = 1;
 constexpr int kSleepsToKill = 2;  ///< It goes on the pass after this many sleeping ones in a row.
 
+/// Where a rest watch last saw its body.
+struct Sighting {
+  Vec3 position;
+  Quat rotation;
+  bool isSeen = false;
+};
+
+/// Whether the body rests at this pass of a watch. A body that sleeps rests; so does one that has not moved since the
+/// last pass. A neighbour that drops out of the world wakes the pieces it touched, and as pieces of one smash start
+/// their watches together, it does so just before their own passes: were waking enough to restart the count, each
+/// piece that goes would hold its neighbours back for another three passes.
+bool Rests(const RigidBody& body, Sighting& last) {
+  constexpr float kStill = 0.01f;  ///< Metres.
+  constexpr float kStillDegrees = 2;
+  const bool unmoved = last.isSeen && Distance(body.Position(), last.position) < kStill &&
+                       Angle(body.Rotation(), last.rotation) < kStillDegrees;
+  last = {body.Position(), body.Rotation(), true};
+  return body.IsSleeping() || unmoved;
+}
+
 /// Lets every body of `object` fall through the world.
 void LetFall(const Ref<SceneObject>& object) {
   for (const Ref<RigidBody>& body : object->GetAllInChildren<RigidBody>(Inactive::Include)) {
@@ -82,6 +102,7 @@ Routine zvAutoDestroyObject::checkDeletion() {
     co_return;
   }
   int sleeps = 0;
+  Sighting last;
   while (isActive) {
     if (hasBouyancy) {
       if (Clock::Now() - startKillTime > maxFloatTime) {
@@ -90,7 +111,7 @@ Routine zvAutoDestroyObject::checkDeletion() {
       }
     } else {
       const Ref<RigidBody> own = Get<RigidBody>();
-      if (own && own->IsSleeping()) {
+      if (own && Rests(*own, last)) {
         if (++sleeps > kSleepsToKill) Kill();
       } else {
         sleeps = 0;
@@ -117,6 +138,9 @@ void zvAutoDestroyObject::Kill() {
 Routine zvAutoDestroyObject::fallOut() {
   constexpr float kSinkDepth = 5;
   isFalling = true;
+  // Pieces of one break watch in step. Sinking disturbs and wakes those beside it, so were it to begin now, the
+  // neighbours that watch later in this frame would find themselves awake and start their rest all over again.
+  co_await NextFrame();
   LetFall(Owner());
   startFallY = Owner()->Position().y;
   while (isFalling) {
@@ -146,8 +170,9 @@ Routine DestroyedObject::checkDeletion() {
   constexpr float kOutOfWorld = -50;
   constexpr float kLastSecond = 1;
   int sleeps = 0;
+  Sighting last;
   while (isActive) {
-    if (rb && rb->IsSleeping()) {
+    if (rb && Rests(*rb, last)) {
       minY = rb->Position().y - kFloorBelow;
       if (++sleeps > kSleepsToKill) {
         isActive = false;

@@ -6,7 +6,7 @@
 namespace game {
 
 ZV_DESCRIBE(zvPropFixingAsset, "zvProps") { ZV_FIELDS(location, fixingLocation); }
-ZV_DESCRIBE(zvPropFixingCollection, "zvProps") {}
+ZV_DESCRIBE(zvPropFixingCollection, "zvProps") { ZV_OPERATIONS(CollectPropFixings); }
 
 void zvPropFixingAsset::AssignToRig(Ref<zvCharacterRig> rig) {
   Base::AssignToRig(rig);
@@ -45,20 +45,13 @@ List<Ref<Collider>> zvPropFixingAsset::GetIgnoreColliders() {
 }
 
 void zvPropFixingCollection::CollectPropFixings() {
-  collection = GetAssets();
-  collectionById = {};
-  for (const Ref<zvPropFixingAsset>& fixing : collection) {
-    List<Ref<zvPropFixingAsset>> same = collectionById.Get(fixing->id);
-    same.Add(fixing);
-    collectionById.Set(fixing->id, same);
-  }
+  Collect();
   CreateDictionary();
 }
 
 void zvPropFixingCollection::CreateDictionary() {
   fixingsByType = {};
-  collection = GetAssets();
-  for (const Ref<zvPropFixingAsset>& fixing : collection) {
+  for (const Ref<zvPropFixingAsset>& fixing : GetAssets()) {
     if (!fixingsByType.Contains(fixing->location)) fixingsByType.Set(fixing->location, fixing);
   }
   dictionarySet = true;

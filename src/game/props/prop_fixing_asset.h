@@ -43,8 +43,6 @@ class zvPropFixingCollection : public zvAssetCollection<zvPropFixingAsset> {
   ZV_TYPE(zvPropFixingCollection, zvAssetCollection<zvPropFixingAsset>);
 
  public:
-  List<Ref<zvPropFixingAsset>> collection;
-  OrderedMap<std::string, List<Ref<zvPropFixingAsset>>> collectionById;
   OrderedMap<zvPropFixingLocation, Ref<zvPropFixingAsset>> fixingsByType;
   bool dictionarySet = false;
 

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "game/prelude.h"
+#include "game/weapons/guns/ammunition_data.h"
 
 namespace game {
 
@@ -40,9 +41,11 @@ Kind* AsExactly(const std::shared_ptr<Given>& data) {
 class zvUIAmmoLayerData : public zvUILayerData {
  public:
   Ref<zvGunSystem> gunSystem;
-  std::string gunName;  ///< From the gun's `zvUIAmmoInfo`.
-  Ref<Sprite> sprite;
+  zvUIAmmoInfo info;
 };
+
+/// Opens a scope's overlay.
+class zvUIScopeLayerData : public zvUILayerData {};
 
 /// A message for one player.
 class zvUIGameMessageLayerData : public zvUILayerData {

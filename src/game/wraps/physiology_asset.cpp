@@ -5,7 +5,7 @@
 namespace game {
 
 ZV_DESCRIBE(zvPhysiologyAsset, "zvWRAPS") { ZV_FIELDS(physiologyType); }
-ZV_DESCRIBE(zvPhysiologyCollection, "zvWRAPS") {}
+ZV_DESCRIBE(zvPhysiologyCollection, "zvWRAPS") { ZV_OPERATIONS(CollectPhysiology); }
 
 Ref<zvPhysiologicalProcess> zvPhysiologyAsset::process() const { return Get<zvPhysiologicalProcess>(); }
 
@@ -30,8 +30,31 @@ Routine zvPhysiologyAsset::TriggerLater(float delay) {
   TriggerProcess();
 }
 
-List<Ref<zvPhysiologyAsset>> zvPhysiologyCollection::GetPhysiologyAssetsByType(zvPhysiologyType type) const {
-  return Where([type](const zvPhysiologyAsset& piece) { return piece.physiologyType == type; });
+void zvPhysiologyCollection::CollectPhysiology() {
+  Collect();
+  CreateDictionary();
+}
+
+void zvPhysiologyCollection::CreateDictionary() {
+  physiologyByType = {};
+  for (const Ref<zvPhysiologyAsset>& piece : GetAssets()) {
+    if (Pieces* same = physiologyByType.Find(piece->physiologyType)) {
+      same->Add(piece);
+    } else {
+      physiologyByType.Set(piece->physiologyType, {piece});
+    }
+  }
+  _dictionarySet = true;
+}
+
+bool zvPhysiologyCollection::HasPhysiologyType(zvPhysiologyType type) {
+  if (!_dictionarySet) CreateDictionary();
+  return physiologyByType.Contains(type);
+}
+
+zvPhysiologyCollection::Pieces zvPhysiologyCollection::GetPhysiologyAssetsByType(zvPhysiologyType type) {
+  if (!_dictionarySet) CreateDictionary();
+  return physiologyByType.Get(type);
 }
 
 }  // namespace game

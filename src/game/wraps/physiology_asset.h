@@ -34,9 +34,17 @@ class zvPhysiologyCollection : public zvAssetCollection<zvPhysiologyAsset> {
   ZV_TYPE(zvPhysiologyCollection, zvAssetCollection<zvPhysiologyAsset>);
 
  public:
-  // Both go by the exact value, not by its bits.
-  bool HasPhysiologyType(zvPhysiologyType type) const { return !GetPhysiologyAssetsByType(type).IsEmpty(); }
-  List<Ref<zvPhysiologyAsset>> GetPhysiologyAssetsByType(zvPhysiologyType type) const;
+  OrderedMap<zvPhysiologyType, Pieces> physiologyByType;
+
+  void CollectPhysiology();
+  /// Stores the tree's pieces anew and files them by type.
+  void CreateDictionary();
+  // Both go by the exact value, not by its bits, and file the pieces when they were not yet.
+  bool HasPhysiologyType(zvPhysiologyType type);
+  Pieces GetPhysiologyAssetsByType(zvPhysiologyType type);
+
+ private:
+  bool _dictionarySet = false;
 };
 
 }  // namespace game

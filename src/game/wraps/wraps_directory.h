@@ -6,7 +6,10 @@
 
 namespace game {
 
+class zvAccessoryLibrary;
+class zvAnatomyLibrary;
 class zvCharacterRig;
+class zvGarmentLibrary;
 class zvWRAPSCostumeLibrary;
 class zvWRAPSDefinition;
 class zvWRAPSLibrary;
@@ -55,8 +58,12 @@ class zvWRAPSDirectory : public zvLibrary<zvWRAPSDirectoryFile> {
   ZV_TYPE(zvWRAPSDirectory, zvLibrary<zvWRAPSDirectoryFile>);
 
  public:
+  bool hasDefaultFiles = false;
+  Ref<zvWRAPSDefinition> defaultFiles;  ///< An outfit of its own; no look-up answers with it.
   std::string id;
-  Ref<zvWRAPSDefinition> defaultFiles;
+  Ref<zvGarmentLibrary> garmentLibrary;
+  Ref<zvAnatomyLibrary> anatomyLibrary;
+  Ref<zvAccessoryLibrary> accessoryLibrary;
   Ref<zvRigLibrary> rigLibrary;
   Ref<zvWRAPSCostumeLibrary> costumeLibrary;
 

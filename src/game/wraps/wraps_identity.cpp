@@ -5,39 +5,40 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvAnatomy, "zvWRAPS") {}
-ZV_DESCRIBE(zvGarmentCollection, "zvWRAPS") {}
-ZV_DESCRIBE(zvAccessoryCollection, "zvWRAPS") {}
+ZV_DESCRIBE(zvAnatomy, "zvWRAPS") { ZV_OPERATIONS(CollectAnatomy); }
+ZV_DESCRIBE(zvGarmentCollection, "zvWRAPS") { ZV_OPERATIONS(CollectAnatomy); }
+ZV_DESCRIBE(zvAccessoryCollection, "zvWRAPS") { ZV_OPERATIONS(CollectAccessories); }
 ZV_DESCRIBE(zvWRAPSUIDisplay, "zvWRAPS") {}
 ZV_DESCRIBE(zvAnatomyUIDisplay, "zvWRAPS") {}
 ZV_DESCRIBE(zvGarmentUIDisplay, "zvWRAPS") {}
 ZV_DESCRIBE(zvAccessoryUIDisplay, "zvWRAPS") {}
-ZV_DESCRIBE(zvWRAPSIdentity, "zvWRAPS") { ZV_FIELDS(identityId, identityRenderer); }
-ZV_DESCRIBE(zvAnatomyIdentity, "zvWRAPS") { ZV_FIELDS(anatomy, anatomyType); }
-ZV_DESCRIBE(zvGarmentIdentity, "zvWRAPS") { ZV_FIELDS(garmentType, garmentParameters, garmentCollection); }
-ZV_DESCRIBE(zvAccessoryIdentity, "zvWRAPS") { ZV_FIELDS(accessoryType, accessoryCollection); }
+ZV_DESCRIBE(zvWRAPSIdentity, "zvWRAPS") { ZV_FIELDS(identityId, identityRenderer, uiDisplay); }
+ZV_DESCRIBE(zvAnatomyIdentity, "zvWRAPS") { ZV_FIELDS(anatomy, anatomyType, anatomyParamaters, anatomyUIDisplay); }
+ZV_DESCRIBE(zvGarmentIdentity, "zvWRAPS") {
+  ZV_FIELDS(garmentType, garmentParameters, garmentCollection, garmentUIDisplay);
+}
+ZV_DESCRIBE(zvAccessoryIdentity, "zvWRAPS") {
+  ZV_FIELDS(accessoryType, accessoryParamaters, accessoryCollection, accessoryUIDisplay);
+}
 
 void zvWRAPSIdentity::PopulateWRAPSItem(zvWRAPSItem& item) {
   item.identityId = identityId;
   item.sourceAssets.AddAll(GetAssets());
 }
 
-Ref<Renderer> zvWRAPSIdentity::itemRenderer() const {
-  const auto display = GetInChildren<zvWRAPSUIDisplay>();
-  return display ? display->itemRenderer() : identityRenderer;
-}
-
 void zvWRAPSIdentity::SetMaterial(const Ref<Material>& material) {
-  if (const auto display = Get<zvWRAPSUIDisplay>()) {
-    display->SetMaterial(material);
+  if (!uiDisplay) uiDisplay = Get<zvWRAPSUIDisplay>();
+  if (uiDisplay) {
+    uiDisplay->SetMaterial(material);
   } else if (identityRenderer) {
     identityRenderer->SetSharedMaterial(material);
   }
 }
 
 void zvWRAPSIdentity::SetMaterial(const List<Ref<Material>>& materials) {
-  if (const auto display = Get<zvWRAPSUIDisplay>()) {
-    display->SetMaterial(materials);
+  if (!uiDisplay) uiDisplay = Get<zvWRAPSUIDisplay>();
+  if (uiDisplay) {
+    uiDisplay->SetMaterial(materials);
   } else if (identityRenderer) {
     identityRenderer->SetSharedMaterials(materials);
   }

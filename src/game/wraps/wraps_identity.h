@@ -11,16 +11,26 @@ namespace game {
 /// The templates of pieces of the body.
 class zvAnatomy : public zvAssetCollection<zvAnatomyAsset> {
   ZV_TYPE(zvAnatomy, zvAssetCollection<zvAnatomyAsset>);
+
+ public:
+  void CollectAnatomy() { Collect(); }
 };
 
 /// The templates of pieces of clothing.
 class zvGarmentCollection : public zvAssetCollection<zvGarmentAsset> {
   ZV_TYPE(zvGarmentCollection, zvAssetCollection<zvGarmentAsset>);
+
+ public:
+  // It bears the body's name.
+  void CollectAnatomy() { Collect(); }
 };
 
 /// The templates of pieces of accessories.
 class zvAccessoryCollection : public zvAssetCollection<zvAccessoryAsset> {
   ZV_TYPE(zvAccessoryCollection, zvAssetCollection<zvAccessoryAsset>);
+
+ public:
+  void CollectAccessories() { Collect(); }
 };
 
 /// Shows an item in the wardrobe. The three kinds below it differ only in name.
@@ -44,8 +54,9 @@ class zvWRAPSIdentity : public zvLibraryIdentity {
   ZV_TYPE(zvWRAPSIdentity, zvLibraryIdentity);
 
  public:
-  std::string identityId;          ///< The `id` of its pieces.
-  Ref<Renderer> identityRenderer;  ///< Shows the item where there is no display.
+  std::string identityId;           ///< The `id` of its pieces.
+  Ref<Renderer> identityRenderer;   ///< Shows the item where there is no display.
+  Ref<zvWRAPSUIDisplay> uiDisplay;  ///< The one on its own object, once a material was given.
 
   void PopulateWRAPSItem(zvWRAPSItem& item) override;
   virtual List<Ref<zvWRAPSAsset>> GetAssets() const = 0;
@@ -55,12 +66,18 @@ class zvWRAPSIdentity : public zvLibraryIdentity {
   /// Whether putting this on takes `other` off.
   virtual bool Replace(const Ref<zvLibraryIdentity>& /*other*/) const { return false; }
 
-  // The item's preview.
-  Ref<Renderer> itemRenderer() const;
+  // The item's preview takes the file's skins.
   void SetMaterial(const Ref<Material>& material);
   void SetMaterial(const List<Ref<Material>>& materials);
 
  protected:
+  /// The renderer of the kind's display below it, which it remembers, else `identityRenderer`.
+  template <class Display>
+  Ref<Renderer> RendererOf(Ref<Display>& display) {
+    if (!display) display = GetInChildren<Display>();
+    const Ref<Renderer> shown = display ? display->itemRenderer() : nullptr;
+    return shown ? shown : identityRenderer;
+  }
   template <class Collection>
   Ref<Collection> CollectionOf(const Ref<Collection>& given) const {
     return given ? given : Get<Collection>();
@@ -81,6 +98,10 @@ class zvAnatomyIdentity : public zvWRAPSIdentity {
  public:
   Ref<zvAnatomy> anatomy;
   zvAnatomyType anatomyType = zvAnatomyType::FLESH;
+  zvAnatomyParameters anatomyParamaters = zvAnatomyParameters::Default;
+  Ref<zvAnatomyUIDisplay> anatomyUIDisplay;
+
+  Ref<Renderer> anatomyRenderer() { return RendererOf(anatomyUIDisplay); }
 
   List<Ref<zvWRAPSAsset>> GetAssets() const override { return AssetsOf(anatomy); }
 };
@@ -93,6 +114,9 @@ class zvGarmentIdentity : public zvWRAPSIdentity {
   zvGarmentType garmentType = zvGarmentType::suit;
   zvGarmentParameters garmentParameters = zvGarmentParameters::Default;
   Ref<zvGarmentCollection> garmentCollection;
+  Ref<zvGarmentUIDisplay> garmentUIDisplay;
+
+  Ref<Renderer> garmentRenderer() { return RendererOf(garmentUIDisplay); }
 
   List<Ref<zvWRAPSAsset>> GetAssets() const override { return AssetsOf(garmentCollection); }
   /// The first of its pieces.
@@ -119,7 +143,11 @@ class zvAccessoryIdentity : public zvWRAPSIdentity {
 
  public:
   zvAccessoryType accessoryType = zvAccessoryType::any;
+  zvAccessoryParameters accessoryParamaters = zvAccessoryParameters::Default;
   Ref<zvAccessoryCollection> accessoryCollection;
+  Ref<zvAccessoryUIDisplay> accessoryUIDisplay;
+
+  Ref<Renderer> accessoryRenderer() { return RendererOf(accessoryUIDisplay); }
 
   List<Ref<zvWRAPSAsset>> GetAssets() const override { return AssetsOf(accessoryCollection); }
   /// The first of its pieces.

@@ -28,8 +28,11 @@ void zvWRAPSManager::Init() {
 }
 
 void zvWRAPSManager::CreateDirectory() {
+  directoryByType = {};
+  creatureSystemsByType = {};
   for (const zvCreatureDefinition& definition : WRAPSDefinitions) {
-    if (_definitionsByType.TryAdd(definition.type, definition)) {
+    creatureSystemsByType.TryAdd(definition.type, definition.creatureSystem);
+    if (directoryByType.TryAdd(definition.type, definition.directory)) {
       LogInfo("zvCreatureDefinition added {}", EnumName(definition.type));
     } else {
       LogError("zvWRAPSManager:: Duplicate Directory ??");
@@ -37,29 +40,30 @@ void zvWRAPSManager::CreateDirectory() {
   }
 }
 
-zvCreatureDefinition zvWRAPSManager::DefinitionOf(zvCreatureType type) {
+Ref<zvWRAPSDirectory> zvWRAPSManager::DirectoryOf(zvCreatureType type) {
   const Ref<zvWRAPSManager> manager = instance();
-  return manager ? manager->_definitionsByType.Get(type) : zvCreatureDefinition();
+  return manager ? manager->directoryByType.Get(type) : nullptr;
 }
 
 Ref<SceneObject> zvWRAPSManager::GetCreatureSystem(zvCreatureType type) {
-  const Ref<SceneObject> creature = DefinitionOf(type).creatureSystem;
+  const Ref<zvWRAPSManager> manager = instance();
+  const Ref<SceneObject> creature = manager ? manager->creatureSystemsByType.Get(type) : nullptr;
   if (!creature) LogError("creature Asset not found {}", EnumName(type));
   return creature;
 }
 
 Ref<zvRigLibrary> zvWRAPSManager::GetRigLibrary(zvCreatureType type) {
-  const Ref<zvWRAPSDirectory> directory = DefinitionOf(type).directory;
+  const Ref<zvWRAPSDirectory> directory = DirectoryOf(type);
   return directory ? directory->rigLibrary : nullptr;
 }
 
 Ref<zvWRAPSCostumeLibrary> zvWRAPSManager::GetCostumeLibrary(zvCreatureType type) {
-  const Ref<zvWRAPSDirectory> directory = DefinitionOf(type).directory;
+  const Ref<zvWRAPSDirectory> directory = DirectoryOf(type);
   return directory ? directory->costumeLibrary : nullptr;
 }
 
 Ref<zvWRAPSFile> zvWRAPSManager::GetFileByAssetId(zvCreatureType type, std::string_view assetId) {
-  const Ref<zvWRAPSDirectory> directory = DefinitionOf(type).directory;
+  const Ref<zvWRAPSDirectory> directory = DirectoryOf(type);
   if (!directory) return nullptr;
   Ref<zvWRAPSFile> answer;
   for (const Ref<zvWRAPSLibrary>& library : directory->Libraries()) {
@@ -71,7 +75,7 @@ Ref<zvWRAPSFile> zvWRAPSManager::GetFileByAssetId(zvCreatureType type, std::stri
 }
 
 Ref<zvWRAPSFile> zvWRAPSManager::GetFileByNameId(zvCreatureType type, std::string_view id) {
-  const Ref<zvWRAPSDirectory> directory = DefinitionOf(type).directory;
+  const Ref<zvWRAPSDirectory> directory = DirectoryOf(type);
   if (!directory) return nullptr;
   Ref<zvWRAPSFile> answer;
   for (const Ref<zvWRAPSLibrary>& library : directory->Libraries()) {
@@ -83,7 +87,7 @@ Ref<zvWRAPSFile> zvWRAPSManager::GetFileByNameId(zvCreatureType type, std::strin
 
 List<Ref<zvWRAPSFile>> zvWRAPSManager::GetAllWRAPSFiles(zvCreatureType type) {
   List<Ref<zvWRAPSFile>> files;
-  if (const Ref<zvWRAPSDirectory> directory = DefinitionOf(type).directory) {
+  if (const Ref<zvWRAPSDirectory> directory = DirectoryOf(type)) {
     for (const Ref<zvWRAPSLibrary>& library : directory->Libraries()) files.AddAll(library->Files());
   }
   return files;

@@ -28,6 +28,9 @@ class zvWRAPSManager : public Component {
  public:
   LayerMask defaultWalkableLayers;
   List<zvCreatureDefinition> WRAPSDefinitions;
+  // Built once from the definitions; the first of a type wins.
+  OrderedMap<zvCreatureType, Ref<zvWRAPSDirectory>> directoryByType;
+  OrderedMap<zvCreatureType, Ref<SceneObject>> creatureSystemsByType;
   Ref<zvWRAPSDefinition> WRAPSSpaceImmunity;  ///< What lets its wearer do without air.
   Ref<zvWRAPSDefinition> WRAPSEasyMode;
   Ref<zvWRAPSDefinition> WRAPSFireProof;
@@ -55,11 +58,10 @@ class zvWRAPSManager : public Component {
 
  private:
   void CreateDirectory();
-  static zvCreatureDefinition DefinitionOf(zvCreatureType type);
+  static Ref<zvWRAPSDirectory> DirectoryOf(zvCreatureType type);
   static bool IsListed(Ref<zvWRAPSDefinition> Self::*list, std::string_view assetId);
 
   static inline Static<Ref<zvWRAPSManager>> s_instance;
-  OrderedMap<zvCreatureType, zvCreatureDefinition> _definitionsByType;
   bool _inited = false;
 };
 

@@ -47,6 +47,24 @@ ZV_ENUM(zvGarmentParameters, Default, FullBody, HideAnatomy, HideTop, HideSocks,
         HideAccessories);
 ZV_FLAGS(zvGarmentParameters);
 
+/// Authored with a piece of the body; nothing reads them.
+enum class zvAnatomyParameters {
+  Default = 0,
+  internalAnatomy = 1,
+  HideAnatomy = 2,
+  HideTop = 4,
+  HideSocks = 8,
+  Legacy = 16,
+  HideMask = 32,
+};
+ZV_ENUM(zvAnatomyParameters, Default, internalAnatomy, HideAnatomy, HideTop, HideSocks, Legacy, HideMask);
+ZV_FLAGS(zvAnatomyParameters);
+
+/// Authored with an accessory; nothing reads them.
+enum class zvAccessoryParameters { Default = 0, Legacy = 1 };
+ZV_ENUM(zvAccessoryParameters, Default, Legacy);
+ZV_FLAGS(zvAccessoryParameters);
+
 enum class zvPhysiologyType {
   Default = 0,
   Vision = 1,

@@ -66,11 +66,13 @@ TEST_F(QueriesTest, MasksAndTriggersChooseAndHitsComeNearestFirst) {
   zone->SetTrigger(true);
   button->Owner()->SetLayer(LayerByName("UI"));
   Block({0, 0, 1.5f})->Owner()->SetLayer(kIgnoreRaycastLayer);
-  Crate({0, 0, 12})->SetDetectCollisions(false);
+  // A body that detects no collisions meets nothing, but queries still find it.
+  const Ref<Collider> ghost = Crate({0, 0, 12})->Get<Collider>();
+  ghost->AttachedBody()->SetDetectCollisions(false);
 
   List<Ref<Collider>> order;
   for (const RayHit& hit : CastRayAll(kZero, kForward)) order.Add(hit.collider);
-  EXPECT_EQ(order, (List<Ref<Collider>>{zone, button, far}));
+  EXPECT_EQ(order, (List<Ref<Collider>>{zone, button, far, ghost}));
   EXPECT_EQ(CastRay(kZero, kForward, kInfinity, LayerMask::Named({"UI"}))->collider, button);
   EXPECT_EQ(CastRay(kZero, kForward, kInfinity, LayerMask::Only(0), QueryTriggers::Ignore)->collider, far);
   EXPECT_FALSE(CastRay(kZero, kZero));

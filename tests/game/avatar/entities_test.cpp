@@ -1,8 +1,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controllables.h"
+#include "game/avatar/controllers/avatar_controller.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/targeting_system_avatar_controllable.h"
 #include "game/avatar/detection/avatar_detection.h"
 #include "game/avatar/detection/avatar_triggers.h"
 #include "game/avatar/detection/interaction_focus_selectors.h"
@@ -13,13 +17,21 @@
 #include "game/avatar/entities/playable_avatar_world_location.h"
 #include "game/avatar/selection/viewable_avatar_plinth.h"
 #include "game/body/physiology/avatar_physiology.h"
+#include "game/camera/camera_component.h"
 #include "game/core/objects/object.h"
+#include "game/core/scenes/scene_loading.h"
+#include "game/mechanics/object_impact_placement.h"
 #include "game/npc/bots/health_manager.h"
 #include "game/npc/bots/limbic_system.h"
 #include "game/npc/bots/location_data.h"
+#include "game/players/player.h"
+#include "game/props/avatar_prop_manager.h"
 #include "game/save/achievements/achievement_object.h"
+#include "game/save/collectables/collectable_identity.h"
+#include "game/save/collectables/collectable_spawner.h"
 #include "game/save/saved_information.h"
 #include "game/save/saved_world.h"
+#include "game/wraps/worn/wraps_saddle_controller.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -284,8 +296,154 @@ TEST_F(Entities, ASaddleIsReachedFromBehindAStandingCreature) {
   EXPECT_FALSE(saddle->IsReachable(creature->location() + 2.f * look, -look)) << "from in front";
   EXPECT_TRUE(saddle->IsReachable(creature->location(), look)) << "standing on it, facing its way";
   EXPECT_FALSE(saddle->IsAvailable()) << "without a seat to hand the rider to";
+
+  // Worn, a saddle tells its selector whose it is, and hides what shows only while ridden.
+  const auto worn = Spawn(R"({"components": {"zvWRAPSSaddleController": {"activatedObjects": ["./stirrups"]}},
+                              "children": [{"name": "stirrups"}]})");
+  const auto controller = worn->Get<zvWRAPSSaddleController>();
+  saddle->avatar = nullptr;
+  controller->selectSaddleAvatarController = saddle;
+  controller->propManager = creature->propManager();
+  controller->InitAsset(nullptr);
+  EXPECT_EQ(saddle->avatar, creature);
+  EXPECT_FALSE(worn->Find("stirrups")->IsActiveSelf());
   creature->ActivateWithController("ragdoll_controller");
   EXPECT_FALSE(saddle->IsReachable(behind, look)) << "a limp creature";
+}
+
+/// A station that hands out a badge to whoever steps into it, and marks where that frog lands next.
+class Stations : public Entities {
+ protected:
+  Stations() {
+    Spawn(R"({"template": "managers/wraps"})");
+    Spawn(R"({"name": "street", "components": {"BoxCollider": {"size": [40, 1, 40], "center": [0, -0.5, 0]}}})");
+    frog = Instantiate(Load<zvAvatar>("avatar/frog"), Vec3(0, 0.05f, 0), kIdentity);
+    frog->Init();
+    frog->ActivateWithController("standing_controller");
+    badge = Spawn(R"({"components": {"zvCollectableIdentity": {"assetId": "station_badge"}}})")
+                ->Get<zvCollectableIdentity>();
+  }
+
+  /// Counts each event of the station's collect kind.
+  Ref<zvCollectAvatarControllable> Station() {
+    const auto station = Spawn(R"({"components": {"zvTemplateAvatarController": {}, "zvCollectAvatarControllable": {},
+                                                  "zvActivateTargetAvatarControllable": {}}})");
+    const auto collect = station->Get<zvCollectAvatarControllable>();
+    collect->collectable = badge;
+    collect->OnDisplayCollected.Add([this] { ++shown; });
+    collect->OnStartCollection.Add([this] { ++started; });
+    collect->OnEndCollection.Add([this] { ++ended; });
+    return collect;
+  }
+
+  void StepIn(const Ref<zvCollectAvatarControllable>& station) {
+    frog->controllerManager()->SetSceneActiveController(station->Get<zvAvatarController>());
+  }
+
+  Ref<zvAvatar> frog;
+  Ref<zvCollectableIdentity> badge;
+  int shown = 0, started = 0, ended = 0;
+};
+
+TEST_F(Stations, Stepping_inCollectsTheBadgeOnceAndAStationThatHadItShowsItAtOnce) {
+  const auto station = Station();
+  RunFrames(1);
+  EXPECT_EQ(station->avatarController, station->Get<zvAvatarController>()) << "its own object's controller";
+  EXPECT_EQ(shown, 0);
+  StepIn(station);
+  EXPECT_TRUE(badge->collected());
+  EXPECT_TRUE(zvSavedInformation::IsItemUnlocked("station_badge"));
+  EXPECT_EQ(std::tuple(shown, started, ended), std::tuple(1, 1, 0));
+  EXPECT_EQ(CountLogged("DROP THE ALERT"), 0) << "no player to tell";
+  frog->ActivateWithController("standing_controller");
+  EXPECT_EQ(std::tuple(shown, started, ended), std::tuple(1, 1, 1));
+
+  Destroy(station->Owner());
+  shown = started = ended = 0;
+  Station();
+  RunFrames(1);
+  EXPECT_EQ(shown, 1) << "it was had before";
+  badge->OnCollect();
+  EXPECT_EQ(shown, 1) << "and it no longer listens";
+}
+
+TEST_F(Stations, AStationTellsItsLandingMarkerToAwaitWhoeverStepsIn) {
+  const auto station = Station();
+  const auto marker = Spawn(R"({"components": {"zvObjectImpactPlacement": {"onlyAwaitObjects": true}}})")
+                          ->Get<zvObjectImpactPlacement>();
+  station->Get<zvActivateTargetAvatarControllable>()->target = marker;
+  RunFrames(1);
+  StepIn(station);
+  frog->ActivateWithController("standing_controller");
+  StepIn(station);
+  EXPECT_EQ(marker->awaitingObjects, List<int>{frog->obj()->id}) << "once, however often";
+}
+
+TEST_F(Entities, ACollectableFocusIsOfferedOnlyWhileItsSpawnerHasSomethingToGive) {
+  const auto place = Spawn(R"({"components": {"zvAvatarDetection": {}, "zvCollectableSpawner": {},
+                                              "zvCollectableInteractionFocus": {"avatarDetection": "."}}})");
+  const auto focus = place->Get<zvCollectableInteractionFocus>();
+  const auto spawner = place->Get<zvCollectableSpawner>();
+  RunFrames(1);
+  EXPECT_EQ(focus->spawner, spawner) << "the one beside its detection";
+  for (const bool ready : {false, true}) {
+    spawner->spawnAvailable = ready;
+    EXPECT_EQ(focus->IsAvailable(), ready);
+  }
+  focus->avatarDetection = nullptr;
+  EXPECT_FALSE(focus->IsAvailable()) << "without a detection";
+}
+
+/// A frog played by someone, with the view of its camera.
+class Aiming : public Entities {
+ protected:
+  Aiming() {
+    Spawn(R"({"template": "managers/wraps"})");
+    Spawn(R"({"template": "managers/camera"})");
+    frog = Instantiate(Load<zvAvatar>("avatar/frog"), Vec3(0, 0.05f, 0), kIdentity);
+    frog->Init();
+    const auto player = SceneObject::Create("player")->Add<zvPlayer>();
+    player->identity = 1;
+    player->Actions = zvPlayerActions::CreateWithJoystickBindings();
+    frog->SetPlayer(player);
+    frog->ActivateWithController("standing_controller");
+    const auto eye = Spawn(R"({"template": "camera/player"})")->Get<zvCameraComponent>();
+    player->inSelection = true;
+    eye->SetPlayer(player);
+    aim = Spawn(R"({"components": {"zvTargetingSystemAvatarControllable": {
+                  "targetLayers": {"except": ["Avatar", "Ragdoll", "RagdollDeactivated", "Ignore Raycast"]}}}})")
+              ->Get<zvTargetingSystemAvatarControllable>();
+    aim->avatarController = frog->controllerManager()->activeController;
+  }
+
+  /// A wide wall across the view, at that distance along it.
+  Ref<SceneObject> WallAt(float distance) {
+    const auto wall = Spawn(R"({"components": {"BoxCollider": {"size": [40, 40, 0.01]}}})");
+    wall->SetPose(ray().pos + ray().dir * distance, LookRotation(ray().dir, kUp));
+    return wall;
+  }
+  const zvRayCastProfile& ray() { return frog->propManager()->targetingSystem().rayCastProfile; }
+  float AimDistance() { return Length(aim->GetCurrentTargetPosition(frog) - ray().pos); }
+
+  Ref<zvAvatar> frog;
+  Ref<zvTargetingSystemAvatarControllable> aim;
+};
+
+TEST_F(Aiming, TheAimIsTheFirstThingInViewPastArmsLength) {
+  ASSERT_TRUE(RunUntil([] { return !zvSceneLoading::IsLoading(); }));
+  EXPECT_NEAR(AimDistance(), 250, 0.01f) << "nothing in view";
+  EXPECT_GT(Length(ray().dir), 0.99f);
+  EXPECT_EQ(ray().minClipDistance, 5);
+
+  WallAt(3);
+  const auto far = WallAt(10);
+  WallAt(20);
+  RunFrames(1);
+  EXPECT_NEAR(AimDistance(), 10, 0.3f) << "the nearest wall is within arm's length";  // The camera follows on.
+  EXPECT_EQ(frog->propManager()->targetingSystem().targetPosition(), aim->targetPosition());
+  Destroy(far);
+  RunFrames(1);
+  EXPECT_NEAR(AimDistance(), 20, 0.3f);
 }
 
 }  // namespace

@@ -14,14 +14,35 @@ class CarPhysics : public EngineTest {
   void SetUp() override {
     Spawn(
         R"({"layer": "Terrain", "position": [0, -1, 0], "scale": [400, 2, 1200], "components": {"BoxCollider": {}}})");
-    car = Spawn(R"({"template": "vehicles/car", "position": [0, 0.3, -550]})")->Get<VehicleController>();
+    car = Spawn(fmt::format(R"({{"template": "{}", "position": [0, 0.3, -550]}})", vehicle))->Get<VehicleController>();
     body = car->cachedRigidbody();
     RunSeconds(2);
     car->handbrakeInput = 0;  // as a driver lets it off
   }
 
+  /// Drives on at full lock for six seconds, and answers how far from upright the body leant.
+  float LowestUpInAFullLockTurn() {
+    car->steerInput = 1;
+    float lowest = 1;
+    for (int frame = 0; frame < 300; ++frame) {
+      RunFrames(1);
+      lowest = std::min(lowest, body->Owner()->Up().y);
+    }
+    return lowest;
+  }
+
+  std::string_view vehicle = "vehicles/car";
   Ref<VehicleController> car;
   Ref<RigidBody> body;
+};
+
+/// The van, on the same road.
+class VanPhysics : public CarPhysics {
+ protected:
+  void SetUp() override {
+    vehicle = "vehicles/van";
+    CarPhysics::SetUp();
+  }
 };
 
 TEST_F(CarPhysics, SettlesOnItsWheelsAndHolds) {
@@ -54,15 +75,21 @@ TEST_F(CarPhysics, LevelsOffBelowTopSpeedThenBrakesAndBacks) {
 TEST_F(CarPhysics, TurnsWithoutRollingOver) {
   car->throttleInput = 1;
   RunSeconds(5);
-  car->steerInput = 1;
-  float lowest = 1;
-  for (int frame = 0; frame < 300; ++frame) {
-    RunFrames(1);
-    lowest = std::min(lowest, body->Owner()->Up().y);
-  }
-  EXPECT_GT(lowest, 0.85f);
+  EXPECT_GT(LowestUpInAFullLockTurn(), 0.85f);
   EXPECT_GT(std::abs(body->AngularVelocity().y), 0.3f) << "it is turning";
   EXPECT_GT(car->steerAngle(), 0);
+}
+
+TEST_F(VanPhysics, SettlesPullsAwayAndTurnsAtSpeedWithoutRollingOver) {
+  for (const WheelData& wheel : car->wheelData()) EXPECT_TRUE(wheel.grounded);
+  car->throttleInput = 1;
+  RunSeconds(4);
+  EXPECT_GT(car->speed(), 12) << "brisk enough to be fun";
+  RunSeconds(10);
+  EXPECT_LT(car->speed(), 22.5f);
+  const float speed = car->speed();
+  EXPECT_GT(LowestUpInAFullLockTurn(), 0.85f) << "from " << speed << " m/s";
+  EXPECT_GT(std::abs(body->AngularVelocity().y), 0.3f) << "it is turning";
 }
 
 TEST_F(CarPhysics, ReportsAWallAsOneAveragedImpact) {

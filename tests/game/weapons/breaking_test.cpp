@@ -148,6 +148,24 @@ TEST_F(Breakables, ASmashFreesThePiecesWhichClearThemselvesAway) {
   EXPECT_FALSE(bare->IsActive());
 }
 
+TEST_F(Breakables, APileOfRestingPiecesGoesAllAtOnce) {
+  Spawn(R"({"components": {"BoxCollider": {"size": [20, 1, 20], "center": [0, -0.5, 0]}}})");
+  // Side by side on the ground, each near enough to be woken as another sinks.
+  List<Ref<SceneObject>> pile;
+  for (int index = 0; index < 4; ++index) {
+    pile.Add(Spawn(fmt::format(R"({{"position": [{}, 0.1, 0], "components": {{"RigidBody": {{"mass": 2}},
+        "BoxCollider": {{"size": [0.3, 0.2, 0.8]}}, "zvAutoDestroyObject": {{}}}}}})",
+                               index * 0.32f)));
+  }
+  const auto gone = [&] {
+    int count = 0;
+    for (const auto& piece : pile) count += piece ? 0 : 1;
+    return count;
+  };
+  ASSERT_TRUE(RunUntil([&] { return gone() > 0; }, 30));
+  EXPECT_TRUE(RunUntil([&] { return gone() == 4; }, 6)) << "the last of them in the same pass as the first";
+}
+
 TEST_F(Breakables, ABarrelExplodesAtItsBreakAndTakesItselfAway) {
   const auto barrel = Spawn(R"({"position": [0, 2, 0], "components": {"zvObject": {"objectType": "Body"},
       "zvBarrelBreakableObject": {}, "zvSpawnExplosionOnBreak": {"spawnLocation": ".",
@@ -300,7 +318,7 @@ TEST_F(Breakables, ACarIsWreckedByEnoughGunfireOrAFastCrashFromAbove) {
   const auto van = Spawn(R"({"components": {"zvVehicleBreakableObject": {}, "zvVehicleDamageOnBreak": {},
       "zvStopVehicleAudioOnBreak": {}}, "children": [{"name": "engine", "components": {"zvVehicleAudioPlayer": {}}}]})");
   van->Get<zvBreakableObject>()->BreakObject();
-  EXPECT_TRUE(van->Find("engine")->Get<zvVehicleAudioPlayer>()->audioEnded) << "found below it, and silenced";
+  EXPECT_TRUE(van->Find("engine")->Get<zvVehicleAudioPlayer>()->ended) << "found below it, and silenced";
 
   const auto controller = car->Get<VehicleController>();
   car->Get<zvVehicleBreakableObject>()->SetEnabled(false);

@@ -59,8 +59,8 @@ TEST_F(Range, TheRifleEmptiesItsMagazineIntoTheCrateAndClicksDry) {
   // What the rifle's holder opens when it takes the rifle up.
   const auto shown = std::make_shared<zvUIAmmoLayerData>();
   shown->gunSystem = rifle;
-  shown->gunName = "Rifle";
-  zvUICameraManager::SystemUICamera()->UpdateUILayer("ammo", shown);
+  shown->info.gunName = "Rifle";
+  zvUICameraManager::SystemUICamera()->UpdateUILayer("ammoIOS", shown);
   RunFrames(2);
   EXPECT_TRUE(FindText("30 / 0")) << DescribeScreen();
   Hold(0.36);
@@ -74,9 +74,9 @@ TEST_F(Range, TheRifleEmptiesItsMagazineIntoTheCrateAndClicksDry) {
   EXPECT_EQ(rifle->gunMagazine.ammo, 0);
   EXPECT_EQ(shots, 30);
   EXPECT_GT(clicks, 0) << "then it clicks";
-  const auto layer = zvUICameraManager::SystemUICamera()->GetUILayer("ammo").As<zvUIAmmoLayer>();
+  const auto layer = zvUICameraManager::SystemUICamera()->GetUILayer("ammoIOS").As<zvUIAmmoLayer>();
   ASSERT_TRUE(layer);
-  EXPECT_EQ(layer->ammoText->GetText(), "0 / 0");
+  EXPECT_EQ(layer->weaponPanel->ammoDisplay->GetText(), "0 / 0");
   RunSeconds(0.5);
   EXPECT_GT(crate->Position().z - start.z, 0.3f) << "knocked back";
 }

@@ -2,15 +2,19 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/ipacs_avatar_wraps_generator.h"
+#include "game/props/prop_fixing_asset.h"
 #include "game/wraps/outfit_assets.h"
+#include "game/wraps/physiology_asset.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/rigs/rig_scale_modifier.h"
 #include "game/wraps/wraps_assembler.h"
 #include "game/wraps/wraps_definition.h"
 #include "game/wraps/wraps_definition_manager.h"
+#include "game/wraps/wraps_directory.h"
 #include "game/wraps/wraps_file.h"
 #include "game/wraps/wraps_identity.h"
+#include "game/wraps/wraps_kind_files.h"
 #include "game/wraps/wraps_manager.h"
 #include "support/engine_test.h"
 #include "support/picture.h"
@@ -184,6 +188,75 @@ TEST_F(Dressing, AnIdentityFindsItsFirstPieceAndTellsItsFlags) {
   onesie->garmentParameters = authored;
 }
 
+TEST_F(Dressing, ACollectionAnswersFromItsStoredListUntilItIsCollectedAgain) {
+  const auto tree = Spawn(R"({"components": {"zvGarmentCollection": {"collection": ["./a", "./gone", "./b"]}},
+    "children": [{"name": "a", "components": {"zvGarmentAsset": {"id": "top"}}},
+                 {"name": "gone", "components": {"zvGarmentAsset": {"id": "top"}}},
+                 {"name": "b", "components": {"zvGarmentAsset": {"id": "top"}}},
+                 {"name": "late", "components": {"zvGarmentAsset": {"id": "top"}}},
+                 {"name": "off", "active": false, "components": {"zvGarmentAsset": {"id": "top"}}}]})");
+  const auto pieces = tree->Get<zvGarmentCollection>();
+  const auto names = [](const List<Ref<zvGarmentAsset>>& found) {
+    Ids named;
+    for (const auto& piece : found) named.Add(piece->Owner()->Name());
+    return named;
+  };
+  Destroy(tree->Find("gone"));
+  RunFrames(1);
+
+  // What was authored, without the piece that has gone, and with a warning for its empty place.
+  EXPECT_EQ(names(pieces->GetAssetsById("top")), (Ids{"a", "b"}));
+  EXPECT_EQ(CountLogged("WARN of null collection WRAPS assets [zvAssetCollection]"), 1);
+  EXPECT_EQ(pieces->GetAssetById("top")->Owner()->Name(), "a");
+  EXPECT_FALSE(pieces->GetAssetById("cap"));
+
+  // Collecting stores what the tree has switched on, and files it by id.
+  pieces->CollectAnatomy();
+  EXPECT_EQ(names(pieces->collection), (Ids{"a", "b", "late"}));
+  EXPECT_EQ(names(pieces->GetAssetsById("top")), (Ids{"a", "b", "late"}));
+  EXPECT_TRUE(pieces->GetAssetsById("cap").IsEmpty());
+  // A caller's change to an answer leaves the collection as it was.
+  pieces->GetAssetsById("top").Clear();
+  EXPECT_EQ(pieces->GetAssetsById("top").Count(), 3);
+}
+
+TEST_F(Dressing, PhysiologyIsFiledByItsExactType) {
+  const auto tree = Spawn(R"({"components": {"zvPhysiologyCollection": {}},
+    "children": [{"name": "eye", "components": {"zvPhysiologyAsset": {"id": "e", "physiologyType": "Vision"}}},
+                 {"name": "both", "components": {"zvPhysiologyAsset": {"id": "b", "physiologyType": ["Vision", "Mouth"]}}},
+                 {"name": "eye2", "components": {"zvPhysiologyAsset": {"id": "e2", "physiologyType": "Vision"}}}]})");
+  const auto body = tree->Get<zvPhysiologyCollection>();
+  EXPECT_TRUE(body->HasPhysiologyType(zvPhysiologyType::Vision | zvPhysiologyType::Mouth));
+  EXPECT_FALSE(body->HasPhysiologyType(zvPhysiologyType::Mouth));
+  EXPECT_EQ(body->GetPhysiologyAssetsByType(zvPhysiologyType::Vision).Count(), 2);
+  EXPECT_EQ(body->collection.Count(), 3);  // Filing stores the tree's pieces.
+  body->CollectPhysiology();
+  EXPECT_EQ(body->GetAssetsById("e2").Count(), 1);
+}
+
+/// Each template's stored pieces are those of its tree, in its order, as if it had been collected.
+TEST_F(Dressing, EveryCollectionListsThePiecesOfItsTree) {
+  int checked = 0;
+  const auto check = [&]<class Collection>(const Ref<SceneObject>& root, const std::string& file) {
+    for (const Ref<Collection>& pieces : root->GetAll<Collection>()) {
+      const auto stored = pieces->collection;
+      EXPECT_FALSE(stored.IsEmpty()) << file;
+      EXPECT_TRUE(stored == pieces->GetAssets()) << file;
+      ++checked;
+    }
+  };
+  for (const std::string& file : Content::Get().ListFiles("templates/wraps", ".json")) {
+    const auto root = Load<SceneObject>("wraps/" + file);
+    ASSERT_TRUE(root) << file;
+    check.operator()<zvAnatomy>(root, file);
+    check.operator()<zvGarmentCollection>(root, file);
+    check.operator()<zvAccessoryCollection>(root, file);
+    check.operator()<zvPhysiologyCollection>(root, file);
+    check.operator()<zvPropFixingCollection>(root, file);
+  }
+  EXPECT_GE(checked, 14);
+}
+
 TEST_F(Dressing, RandomOutfitsDrawEachKindByItsChance) {
   const auto wardrobe = MakeAsset<zvWRAPSDefinition>();
   wardrobe->anatomy = {"skin_green", "skin_blue", "eyes"};
@@ -275,6 +348,46 @@ TEST_F(Dressing, EverythingInTheWardrobeIsSeenOnAWalkingFrog) {
   Spawn(R"({"position": [0.6, 1.2, 3.4], "rotation": [6, 190, 0], "components": {"Camera": {"fieldOfView": 45}}})");
   RunSeconds(0.4);
   Picture("wardrobe");
+}
+
+using Catalogues = EngineTest;
+
+TEST_F(Catalogues, TheFirstDefinitionOfACreatureWins) {
+  const auto scene = Spawn(R"({"components": {"zvWRAPSManager": {"WRAPSDefinitions": [
+      {"type": "FROG", "creatureSystem": "./frogs", "directory": {"type": "zvWRAPSDirectory", "id": "first",
+                                                                 "rigLibrary": {"type": "zvRigLibrary"}}},
+      {"type": "FROG", "creatureSystem": "./others", "directory": {"type": "zvWRAPSDirectory", "id": "second"}},
+      {"type": "PIG", "directory": {"type": "zvWRAPSDirectory", "id": "pigs"}}]}},
+    "children": [{"name": "frogs"}, {"name": "others"}]})");
+  const auto manager = zvWRAPSManager::instance();
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(CountLogged("zvWRAPSManager:: Duplicate Directory ??"), 1);
+  EXPECT_EQ(manager->directoryByType.Get(kFrog)->id, "first");
+  EXPECT_EQ(zvWRAPSManager::GetCreatureSystem(kFrog), scene->Find("frogs"));
+  EXPECT_TRUE(zvWRAPSManager::GetRigLibrary(kFrog));
+  EXPECT_FALSE(zvWRAPSManager::GetCreatureSystem(zvCreatureType::PIG));
+  EXPECT_EQ(CountLogged("creature Asset not found PIG"), 1);
+  EXPECT_FALSE(zvWRAPSManager::GetRigLibrary(zvCreatureType::SHARK));
+  EXPECT_TRUE(zvWRAPSManager::GetAllWRAPSFiles(zvCreatureType::SHARK).IsEmpty());
+}
+
+TEST_F(Catalogues, AKindsFileGivesItsTemplateThatKindsIdentityAndItsPreviewRenderer) {
+  const auto bare = Spawn(R"({"name": "bare"})");
+  zvAccessoryFile file;
+  EXPECT_FALSE(file.libraryIdentity()) << "without a template";
+  file.filePrefab = bare;
+  EXPECT_TRUE(file.libraryIdentity().As<zvAccessoryIdentity>());
+  EXPECT_EQ(file.libraryIdentity(), bare->Get<zvLibraryIdentity>()) << "made once";
+
+  const auto shirt = Spawn(R"({"components": {"zvGarmentIdentity": {"identityRenderer": "./plain"}},
+    "children": [{"name": "plain", "components": {"MeshRenderer": {"mesh": "cube"}}},
+                 {"name": "preview", "components": {"zvGarmentUIDisplay": {}, "MeshRenderer": {"mesh": "cube"}}}]})");
+  const auto identity = shirt->Get<zvGarmentIdentity>();
+  EXPECT_EQ(identity->garmentRenderer(), shirt->Find("preview")->Get<Renderer>());
+  EXPECT_EQ(identity->garmentUIDisplay, shirt->Find("preview")->Get<zvGarmentUIDisplay>()) << "remembered";
+  Destroy(shirt->Find("preview")->Get<Renderer>());
+  RunFrames(1);
+  EXPECT_EQ(identity->garmentRenderer(), shirt->Find("plain")->Get<Renderer>()) << "a display without a renderer";
 }
 
 }  // namespace

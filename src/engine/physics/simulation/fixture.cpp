@@ -103,7 +103,7 @@ void Fixture::Sync() {
   if (!shape) return Unlist();
   body ? SyncInBody(reshaped || regrouped) : SyncScenery(reshaped);
 
-  if (body && !body->component.DetectsCollisions()) return Unlist();
+  // A body that detects no collisions stays listed: queries still find it, but it meets nothing.
   if (IsListed()) return;
   Simulation::Get().broadphase.Add(*this);
   changedAtStep = disturbedAtStep = Simulation::Get().StepNumber();
@@ -163,7 +163,10 @@ void Fixture::SyncScenery(bool reshaped) {
   UpdateBounds();
 }
 
+bool Fixture::DetectsCollisions() const { return !body || body->component.DetectsCollisions(); }
+
 bool Fixture::MayMeet(const Fixture& other) const {
+  if (!DetectsCollisions() || !other.DetectsCollisions()) return false;
   if (body == other.body || !Simulation::Get().layers[layer].Contains(other.layer) || Ignores(other)) return false;
   if (!body || !other.body || isTrigger || other.isTrigger) return true;
   return std::ranges::find(body->jointed, other.body) == body->jointed.end();

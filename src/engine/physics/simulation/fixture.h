@@ -46,6 +46,8 @@ class Fixture {
   Vec3 PointVelocity(const Vec3& point) const { return carrier ? carrier->PointVelocity(point) : kZero; }
   /// By layers, bodies, joints and ignored pairs.
   bool MayMeet(const Fixture& other) const;
+  /// False while its body has collision detection switched off.
+  bool DetectsCollisions() const;
   void SetIgnored(Fixture& other, bool ignore);
   bool Ignores(const Fixture& other) const { return !_ignored.empty() && _ignored.contains(&other); }
 

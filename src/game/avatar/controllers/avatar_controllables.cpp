@@ -10,7 +10,14 @@
 #include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/core/objects/object.h"
 #include "game/environment/sound/music_channel_manager.h"
+#include "game/mechanics/object_impact_placement.h"
+#include "game/players/player.h"
 #include "game/save/achievements/achievement_object.h"
+#include "game/save/collectables/collectable_identity.h"
+#include "game/save/saved_information.h"
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_camera_manager.h"
+#include "game/ui/ui_layer_data.h"
 
 namespace game {
 
@@ -19,7 +26,12 @@ ZV_DESCRIBE(zvBoatCollisionAvatarControllable, "zvIPACS") {}
 ZV_DESCRIBE(zvDingyCollisionAvatarControllable, "zvIPACS") {}
 ZV_DESCRIBE(zvJetSkiCollisionAvatarControllable, "zvIPACS") {}
 ZV_DESCRIBE(zvMopedCollisionAvatarContrllable, "zvIPACS") {}
+ZV_DESCRIBE(zvActivateTargetAvatarControllable, "zvIPACS") { ZV_FIELDS(target); }
 ZV_DESCRIBE(zvActivationAvatarControllable, "zvIPACS") { ZV_FIELDS(activatedOnEntry); }
+ZV_DESCRIBE(zvCollectAvatarControllable, "zvIPACS") {
+  ZV_FIELDS(targetAvatarController, collectable, alertTemplate, OnDisplayCollected, OnStartCollection, OnEndCollection);
+  ZV_OPERATIONS(CollectItem, DisplayCollected);
+}
 ZV_DESCRIBE(zvSoundAvatarControllable, "zvIPACS") {
   ZV_FIELDS(openSound, randomOverride, closeSound, randomOverridePossibility);
 }
@@ -122,6 +134,11 @@ void zvMopedCollisionAvatarContrllable::OnCollisionEvent(const zvAvatarCollision
   }
 }
 
+void zvActivateTargetAvatarControllable::ActivateControls(const Ref<zvAvatar>& avatar) {
+  Base::ActivateControls(avatar);
+  if (target && avatar) target->AwaitObject(avatar->obj());
+}
+
 void zvActivationAvatarControllable::Initialize() {
   Base::Initialize();
   for (const auto& object : activatedOnEntry) {
@@ -141,6 +158,51 @@ void zvActivationAvatarControllable::DeactivateControls(const Ref<zvAvatar>& ava
   for (const auto& object : activatedOnEntry) {
     if (object) object->SetActive(false);
   }
+}
+
+void zvCollectAvatarControllable::Init() {
+  if (!targetAvatarController) targetAvatarController = Get<zvAvatarController>();
+  avatarController = targetAvatarController;
+  Base::Init();
+}
+
+void zvCollectAvatarControllable::Initialize() {
+  Base::Initialize();
+  if (!collectable) return;
+  if (zvSavedInformation::IsItemUnlocked(collectable->assetId)) {
+    OnDisplayCollected();
+  } else {
+    collectable->OnCollect.AddOnce(this, &Self::CollectItem);
+  }
+}
+
+void zvCollectAvatarControllable::ActivateControls(const Ref<zvAvatar>& avatar) {
+  Base::ActivateControls(avatar);
+  if (collectable) collectable->CollectSimple();
+  OnStartCollection();
+}
+
+void zvCollectAvatarControllable::DeactivateControls(const Ref<zvAvatar>& avatar) {
+  Base::DeactivateControls(avatar);
+  OnEndCollection();
+}
+
+void zvCollectAvatarControllable::CollectItem() {
+  if (collectable && !collectable->assetId.empty()) zvSavedInformation::UnlockItemById(collectable->assetId);
+  OnDisplayCollected();
+  DisplayAlert(alertTemplate);
+}
+
+void zvCollectAvatarControllable::DisplayAlert(const zvNotificationAlertTemplate& alert) {
+  const auto record = std::make_shared<zvUIAlertLayerData>();
+  record->message = alert.alertMessage;
+  record->timed = alert.timed;
+  record->duration = alert.duration;
+  if (!activeAvatar || !activeAvatar->isControlledByPlayer) return;
+  record->player = activeAvatar->player();
+  LogInfo("DROP THE ALERT ... ! {}", alert.alertMessage);
+  if (const Ref<zvUICamera> camera = zvUICameraManager::PlayerUICamera(record->player))
+    camera->UpdateUILayer(alert.alertUILayer, record);
 }
 
 void zvSoundAvatarControllable::ActivateControls(const Ref<zvAvatar>& avatar) {

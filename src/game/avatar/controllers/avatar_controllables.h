@@ -2,6 +2,7 @@
 
 #include "game/avatar/controllers/avatar_controllable.h"
 #include "game/prelude.h"
+#include "game/ui/layers/notification_alert_template.h"
 
 namespace engine {
 class AudioClip;
@@ -12,6 +13,8 @@ namespace game {
 
 class zvAchievementObject;
 class zvAvatarCollisionDetection;
+class zvCollectableIdentity;
+class zvObjectImpactPlacement;
 struct zvAvatarCollisionData;
 
 /// Hears the collisions of its controller's body while the controller is active.
@@ -53,6 +56,16 @@ class zvMopedCollisionAvatarContrllable : public zvCollisionAvatarControllable {
   void OnCollisionEvent(const zvAvatarCollisionData& collision) override;
 };
 
+/// Tells a landing marker to await the avatar that uses its controller.
+class zvActivateTargetAvatarControllable : public zvAvatarControllable {
+  ZV_TYPE(zvActivateTargetAvatarControllable, zvAvatarControllable);
+
+ public:
+  Ref<zvObjectImpactPlacement> target;
+
+  void ActivateControls(const Ref<zvAvatar>& avatar) override;
+};
+
 /// Shows its objects only while the controller is active.
 class zvActivationAvatarControllable : public zvAvatarControllable {
   ZV_TYPE(zvActivationAvatarControllable, zvAvatarControllable);
@@ -65,6 +78,31 @@ class zvActivationAvatarControllable : public zvAvatarControllable {
 
  protected:
   void Initialize() override;
+};
+
+/// Collects a collectable for whoever uses its controller, and tells its player with an alert the first time.
+class zvCollectAvatarControllable : public zvAvatarControllable {
+  ZV_TYPE(zvCollectAvatarControllable, zvAvatarControllable);
+
+ public:
+  Ref<zvAvatarController> targetAvatarController;  ///< The controller on its own object when empty.
+  Ref<zvCollectableIdentity> collectable;
+  zvNotificationAlertTemplate alertTemplate;
+  Event<> OnDisplayCollected;
+  Event<> OnStartCollection;
+  Event<> OnEndCollection;
+
+  void Init() override;
+  void ActivateControls(const Ref<zvAvatar>& avatar) override;
+  void DeactivateControls(const Ref<zvAvatar>& avatar) override;
+  void CollectItem();
+  /// Only to the player of the avatar being controlled.
+  void DisplayAlert(const zvNotificationAlertTemplate& alert);
+  void DisplayCollected() { OnDisplayCollected(); }
+
+ protected:
+  void Initialize() override;
+  void Started() override { Init(); }
 };
 
 /// Plays a sound as an avatar comes, now and then another one, and a sound as it goes.

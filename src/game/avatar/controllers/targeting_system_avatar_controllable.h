@@ -5,21 +5,27 @@
 
 namespace game {
 
-/// Finds what an avatar's carried tools aim at.
-// TODO(controllables): only declared; the aim ray is still to come.
+/// Finds what a player's avatar aims its carried tools at: the first thing along the camera's view, past arm's length.
 class zvTargetingSystemAvatarControllable : public zvAvatarControllable {
   ZV_TYPE(zvTargetingSystemAvatarControllable, zvAvatarControllable);
 
  public:
-  float maxClipDistance = 250;
-  float minClipDistance = 5;
+  Vec3 targetposition{0};
+  LayerMask targetLayers;       ///< What it can aim at.
+  float maxClipDistance = 250;  ///< Metres; the aim when nothing is hit.
+  float minClipDistance = 5;    ///< Metres; nearer hits are passed over.
 
-  virtual Vec3 targetPosition() { return _targetPosition; }
-  virtual void SetTargetPosition(const Vec3& position) { _targetPosition = position; }
-  virtual Vec3 GetCurrentTargetPosition(const Ref<zvAvatar>& /*avatar*/) { return targetPosition(); }
+  virtual Vec3 targetPosition() { return targetposition; }
+  virtual void SetTargetPosition(const Vec3& position) { targetposition = position; }
+  virtual Vec3 GetCurrentTargetPosition(const Ref<zvAvatar>& avatar);
 
- private:
-  Vec3 _targetPosition{0};
+  void ProcessLateUpdate(const Ref<zvAvatar>& avatar) override { SetTargetPositionForAvatar(avatar); }
+  void ProcessPostIKUpdate(const Ref<zvAvatar>& avatar) override { SetTargetPositionForAvatar(avatar); }
+  /// Hands the ray and its aim to the avatar's prop manager.
+  void SetTargetPositionForAvatar(const Ref<zvAvatar>& avatar);
+
+ protected:
+  void Initialize() override;
 };
 
 }  // namespace game

@@ -5,10 +5,13 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/detection/avatar_detection.h"
 #include "game/props/avatar_prop_manager.h"
+#include "game/save/collectables/collectable_spawner.h"
+#include "game/wraps/worn/wraps_saddle_controller.h"
 
 namespace game {
 
 ZV_DESCRIBE(zvAvatarInteractionFocus, "zvIPACS") { ZV_FIELDS(avatarDetection); }
+ZV_DESCRIBE(zvCollectableInteractionFocus, "zvIPACS") { ZV_FIELDS(spawner); }
 ZV_DESCRIBE(zvSelectAvatarController, "zvIPACS") { ZV_FIELDS(targetController); }
 ZV_DESCRIBE(zvSelectSaddleAvatarController, "zvIPACS") { ZV_FIELDS(avatar); }
 ZV_DESCRIBE(zvInteractionManager, "zvIPACS") { ZV_FIELDS(propManager); }
@@ -26,6 +29,13 @@ void zvAvatarInteractionFocus::SelectObject(const Ref<zvAvatar>& selecting) {
   if (avatarDetection && manager) avatarDetection->onAvatarEnter(manager);
 }
 
+void zvCollectableInteractionFocus::Init() {
+  Base::Init();
+  if (!spawner && avatarDetection) spawner = avatarDetection->Get<zvCollectableSpawner>();
+}
+
+bool zvCollectableInteractionFocus::IsAvailable() { return spawner && spawner->spawnAvailable && Base::IsAvailable(); }
+
 bool zvSelectAvatarController::IsAvailable() {
   if (!targetController) {
     LogInfo("not Target controller om SelectAvatarController");
@@ -40,6 +50,11 @@ void zvSelectAvatarController::SelectObject(const Ref<zvAvatar>& selecting) {
   if (!manager || !targetController) return;
   targetController->Init();
   manager->SetSceneActiveController(targetController);
+}
+
+void zvSelectSaddleAvatarController::InitSaddleSelector(const Ref<zvWRAPSSaddleController>& saddleController) {
+  if (!saddleController) return;
+  if (const Ref<zvAvatar> wearer = saddleController->avatar()) avatar = wearer;
 }
 
 bool zvSelectSaddleAvatarController::IsReachable(const Vec3& position, const Vec3& direction) {

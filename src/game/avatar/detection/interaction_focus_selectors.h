@@ -8,6 +8,8 @@ namespace game {
 class zvAvatarController;
 class zvAvatarDetection;
 class zvAvatarPropManager;
+class zvCollectableSpawner;
+class zvWRAPSSaddleController;
 
 /// Selecting it is as good as walking into its detection.
 class zvAvatarInteractionFocus : public zvInteractionFocus {
@@ -19,6 +21,19 @@ class zvAvatarInteractionFocus : public zvInteractionFocus {
   bool IsAvailable() override { return static_cast<bool>(avatarDetection); }
   /// Raises the detection's event without its repeat filter.
   void SelectObject(const Ref<zvAvatar>& avatar) override;
+};
+
+/// A collectable spawner that can be chosen, as if walked into, while it has something to give.
+class zvCollectableInteractionFocus : public zvAvatarInteractionFocus {
+  ZV_TYPE(zvCollectableInteractionFocus, zvAvatarInteractionFocus);
+
+ public:
+  Ref<zvCollectableSpawner> spawner;  ///< The one on the detection's object when empty.
+
+  bool IsAvailable() override;
+
+ protected:
+  void Init() override;
 };
 
 /// Selecting it hands the avatar to a controller of the scene, such as a seat.
@@ -39,6 +54,8 @@ class zvSelectSaddleAvatarController : public zvSelectAvatarController {
  public:
   Ref<zvAvatar> avatar;  ///< The creature that wears the saddle.
 
+  /// Told by the saddle once it is worn.
+  void InitSaddleSelector(const Ref<zvWRAPSSaddleController>& saddleController);
   bool IsReachable(const Vec3& position, const Vec3& direction) override;
 };
 

@@ -1,21 +1,12 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/ui/layers/notification_alert_template.h"
 #include "game/ui/ui_camera_layer.h"
 
 namespace game {
 
 class zvOSNotification;
-
-/// Which alert a collectable raises.
-struct zvNotificationAlertTemplate {
-  ZV_STRUCT(zvNotificationAlertTemplate);
-
-  std::string alertMessage = "launchcodes";
-  std::string alertUILayer = "phonealert";
-  bool timed = false;
-  float duration = 7;
-};
 
 /// Shows one alert in the phone's style.
 class zvUIAlertLayer : public zvUICameraLayer {

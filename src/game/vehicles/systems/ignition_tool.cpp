@@ -19,6 +19,9 @@ ZV_DESCRIBE(zvIgnitionTool, "zvVehicle") {
 }
 
 ZV_DESCRIBE(zvVehicleIgnitionTool, "zvVehicle") {}
+ZV_DESCRIBE(zvBoatIgnitionTool, "zvVehicle") {}
+ZV_DESCRIBE(zvLanderIgnitionTool, "zvVehicle") {}
+ZV_DESCRIBE(zvSegwayIgnitionTool, "zvVehicle") {}
 
 void zvIgnitionTool::StartEngine() {
   if (!engineOn) {

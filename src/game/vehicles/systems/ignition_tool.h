@@ -2,6 +2,7 @@
 
 #include "game/avatar/controllers/avatar_controllable.h"
 #include "game/prelude.h"
+#include "game/vehicles/systems/vehicle_audio_player.h"
 
 namespace game {
 
@@ -48,7 +49,36 @@ class zvVehicleIgnitionTool : public zvIgnitionTool {
   void StartUp() override;
 };
 
-// TODO(vehicles): the boat, lander and segway ignitions (`zvBoatIgnitionTool`, `zvLanderIgnitionTool`,
-// `zvSegwayIgnitionTool`) come with those vehicles' audio.
+/// The ignition of a boat, a lander or a segway: it starts and ends the engine sound of that kind of player.
+template <class Player>
+class zvAudioPlayerIgnitionTool : public zvIgnitionTool {
+ public:
+  Ref<Player> audio;
+
+  void StartAudio() override {
+    if (audio) audio->StartEngineAudio();
+  }
+  void StopAudio() override {
+    if (audio) audio->EndEngineAudio();
+  }
+
+ protected:
+  void StartUp() override {
+    audio = this->template Get<Player>();
+    StopAudio();
+  }
+};
+
+class zvBoatIgnitionTool : public zvAudioPlayerIgnitionTool<zvBoatVehicleAudio> {
+  ZV_TYPE(zvBoatIgnitionTool, zvIgnitionTool);
+};
+
+class zvLanderIgnitionTool : public zvAudioPlayerIgnitionTool<zvLanderSystemVehicleAudio> {
+  ZV_TYPE(zvLanderIgnitionTool, zvIgnitionTool);
+};
+
+class zvSegwayIgnitionTool : public zvAudioPlayerIgnitionTool<zvSegwayVehicleAudio> {
+  ZV_TYPE(zvSegwayIgnitionTool, zvIgnitionTool);
+};
 
 }  // namespace game

@@ -7,25 +7,30 @@
 namespace game {
 
 class zvAvatar;
+class zvNotificationObject;
 class zvWRAPSAssembler;
 
 /// A set of worn items for one kind of creature, and the id under which it is unlocked.
-// TODO(costumes): the notification shown on unlocking, and the onesie's toggle.
 class zvWRAPSCostumeEntry : public zvScriptableObject {
   ZV_TYPE(zvWRAPSCostumeEntry, zvScriptableObject);
 
  public:
   std::string assetId;
   zvCreatureType creatureType = zvCreatureType::FROG;
-  List<std::string> requiredItems;  ///< In the order that they are handed to the assembler.
+  List<std::string> requiredItems;         ///< In the order that they are handed to the assembler.
+  Ref<zvNotificationObject> notification;  ///< Shown when it is unlocked; may be empty.
 
+  virtual bool hasNotification() const { return static_cast<bool>(notification); }
   /// Whether it takes off everything else.
   virtual bool replaceAll() const { return false; }
   /// Puts it on the avatar and binds it to the avatar's rig.
   virtual void AssignToAvatar(const Ref<zvAvatar>& avatar);
   virtual void AssignToAssembler(const Ref<zvWRAPSAssembler>& assembler);
+  /// Records the unlock, saved at once, and tells of it.
   virtual void UnlockCostume();
   virtual bool isUnlocked() const;
+  /// A notification shown only once waits for the first unlock.
+  virtual void DisplayNotification(bool firstUnlock);
 };
 
 /// A costume of a single item.
@@ -62,14 +67,19 @@ class zvWRAPSLegacyCostume : public zvWRAPSCostumeEntry {
 
  public:
   std::string legacyId;
+  std::string legacyName;
+  std::string legacyDescription;
 
   bool replaceAll() const override { return true; }
 };
 
-/// What a dead body is dressed in: it strips the body and puts on its own items.
-// TODO(wraps): only declared.
+/// What a dead body is dressed in: it strips the body and puts on its own items, and it is not reported as a change
+/// of outfit.
 class zvWRAPSDeathCostume : public zvWRAPSCostumeEntry {
   ZV_TYPE(zvWRAPSDeathCostume, zvWRAPSCostumeEntry);
+
+ public:
+  void AssignToAssembler(const Ref<zvWRAPSAssembler>& assembler) override;
 };
 
 /// An accessory that older saves knew by another id.
@@ -78,6 +88,20 @@ class zvWRAPSLegacyAccessory : public zvWRAPSCostumeEntry {
 
  public:
   std::string legacyId;
+  std::string legacyName;
+  std::string legacyDescription;
+};
+
+/// An older onesie, put on and taken off again by turns; either way it takes every accessory and suit off.
+class zvWRAPSLegacyOnsieCostume : public zvWRAPSCostumeEntry {
+  ZV_TYPE(zvWRAPSLegacyOnsieCostume, zvWRAPSCostumeEntry);
+
+ public:
+  std::string legacyId;
+  std::string legacyName;
+  std::string legacyDescription;
+
+  void AssignToAssembler(const Ref<zvWRAPSAssembler>& assembler) override;
 };
 
 /// Marks a costume shown at a place in the world.
@@ -88,6 +112,11 @@ class zvWRAPSCostumeDisplay : public Component {
   zvCreatureType creatureType = zvCreatureType::FROG;
   List<std::string> requiredItems;
   Ref<zvWRAPSCostumeEntry> costume;
+};
+
+/// The costume that a toy dart puts on whom it hits.
+class zvWRAPSCostumeByNerf : public zvWRAPSCostumeDisplay {
+  ZV_TYPE(zvWRAPSCostumeByNerf, zvWRAPSCostumeDisplay);
 };
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "game/wraps/worn/wraps_asset_behaviour.h"
+
+namespace game {
+
+class zvSelectSaddleAvatarController;
+
+/// A saddle worn by a creature, which another avatar can sit on to drive the creature.
+// TODO(saddles): only putting it on; the ride, its passes and the rider's controller are still to come.
+class zvWRAPSSaddleController : public zvWRAPSAssetBehaviour {
+  ZV_TYPE(zvWRAPSSaddleController, zvWRAPSAssetBehaviour);
+
+ public:
+  Ref<zvAvatar> hostAvatar;
+  std::string enterController = "ragdoll_controller";
+  std::string exitController = "ragdoll_controller";
+  List<Ref<SceneObject>> activatedObjects;  ///< Shown only while ridden.
+  Ref<SceneObject> interactionObject;
+  Ref<zvSelectSaddleAvatarController> selectSaddleAvatarController;
+  Ref<zvAvatar> ridingAvatar;
+
+  /// Hides what shows only while ridden, and tells the selector whose saddle it is.
+  void InitAsset(const Ref<zvWRAPSAsset>& piece) override;
+};
+
+}  // namespace game

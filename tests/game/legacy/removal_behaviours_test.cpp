@@ -1,0 +1,29 @@
+#include "game/legacy/removal_behaviours.h"
+
+#include "play/world_object_test.h"
+
+namespace game {
+namespace {
+
+using RemovalBehaviours = WorldObjectTest;
+
+TEST_F(RemovalBehaviours, APieceThatGoesDoesNotHoldBackTheOnesBesideIt) {
+  AddGround();
+  // Side by side, as the pieces of one smash lie; the second starts watching two frames after the first, so the first
+  // goes just before the second's third pass.
+  const auto piece = [&](float x) {
+    return Spawn(fmt::format(R"({{"position": [{}, 0.25, 0], "components": {{"RigidBody": {{}},
+        "BoxCollider": {{"size": 0.5}}, "zvAutoDestroyObject": {{}}}}}})",
+                             x));
+  };
+  const auto first = piece(0);
+  RunFrames(2);
+  const auto second = piece(0.5f);
+  const auto gone = [&] { return !first && !second; };
+  EXPECT_FALSE(RunUntil(gone, 14)) << "three passes of rest come first";
+  // Three passes of 5 s, then some seconds to sink out of sight; three passes more would be 30 s.
+  EXPECT_TRUE(RunUntil(gone, 8)) << "both go together";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,120 @@
+// Plays the whole game headless for a while, with a restless player's random hands, and fails on what no player
+// should ever meet: a fault, a frog at no number or under the world, or no way on.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "engine/app/application.h"
+#include "engine/object/clock.h"
+#include "engine/object/fault.h"
+#include "engine/object/world.h"
+#include "soak_player.h"
+#include "support/temporary_folder.h"
+#include "watch.h"
+
+namespace soak {
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+
+/// Resident memory in megabytes: now, and the most so far.
+std::pair<double, double> Memory() {
+  std::ifstream status("/proc/self/status");
+  double now = 0;
+  double most = 0;
+  for (std::string line; std::getline(status, line);) {
+    const auto kilobytes = [&] { return std::atof(line.c_str() + line.find(':') + 1) / 1024; };
+    if (line.starts_with("VmRSS:")) now = kilobytes();
+    if (line.starts_with("VmHWM:")) most = kilobytes();
+  }
+  return {now, most};
+}
+
+struct Options {
+  double minutes = 1;
+  uint64_t seed = 1;
+  std::optional<std::filesystem::path> dataFolder;
+  bool verbose = false;
+};
+
+int Soak(const Options& options) {
+  const auto frames = static_cast<long long>(std::llround(options.minutes * 60 * kFramesPerSecond));
+  std::optional<TemporaryFolder> temporary;
+  if (!options.dataFolder) temporary.emplace();
+  ApplicationSettings settings{.dataFolder = options.dataFolder.value_or(temporary ? temporary->Path() : ""),
+                               .headless = true,
+                               .seed = options.seed,
+                               .verbose = options.verbose};
+  SoakPlayer player(options.seed);
+  Watch watch;
+  long long played = 0;
+  int faults = 0;
+  uint64_t state = 0;
+  std::optional<std::string> failure;
+  double memoryAtStart = 0;
+
+  // Each pass is one launch of the game; a player who quits starts it again on the same saves.
+  while (played < frames && !failure) {
+    Application application(settings);
+    World& world = World::Get();
+    if (!world.LoadScene(0)) {
+      fmt::print(stderr, "soak: the content has no first scene\n");
+      return EXIT_FAILURE;
+    }
+    world.EndFrame();
+    player.Begin();
+    watch.Begin();
+    while (played < frames && !application.IsQuitting() && !failure) {
+      player.Act();
+      application.RunFrame(1 / kFramesPerSecond);
+      ++played;
+      failure = watch.Look();
+      if (played == static_cast<long long>(kFramesPerSecond) * 60) memoryAtStart = Memory().first;
+    }
+    if (application.IsQuitting()) watch.Count(Activity::Quit);
+    player.End();
+    state = world.StateHash();
+    application.Shutdown();
+    faults += FaultCount();
+    if (!failure && FaultCount() > 0) failure = fmt::format("a fault on the way out:\n{}", FaultSummary());
+  }
+
+  watch.Count(Activity::Unplug, player.unplugs);
+  const auto [memory, mostMemory] = Memory();
+  fmt::print("{}", watch.Report());
+  fmt::print("{:>18} {:.0f} MB after the first minute, {:.0f} MB at the end, {:.0f} MB at most\n", "memory",
+             memoryAtStart, memory, mostMemory);
+  if (failure) {
+    fmt::print(stderr, "soak: after {:.1f} minutes, {}\n", played / kFramesPerSecond / 60, *failure);
+  }
+  fmt::print("frames={} faults={} state={:016x}\n", played, faults, state);
+  return failure ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace soak
+
+int main(int argumentCount, char** arguments) {
+  soak::Options options;
+  CLI::App parser("Plays the whole game headless with random hands, and fails on a fault or a dead end.", "soak");
+  parser.add_option("--minutes", options.minutes, "Game time to play")->check(CLI::Range(0.0, 1e5));
+  parser.add_option("--seed", options.seed, "Seed of the hands and of the game's chance");
+  parser.add_option("--data-dir", options.dataFolder, "Keep saves and the log here, rather than in a new folder")
+      ->type_name("DIR");
+  parser.add_flag("--verbose", options.verbose, "Show the game's log");
+  try {
+    parser.parse(argumentCount, arguments);
+  } catch (const CLI::ParseError& error) {
+    return parser.exit(error);
+  }
+  try {
+    return soak::Soak(options);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "soak: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,410 @@
+#include "soak_player.h"
+
+#include <ranges>
+
+#include "engine/app/screen.h"
+#include "engine/object/world.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/camera/camera_component.h"
+#include "game/camera/camera_manager.h"
+#include "game/core/scenes/scene_navigator.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
+#include "game/props/avatar_prop_manager.h"
+#include "game/props/prop_item.h"
+#include "game/ui/ui_display.h"
+#include "game/vehicles/car/vehicle_controller.h"
+#include "game/weapons/guns/gun_system.h"
+#include "support/visible_text.h"
+
+namespace soak {
+namespace {
+
+using game::zvAvatar;
+using game::zvPlayer;
+
+constexpr Gesture kJump{Key::Space, Control::Action1, "jump"};
+constexpr Gesture kStand{Key::C, Control::Action2, "stand"};
+constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
+constexpr Gesture kThrow{Key::R, Control::RightBumper, "throw"};
+constexpr Gesture kHolster{Key::H, Control::DPadDown, "holster"};
+constexpr Gesture kShoot{Key::L, Control::RightTrigger, "shoot", Mouse::Left};
+constexpr Gesture kAttack{Key::F, Control::Action3, "attack"};
+constexpr Gesture kStrafe{Key::LeftControl, Control::LeftBumper, "aim", Mouse::Right};
+constexpr Gesture kSprint{Key::LeftShift, Control::LeftStickButton, "sprint"};
+constexpr Gesture kMenu{Key::Escape, Control::Start, "phone"};
+constexpr Gesture kGetOut{Key::E, Control::Action4, "exit"};
+constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
+constexpr Gesture kReverse{Key::S, Control::LeftTrigger, "reverse"};
+constexpr Gesture kHorn{Key::F, Control::Action3, "fire"};
+constexpr Gesture kUp{Key::UpArrow, Control::DPadUp, ""};
+constexpr Gesture kDown{Key::DownArrow, Control::DPadDown, ""};
+constexpr Gesture kLeft{Key::LeftArrow, Control::DPadLeft, ""};
+constexpr Gesture kRight{Key::RightArrow, Control::DPadRight, ""};
+constexpr Gesture kSubmit{Key::Return, Control::Action1, ""};
+constexpr Gesture kCancel{Key::C, Control::Action2, ""};
+
+/// What leads from the first screen into the town, in the menus' own words and in order. A player looks for these
+/// first, and for the farthest along first of all, as a page may still show the words that led to it.
+constexpr std::string_view kRoad[] = {"APPLY AND CONTINUE",
+                                      "Got It :)",
+                                      "Press any button or tap to start",
+                                      "Play Game",
+                                      "Use Controller",
+                                      "Use Touch Controls",
+                                      "Visit Voveriz",
+                                      "Tap To Play",
+                                      "Jump To Join",
+                                      "Choose",
+                                      "Join"};
+/// The phone's rows that end something: a life, or the stay in the town.
+constexpr std::string_view kWaysOut[] = {"Give up", "Respawn", "Unstick", "Leave the town", "Title screen"};
+
+/// Within this, a thing is reached.
+constexpr float kReach = 1.3f;
+/// Things farther than this are out of sight.
+constexpr float kSight = 40;
+
+bool InTown() { return game::zvSceneNavigator::IsVoverizShire(); }
+
+List<Ref<zvPlayer>> Players() {
+  return game::zvPlayerManagement::IsFound() ? game::zvPlayerManagement::Instance()->players : List<Ref<zvPlayer>>{};
+}
+
+/// The stick that walks toward `where`, in the frame of the player's camera.
+Vec2 StickToward(const Ref<zvPlayer>& player, const Vec3& from, const Vec3& where) {
+  Vec3 ahead = kForward;
+  if (const auto camera = game::zvCameraManager::GetAvailableCameraComponentToPlayer(player)) {
+    ahead = camera->Owner()->Forward();
+  }
+  ahead.y = 0;
+  if (LengthSquared(ahead) < 1e-6f) ahead = kForward;
+  ahead = Normalized(ahead);
+  const Vec3 right(ahead.z, 0, -ahead.x);
+  Vec3 way = where - from;
+  way.y = 0;
+  if (LengthSquared(way) < 1e-6f) return Vec2(0);
+  way = Normalized(way);
+  return Normalized(Vec2(Dot(way, right), Dot(way, ahead)));
+}
+
+bool Carries(const Ref<zvAvatar>& frog) {
+  const auto props = frog->propManager();
+  return props && !props->carriedItems().IsEmpty();
+}
+
+bool CarriesAGun(const Ref<zvAvatar>& frog) {
+  if (!Carries(frog)) return false;
+  for (const auto& item : frog->propManager()->carriedItems()) {
+    if (item && item->GetInChildren<game::zvGunSystem>()) return true;
+  }
+  return false;
+}
+
+Vec3 Where(const Ref<zvAvatar>& frog) { return frog->controllerManager()->GetCorePosition(); }
+
+}  // namespace
+
+void SoakPlayer::Begin() {
+  _hands.Plug(Hand::FirstPad);
+  _hands.Plug(Hand::SecondPad);
+}
+
+void SoakPlayer::End() {
+  _hands.LetGo();
+  _hands.UnplugAll();
+}
+
+void SoakPlayer::Act() {
+  if (_hands.Tick()) return;
+  if (!InTown()) return PlanMenus();
+  // With several players, it plays as any of those whose hands are still on the game.
+  std::vector<Ref<zvPlayer>> playing;
+  for (const Ref<zvPlayer>& someone : Players()) {
+    if (someone && someone->hasAvatar() && !someone->disconnected) playing.push_back(someone);
+  }
+  if (playing.empty()) return PlanJoining();
+  const Ref<zvPlayer> player = playing[_hands.Number(0, static_cast<int>(playing.size()) - 1)];
+  const Ref<zvAvatar> frog = player->avatar;
+  if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
+  if (frog->isSeated()) return PlanDriving();
+  PlanOnFoot(player, frog);
+}
+
+void SoakPlayer::PlanMenus() {
+  const std::vector<VisibleText> texts = VisibleTexts();
+  std::optional<VisibleText> road;
+  for (const std::string_view text : std::views::reverse(kRoad)) {
+    if (const auto seen = FindText(text)) {
+      road = seen;
+      break;
+    }
+  }
+  switch (_hands.Pick({road ? 60.0 : 0.0, texts.empty() ? 0.0 : 15.0, 15, 5, 1})) {
+    case 0: TapOrClick(road->pixels.Center()); break;
+    case 1: TapOrClick(texts[_hands.Number(0, static_cast<int>(texts.size()) - 1)].pixels.Center()); break;
+    case 2: {
+      _hand = ChooseHand(1, 1, 0);
+      static constexpr Gesture kMenuKeys[] = {kUp, kDown, kLeft, kRight, kSubmit, kSubmit, kCancel};
+      _hands.Press(_hand, kMenuKeys[_hands.Number(0, static_cast<int>(std::size(kMenuKeys)) - 1)]);
+      break;
+    }
+    case 3: _hands.Tap(Vec2(_hands.Uniform(0, Screen::Size().x), _hands.Uniform(0, Screen::Size().y))); break;
+    default: _hands.Press(Hand::Keys, {Key::Escape, Control::Back, ""}); break;
+  }
+  _hands.ThenWait(_hands.Uniform(0.2, 1.5));
+}
+
+void SoakPlayer::PlanJoining() {
+  switch (_hands.Pick({5, 3, 1})) {
+    case 0: _hands.Press(ChooseHand(4, 2, 0), kJump); break;
+    case 1: PlanMenus(); return;
+    default: _hands.Press(ChooseHand(1, 1, 0), kCollect); break;
+  }
+  _hands.ThenWait(_hands.Uniform(0.5, 2));
+}
+
+void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
+  (void)player;
+  if (_hand == Hand::Fingers) {
+    std::optional<VisibleText> out;
+    for (const std::string_view text : kWaysOut) {
+      if (const auto seen = FindText(text); seen && _hands.Chance(0.3)) out = seen;
+    }
+    const std::vector<VisibleText> texts = VisibleTexts();
+    if (out) {
+      _hands.Tap(out->pixels.Center());
+    } else if (!texts.empty() && _hands.Chance(0.8)) {
+      _hands.Tap(texts[_hands.Number(0, static_cast<int>(texts.size()) - 1)].pixels.Center());
+    } else {
+      _hands.Press(Hand::Fingers, kMenu);
+    }
+    _hands.ThenWait(_hands.Uniform(0.3, 1.5));
+    return;
+  }
+  const auto steps = [&](const Gesture& gesture, int count) {
+    for (int step = 0; step < count; ++step) {
+      _hands.Press(_hand, gesture);
+      _hands.ThenWait(0.1);
+    }
+  };
+  switch (_hands.Pick({4, 3, 2, 3, 2})) {
+    case 0:  // Wanders over the pages.
+      for (int step = _hands.Number(2, 8); step > 0; --step) {
+        static constexpr Gesture kPhoneKeys[] = {kUp, kDown, kDown, kLeft, kRight, kSubmit, kCancel};
+        _hands.Press(_hand, kPhoneKeys[_hands.Number(0, static_cast<int>(std::size(kPhoneKeys)) - 1)]);
+        _hands.ThenWait(_hands.Uniform(0.2, 0.8));
+      }
+      break;
+    case 1:  // Back to the game.
+      _hands.Press(_hand, _hands.Chance(0.5) ? kMenu : kCancel);
+      break;
+    case 2:  // Leaves the town from the main menu's last row.
+      steps(kSubmit, 1);
+      _hands.ThenWait(0.4);
+      steps(kUp, 9);
+      steps(kDown, 9);
+      steps(kSubmit, 1);
+      _hands.ThenWait(0.5);
+      steps(kSubmit, 1);
+      break;
+    default:  // From the stuck page: unstick, respawn or give up.
+      steps(kRight, 1);
+      steps(kSubmit, 1);
+      _hands.ThenWait(0.4);
+      steps(kDown, _hands.Number(0, 2));
+      steps(kSubmit, 1);
+      break;
+  }
+  _hands.ThenWait(_hands.Uniform(0.3, 1));
+}
+
+void SoakPlayer::PlanDriving() {
+  const double seconds = _hands.Uniform(1, 6);
+  const bool back = _hands.Chance(0.2);
+  const float steer = static_cast<float>(_hands.Uniform(-1, 1));
+  const Hand hand = _hand;
+  _hands.Hold(hand, back ? kReverse : kAccelerate);
+  _hands.Then([this, hand, steer, frames = static_cast<int>(seconds * 60)]() mutable {
+    if (hand != Hand::Fingers) _hands.Push(hand, Vec2(steer, 0));
+    return --frames > 0;
+  });
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  _hands.Release(hand, back ? kReverse : kAccelerate);
+  switch (_hands.Pick({5, 1, 1})) {
+    case 0: break;
+    case 1: _hands.Press(hand, kHorn); break;
+    default: OpenPhone(); return;
+  }
+  if (_hands.Chance(0.3)) _hands.Press(hand, kGetOut);
+  _hands.ThenWait(_hands.Uniform(0.2, 1));
+}
+
+void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  if (frog->isDead() || frog->isHidden()) {
+    // Waits to be brought back, pressing what people press meanwhile.
+    if (_hands.Chance(0.5)) _hands.Press(ChooseHand(2, 1, 1), kJump);
+    _hands.ThenWait(_hands.Uniform(0.5, 2));
+    return;
+  }
+  _hand = ChooseHand(4, 2, 2);
+  if (frog->isLimp()) {
+    // Rolls about a little, and then gets up.
+    if (_hands.Chance(0.5)) Walk(player);
+    _hands.Press(_hand, kStand);
+    _hands.ThenWait(_hands.Uniform(0.3, 1.5));
+    return;
+  }
+  const bool carries = Carries(frog);
+  const bool armed = CarriesAGun(frog);
+  switch (_hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3})) {
+    case 0: Walk(player); break;
+    case 1: {
+      std::vector<Ref<SceneObject>> props;
+      for (const auto& prop : FindAllInScenes<game::zvPropItem>()) {
+        if (!carries || !frog->propManager()->carriedItems().Contains(prop)) props.push_back(prop->Owner());
+      }
+      GoTo(player, frog, props, kCollect);
+      break;
+    }
+    case 2: {
+      std::vector<Ref<SceneObject>> guns;
+      for (const auto& gun : FindAllInScenes<game::zvGunSystem>()) {
+        if (const auto prop = gun->GetInParents<game::zvPropItem>()) guns.push_back(prop->Owner());
+      }
+      GoTo(player, frog, guns, kCollect);
+      break;
+    }
+    case 3: {
+      std::vector<Ref<SceneObject>> cars;
+      for (const auto& car : FindAllInScenes<game::VehicleController>()) cars.push_back(car->Owner());
+      GoTo(player, frog, cars, std::nullopt);
+      break;
+    }
+    case 4: _hands.Press(_hand, kThrow, _hands.Uniform(0.1, 1)); break;
+    case 5: Shoot(); break;
+    case 6: _hands.Press(_hand, kHolster); break;
+    case 7: Fall(); break;
+    case 8: OpenPhone(); break;
+    case 9: UnplugOrPlug(); break;
+    case 10: _hands.Press(_hand, kAttack); break;
+    default: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
+  }
+}
+
+void SoakPlayer::Walk(const Ref<zvPlayer>& player) {
+  (void)player;
+  const Hand hand = _hand;
+  const float angle = static_cast<float>(_hands.Uniform(0, 2 * kPi));
+  const Vec2 way(std::sin(angle), std::cos(angle));
+  const Vec2 look(static_cast<float>(_hands.Uniform(-1, 1)), static_cast<float>(_hands.Uniform(-0.3, 0.3)));
+  const bool looks = _hands.Chance(0.4);
+  const bool sprints = _hands.Chance(0.3);
+  if (sprints) _hands.Hold(hand, kSprint);
+  _hands.Then([this, hand, way, look, looks, frames = static_cast<int>(_hands.Uniform(0.5, 4) * 60)]() mutable {
+    _hands.Push(hand, way);
+    if (looks) _hands.Look(hand, look);
+    return --frames > 0;
+  });
+  _hands.ThenDo([this, hand] {
+    _hands.Push(hand, Vec2(0));
+    _hands.Look(hand, Vec2(0));
+  });
+  if (sprints) _hands.Release(hand, kSprint);
+  _hands.ThenWait(_hands.Uniform(0.1, 0.6));
+}
+
+void SoakPlayer::GoTo(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, std::vector<Ref<SceneObject>> things,
+                      std::optional<Gesture> then) {
+  const Vec3 from = Where(frog);
+  Ref<SceneObject> nearest;
+  float best = kSight;
+  for (const Ref<SceneObject>& thing : things) {
+    const float distance = Distance(thing->Position(), from);
+    if (distance < best) {
+      best = distance;
+      nearest = thing;
+    }
+  }
+  if (!nearest) return Walk(player);
+  const Hand hand = _hand;
+  _hands.Then([this, hand, player, frog, nearest, frames = static_cast<int>(_hands.Uniform(4, 12) * 60)]() mutable {
+    if (!nearest || !frog || !player || frog->isLimp() || frog->isSeated() || --frames <= 0) return false;
+    const Vec3 at = Where(frog);
+    if (Distance(nearest->Position(), at) < kReach) return false;
+    _hands.Push(hand, StickToward(player, at, nearest->Position()));
+    return true;
+  });
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  if (then) _hands.Press(hand, *then);
+  _hands.ThenWait(_hands.Uniform(0.2, 0.8));
+}
+
+void SoakPlayer::Fall() {
+  const Hand hand = _hand;
+  if (_hands.Chance(0.15)) {
+    // A long sprint ends in a launch of its own.
+    _hands.Hold(hand, kSprint);
+    _hands.Then([this, hand, frames = 330]() mutable {
+      _hands.Push(hand, Vec2(0, 1));
+      return --frames > 0;
+    });
+    _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+    _hands.Release(hand, kSprint);
+  } else {
+    _hands.Press(hand, kJump);
+  }
+  if (_hands.Chance(0.3)) _hands.Press(hand, kStand, _hands.Uniform(0.5, 2));  // Tense into a ball.
+  _hands.ThenWait(_hands.Uniform(0.5, 3));
+}
+
+void SoakPlayer::Shoot() {
+  const Hand hand = _hand;
+  const bool aims = _hands.Chance(0.5);
+  if (aims) _hands.Hold(hand, kStrafe);
+  _hands.ThenWait(0.2);
+  for (int burst = _hands.Number(1, 4); burst > 0; --burst) {
+    _hands.Press(hand, kShoot, _hands.Uniform(0.05, 1.5));
+    _hands.ThenWait(_hands.Uniform(0.1, 0.5));
+  }
+  if (aims) _hands.Release(hand, kStrafe);
+}
+
+void SoakPlayer::OpenPhone() {
+  _hands.Press(_hand, kMenu);
+  _hands.ThenWait(0.5);
+}
+
+void SoakPlayer::UnplugOrPlug() {
+  const Hand pad = _hands.Chance(0.5) ? Hand::FirstPad : Hand::SecondPad;
+  _hands.LetGo();
+  if (_hands.IsPlugged(pad)) {
+    _hands.ThenDo([this, pad] { _hands.Unplug(pad); });
+    ++unplugs;
+  } else {
+    _hands.ThenDo([this, pad] { _hands.Plug(pad); });
+  }
+  _hands.ThenWait(_hands.Uniform(0.5, 2));
+}
+
+Hand SoakPlayer::ChooseHand(double keys, double pads, double fingers) {
+  const bool first = _hands.IsPlugged(Hand::FirstPad);
+  const bool second = _hands.IsPlugged(Hand::SecondPad);
+  switch (_hands.Pick({keys, first ? pads : 0.0, second ? pads / 3 : 0.0, fingers})) {
+    case 1: return Hand::FirstPad;
+    case 2: return Hand::SecondPad;
+    case 3: return Hand::Fingers;
+    default: return Hand::Keys;
+  }
+}
+
+void SoakPlayer::TapOrClick(Vec2 point) {
+  if (_hands.Chance(0.5)) {
+    _hands.Tap(point);
+  } else {
+    _hands.Click(point);
+  }
+}
+
+}  // namespace soak

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/object/scene_object.h"
+#include "hands.h"
+
+namespace game {
+class zvAvatar;
+class zvPlayer;
+}  // namespace game
+
+namespace soak {
+
+/// A restless player who knows the game: it reads the screen, looks at the town, and does something with its hands,
+/// chosen by chance and weighted so that it gets to the town and does there what people do.
+///
+/// It only looks: everything that it does goes in through the hands.
+class SoakPlayer {
+ public:
+  explicit SoakPlayer(uint64_t seed) : _hands(seed) {}
+
+  /// Before each frame.
+  void Act();
+  /// A new life of the game: pads go in again, and nothing is held.
+  void Begin();
+  /// The game is about to end: lets go of everything and takes the pads out.
+  void End();
+
+  int unplugs = 0;
+
+ private:
+  void PlanMenus();
+  void PlanJoining();
+  void PlanPhone(const Ref<game::zvPlayer>& player);
+  void PlanDriving();
+  void PlanOnFoot(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+
+  void Walk(const Ref<game::zvPlayer>& player);
+  /// Walks to the nearest of those things, and presses `then` when it is there.
+  void GoTo(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog, std::vector<Ref<SceneObject>> things,
+            std::optional<Gesture> then);
+  void Fall();
+  void Shoot();
+  void OpenPhone();
+  void UnplugOrPlug();
+
+  /// A hand that can play now, with the given weights for the keys, each pad and the fingers.
+  Hand ChooseHand(double keys, double pads, double fingers);
+  void TapOrClick(Vec2 point);
+
+  Hands _hands;
+  Hand _hand = Hand::Keys;
+};
+
+}  // namespace soak

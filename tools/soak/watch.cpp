@@ -1,0 +1,158 @@
+#include "watch.h"
+
+#include <fmt/format.h>
+
+#include "engine/object/fault.h"
+#include "engine/object/world.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/core/scenes/scene_navigator.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
+#include "game/props/avatar_prop_manager.h"
+#include "game/props/prop_item.h"
+#include "game/ui/ui_display.h"
+#include "game/weapons/guns/gun_system.h"
+#include "support/visible_text.h"
+
+namespace soak {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+/// A frog that has gone this far has got somewhere.
+constexpr float kProgress = 2;
+
+constexpr std::string_view kNames[] = {
+    "reached the town", "picked a frog", "fell",         "carried", "shot", "drove", "used the phone", "died",
+    "unplugged a pad",  "left the town", "quit the game"};
+static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
+
+bool IsFinite(const Vec3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
+
+/// Who plays, and with what.
+std::string Players() {
+  std::string players;
+  if (!game::zvPlayerManagement::IsFound()) return players;
+  for (const Ref<game::zvPlayer>& player : game::zvPlayerManagement::Instance()->players) {
+    if (!player) continue;
+    players += fmt::format("player {} on {}{}{}{}\n", player->identity, player->deviceName(),
+                           player->hasAvatar() ? " with a frog" : "", player->disconnected ? ", disconnected" : "",
+                           player->inSelection ? ", choosing" : "");
+  }
+  return players;
+}
+
+std::string Screen() {
+  std::string screen;
+  for (const VisibleText& text : VisibleTexts()) screen += text.text + "\n";
+  return screen;
+}
+
+}  // namespace
+
+void Watch::Begin() {
+  _players.clear();
+  _scene.clear();
+  _anyFrog = false;
+  Progressed();
+}
+
+std::string Watch::Report() const {
+  std::string report;
+  for (size_t activity = 0; activity < _counts.size(); ++activity) {
+    report += fmt::format("{:>18} {}\n", kNames[activity], _counts[activity]);
+  }
+  return report;
+}
+
+void Watch::Progressed() { _framesSinceProgress = 0; }
+
+std::optional<std::string> Watch::Look() {
+  ++_frames;
+  ++_framesSinceProgress;
+  if (FaultCount() > 0) return fmt::format("a fault:\n{}", FaultSummary());
+
+  const std::string scene = World::Get().ActiveScene()->Name();
+  if (scene != _scene) {
+    const bool wasInTown = game::zvSceneNavigator::IsVoveriz(_scene);
+    const bool inTown = game::zvSceneNavigator::IsVoveriz(scene);
+    if (inTown && !wasInTown) Count(Activity::Town);
+    if (wasInTown && !inTown) Count(Activity::Leave);
+    _scene = scene;
+    _players.clear();
+    _anyFrog = false;
+    Progressed();
+  }
+  if (auto failure = LookAtPlayers()) return failure;
+
+  if (!_anyFrog && _frames % kFramesPerSecond == 0) {
+    // Without a frog to move, a way on shows as a change on the screen.
+    std::string screen = Screen();
+    if (screen != _screen) {
+      _screen = std::move(screen);
+      Progressed();
+    }
+  }
+  if (_framesSinceProgress > kMostSecondsStuck * kFramesPerSecond) {
+    return fmt::format("no way on for {} s in {}, with\n{}{}the screen showing:\n{}", kMostSecondsStuck, scene,
+                       Players(), _frogs, Screen());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Watch::LookAtPlayers() {
+  if (!game::zvPlayerManagement::IsFound()) return std::nullopt;
+  bool anyFrog = false;
+  std::string frogs;
+  for (const Ref<game::zvPlayer>& player : game::zvPlayerManagement::Instance()->players) {
+    if (!player) continue;
+    Seen& seen = _players[player->identity];
+    const Ref<game::zvAvatar> frog = player->avatar;
+    if (!frog || !frog->controllerManager()) {
+      seen = {};
+      continue;
+    }
+    const Vec3 at = frog->controllerManager()->GetCorePosition();
+    const std::string& controller = frog->controllerManager()->activeControllerName;
+    if (!IsFinite(at)) return fmt::format("player {}'s frog is at no number, as {}", player->identity, controller);
+    if (at.y < kUnderTheWorld) {
+      return fmt::format("player {}'s frog is under the world, at ({:.1f}, {:.1f}, {:.1f}) as {}", player->identity,
+                         at.x, at.y, at.z, controller);
+    }
+    // Someone who plays on with any frog has a way on.
+    anyFrog = true;
+    if (!seen.anchor) Count(Activity::Join);
+    if (!seen.anchor || Distance(*seen.anchor, at) > kProgress) {
+      seen.anchor = at;
+      Progressed();
+    }
+    frogs += fmt::format("player {}'s frog as {} near ({:.1f}, {:.1f}, {:.1f}){}\n", player->identity, controller,
+                         seen.anchor->x, seen.anchor->y, seen.anchor->z,
+                         game::zvUIDisplay::IsPhoneOpen(player) ? ", the phone open" : "");
+    const bool limp = frog->isLimp();
+    const bool dead = frog->isDead();
+    const bool seated = frog->isSeated();
+    const bool phone = game::zvUIDisplay::IsPhoneOpen(player);
+    const auto props = frog->propManager();
+    const bool carries = props && !props->carriedItems().IsEmpty();
+    float lastShot = seen.lastShot;
+    if (carries) {
+      for (const auto& item : props->carriedItems()) {
+        const auto gun = item ? item->GetInChildren<game::zvGunSystem>() : nullptr;
+        if (gun && gun->lastShot > lastShot) lastShot = gun->lastShot;
+      }
+    }
+    if (limp && !seen.limp && !dead) Count(Activity::Fall);
+    if (dead && !seen.dead) Count(Activity::Death);
+    if (seated && !seen.seated) Count(Activity::Drive);
+    if (phone && !seen.phone) Count(Activity::Phone);
+    if (carries && !seen.carries) Count(Activity::Carry);
+    if (lastShot > seen.lastShot && seen.lastShot >= 0) Count(Activity::Shot);
+    seen = {limp, dead, seated, phone, carries, lastShot, seen.anchor};
+  }
+  _anyFrog = anyFrog;
+  _frogs = std::move(frogs);
+  return std::nullopt;
+}
+
+}  // namespace soak

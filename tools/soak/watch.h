@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/vector.h"
+
+namespace soak {
+
+using namespace engine;
+
+/// What the soak counts. Each is counted as it begins.
+enum class Activity { Town, Join, Fall, Carry, Shot, Drive, Phone, Death, Unplug, Leave, Quit, kCount };
+
+/// Watches the game from outside, frame by frame: counts what the players did, and tells what went wrong.
+class Watch {
+ public:
+  /// After each frame. Answers what went wrong, if anything did.
+  std::optional<std::string> Look();
+  /// A new life of the game, on the same data folder.
+  void Begin();
+
+  void Count(Activity activity, int times = 1) { _counts[static_cast<size_t>(activity)] += times; }
+  int CountOf(Activity activity) const { return _counts[static_cast<size_t>(activity)]; }
+  /// One line for each activity.
+  std::string Report() const;
+
+  /// Below this a player has fallen out of the world.
+  static constexpr float kUnderTheWorld = -40;
+  /// Game seconds without any change before a player counts as having no way on.
+  static constexpr double kMostSecondsStuck = 240;
+
+ private:
+  struct Seen {
+    bool limp = false;
+    bool dead = false;
+    bool seated = false;
+    bool phone = false;
+    bool carries = false;
+    float lastShot = -1;
+    std::optional<Vec3> anchor;  ///< Where the frog was when it last got somewhere.
+  };
+
+  std::optional<std::string> LookAtPlayers();
+  void Progressed();
+
+  std::array<int, static_cast<size_t>(Activity::kCount)> _counts{};
+  std::map<int, Seen> _players;
+  std::string _scene;
+  std::string _screen;  ///< What the screen said at the last look.
+  bool _anyFrog = false;
+  std::string _frogs;  ///< How the frogs were, last seen.
+  int _frames = 0;
+  int _framesSinceProgress = 0;
+};
+
+}  // namespace soak
