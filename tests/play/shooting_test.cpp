@@ -63,9 +63,9 @@ TEST_F(Shooting, ARoundGivesAFrogStandingOrLimpALimpAndHurtBody) {
     const Ref<SceneObject> spine = Limb("frogBone_Spine");
     ASSERT_TRUE(spine);
 
-    // A rifle on a stand beside the road, level with the frog's chest.
+    // A rifle on a stand beside the road, level with the frog's chest, near enough that no passer-by walks between.
     const Vec3 chest = spine->Position() + Vec3(0, limp ? 0 : 0.2f, 0);
-    const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [8, {}, {}],
+    const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [4, {}, {}],
         "set": {{"RigidBody": {{"isKinematic": true}}}}}})",
                                          chest.y, chest.z))
                            ->Get<zvGunSystem>();
