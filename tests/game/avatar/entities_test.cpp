@@ -3,9 +3,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_collision_detection.h"
 #include "game/avatar/controllers/avatar_controllables.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/fixed_player_avatar_controller.h"
 #include "game/avatar/controllers/targeting_system_avatar_controllable.h"
 #include "game/avatar/detection/avatar_detection.h"
 #include "game/avatar/detection/avatar_triggers.h"
@@ -26,6 +28,7 @@
 #include "game/npc/bots/location_data.h"
 #include "game/players/player.h"
 #include "game/props/avatar_prop_manager.h"
+#include "game/props/prop_item.h"
 #include "game/save/achievements/achievement_object.h"
 #include "game/save/collectables/collectable_identity.h"
 #include "game/save/collectables/collectable_spawner.h"
@@ -379,6 +382,21 @@ TEST_F(Stations, AStationTellsItsLandingMarkerToAwaitWhoeverStepsIn) {
   EXPECT_EQ(marker->awaitingObjects, List<int>{frog->obj()->id}) << "once, however often";
 }
 
+TEST_F(Stations, AHoldingSpotIsLeftOnABumpOnlyAfterAFifthOfASecond) {
+  const auto hold = Spawn(R"({"components": {"zvFixedPlayerAvatarController": {"minimumExitTime": 2}}})")
+                        ->Get<zvFixedPlayerAvatarController>();
+  const auto manager = frog->controllerManager();
+  manager->SetSceneActiveController(hold);
+  ASSERT_EQ(manager->activeController, hold);
+  EXPECT_FLOAT_EQ(hold->minimumExitTime, 0.2f) << "whatever it was given";
+  // Nobody drives this frog, so the wish to leave stays where it can be seen.
+  hold->OnCollisionEvent({});
+  EXPECT_FALSE(hold->input().exit) << "a bump at once";
+  RunSeconds(0.25);
+  hold->OnCollisionEvent({});
+  EXPECT_TRUE(hold->input().exit);
+}
+
 TEST_F(Entities, ACollectableFocusIsOfferedOnlyWhileItsSpawnerHasSomethingToGive) {
   const auto place = Spawn(R"({"components": {"zvAvatarDetection": {}, "zvCollectableSpawner": {},
                                               "zvCollectableInteractionFocus": {"avatarDetection": "."}}})");
@@ -429,7 +447,7 @@ class Aiming : public Entities {
   Ref<zvTargetingSystemAvatarControllable> aim;
 };
 
-TEST_F(Aiming, TheAimIsTheFirstThingInViewPastArmsLength) {
+TEST_F(Aiming, TheAimIsTheFirstThingInViewPastArmsLengthThatIsNotHeld) {
   ASSERT_TRUE(RunUntil([] { return !zvSceneLoading::IsLoading(); }));
   EXPECT_NEAR(AimDistance(), 250, 0.01f) << "nothing in view";
   EXPECT_GT(Length(ray().dir), 0.99f);
@@ -441,6 +459,19 @@ TEST_F(Aiming, TheAimIsTheFirstThingInViewPastArmsLength) {
   RunFrames(1);
   EXPECT_NEAR(AimDistance(), 10, 0.3f) << "the nearest wall is within arm's length";  // The camera follows on.
   EXPECT_EQ(frog->propManager()->targetingSystem().targetPosition(), aim->targetPosition());
+
+  // Something held, nearer than that wall, is looked through; let go of, it is the aim.
+  const auto mug = WallAt(8);
+  mug->Add<RigidBody>()->SetKinematic(true);
+  mug->Add<zvObject>()->objectType = zvObjectType::Portable;
+  const auto prop = mug->Add<zvPropItem>();
+  RunFrames(1);
+  mug->Get<zvObject>()->prop = prop;
+  prop->isChild = true;
+  EXPECT_NEAR(AimDistance(), 10, 0.3f) << "a held prop";
+  prop->isChild = false;
+  EXPECT_NEAR(AimDistance(), 8, 0.3f) << "a loose prop";
+  Destroy(mug);
   Destroy(far);
   RunFrames(1);
   EXPECT_NEAR(AimDistance(), 20, 0.3f);
