@@ -151,7 +151,7 @@ class DrivingByPad : public Driving {
   void TearDown() override { pad.reset(); }
 };
 
-TEST_F(DrivingByPad, ReverseBrakesThenBacks) {
+TEST_F(DrivingByPad, ReverseBrakesThenBacksAndGetOutLetsTheFrogOut) {
   ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "it is " << Controller();
   Hold(*pad, Control::RightTrigger, 3);
   const float forward = car->speed();
@@ -163,6 +163,8 @@ TEST_F(DrivingByPad, ReverseBrakesThenBacks) {
   EXPECT_TRUE(RunUntil([&] { return car->speed() < -2; }, 6)) << "then it backs";
   pad->Up(Control::LeftTrigger);
   Picture("driving_backs");
+  Press(*pad, Control::Action4);
+  EXPECT_TRUE(RunUntil([&] { return !Seated(); }, 1)) << "GetOut, well after 4 s in the seat";
 }
 
 /// The same car, driven on the screen.
@@ -174,7 +176,7 @@ class DrivingByTouch : public Driving {
   }
 };
 
-TEST_F(DrivingByTouch, OnScreenPedalsDriveAndBack) {
+TEST_F(DrivingByTouch, OnScreenPedalsDriveAndBackAndTheDoorButtonLetsTheFrogOut) {
   // Where the drive panel puts its pedals on a 1280 by 720 screen, from the bottom left.
   constexpr Vec2 kAccelerate{1150, 125};
   constexpr Vec2 kReverse{992, 87};
@@ -186,6 +188,9 @@ TEST_F(DrivingByTouch, OnScreenPedalsDriveAndBack) {
   FingerDown(kReverse);
   EXPECT_TRUE(RunUntil([&] { return car->speed() < -2; }, 8)) << "the down arrow brakes, then backs";
   FingerUp(kReverse);
+  constexpr Vec2 kExit{1158, 395};
+  Tap(kExit);
+  EXPECT_TRUE(RunUntil([&] { return !Seated(); }, 1)) << "the door button lets the frog out";
 }
 
 }  // namespace
