@@ -23,7 +23,7 @@ class Townsfolk : public Play {
   void SetUp() override {
     Play::SetUp();
     zvSaveSystem::SetPlatformDefaults();
-    zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 50);
+    zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 25);
     EnterScene(zvSceneNavigator::voveriz());
   }
 
@@ -40,13 +40,13 @@ class Townsfolk : public Play {
   static Vec3 Where(const Ref<zvBot>& bot) { return bot->avatar->controllerManager()->GetCorePosition(); }
 };
 
-TEST_F(Townsfolk, HalfOfTenSpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAboutTownForFiveMinutesWithNoneStuck) {
+TEST_F(Townsfolk, AQuarterOfTwentySpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAboutTownForFiveMinutesWithNoneStuck) {
   ASSERT_TRUE(RunUntil([] { return Bots().Count() >= 5; }, 20))
       << Bots().Count() << " of " << zvBotManager::instance()->botsById.Count() << " spawners "
       << Find("townsfolk")->GetAllInChildren<zvAvatarInstanceSpawner>().Count();
   RunSeconds(2);
   const List<Ref<zvBot>> bots = Bots();
-  EXPECT_EQ(bots.Count(), 5) << "ten spawners at a density of 50";
+  EXPECT_EQ(bots.Count(), 5) << "twenty spawners at a density of 25";
   List<List<std::string>> outfits;
   for (const Ref<zvBot>& bot : bots) outfits.AddUnique(bot->avatar->rigManager()->startWRAPSList);
   EXPECT_GE(outfits.Count(), 3) << "the wardrobe dresses them differently";
