@@ -82,6 +82,12 @@ TEST_F(Driving, ByKeys) {
   const auto engineSound = car->Owner()->Find("sounds/engine")->Get<AudioSource>();
   EXPECT_TRUE(engineSound->IsPlaying()) << "the engine is heard";
   Picture("driving_seated");
+  for (const std::string_view side : {"Left", "Right"}) {
+    const auto hand = frog->Owner()->Find(fmt::format("rigParent/frog_animated/**/frogBone_{}Hand", side));
+    const auto grip = car->Owner()->Find(fmt::format("**/steering_wheel/{} hand", side == "Left" ? "left" : "right"));
+    ASSERT_TRUE(hand && grip);
+    EXPECT_LT(Distance(hand->Position(), grip->Position()), 0.08f) << side << " hand on the wheel";
+  }
 
   const auto horn = car->Get<zvHornAvatarControllable>();
   Press(Key::F);
