@@ -23,7 +23,6 @@ struct Viewpoint {
   const char* name;
   Vec3 at;
   float yaw;
-  bool withinBudget = true;  ///< False for a view over the whole town, which is measured only.
 };
 
 /// The town as a visitor sees it, district by district.
@@ -58,12 +57,11 @@ TEST_F(Town, EveryDistrictLooksLikeATownWithinTheBudgetOfAView) {
                              {"shore", {24, 4, -184}, 205},  {"park", {-74, 4, 6}, 315},
                              {"gardens", {46, 3, -66}, 185}, {"ring_and_ramp", {63, 3, 6}, 0},
                              {"car_park", {0, 4, 76}, 0},    {"tower_roof", {13, 24, 4}, 200},
-                             {"spawn", {0, 3, -2}, 180},     {"from_the_beach", {-20, 3, -212}, 20, false}};
+                             {"spawn", {0, 3, -2}, 180},     {"from_the_beach", {-20, 3, -212}, 20}};
   for (const Viewpoint& view : views) {
     const FrameCost cost = Look(view);
     fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles; shadows {:>3} and {:>6}\n", view.name, cost.drawCalls,
                cost.triangles, cost.shadowDrawCalls, cost.shadowTriangles);
-    if (!view.withinBudget) continue;
     EXPECT_LE(cost.triangles, kMostTriangles) << view.name;
     EXPECT_LE(cost.drawCalls, kMostDrawCalls) << view.name;
   }
