@@ -1,6 +1,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/entities/avatar_entity.h"
 #include "game/legacy/removal_behaviours.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
@@ -9,9 +11,11 @@
 #include "game/save/collectables/collectable_repository.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_information.h"
+#include "game/weapons/ballistics/projectile.h"
 #include "game/weapons/damage/breakable_object.h"
 #include "game/wraps/wraps_assembler.h"
 #include "play/play_test.h"
+#include "support/input_events.h"
 #include "support/picture.h"
 
 namespace game {
@@ -112,6 +116,35 @@ TEST_F(Breaking, AThrownConeSetsOffABarrelWhoseBlastSetsOffTheRestBurstsTheCrate
   // 10 s before they watch, three passes of 5 s at rest, and a few seconds to sink.
   EXPECT_TRUE(RunUntil([&] { return pieces() == 0; }, 30))
       << "and they clear themselves away together, once they lie still";
+}
+
+TEST_F(Breaking, ABatSwungByAttackBurstsACrateAndItsBoardsClearAway) {
+  Join({-2, 0.05f, -8});
+  const auto bat = Spawn(R"({"template": "props/bat", "position": [-2, 0.2, -7.1]})")->Get<zvPropItem>();
+  RunSeconds(1);
+  Press(Key::E);
+  RunSeconds(0.7);
+  ASSERT_TRUE(bat->fixing) << "the frog holds the bat";
+  const float health = frog->avatarEntity()->health();
+  const auto crate = Spawn(R"({"template": "props/breakable_crate", "position": [-2.1, 0.4, -7.05]})");
+  const auto breakable = crate->Get<zvBreakableObject>();
+  RunSeconds(1);
+  ASSERT_FALSE(breakable->broken) << "a bat held beside a crate leaves it whole";
+  bool struck = false;
+  bat->Get<zvProjectile>()->OnImpact.Add(
+      [&](zvBallisticImpact impact) { struck = struck || (impact.body && impact.body->Owner() == crate); });
+
+  Press(Key::F);
+  ASSERT_TRUE(RunUntil([&] { return breakable->broken; }, 1)) << "Attack swings the bat through the crate";
+  EXPECT_TRUE(struck) << "and it is the bat that strikes it";
+  RunFrames(5);
+  Picture("bat_bursts_a_crate");
+  const auto pieces = [] { return FindAllInScenes<zvAutoDestroyObject>().Count(); };
+  EXPECT_EQ(pieces(), 6) << "its boards";
+  RunSeconds(1);
+  EXPECT_EQ(frog->controllerManager()->activeControllerName, "walking_controller") << "the frog walks on";
+  EXPECT_EQ(frog->avatarEntity()->health(), health) << "unhurt by its own swing";
+  EXPECT_TRUE(RunUntil([&] { return pieces() == 0; }, 120)) << "and the boards clear themselves away";
 }
 
 using Collecting = Yard;
