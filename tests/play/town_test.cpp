@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "engine/physics/queries.h"
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
@@ -6,6 +7,7 @@
 #include "game/core/scenes/scene_navigator.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/bot_manager.h"
+#include "game/npc/bots/location_provider.h"
 #include "game/players/player.h"
 #include "game/save/save_system.h"
 #include "play/play_test.h"
@@ -129,6 +131,16 @@ TEST_F(TownOnFoot, TwentyTownsfolkLiveInTownAtFullDensity) {
     return count;
   };
   EXPECT_TRUE(RunUntil([&] { return bots() == 20; }, 20)) << bots();
+}
+
+TEST_F(Town, TheTownsfolkCanWalkToEveryPlaceTheyAreSentTo) {
+  const auto beacons = FindAllInScenes<zvLocationBeacon>();
+  ASSERT_GE(beacons.Count(), 20);
+  for (const auto& beacon : beacons) {
+    const Vec3 at = beacon->Owner()->Position();
+    const auto walkable = Navigation::Get().NearestPoint(at, 3);
+    EXPECT_TRUE(walkable) << beacon->Owner()->Name() << fmt::format(" at {}", at);
+  }
 }
 
 }  // namespace
