@@ -9,7 +9,10 @@
 #include "game/npc/bots/bot_manager.h"
 #include "game/npc/bots/location_provider.h"
 #include "game/players/player.h"
+#include "game/props/prop_item.h"
 #include "game/save/save_system.h"
+#include "game/vehicles/seats/car_seat_avatar_controllers.h"
+#include "game/weapons/damage/breakable_object.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 
@@ -38,7 +41,8 @@ class Town : public Play {
     EnterScene(zvSceneNavigator::voveriz());
     if (const auto overview = Find("overview camera")) overview->SetActive(false);
     // The frogs waiting at home and on the plinths are not the town's to pay for.
-    Find("characters")->SetActive(false);
+    characters = Find("characters");
+    characters->SetActive(false);
     camera = Spawn(R"({"template": "camera/scene"})");
   }
 
@@ -51,6 +55,7 @@ class Town : public Play {
   }
 
   Ref<SceneObject> camera;
+  Ref<SceneObject> characters;
 };
 
 TEST_F(Town, EveryDistrictLooksLikeATownWithinTheBudgetOfAView) {
@@ -141,6 +146,20 @@ TEST_F(Town, TheTownsfolkCanWalkToEveryPlaceTheyAreSentTo) {
     const auto walkable = Navigation::Get().NearestPoint(at, 3);
     EXPECT_TRUE(walkable) << beacon->Owner()->Name() << fmt::format(" at {}", at);
   }
+}
+
+TEST_F(Town, WithinTenSecondsRunFromHomeThereIsSomethingToThrowToBreakAndToDrive) {
+  constexpr float kTenSecondsRun = 38;
+  characters->SetActive(true);
+  const Vec3 home = Find("green frog's home")->Position();
+  const auto near = [&](const auto& components) {
+    int count = 0;
+    for (const auto& component : components) count += Distance(component->Owner()->Position(), home) < kTenSecondsRun;
+    return count;
+  };
+  EXPECT_GE(near(FindAllInScenes<zvPropItem>()), 10) << "to pick up and throw";
+  EXPECT_GE(near(FindAllInScenes<zvBreakableObject>()), 3) << "to break";
+  EXPECT_GE(near(FindAllInScenes<zvCarDriverAvatarController>()), 1) << "to drive";
 }
 
 }  // namespace
