@@ -1,6 +1,11 @@
+#include <set>
+
+#include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/entities/avatar_entity.h"
 #include "game/legacy/removal_behaviours.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
@@ -9,9 +14,11 @@
 #include "game/save/collectables/collectable_repository.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_information.h"
+#include "game/weapons/ballistics/projectile.h"
 #include "game/weapons/damage/breakable_object.h"
 #include "game/wraps/wraps_assembler.h"
 #include "play/play_test.h"
+#include "support/input_events.h"
 #include "support/picture.h"
 
 namespace game {
@@ -28,28 +35,35 @@ class Yard : public Play {
     RunSeconds(1);
   }
 
-  /// Walks by the keys toward `target`, turning with A and D as the view turns, until `done` or `seconds` have passed.
+  /// Walks by the keys toward `target`, in the nearest of the eight ways that W, A, S and D give as the view turns,
+  /// until `done` or `seconds` have passed.
   bool WalkToward(const Vec3& target, const std::function<bool()>& done, double seconds) {
     const Ref<Camera> camera = Camera::Main();
-    Key turning = Key::W;
-    const auto turn = [&](Key key) {
-      if (key == turning) return;
-      if (turning != Key::W) KeyUp(turning);
-      if (key != Key::W) KeyDown(key);
-      turning = key;
+    std::set<Key> held;
+    const auto hold = [&](std::set<Key> keys) {
+      for (const Key key : held) {
+        if (!keys.contains(key)) KeyUp(key);
+      }
+      for (const Key key : keys) {
+        if (!held.contains(key)) KeyDown(key);
+      }
+      held = std::move(keys);
     };
-    KeyDown(Key::W);
     const bool reached = RunUntil(
         [&] {
           if (done()) return true;
-          const Vec3 ahead = camera->Owner()->Forward() * Vec3(1, 0, 1);
-          const float angle = SignedAngle(ahead, (target - FrogAt()) * Vec3(1, 0, 1), kUp);
-          turn(angle > kLeeway ? Key::D : angle < -kLeeway ? Key::A : Key::W);
+          const float angle = Radians(
+              SignedAngle(camera->Owner()->Forward() * Vec3(1, 0, 1), (target - FrogAt()) * Vec3(1, 0, 1), kUp));
+          std::set<Key> keys;
+          if (std::cos(angle) > kOneWay) keys.insert(Key::W);
+          if (std::cos(angle) < -kOneWay) keys.insert(Key::S);
+          if (std::sin(angle) > kOneWay) keys.insert(Key::D);
+          if (std::sin(angle) < -kOneWay) keys.insert(Key::A);
+          hold(std::move(keys));
           return false;
         },
         seconds);
-    turn(Key::W);
-    KeyUp(Key::W);
+    hold({});
     return reached;
   }
 
@@ -59,7 +73,7 @@ class Yard : public Play {
   Ref<zvAvatar> frog;
 
  private:
-  static constexpr float kLeeway = 25;  ///< Degrees off the way before the frog is turned.
+  static constexpr float kOneWay = 0.38f;  ///< Sine of 22.5 degrees: nearer than that to a key's way, the key is held.
 };
 
 using Breaking = Yard;
@@ -114,6 +128,35 @@ TEST_F(Breaking, AThrownConeSetsOffABarrelWhoseBlastSetsOffTheRestBurstsTheCrate
       << "and they clear themselves away together, once they lie still";
 }
 
+TEST_F(Breaking, ABatSwungByAttackBurstsACrateAndItsBoardsClearAway) {
+  Join({-2, 0.05f, -8});
+  const auto bat = Spawn(R"({"template": "props/bat", "position": [-2, 0.2, -7.1]})")->Get<zvPropItem>();
+  RunSeconds(1);
+  Press(Key::E);
+  RunSeconds(0.7);
+  ASSERT_TRUE(bat->fixing) << "the frog holds the bat";
+  const float health = frog->avatarEntity()->health();
+  const auto crate = Spawn(R"({"template": "props/breakable_crate", "position": [-2.1, 0.4, -7.05]})");
+  const auto breakable = crate->Get<zvBreakableObject>();
+  RunSeconds(1);
+  ASSERT_FALSE(breakable->broken) << "a bat held beside a crate leaves it whole";
+  bool struck = false;
+  bat->Get<zvProjectile>()->OnImpact.Add(
+      [&](zvBallisticImpact impact) { struck = struck || (impact.body && impact.body->Owner() == crate); });
+
+  Press(Key::F);
+  ASSERT_TRUE(RunUntil([&] { return breakable->broken; }, 1)) << "Attack swings the bat through the crate";
+  EXPECT_TRUE(struck) << "and it is the bat that strikes it";
+  RunFrames(5);
+  Picture("bat_bursts_a_crate");
+  const auto pieces = [] { return FindAllInScenes<zvAutoDestroyObject>().Count(); };
+  EXPECT_EQ(pieces(), 6) << "its boards";
+  RunSeconds(1);
+  EXPECT_EQ(frog->controllerManager()->activeControllerName, "walking_controller") << "the frog walks on";
+  EXPECT_EQ(frog->avatarEntity()->health(), health) << "unhurt by its own swing";
+  EXPECT_TRUE(RunUntil([&] { return pieces() == 0; }, 120)) << "and the boards clear themselves away";
+}
+
 using Collecting = Yard;
 
 TEST_F(Collecting, RubbishCarriedIntoABinGlidesInAndTheFiftiethWinsTheOutfitForGood) {
@@ -141,6 +184,8 @@ TEST_F(Collecting, RubbishCarriedIntoABinGlidesInAndTheFiftiethWinsTheOutfitForG
     if (piece == 1) {
       EXPECT_LT(Distance(FrogAt() * Vec3(1, 0, 1), bin->Position()), 1.3f) << "at the bin, not let go before it";
       EXPECT_FALSE(can->Get<zvPropItem>()->fixing) << "the bin takes it from the hand";
+      const auto litter = Find("smash")->Find("litter")->Get<ParticleSystem>();
+      EXPECT_FALSE(litter->Particles().empty()) << "with its effect";
       RunFrames(3);
       EXPECT_TRUE(can->IsActive()) << "it glides in";
       Picture("rubbish_glides_in");
@@ -162,6 +207,30 @@ TEST_F(Collecting, RubbishCarriedIntoABinGlidesInAndTheFiftiethWinsTheOutfitForG
   RunSeconds(1);
   EXPECT_TRUE(zvSavedInformation::IsItemUnlocked(std::string(kOnesie))) << "still won after a restart";
   EXPECT_TRUE(stand()->IsActive());
+}
+
+TEST_F(Collecting, ATeddyCarriedToTheCabinetSitsOnItsShelfAndStaysThereAfterARestart) {
+  Join({-22, 0.05f, -24.9f});
+  const auto teddy = Find("yard")->Find("teddy");
+  const auto cabinet = Find("yard")->Find("toy cabinet");
+  const auto identity = teddy->Get<zvCollectableIdentity>();
+  Press(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return bool(teddy->Get<zvPropItem>()->fixing); }, 1)) << "the frog picks up the teddy";
+  const bool took = WalkToward(
+      cabinet->Position(), [&] { return identity->collected(); }, 6);
+  ASSERT_TRUE(took) << "the cabinet takes the teddy that is carried to it";
+  RunSeconds(1);
+  EXPECT_FALSE(teddy->Get<zvPropItem>()->fixing) << "out of the hand";
+  EXPECT_LT(Distance(teddy->Position(), cabinet->Find("slots/top")->Position()), 0.1f) << "onto the top shelf";
+  Picture("teddy_on_its_shelf");
+
+  Restart();
+  EnterTown();
+  RunSeconds(1);
+  const auto again = Find("yard")->Find("teddy");
+  ASSERT_TRUE(again);
+  EXPECT_LT(Distance(again->Position(), Find("yard")->Find("toy cabinet/slots/top")->Position()), 0.1f)
+      << "still on its shelf after a restart";
 }
 
 TEST_F(Collecting, TheFrogWalksIntoTheHatBoothAndComesOutInAPartyHat) {

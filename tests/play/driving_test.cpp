@@ -141,6 +141,42 @@ TEST_F(DrivingAVan, ByKeysItPullsAwayAndTakesAHardTurnOnItsWheels) {
   EXPECT_TRUE(Seated());
 }
 
+/// The town as it is, with its parked cars and van, and a player at the keys.
+using ParkedVehicles = Play;
+
+TEST_F(ParkedVehicles, TwoCarsAndAVanStandByTheStreetNearTheStartAndTheRedOneDrivesOff) {
+  EnterTown();
+  ASSERT_TRUE(Find("parked vehicles"));
+  const List<Ref<VehicleController>> vehicles = Find("parked vehicles")->GetAllInChildren<VehicleController>();
+  ASSERT_EQ(vehicles.Count(), 3);
+  for (const Ref<VehicleController>& vehicle : vehicles) {
+    // Within ten seconds' walk of the frogs' start: a frog walks about 2.5 m a second.
+    EXPECT_LT(Distance(vehicle->Owner()->Position(), Vec3(0, 0, -8)), 25) << vehicle->Owner()->Name();
+  }
+  RunSeconds(2);
+  for (const Ref<VehicleController>& vehicle : vehicles) {
+    EXPECT_LT(Length(vehicle->cachedRigidbody()->Velocity()), 0.05f) << vehicle->Owner()->Name() << " stands";
+    EXPECT_GT(vehicle->Owner()->Up().y, 0.99f);
+  }
+
+  // The green frog starts at the red car's door, in the town entered anew.
+  const Vec3 door = Find("red car")->Find("door")->Position();
+  const Ref<zvAvatar> frog = PickTheGreenFrogByKeys({door.x, 0.05f, door.z}, kIdentity);
+  ASSERT_TRUE(frog) << "a frog picked on the plinths";
+  const Ref<VehicleController> red = Find("red car")->Get<VehicleController>();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const auto controller = frog->controllerManager()->activeController;
+        return controller && controller->isSeated();
+      },
+      4));
+  RunSeconds(1);
+  Picture("parked_red_car_seated");
+  const Vec3 from = red->Owner()->Position();
+  Hold(Key::W, 2);
+  EXPECT_GT(Distance(red->Owner()->Position(), from), 3) << "it drives off the kerb";
+}
+
 /// The same car, driven by a pad.
 class DrivingByPad : public Driving {
  protected:
@@ -151,7 +187,7 @@ class DrivingByPad : public Driving {
   void TearDown() override { pad.reset(); }
 };
 
-TEST_F(DrivingByPad, ReverseBrakesThenBacks) {
+TEST_F(DrivingByPad, ReverseBrakesThenBacksAndGetOutLetsTheFrogOut) {
   ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "it is " << Controller();
   Hold(*pad, Control::RightTrigger, 3);
   const float forward = car->speed();
@@ -163,6 +199,8 @@ TEST_F(DrivingByPad, ReverseBrakesThenBacks) {
   EXPECT_TRUE(RunUntil([&] { return car->speed() < -2; }, 6)) << "then it backs";
   pad->Up(Control::LeftTrigger);
   Picture("driving_backs");
+  Press(*pad, Control::Action4);
+  EXPECT_TRUE(RunUntil([&] { return !Seated(); }, 1)) << "GetOut, well after 4 s in the seat";
 }
 
 /// The same car, driven on the screen.
@@ -174,7 +212,7 @@ class DrivingByTouch : public Driving {
   }
 };
 
-TEST_F(DrivingByTouch, OnScreenPedalsDriveAndBack) {
+TEST_F(DrivingByTouch, OnScreenPedalsDriveAndBackAndTheDoorButtonLetsTheFrogOut) {
   // Where the drive panel puts its pedals on a 1280 by 720 screen, from the bottom left.
   constexpr Vec2 kAccelerate{1150, 125};
   constexpr Vec2 kReverse{992, 87};
@@ -186,6 +224,9 @@ TEST_F(DrivingByTouch, OnScreenPedalsDriveAndBack) {
   FingerDown(kReverse);
   EXPECT_TRUE(RunUntil([&] { return car->speed() < -2; }, 8)) << "the down arrow brakes, then backs";
   FingerUp(kReverse);
+  constexpr Vec2 kExit{1158, 395};
+  Tap(kExit);
+  EXPECT_TRUE(RunUntil([&] { return !Seated(); }, 1)) << "the door button lets the frog out";
 }
 
 }  // namespace

@@ -63,11 +63,11 @@ TEST_F(Shooting, ARoundGivesAFrogStandingOrLimpALimpAndHurtBody) {
     const Ref<SceneObject> spine = Limb("frogBone_Spine");
     ASSERT_TRUE(spine);
 
-    // A rifle on a stand beside the road, level with the frog's chest, near enough that no passer-by walks between.
+    // A rifle on a stand a couple of metres off, level with the frog's chest, so that no walker comes between.
     const Vec3 chest = spine->Position() + Vec3(0, limp ? 0 : 0.2f, 0);
-    const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [4, {}, {}],
+    const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [{}, {}, {}],
         "set": {{"RigidBody": {{"isKinematic": true}}}}}})",
-                                         chest.y, chest.z))
+                                         chest.x + 2.5f, chest.y, chest.z))
                            ->Get<zvGunSystem>();
     rifle->Init();
     rifle->Owner()->LookAt(chest);
@@ -88,14 +88,21 @@ TEST_F(Shooting, ARoundGivesAFrogStandingOrLimpALimpAndHurtBody) {
   }
 }
 
-/// A player's frog in the town with a rifle at its feet, and rounds of its own in stock.
+/// A player's frog in the town with a gun at its feet, and rounds of its own in stock.
 class ShootingHeld : public Play {
  protected:
   void SetUp() override {
     Play::SetUp();
     frog = PickTheGreenFrogByKeys({0, 0.05f, -8}, FromEuler(0, 180, 0));
     ASSERT_TRUE(frog) << "a frog picked on the plinths";
-    rifle = Spawn(R"({"template": "weapons/rifle", "position": [0, 0.2, -8.9]})")->Get<zvPropItem>();
+  }
+
+  /// Lays the gun of that template at the frog's feet, in front of it.
+  void LayDown(std::string_view name) {
+    const Ref<SceneObject> body = frog->targetTransform();
+    const Vec3 at = body->Position() + ProjectOnPlane(body->Forward(), kUp) * 0.9f;
+    rifle =
+        Spawn(fmt::format(R"({{"template": "{}", "position": [{}, 0.2, {}]}})", name, at.x, at.z))->Get<zvPropItem>();
     gun = rifle->Get<zvGunSystem>();
     gun->OnShoot.Add([this] { ++shots; });
     gun->OnDryFire.Add([this] { ++clicks; });
@@ -106,8 +113,8 @@ class ShootingHeld : public Play {
 
   Ref<SceneObject> Part(std::string_view name) const { return rifle->Owner()->Find(name); }
   /// How far the muzzle points from the line to `point`, in degrees.
-  float AimError(const Vec3& point) const {
-    const Ref<SceneObject> muzzle = Part("muzzle");
+  float AimError(const Vec3& point, std::string_view muzzleName = "muzzle") const {
+    const Ref<SceneObject> muzzle = Part(muzzleName);
     return Angle(muzzle->Forward(), point - muzzle->Position());
   }
   /// Holds the trigger down with the mouse for that long.
@@ -127,21 +134,94 @@ class ShootingHeld : public Play {
   int clicks = 0;
 };
 
+TEST_F(ShootingHeld, EveryGunIsHeldToTheAimWithItsHandsOnItsGrips) {
+  struct Case {
+    std::string_view gun, muzzle;
+    bool twoHanded;
+  };
+  for (const auto& [name, muzzle, twoHanded] : {Case{"weapons/rifle", "muzzle", true},
+                                                {"weapons/shotgun", "barrels/upper", true},
+                                                {"weapons/pistol", "muzzle", false}}) {
+    SCOPED_TRACE(name);
+    LayDown(name);
+    Press(Key::E);
+    RunSeconds(1);
+    ASSERT_TRUE(rifle->fixing) << "Collect puts it in the hands";
+    KeyDown(Key::LeftControl);
+    RunSeconds(1.5);
+    EXPECT_FALSE(rifle->isChild) << "held to the aim, not hung from the hand";
+    const Ref<SceneObject> rig = frog->Owner()->Find("rigParent/frog_animated");
+    EXPECT_LT(Distance(rig->Find("**/frogBone_RightHand")->Position(), Part("grip")->Position()), 0.05f);
+    if (twoHanded) {
+      EXPECT_LT(Distance(rig->Find("**/frogBone_LeftHand")->Position(), Part("front grip")->Position()), 0.08f);
+    }
+    EXPECT_LT(AimError(frog->propManager()->targetingSystem().targetPosition(), muzzle), 3) << "aimed";
+    KeyDown(Key::D);
+    RunSeconds(0.6);
+    EXPECT_LT(AimError(frog->propManager()->targetingSystem().targetPosition(), muzzle), 5) << "and strafing";
+    KeyUp(Key::D);
+    KeyUp(Key::LeftControl);
+    Press(Key::E);
+    RunSeconds(1);
+    ASSERT_FALSE(rifle->fixing) << "Collect again lets it go";
+    Destroy(rifle->Owner());
+    RunSeconds(0.5);
+  }
+}
+
+TEST_F(ShootingHeld, AFrogStandingWhereTheRifleAimsIsStruckGoesLimpAndIsHurt) {
+  LayDown("weapons/rifle");
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_TRUE(rifle->fixing);
+  KeyDown(Key::LeftControl);
+  RunSeconds(1);
+  // Another frog steps onto the spot of the road that the player looks at.
+  const Vec3 at = frog->propManager()->targetingSystem().targetPosition();
+  const auto target =
+      Spawn(fmt::format(R"({{"template": "avatar/frog", "position": [{}, 0.05, {}]}})", at.x, at.z))->Get<zvAvatar>();
+  target->Init();
+  target->ActivateWithController(kWalkingController);
+  const auto profile = MakeAsset<zvIPACSAvatarProfile>();
+  profile->avatarid = "frog_in_the_sights";
+  target->SetEntity(zvAvatarEntity::GetEntity(profile));
+  RunSeconds(1);
+  const float health = target->avatarEntity()->health();
+  // The player raises the view until the aim falls on the frog's belly, above its legs.
+  const auto onTheBody = [&] {
+    const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
+    return aim.y > 0.75f && Distance(aim * Vec3(1, 0, 1), target->Owner()->Position() * Vec3(1, 0, 1)) < 0.5f;
+  };
+  for (int step = 0; step < 40 && !onTheBody(); ++step) {
+    MoveMouseBy({0, 8});
+    RunFrames(2);
+  }
+  ASSERT_TRUE(onTheBody()) << "the frog is in the sights";
+  RunSeconds(0.3);
+
+  MouseDown();
+  RunFrames(1);
+  MouseUp();
+  RunSeconds(0.5);
+  EXPECT_EQ(shots, 1);
+  EXPECT_LT(target->avatarEntity()->health(), health) << "the frog in the sights is hurt";
+  EXPECT_EQ(target->controllerManager()->activeControllerName, kRagdollController) << "and goes limp";
+  Picture("frog_shot_by_the_held_rifle");
+  KeyUp(Key::LeftControl);
+}
+
 TEST_F(ShootingHeld, ARifleInTheFrogsHandsFiresWhereItAimsCountsDownClicksDryAndReloadsFromStock) {
+  LayDown("weapons/rifle");
   Press(Key::E);
   RunSeconds(1);
   ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+  Picture("frog_holds_the_rifle");
   EXPECT_TRUE(FindText("30 / 40")) << "the ammunition layer shows the magazine and the stock. " << DescribeScreen();
 
-  // Strafe shoulders it: the rifle leaves the hand for its aim, and the hands go to its grips.
+  // Strafe shoulders it.
   KeyDown(Key::LeftControl);
   RunSeconds(1.5);
   Picture("frog_aims_the_rifle");
-  EXPECT_FALSE(rifle->isChild) << "it is held to the aim, not hung from the hand";
-  const Ref<SceneObject> rig = frog->Owner()->Find("rigParent/frog_animated");
-  ASSERT_TRUE(rig);
-  EXPECT_LT(Distance(rig->Find("**/frogBone_RightHand")->Position(), Part("grip")->Position()), 0.05f);
-  EXPECT_LT(Distance(rig->Find("**/frogBone_LeftHand")->Position(), Part("front grip")->Position()), 0.08f);
   const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
   EXPECT_LT(AimError(aim), 3) << "the muzzle points where the frog aims";
 
@@ -158,14 +238,10 @@ TEST_F(ShootingHeld, ARifleInTheFrogsHandsFiresWhereItAimsCountsDownClicksDryAnd
   ASSERT_FALSE(ricochets.IsEmpty()) << "the round strikes the road";
   EXPECT_TRUE(ricochets[0]) << "and glances off it";
 
-  // A heavy crate where the frog aims is struck square and knocked back.
+  // A crate where the frog aims is struck square and knocked back.
   const Vec3 at = frog->propManager()->targetingSystem().targetPosition();
   const Ref<RigidBody> crate =
-      Spawn(fmt::format(R"({{"name": "crate", "layer": "MovableMedium", "position": [{}, 0.4, {}],
-          "components": {{"MeshRenderer": {{"mesh": "cube", "tint": "#a07040"}}, "BoxCollider": {{}},
-          "RigidBody": {{"mass": 8}}}}, "scale": [0.8, 0.8, 0.8]}})",
-                        at.x, at.z))
-          ->Get<RigidBody>();
+      Spawn(fmt::format(R"({{"template": "props/crate", "position": [{}, 0.4, {}]}})", at.x, at.z))->Get<RigidBody>();
   RunSeconds(1);
   const Vec3 start = crate->Position();
   const Vec3 onTheCrate = frog->propManager()->targetingSystem().targetPosition();

@@ -39,17 +39,20 @@ struct Options {
   uint64_t seed = 1;
   std::optional<std::filesystem::path> dataFolder;
   bool verbose = false;
+  int trips = 0;
 };
 
 int Soak(const Options& options) {
-  const auto frames = static_cast<long long>(std::llround(options.minutes * 60 * kFramesPerSecond));
+  // A trip takes well under a minute; twice that is the most that a traveller is given.
+  const double minutes = options.trips > 0 ? 2.0 * options.trips : options.minutes;
+  const auto frames = static_cast<long long>(std::llround(minutes * 60 * kFramesPerSecond));
   std::optional<TemporaryFolder> temporary;
   if (!options.dataFolder) temporary.emplace();
   ApplicationSettings settings{.dataFolder = options.dataFolder.value_or(temporary ? temporary->Path() : ""),
                                .headless = true,
                                .seed = options.seed,
                                .verbose = options.verbose};
-  SoakPlayer player(options.seed);
+  SoakPlayer player(options.seed, options.trips > 0);
   Watch watch;
   long long played = 0;
   int faults = 0;
@@ -58,7 +61,8 @@ int Soak(const Options& options) {
   double memoryAtStart = 0;
 
   // Each pass is one launch of the game; a player who quits starts it again on the same saves.
-  while (played < frames && !failure) {
+  const auto travelled = [&] { return options.trips > 0 && watch.CountOf(Activity::Leave) >= options.trips; };
+  while (played < frames && !failure && !travelled()) {
     Application application(settings);
     World& world = World::Get();
     if (!world.LoadScene(0)) {
@@ -68,12 +72,16 @@ int Soak(const Options& options) {
     world.EndFrame();
     player.Begin();
     watch.Begin();
-    while (played < frames && !application.IsQuitting() && !failure) {
+    while (played < frames && !application.IsQuitting() && !failure && !travelled()) {
       player.Act();
       application.RunFrame(1 / kFramesPerSecond);
       ++played;
+      const int trips = watch.CountOf(Activity::Leave);
       failure = watch.Look();
       if (played == static_cast<long long>(kFramesPerSecond) * 60) memoryAtStart = Memory().first;
+      if (options.trips > 0 && watch.CountOf(Activity::Leave) > trips) {
+        fmt::print("{:>18} {} back at the title: {:.1f} MB\n", "trip", trips + 1, Memory().first);
+      }
     }
     if (application.IsQuitting()) watch.Count(Activity::Quit);
     player.End();
@@ -88,6 +96,7 @@ int Soak(const Options& options) {
   fmt::print("{}", watch.Report());
   fmt::print("{:>18} {:.0f} MB after the first minute, {:.0f} MB at the end, {:.0f} MB at most\n", "memory",
              memoryAtStart, memory, mostMemory);
+  if (options.trips > 0 && !travelled() && !failure) failure = "the traveller did not get through its trips";
   if (failure) {
     fmt::print(stderr, "soak: after {:.1f} minutes, {}\n", played / kFramesPerSecond / 60, *failure);
   }
@@ -106,6 +115,8 @@ int main(int argumentCount, char** arguments) {
   parser.add_option("--data-dir", options.dataFolder, "Keep saves and the log here, rather than in a new folder")
       ->type_name("DIR");
   parser.add_flag("--verbose", options.verbose, "Show the game's log");
+  parser.add_option("--trips", options.trips, "Only go from the title to the town and back, this often")
+      ->check(CLI::Range(1, 1000));
   try {
     parser.parse(argumentCount, arguments);
   } catch (const CLI::ParseError& error) {

@@ -141,7 +141,8 @@ void SoakPlayer::PlanMenus() {
       break;
     }
   }
-  switch (_hands.Pick({road ? 60.0 : 0.0, texts.empty() ? 0.0 : 15.0, 15, 5, 1})) {
+  const double wander = _traveller ? 0 : 1;
+  switch (_hands.Pick({road ? 60.0 : 0.0, texts.empty() ? 0.0 : 15 * wander, 15, 5 * wander, wander})) {
     case 0: TapOrClick(road->pixels.Center()); break;
     case 1: TapOrClick(texts[_hands.Number(0, static_cast<int>(texts.size()) - 1)].pixels.Center()); break;
     case 2: {
@@ -157,10 +158,15 @@ void SoakPlayer::PlanMenus() {
 }
 
 void SoakPlayer::PlanJoining() {
-  switch (_hands.Pick({5, 3, 1})) {
+  // Someone whose pad came out plugs it in again to get back into the game.
+  const bool padOut = !_hands.IsPlugged(Hand::FirstPad) || !_hands.IsPlugged(Hand::SecondPad);
+  switch (_hands.Pick({5, 3, 1, padOut && !_traveller ? 2.0 : 0.0})) {
     case 0: _hands.Press(ChooseHand(4, 2, 0), kJump); break;
     case 1: PlanMenus(); return;
-    default: _hands.Press(ChooseHand(1, 1, 0), kCollect); break;
+    case 2: _hands.Press(ChooseHand(1, 1, 0), kCollect); break;
+    default:
+      _hands.ThenDo([this] { _hands.Plug(_hands.IsPlugged(Hand::FirstPad) ? Hand::SecondPad : Hand::FirstPad); });
+      break;
   }
   _hands.ThenWait(_hands.Uniform(0.5, 2));
 }
@@ -189,7 +195,7 @@ void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
       _hands.ThenWait(0.1);
     }
   };
-  switch (_hands.Pick({4, 3, 2, 3, 2})) {
+  switch (_traveller ? 2 : _hands.Pick({4, 3, 2, 3, 2})) {
     case 0:  // Wanders over the pages.
       for (int step = _hands.Number(2, 8); step > 0; --step) {
         static constexpr Gesture kPhoneKeys[] = {kUp, kDown, kDown, kLeft, kRight, kSubmit, kCancel};
@@ -248,7 +254,11 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     _hands.ThenWait(_hands.Uniform(0.5, 2));
     return;
   }
-  _hand = ChooseHand(4, 2, 2);
+  _hand = ChooseHand(4, 2, _traveller ? 0 : 2);
+  if (_traveller) {
+    _hands.ThenWait(2);
+    return OpenPhone();
+  }
   if (frog->isLimp()) {
     // Rolls about a little, and then gets up.
     if (_hands.Chance(0.5)) Walk(player);

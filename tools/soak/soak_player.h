@@ -16,7 +16,8 @@ namespace soak {
 /// It only looks: everything that it does goes in through the hands.
 class SoakPlayer {
  public:
-  explicit SoakPlayer(uint64_t seed) : _hands(seed) {}
+  /// A traveller only goes into the town, picks a frog and leaves again, by the shortest way.
+  SoakPlayer(uint64_t seed, bool traveller) : _hands(seed), _traveller(traveller) {}
 
   /// Before each frame.
   void Act();
@@ -48,6 +49,7 @@ class SoakPlayer {
   void TapOrClick(Vec2 point);
 
   Hands _hands;
+  bool _traveller;
   Hand _hand = Hand::Keys;
 };
 

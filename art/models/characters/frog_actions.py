@@ -134,5 +134,17 @@ def _sitting():
     ]
 
 
+def _swing():
+    """A swing of what the right hand holds: wound up over the right shoulder, across the front, and through."""
+    wound = {"hips": (0, 0.65, -0.02), "pelvis": (0, 20, 0), "spine": (-6, 40, 0), "head": (0, -30, 0)}
+    wound |= {"right_hand": (0.3, 1.2, -0.12), "right_elbow": (1, 0.6, -0.6), "right_shrug": 10}
+    wound |= {"left_hand": (0.12, 0.9, 0.22), "left_elbow": (1, -0.3, -0.2)}
+    struck = {"hips": (0, 0.63, 0.04), "pelvis": (0, -10, 0), "spine": (4, -25, 0), "head": (0, 20, 0)}
+    struck |= {"right_hand": (0.12, 0.82, 0.55), "right_elbow": (1, 0, -1), "left_hand": (0.3, 0.8, 0.1)}
+    through = {"hips": (0, 0.64, 0.02), "pelvis": (0, -25, 0), "spine": (0, -45, 0), "head": (0, 35, 0)}
+    through |= {"right_hand": (-0.3, 0.9, 0.3), "right_elbow": (0.4, 0.3, -1), "left_hand": (0.4, 0.75, -0.05)}
+    return _clip("swing", {0: {}, 0.18: wound, 0.34: struck, 0.46: through, 0.7: STANDING})
+
+
 def clips():
-    return [*_idles(), *_jumps(), _get_up_from_back(), _get_up_from_belly(), *_sitting()]
+    return [*_idles(), *_jumps(), _get_up_from_back(), _get_up_from_belly(), *_sitting(), _swing()]

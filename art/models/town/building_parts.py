@@ -3,33 +3,34 @@
 import numpy as np
 
 from art.kit.mesh import join
-from art.kit.shapes import arc, box, cylinder, panel, polygon, prism, sphere
+from art.kit.shapes import arc, box, cone, cylinder, panel, patch, polygon, prism
 
 STOREY = 2.8
 
 
 def window(width=1.1, height=1.2, shutters=None):
     parts = [
-        panel(width + 0.24, height + 0.12, "white").at(z=0.02),
         panel(width, height, "sky").at(z=0.04),
         panel(0.07, height, "white").at(z=0.06),
         panel(width, 0.07, "white").at(y=height * 0.55, z=0.06),
-        box(width + 0.4, 0.12, 0.36, "white").at(y=-0.1),
+        # The sill is a lip of two faces: a box's other ten are never seen against the wall.
+        panel(width + 0.4, 0.12, "white").at(y=-0.1, z=0.2),
+        patch(width + 0.4, 0.2, "white").at(y=0.02, z=0.1),
     ]
     if shutters:
-        parts.append(box(0.34, height + 0.1, 0.12, shutters).at(x=width / 2 + 0.3).paired())
+        parts.append(panel(0.34, height + 0.1, shutters).at(x=width / 2 + 0.3, z=0.04).paired())
     return join(parts)
 
 
 def door(colour):
     def arch(radius):
-        return [(-radius, 0), (radius, 0), *(arc(radius, 0, 180, 6) + (0, 1.65))]
+        return [(-radius, 0), (radius, 0), *(arc(radius, 0, 180, 4) + (0, 1.65))]
 
     return join([
-        prism(arch(0.72), 0.16, "white"),
+        polygon(arch(0.72), "white").at(z=0.06),
         polygon(arch(0.56), colour).at(z=0.1),
-        polygon(arc(0.22, 0, 315, 7), "sky").at(y=1.65, z=0.12),
-        sphere(0.06, "gold", sides=5).at(0.38, 1, 0.14),
+        polygon(arc(0.22, 0, 300, 5), "sky").at(y=1.65, z=0.12),
+        cone(0.06, 0.08, "gold", sides=4).turned(x=90).at(0.38, 1, 0.1),
         box(1.7, 0.14, 0.7, "stone").at(z=0.35),
     ])  # fmt: skip
 
@@ -48,7 +49,7 @@ def on_back(fitting, depth):
     return fitting.at(z=depth / 2).turned(y=180)
 
 
-def pitched_roof(span, length, rise, tiles, gable, courses=4):
+def pitched_roof(span, length, rise, tiles, gable, courses=2):
     """A roof whose ridge runs along z, in overlapping courses of tiles, with its gable walls."""
     slope = np.degrees(np.arctan2(rise, span / 2))
     course = (np.hypot(rise, span / 2) + 0.5) / courses
@@ -56,7 +57,7 @@ def pitched_roof(span, length, rise, tiles, gable, courses=4):
     return join([
         prism([(-span / 2, 0), (span / 2, 0), (0, rise)], length, gable),
         slab.at(x=course * courses / 2).turned(z=-slope).at(y=rise).paired(),
-        cylinder(0.2, length + 0.9, tiles, sides=6).turned(x=90).at(y=rise + 0.08, z=-length / 2 - 0.45),
+        cylinder(0.2, length + 0.9, tiles, sides=5).turned(x=90).at(y=rise + 0.08, z=-length / 2 - 0.45),
     ])  # fmt: skip
 
 
@@ -70,7 +71,7 @@ def flat_roof(width, depth, trim):
 
 
 def chimney(height):
-    cap = box(0.9, 0.16, 0.9, "stone") + cylinder(0.18, 0.55, "orange", sides=6)
+    cap = box(0.9, 0.16, 0.9, "stone") + cylinder(0.18, 0.55, "orange", sides=5)
     return box(0.7, height, 0.7, "brick") + cap.at(y=height)
 
 

@@ -10,9 +10,9 @@ LAMPLIGHT = Material("lamplight", glow="gold")
 
 @asset
 def lamp():
-    post = lathe([(0.2, 0), (0.18, 0.5), (0.08, 0.7), (0.06, 3.2), (0.2, 3.35), (0, 3.35)], "navy", sides=8)
+    post = lathe([(0.2, 0), (0.07, 0.7), (0.06, 3.2), (0.2, 3.35), (0, 3.35)], "navy", sides=5)
     lantern = lathe([(0.17, 3.35), (0.28, 3.85)], "cream", sides=6).made_of(LAMPLIGHT)
-    cap = cone(0.4, 0.3, "navy", sides=6).at(y=3.85) + sphere(0.07, "gold", sides=6).at(y=4.18)
+    cap = cone(0.4, 0.3, "navy", sides=6).at(y=3.85) + cone(0.07, 0.14, "gold", sides=4).at(y=4.12)
     return post + lantern + cap + box(0.6, 0.05, 0.05, "navy").at(y=3)
 
 
@@ -21,7 +21,7 @@ def bench():
     """Its seat is 0.45 high, as the sitting clip expects."""
     legs = [(-0.27, 0.36), (-0.3, 0), (-0.2, 0), (-0.14, 0.3), (0.16, 0.3), (0.2, 0), (0.3, 0), (0.26, 0.39)]
     side = [*legs, (-0.2, 0.39), (-0.3, 0.92), (-0.38, 0.92)]
-    slat = box(1.8, 0.06, 0.17, "wood", bevel=0.02)
+    slat = box(1.8, 0.06, 0.17, "wood")
     back = slat.row(2, z=0.22).turned(x=79).at(y=0.72, z=-0.265)
     return prism(side, 0.08, "pine").turned(y=-90).row(2, x=1.45) + slat.row(3, z=0.185).at(y=0.39, z=0.03) + back
 
@@ -29,9 +29,9 @@ def bench():
 @asset
 def bin():
     body = [(0, 0), (0.27, 0), (0.3, 0.25), (0.32, 0.5), (0.34, 0.82), (0.3, 0.82), (0, 0.3)]
-    can = lathe(body, ["teal", "teal", "white", "teal", "mint", "charcoal"], sides=10)
+    can = lathe(body, ["teal", "teal", "white", "teal", "mint", "charcoal"], sides=8)
     grips = box(0.1, 0.04, 0.18, "charcoal").at(0.35, 0.64).paired()
-    lid = lathe([(0, 0), (0.37, 0), (0.37, 0.06), (0.2, 0.13), (0, 0.15)], "teal", sides=10)
+    lid = lathe([(0, 0), (0.37, 0), (0.37, 0.06), (0.2, 0.13), (0, 0.15)], "teal", sides=8)
     handle = tube([(-0.1, 0.12, 0), (-0.07, 0.21, 0), (0.07, 0.21, 0), (0.1, 0.12, 0)], 0.02, "charcoal", sides=4)
     return Model([Node("can", can + grips), Node("lid", lid + handle, position=(0, 0.82, 0))])
 
@@ -39,8 +39,10 @@ def bin():
 @asset
 def fence():
     """Two metres of it, along x."""
-    picket = prism([(-0.08, 0), (0.08, 0), (0.08, 0.88), (0, 1), (-0.08, 0.88)], 0.04, "white")
-    return picket.row(7, x=2 / 7) + box(2, 0.09, 0.05, "cream").row(2, y=0.42).at(y=0.43, z=-0.045)
+    # Each picket is two faces back to back: the fence is seen from both sides, and is thin.
+    face = polygon([(-0.08, 0), (0.08, 0), (0.08, 0.88), (0, 1), (-0.08, 0.88)], "white").at(z=0.02)
+    picket = face + face.scaled(z=-1)
+    return picket.row(6, x=2 / 6) + box(2, 0.09, 0.05, "cream").row(2, y=0.42).at(y=0.43, z=-0.045)
 
 
 @asset

@@ -21,7 +21,7 @@ def _trunk(radius, height):
 def tree(colour):
     puffs = [(0, 0.45, 0, 1.4), (1.15, -0.3, 0.3, 1), (-1, -0.2, 0.5, 1.05), (0, -0.3, -1.1, 1.1), (0.2, -0.5, 1, 0.8)]
     branch = tube([(0, 1.5, 0), (0.55, 2, 0.1), (0.9, 2.7, 0.2)], [0.14, 0.11, 0.09], "brown", sides=4)
-    return _trunk(0.26, 2.8) + branch + _foliage(puffs, colour, 240).at(y=3.5)
+    return _trunk(0.26, 2.8) + branch + _foliage(puffs, colour, 100).at(y=3.5)
 
 
 @asset
@@ -35,7 +35,7 @@ def tree_pine():
 @asset
 def bush():
     puffs = [(0, 0.4, 0, 0.6), (0.55, 0.25, 0.1, 0.45), (-0.55, 0.22, 0, 0.42), (0, 0.2, 0.45, 0.36)]
-    return _foliage(puffs, "leaf", 130)
+    return _foliage(puffs, "leaf", 44)
 
 
 @asset
@@ -46,10 +46,27 @@ def hedge():
 @asset
 def flower_tub():
     def flower(colour):
-        head = lathe([(0, -0.04), (0.11, 0.02), (0.04, 0.02), (0, 0.04)], [colour, colour, "yellow"], sides=6)
-        return cylinder(0.012, 0.4, "pine", sides=3) + head.at(y=0.42)
+        return lathe([(0, -0.04), (0.11, 0.02), (0, 0.04)], [colour, "yellow"], sides=5).at(y=0.24)
 
-    tub = lathe([(0.3, 0), (0.38, 0.36), (0.43, 0.36), (0.43, 0.46), (0, 0.46)], "brick", sides=10)
+    tub = lathe([(0.3, 0), (0.38, 0.36), (0.43, 0.36), (0.43, 0.46), (0, 0.46)], "brick", sides=7)
     colours = "red", "white", "lilac", "pink"
-    ring = [flower(colour).turned(x=24).at(z=0.1).turned(y=90 * n) for n, colour in enumerate(colours)]
-    return tub + (dome(0.35, "leaf", sides=8).scaled(y=0.6) + join(ring)).at(y=0.45)
+    ring = [flower(colour).turned(x=24).at(z=0.14).turned(y=90 * n) for n, colour in enumerate(colours)]
+    return tub + (dome(0.35, "leaf", sides=6).scaled(y=0.6) + join(ring)).at(y=0.45)
+
+
+@asset
+def hill():
+    """A grassy mound 48 across and 6 high, with a crown of flowers on top."""
+    profile = [(24, -0.05), (21, 0.7), (17, 2.1), (12, 3.9), (7, 5.2), (3, 5.85), (0, 6)]
+    mound = lathe(profile, "grass", sides=20, crease=40)
+    petals = lathe([(0, 0), (0.2, 0.02), (0, 0.08)], ["yellow", "white"], sides=5)
+    return mound + petals.at(z=2.2).ringed(6).at(y=5.9)
+
+
+@asset
+def pond():
+    """A round pool with a stone rim, level with the ground."""
+    rim = lathe([(5.4, 0), (5.6, 0.2), (5, 0.25), (4.8, 0.05)], ["stone", "white", "stone"], sides=18)
+    water = lathe([(4.9, 0.04), (0, 0.04)], "water", sides=18)
+    pads = lathe([(0.4, 0.07), (0, 0.07)], "leaf", sides=6)
+    return rim + water + pads.at(1.5, 0, 1).row(3, x=1.4, z=-1.2)

@@ -30,7 +30,7 @@ def _give_way_line():
 def _footway():
     """Along the +x edge."""
     rows = [[(HALF - across, y, z) for z in (HALF, -HALF)] for across, y in FOOTWAY_SECTION]
-    joints = patch(FOOTWAY - KERB_WIDTH, 0.05, "silver").row(8, z=TILE / 8)
+    joints = patch(FOOTWAY - KERB_WIDTH, 0.05, "silver").row(4, z=TILE / 4)
     joints = joints.at(HALF - (FOOTWAY - KERB_WIDTH) / 2, KERB_HEIGHT + 0.008)
     return loft(rows, FOOTWAY_COLOURS, closed=False, crease=20) + joints
 
@@ -89,3 +89,10 @@ def paving():
 @asset
 def lawn():
     return patch(TILE, TILE, "grass")
+
+
+@asset
+def car_park():
+    """A tile of tarmac with four bays across it, each 3 wide, that open towards +z."""
+    bays = _paint(0.15, 5).row(5, x=3).at(z=-2.5) + _paint(12, 0.15).at(z=-5)
+    return _asphalt() + bays + _paint(1.2, 0.15).row(4, x=3).at(z=3)

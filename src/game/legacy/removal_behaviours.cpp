@@ -36,6 +36,15 @@ constexpr float kFallDrag = 5;
 constexpr float kFallAngularDrag = 1;
 constexpr int kSleepsToKill = 2;  ///< It goes on the pass after this many sleeping ones in a row.
 
+/// Seconds to the next pass of every rest watch. After its first look, each watch passes on a shared beat of game time:
+/// the pieces of a pile that came from several breaks, a moment apart, then see the pile as it lay before any of them
+/// sinks, and go together.
+float UntilNextPass() {
+  constexpr double kLate = 0.05;  ///< Seconds: a watch woken a hair before its beat is not due again at once.
+  const double now = Clock::Now();
+  return static_cast<float>((std::floor((now + kLate) / kWatchInterval) + 1) * kWatchInterval - now);
+}
+
 /// Where a rest watch last saw its body.
 struct Sighting {
   Vec3 position;
@@ -122,7 +131,7 @@ Routine zvAutoDestroyObject::checkDeletion() {
       }
     }
     if (CheckFullTime()) Kill();
-    co_await Seconds(kWatchInterval);
+    co_await Seconds(UntilNextPass());
   }
 }
 
@@ -185,7 +194,7 @@ Routine DestroyedObject::checkDeletion() {
       isFalling = false;
       Destroy(Owner(), kLastSecond);
     }
-    co_await Seconds(kWatchInterval);
+    co_await Seconds(UntilNextPass());
   }
 }
 

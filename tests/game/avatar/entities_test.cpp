@@ -447,6 +447,13 @@ class Aiming : public Entities {
   Ref<zvTargetingSystemAvatarControllable> aim;
 };
 
+TEST_F(Aiming, TheAimLooksPastTheAvatarItself) {
+  ASSERT_TRUE(RunUntil([] { return !zvSceneLoading::IsLoading(); }));
+  aim->targetLayers = LayerMask::All();  // The frog's own layers among them.
+  RunFrames(2);
+  EXPECT_NEAR(AimDistance(), 250, 0.01f) << "nothing in view but the frog, which is never its own aim";
+}
+
 TEST_F(Aiming, TheAimIsTheFirstThingInViewPastArmsLengthThatIsNotHeld) {
   ASSERT_TRUE(RunUntil([] { return !zvSceneLoading::IsLoading(); }));
   EXPECT_NEAR(AimDistance(), 250, 0.01f) << "nothing in view";

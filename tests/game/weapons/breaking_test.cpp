@@ -166,6 +166,29 @@ TEST_F(Breakables, APileOfRestingPiecesGoesAllAtOnce) {
   EXPECT_TRUE(RunUntil([&] { return gone() == 4; }, 6)) << "the last of them in the same pass as the first";
 }
 
+TEST_F(Breakables, APileOfPiecesFromBreaksAMomentApartGoesAllAtOnce) {
+  Spawn(R"({"components": {"BoxCollider": {"size": [20, 1, 20], "center": [0, -0.5, 0]}}})");
+  List<Ref<SceneObject>> pile;
+  const auto piece = [&](float x, float y) {
+    pile.Add(Spawn(fmt::format(R"({{"position": [{}, {}, 0], "components": {{"RigidBody": {{"mass": 2}},
+        "BoxCollider": {{"size": [0.3, 0.2, 0.8]}}, "zvAutoDestroyObject": {{}}}}}})",
+                               x, y)));
+  };
+  // Two lie on the ground from one break; a second break a moment later drops two more on them.
+  piece(0, 0.1f);
+  piece(0.32f, 0.1f);
+  RunSeconds(0.1);
+  piece(0.16f, 0.32f);
+  piece(0.16f, 0.54f);
+  const auto gone = [&] {
+    int count = 0;
+    for (const auto& one : pile) count += one ? 0 : 1;
+    return count;
+  };
+  ASSERT_TRUE(RunUntil([&] { return gone() > 0; }, 30));
+  EXPECT_TRUE(RunUntil([&] { return gone() == 4; }, 6)) << "those on top went with those below";
+}
+
 TEST_F(Breakables, ABarrelExplodesAtItsBreakAndTakesItselfAway) {
   const auto barrel = Spawn(R"({"position": [0, 2, 0], "components": {"zvObject": {"objectType": "Body"},
       "zvBarrelBreakableObject": {}, "zvSpawnExplosionOnBreak": {"spawnLocation": ".",

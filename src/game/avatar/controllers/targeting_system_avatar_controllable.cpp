@@ -1,5 +1,6 @@
 #include "game/avatar/controllers/targeting_system_avatar_controllable.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
@@ -62,6 +63,8 @@ void zvTargetingSystemAvatarControllable::SetTargetPositionForAvatar(const Ref<z
   float nearest = maxClipDistance;
   for (const RayHit& hit : CastRayAll(origin, direction, maxClipDistance, targetLayers)) {
     if (hit.distance >= nearest || hit.distance <= minClipDistance || IsHeldProp(hit)) continue;
+    // A camera far behind sees its own avatar past arm's length, and a gun aimed there would turn on its holder.
+    if (hit.collider && hit.collider->Owner()->IsWithin(avatar->Owner())) continue;
     nearest = hit.distance;
     SetTargetPosition(hit.point);
   }

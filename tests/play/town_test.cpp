@@ -1,0 +1,137 @@
+#include "engine/physics/queries.h"
+#include "engine/render/graphics.h"
+#include "engine/render/quality.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/core/scenes/scene_navigator.h"
+#include "game/npc/bots/bot.h"
+#include "game/npc/bots/bot_manager.h"
+#include "game/players/player.h"
+#include "game/save/save_system.h"
+#include "play/play_test.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+// What one view of the town may cost at the middle quality.
+constexpr int kMostTriangles = 80'000;
+constexpr int kMostDrawCalls = 200;
+
+/// A place to look at the town from, as a player standing there would.
+struct Viewpoint {
+  const char* name;
+  Vec3 at;
+  float yaw;
+  bool withinBudget = true;  ///< False for a view over the whole town, which is measured only.
+};
+
+/// The town as a visitor sees it, district by district.
+class Town : public Play {
+ protected:
+  void SetUp() override {
+    Play::SetUp();
+    zvSaveSystem::SetPlatformDefaults();
+    // The townsfolk are elsewhere: this looks at what the town itself costs.
+    zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 0);
+    EnterScene(zvSceneNavigator::voveriz());
+    if (const auto overview = Find("overview camera")) overview->SetActive(false);
+    // The frogs waiting at home and on the plinths are not the town's to pay for.
+    Find("characters")->SetActive(false);
+    camera = Spawn(R"({"template": "camera/scene"})");
+  }
+
+  /// Looks from a viewpoint, writes the picture, and answers what it cost.
+  FrameCost Look(const Viewpoint& view) {
+    camera->SetPose(view.at, FromEuler(10, view.yaw, 0));
+    RunSeconds(0.5);
+    Picture(fmt::format("town_{}", view.name));
+    return Graphics::Get().LastCost();
+  }
+
+  Ref<SceneObject> camera;
+};
+
+TEST_F(Town, EveryDistrictLooksLikeATownWithinTheBudgetOfAView) {
+  ASSERT_EQ(Quality::Level(), Quality::kMiddle) << "the quality of a new installation";
+  const Viewpoint views[] = {{"square", {-4, 3, -94}, 235},  {"high_street", {2, 3, -68}, 180},
+                             {"shore", {24, 4, -184}, 205},  {"park", {-74, 4, 6}, 315},
+                             {"gardens", {46, 3, -66}, 185}, {"ring_and_ramp", {63, 3, 6}, 0},
+                             {"car_park", {0, 4, 76}, 0},    {"tower_roof", {13, 24, 4}, 200},
+                             {"spawn", {0, 3, -2}, 180},     {"from_the_beach", {-20, 3, -212}, 20, false}};
+  for (const Viewpoint& view : views) {
+    const FrameCost cost = Look(view);
+    fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles; shadows {:>3} and {:>6}\n", view.name, cost.drawCalls,
+               cost.triangles, cost.shadowDrawCalls, cost.shadowTriangles);
+    if (!view.withinBudget) continue;
+    EXPECT_LE(cost.triangles, kMostTriangles) << view.name;
+    EXPECT_LE(cost.drawCalls, kMostDrawCalls) << view.name;
+  }
+}
+
+/// A player at the keys, with the green frog set down somewhere in town.
+class TownOnFoot : public Play {
+ protected:
+  void Start(const Vec3& at, float yaw) {
+    frog = PickTheGreenFrogByKeys(at, FromEuler(0, yaw, 0));
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    RunSeconds(1);
+  }
+
+  std::string Controller() const { return frog->controllerManager()->activeControllerName; }
+  Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
+
+  Ref<zvAvatar> frog;
+};
+
+TEST_F(TownOnFoot, AFrogWalksUpTheFireEscapeOfTheTowerAndJumpsOffItsRoof) {
+  // At the foot of the stairs on the tower's east side. The camera looks north, and the first flight climbs south.
+  Start({18.4f, 0.05f, 18}, 180);
+  KeyDown(Key::S);
+  const bool climbed = RunUntil([&] { return Where().y > 2.6f; }, 12);
+  KeyUp(Key::S);
+  ASSERT_TRUE(climbed) << "up a storey at " << fmt::format("{}", Where());
+  EXPECT_EQ(Controller(), "walking_controller") << "on its feet all the way";
+  RunSeconds(0.5);
+  EXPECT_NEAR(Where().y, 2.8f, 0.5f) << "standing on the first landing";
+  Picture("town_fire_escape");
+
+  // The roof is twenty metres up; the teal board at its front hangs over the street.
+  Start({13, 19.65f, 12}, 180);
+  ASSERT_GT(Where().y, 19) << "on the roof";
+  Hold(Key::W, 4);
+  EXPECT_TRUE(frog->isLimp()) << "off the edge";
+  EXPECT_TRUE(RunUntil([&] { return Where().y < 2; }, 6)) << "down in the street";
+}
+
+TEST_F(TownOnFoot, AFrogThatFallsThroughTheWorldDiesAndIsTakenAwayToComeBack) {
+  // As if it had slipped through the ground: its home is under the world.
+  Start({0, -55, -8}, 180);
+  EXPECT_TRUE(RunUntil([&] { return frog->isDead(); }, 3)) << "what lies below the world kills it";
+  EXPECT_TRUE(RunUntil([&] { return Controller() == "hidden_controller"; }, 15)) << "and takes it away";
+  EXPECT_TRUE(frog->requiresRespawn);
+}
+
+TEST_F(TownOnFoot, TheSeaEndsAtAWallThatNobodySees) {
+  Start({0, 0.05f, -8}, 180);
+  for (const Vec3 way : {Vec3(0, 0, -1), Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(-1, 0, 0)}) {
+    const auto hit = CastRay(way * 230.f + kUp * 0.5f, way, 40);
+    ASSERT_TRUE(hit) << fmt::format("{}", way);
+    EXPECT_NEAR(hit->distance, 19, 0.5f) << fmt::format("{}", way);
+  }
+}
+
+TEST_F(TownOnFoot, TwentyTownsfolkLiveInTownAtFullDensity) {
+  zvSaveSystem::SetPlatformDefaults();
+  zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 100);
+  EnterScene(zvSceneNavigator::voveriz());
+  const auto bots = [] {
+    int count = 0;
+    for (const auto& [id, bot] : zvBotManager::instance()->botsById) count += bot->hasAvatar();
+    return count;
+  };
+  EXPECT_TRUE(RunUntil([&] { return bots() == 20; }, 20)) << bots();
+}
+
+}  // namespace
+}  // namespace game
