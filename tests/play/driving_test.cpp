@@ -1,16 +1,19 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
+#include "game/environment/sound/music_channel_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
 #include "game/vehicles/car/tire_effects.h"
 #include "game/vehicles/car/vehicle_controller.h"
+#include "game/vehicles/car/vehicle_damage.h"
 #include "game/vehicles/seats/horn_avatar_controllable.h"
 #include "game/vehicles/systems/ignition_tool.h"
 #include "play/play_test.h"
@@ -28,7 +31,9 @@ class Driving : public Play {
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
     RunFrames(2);
     Find("green frog's home")->SetPose(spawnAt, kIdentity);
-    car = Spawn(fmt::format(R"({{"template": "{}", "position": [{}, 0.3, {}]}})", vehicle, carAt.x, carAt.z))
+    LayTheWay();
+    car = Spawn(fmt::format(R"({{"template": "{}", "position": [{}, {}, {}]}})", vehicle, carAt.x, carAt.y + 0.3f,
+                            carAt.z))
               ->Get<VehicleController>();
     if (byTouch) RunSeconds(1);
     Join();
@@ -41,6 +46,9 @@ class Driving : public Play {
     ASSERT_TRUE(frog) << "a frog picked on the plinths";
     RunSeconds(1);
   }
+
+  /// Lays what the car is to be driven on, before it comes.
+  virtual void LayTheWay() {}
 
   void Join() {
     if (byTouch) {
@@ -82,6 +90,12 @@ TEST_F(Driving, ByKeys) {
   const auto engineSound = car->Owner()->Find("sounds/engine")->Get<AudioSource>();
   EXPECT_TRUE(engineSound->IsPlaying()) << "the engine is heard";
   Picture("driving_seated");
+  for (const std::string_view side : {"Left", "Right"}) {
+    const auto hand = frog->Owner()->Find(fmt::format("rigParent/frog_animated/**/frogBone_{}Hand", side));
+    const auto grip = car->Owner()->Find(fmt::format("**/steering_wheel/{} hand", side == "Left" ? "left" : "right"));
+    ASSERT_TRUE(hand && grip);
+    EXPECT_LT(Distance(hand->Position(), grip->Position()), 0.08f) << side << " hand on the wheel";
+  }
 
   const auto horn = car->Get<zvHornAvatarControllable>();
   Press(Key::F);
@@ -105,6 +119,65 @@ TEST_F(Driving, ByKeys) {
   EXPECT_LT(Distance(body->Position(), car->Owner()->Find("exit")->Position()), 1.5f);
   EXPECT_EQ(car->handbrakeInput, 1);
   EXPECT_TRUE(RunUntil([&] { return std::abs(car->speed()) < 0.1f; }, 8)) << "the empty car stops";
+}
+
+/// The car on a long straight track high above the town, with a wall at its end.
+class DrivingOnATrack : public Driving {
+ protected:
+  void SetUp() override {
+    spawnAt = {0, kHeight + 0.05f, -8};
+    carAt = {1.3f, kHeight, -7.9f};
+    Driving::SetUp();
+  }
+  void LayTheWay() override {
+    Spawn(fmt::format(R"({{"layer": "RoadNear", "position": [0, {}, 300], "components": {{
+        "BoxCollider": {{"size": [40, 1, 640]}}}}}})",
+                      kHeight - 0.5f));
+    wall = Spawn(fmt::format(R"({{"layer": "Building", "position": [0, {}, {}], "components": {{
+        "BoxCollider": {{"size": [30, 4, 1]}}}}}})",
+                             kHeight + 2, kWallAt));
+  }
+
+  /// Whether the car's hard or soft impact is heard.
+  static bool CrashHeard() {
+    for (const auto& source : zvMusicChannelManager::Instance()->GetAllInChildren<AudioSource>()) {
+      if (source->IsPlaying() && source->clip &&
+          (source->clip->Name() == "crash_1" || source->clip->Name() == "thud_1"))
+        return true;
+    }
+    return false;
+  }
+
+  static constexpr float kHeight = 200;
+  static constexpr float kWallAt = 560;
+  Ref<SceneObject> wall;
+};
+
+TEST_F(DrivingOnATrack, ByKeysTheSpeedLevelsOffAndAWallGivesAThudAndADent) {
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "at the door it gets in; it is " << Controller();
+  const auto damage = car->Get<VehicleDamage>();
+  const auto mesh = car->Owner()->Find("body")->Get<MeshRenderer>()->OwnMesh();
+  const List<Vec3> whole = mesh->positions;
+
+  Hold(Key::W, 16);
+  const float after16 = car->speed();
+  Hold(Key::W, 4);
+  const float after20 = car->speed();
+  EXPECT_GT(after20, 15) << "at full throttle";
+  EXPECT_LT(after20, 27.78f) << "under 100 km/h";
+  EXPECT_NEAR(after20, after16, 1) << "the speed has levelled off";
+  Picture("driving_flat_out");
+
+  bool heard = false;
+  KeyDown(Key::W);
+  EXPECT_TRUE(RunUntil([&] { return (heard = heard || CrashHeard()) && damage->meshDamage() > 0; }, 15));
+  KeyUp(Key::W);
+  EXPECT_TRUE(heard) << "the crash is heard";
+  float furthest = 0;
+  for (int i = 0; i < whole.Count(); ++i) furthest = std::max(furthest, Distance(whole[i], mesh->positions[i]));
+  EXPECT_GT(furthest, 0.01f) << "and the body is dented";
+  EXPECT_LT(Distance(car->Owner()->Position(), wall->Position()), 6) << "at the wall";
+  Picture("driving_into_a_wall");
 }
 
 /// A van at the frog's door.

@@ -531,6 +531,8 @@ TEST_F(FrogMoves, AStationHandsOutItsBadgeAndTellsThePlayer) {
 }
 
 TEST_F(FrogMoves, FrogNeverGetsStuck) {
+  // This wander is about getting up: a car door on its way would seat the frog instead.
+  if (const auto parked = Find("parked vehicles")) parked->SetActive(false);
   constexpr int kJumps = 200;
   const float street = Where().y;
   const auto hips = [&] { return frog->rigManager()->activeRig->GetBoneByName("frogBone_Hips"); };

@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "engine/physics/queries.h"
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
@@ -6,8 +7,12 @@
 #include "game/core/scenes/scene_navigator.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/bot_manager.h"
+#include "game/npc/bots/location_provider.h"
 #include "game/players/player.h"
+#include "game/props/prop_item.h"
 #include "game/save/save_system.h"
+#include "game/vehicles/seats/car_seat_avatar_controllers.h"
+#include "game/weapons/damage/breakable_object.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 
@@ -23,7 +28,6 @@ struct Viewpoint {
   const char* name;
   Vec3 at;
   float yaw;
-  bool withinBudget = true;  ///< False for a view over the whole town, which is measured only.
 };
 
 /// The town as a visitor sees it, district by district.
@@ -37,7 +41,8 @@ class Town : public Play {
     EnterScene(zvSceneNavigator::voveriz());
     if (const auto overview = Find("overview camera")) overview->SetActive(false);
     // The frogs waiting at home and on the plinths are not the town's to pay for.
-    Find("characters")->SetActive(false);
+    characters = Find("characters");
+    characters->SetActive(false);
     camera = Spawn(R"({"template": "camera/scene"})");
   }
 
@@ -50,6 +55,7 @@ class Town : public Play {
   }
 
   Ref<SceneObject> camera;
+  Ref<SceneObject> characters;
 };
 
 TEST_F(Town, EveryDistrictLooksLikeATownWithinTheBudgetOfAView) {
@@ -58,12 +64,11 @@ TEST_F(Town, EveryDistrictLooksLikeATownWithinTheBudgetOfAView) {
                              {"shore", {24, 4, -184}, 205},  {"park", {-74, 4, 6}, 315},
                              {"gardens", {46, 3, -66}, 185}, {"ring_and_ramp", {63, 3, 6}, 0},
                              {"car_park", {0, 4, 76}, 0},    {"tower_roof", {13, 24, 4}, 200},
-                             {"spawn", {0, 3, -2}, 180},     {"from_the_beach", {-20, 3, -212}, 20, false}};
+                             {"spawn", {0, 3, -2}, 180},     {"from_the_beach", {-20, 3, -212}, 20}};
   for (const Viewpoint& view : views) {
     const FrameCost cost = Look(view);
     fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles; shadows {:>3} and {:>6}\n", view.name, cost.drawCalls,
                cost.triangles, cost.shadowDrawCalls, cost.shadowTriangles);
-    if (!view.withinBudget) continue;
     EXPECT_LE(cost.triangles, kMostTriangles) << view.name;
     EXPECT_LE(cost.drawCalls, kMostDrawCalls) << view.name;
   }
@@ -131,6 +136,30 @@ TEST_F(TownOnFoot, TwentyTownsfolkLiveInTownAtFullDensity) {
     return count;
   };
   EXPECT_TRUE(RunUntil([&] { return bots() == 20; }, 20)) << bots();
+}
+
+TEST_F(Town, TheTownsfolkCanWalkToEveryPlaceTheyAreSentTo) {
+  const auto beacons = FindAllInScenes<zvLocationBeacon>();
+  ASSERT_GE(beacons.Count(), 20);
+  for (const auto& beacon : beacons) {
+    const Vec3 at = beacon->Owner()->Position();
+    const auto walkable = Navigation::Get().NearestPoint(at, 3);
+    EXPECT_TRUE(walkable) << beacon->Owner()->Name() << fmt::format(" at {}", at);
+  }
+}
+
+TEST_F(Town, WithinTenSecondsRunFromHomeThereIsSomethingToThrowToBreakAndToDrive) {
+  constexpr float kTenSecondsRun = 38;
+  characters->SetActive(true);
+  const Vec3 home = Find("green frog's home")->Position();
+  const auto near = [&](const auto& components) {
+    int count = 0;
+    for (const auto& component : components) count += Distance(component->Owner()->Position(), home) < kTenSecondsRun;
+    return count;
+  };
+  EXPECT_GE(near(FindAllInScenes<zvPropItem>()), 10) << "to pick up and throw";
+  EXPECT_GE(near(FindAllInScenes<zvBreakableObject>()), 3) << "to break";
+  EXPECT_GE(near(FindAllInScenes<zvCarDriverAvatarController>()), 1) << "to drive";
 }
 
 }  // namespace

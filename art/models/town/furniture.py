@@ -11,8 +11,8 @@ LAMPLIGHT = Material("lamplight", glow="gold")
 @asset
 def lamp():
     post = lathe([(0.2, 0), (0.07, 0.7), (0.06, 3.2), (0.2, 3.35), (0, 3.35)], "navy", sides=5)
-    lantern = lathe([(0.17, 3.35), (0.28, 3.85)], "cream", sides=6).made_of(LAMPLIGHT)
-    cap = cone(0.4, 0.3, "navy", sides=6).at(y=3.85) + cone(0.07, 0.14, "gold", sides=4).at(y=4.12)
+    lantern = lathe([(0.17, 3.35), (0.28, 3.85)], "cream", sides=5).made_of(LAMPLIGHT)
+    cap = cone(0.4, 0.3, "navy", sides=5).at(y=3.85) + cone(0.07, 0.14, "gold", sides=4).at(y=4.12)
     return post + lantern + cap + box(0.6, 0.05, 0.05, "navy").at(y=3)
 
 
@@ -53,8 +53,8 @@ def fountain():
     arch = [(0, 2.45, 0.05), (0, 2.85, 0.4), (0, 2.8, 0.85), (0, 2.2, 1.3), (0, 1.3, 1.58), (0, 0.4, 1.7)]
     jet = tube(arch, [0.03, 0.05, 0.06, 0.06, 0.05, 0.04], "sky", sides=4)
     jet += cone(0.24, 0.14, "white", 6).at(0, 0.39, 1.7)
-    pool = lathe(basin, ["stone", "white", "white", "white", "stone", "water"], sides=16)
-    return pool + lathe(bowl, ["stone"] * 3 + ["white"] * 3 + ["water"]) + spout + jet.ringed(5)
+    pool = lathe(basin, ["stone", "white", "white", "white", "stone", "water"], sides=12)
+    return pool + lathe(bowl, ["stone"] * 3 + ["white"] * 3 + ["water"], sides=10) + spout + jet.ringed(4)
 
 
 @asset

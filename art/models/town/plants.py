@@ -21,7 +21,7 @@ def _trunk(radius, height):
 def tree(colour):
     puffs = [(0, 0.45, 0, 1.4), (1.15, -0.3, 0.3, 1), (-1, -0.2, 0.5, 1.05), (0, -0.3, -1.1, 1.1), (0.2, -0.5, 1, 0.8)]
     branch = tube([(0, 1.5, 0), (0.55, 2, 0.1), (0.9, 2.7, 0.2)], [0.14, 0.11, 0.09], "brown", sides=4)
-    return _trunk(0.26, 2.8) + branch + _foliage(puffs, colour, 100).at(y=3.5)
+    return _trunk(0.26, 2.8) + branch + _foliage(puffs, colour, 72).at(y=3.5)
 
 
 @asset

@@ -13,7 +13,7 @@ def jetty():
     deck = box(JETTY_WIDTH, 0.2, JETTY_LENGTH, "wood").at(y=-0.2, z=JETTY_LENGTH / 2)
     seams = patch(JETTY_WIDTH - 0.1, 0.05, "brown").row(JETTY_LENGTH - 1, z=1).at(y=0.005, z=JETTY_LENGTH / 2)
     pile = cylinder(0.16, JETTY_DEPTH + 0.9, "brown", sides=5).at(y=-JETTY_DEPTH)
-    piles = pile.at(x=JETTY_WIDTH / 2 - 0.1).paired().row(10, z=4).at(z=JETTY_LENGTH / 2)
+    piles = pile.at(x=JETTY_WIDTH / 2 - 0.1).paired().row(7, z=5.8).at(z=JETTY_LENGTH / 2)
     rail = tube([(JETTY_WIDTH / 2 - 0.1, 0.9, 1), (JETTY_WIDTH / 2 - 0.1, 0.9, JETTY_LENGTH - 0.2)], 0.05, "white", 4)
     bollards = cylinder(0.14, 0.45, "charcoal", sides=6).at(x=1, z=JETTY_LENGTH - 0.5).paired()
     buoy = torus(0.32, 0.08, "red", sides=10, thickness_sides=4).turned(x=90)
@@ -52,6 +52,6 @@ def deckchair():
 
 @asset
 def sandcastle():
-    tower = cylinder(0.25, 0.5, "sand", sides=7) + cone(0.28, 0.25, "sand", 7).at(y=0.5)
+    tower = cylinder(0.25, 0.5, "sand", sides=5) + cone(0.28, 0.25, "sand", 5).at(y=0.5)
     flag = tube([(0, 0.75, 0), (0, 1.1, 0)], 0.01, "brown", 3) + panel(0.18, 0.12, "red").at(0.09, 0.97)
-    return box(1.2, 0.3, 1.2, "sand", bevel=0.08) + tower.at(-0.35, 0.3, -0.35).ringed(4) + flag + dome(0.3, "sand", 7).at(y=0.3)
+    return box(1.2, 0.3, 1.2, "sand", bevel=0.08) + tower.at(-0.35, 0.3, -0.35).ringed(4) + flag + dome(0.3, "sand", 5).at(y=0.3)

@@ -30,7 +30,7 @@ def _give_way_line():
 def _footway():
     """Along the +x edge."""
     rows = [[(HALF - across, y, z) for z in (HALF, -HALF)] for across, y in FOOTWAY_SECTION]
-    joints = patch(FOOTWAY - KERB_WIDTH, 0.05, "silver").row(4, z=TILE / 4)
+    joints = patch(FOOTWAY - KERB_WIDTH, 0.05, "silver").row(3, z=TILE / 3)
     joints = joints.at(HALF - (FOOTWAY - KERB_WIDTH) / 2, KERB_HEIGHT + 0.008)
     return loft(rows, FOOTWAY_COLOURS, closed=False, crease=20) + joints
 

@@ -8,7 +8,12 @@ namespace game {
 
 /// What a controller and the held props ask of their prop framework in each frame.
 struct zvPropFrameworkInput {
-  void Reset() { *this = {}; }
+  /// Clears the requests; the aim and core points stay where they were last put.
+  void Reset() {
+    useAim = usePour = useAttack = useExamine = false;
+    movementFactor = 0;
+    aimUp = kUp;
+  }
 
   bool useAim = false;
   bool usePour = false;

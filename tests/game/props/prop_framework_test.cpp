@@ -1,3 +1,4 @@
+#include "game/players/players_test.h"
 #include "game/props/avatar_prop_framework.h"
 #include "game/props/avatar_targeting_system.h"
 #include "support/engine_test.h"
@@ -34,6 +35,27 @@ TEST_F(PropFramework, TheHoldStyleFollowsTheInputInOrderOfPrecedence) {
     EXPECT_FALSE(framework->input.useAttack) << "an attack is taken once";
     EXPECT_FALSE(aim && framework->input.usePour) << "aiming clears a pour";
   }
+}
+
+// A framework starts when it is first asked for a placement, which may be after its controller filled the input.
+TEST_F(PropFramework, StartingClearsTheRequestsButKeepsTheAimAndCorePoints) {
+  const auto framework = Spawn(R"({"components": {"zvAvatarPropFramework": {}}})")->Get<zvAvatarPropFramework>();
+  framework->avatarController = SceneObject::Create("controller")->Add<PuppetController>();
+  const Vec3 aim(3, 1, 7);
+  const Vec3 core(0, 0.5f, 0);
+  framework->input.targetPosition = aim;
+  framework->input.corePosition = core;
+  framework->input.useAim = framework->input.usePour = framework->input.useExamine = true;
+  framework->input.movementFactor = 1;
+  framework->input.aimUp = kRight;
+
+  EXPECT_EQ(framework->GetCurrentPlacementStyle(), zvPropHoldStyle::HOLD);
+  const zvPropFrameworkInput& input = framework->input;
+  EXPECT_EQ(input.targetPosition, aim);
+  EXPECT_EQ(input.corePosition, core);
+  EXPECT_FALSE(input.useAim || input.usePour || input.useAttack || input.useExamine);
+  EXPECT_EQ(input.movementFactor, 0);
+  EXPECT_EQ(input.aimUp, kUp);
 }
 
 TEST_F(PropFramework, TheTargetingSystemTurnsItsRayIntoAngles) {

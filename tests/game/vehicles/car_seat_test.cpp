@@ -61,5 +61,16 @@ TEST_F(CarSeat, SteersTowardsTheWheelAndLeavesTheCarOnItsHandbrake) {
   EXPECT_EQ(seat->carInput().forward, 0);
 }
 
+TEST_F(CarSeat, ASeatWithoutItsCarStillTakesTheDriversInputAndLetsThemGo) {
+  seat->vehicle = nullptr;
+  seat->avatarFocusTarget = SceneObject::Create("focus");
+  seat->carInput().forward = 1;
+  seat->carInput().steer = -1;
+  seat->ProcessUpdate(nullptr);
+  EXPECT_EQ(seat->avatarFocusTarget->Position(), kZero) << "no car, nothing to look ahead of";
+  seat->Unsubscribe();
+  EXPECT_EQ(seat->carInput().forward, 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -67,6 +67,8 @@ void zvCarDriverAvatarController::UpdateCarInput() {
   constexpr float kPressed = 0.1f;  // Of a pedal's travel.
   constexpr float kSteerRate = 10;  // Share of the gap a second.
 
+  // A seat whose car was never set, or has gone, only carries its avatar.
+  if (!vehicle) return;
   const float s = Clamp(flipSteering ? -_carInput.steer : _carInput.steer, -1.0f, 1.0f);
   const float a = Clamp(_carInput.forward, 0.0f, 1.0f);
   const float b = Clamp(-_carInput.reverse, 0.0f, 1.0f);
@@ -102,7 +104,7 @@ void zvCarDriverAvatarController::UpdateFocusTarget() {
   constexpr float kSteerYaw = 50;
   constexpr float kHeight = 0.5f;
   constexpr float kAhead = 30;
-  if (!avatarFocusTarget) return;
+  if (!avatarFocusTarget || !vehicle) return;
   const Ref<SceneObject> car = vehicle->cachedTransform();
   Vec3 direction = AngleAxis(_carInput.lookY * kLookPitch, car->Right()) * car->Forward();
   direction = AngleAxis(_carInput.steer * kSteerYaw + _carInput.lookX * kLookYaw, car->Up()) * direction;
