@@ -12,7 +12,7 @@ struct ShipEngine {
   float currentThrust = 0;  ///< 0 to 1.
 };
 
-// TODO(vehicles): the hull's steering and thrust through the water; only what a boat's sound reads of its engines.
+// TODO(boats): the hull's steering and thrust through the water; only what a boat's sound reads of its engines.
 /// Drives a hull through water with its rudders and engines.
 class ShipController final : public Component {
   ZV_TYPE(ShipController, Component);

@@ -5,7 +5,7 @@
 namespace game {
 
 /// Keeps the trophies.
-// TODO(activities): only declared.
+// TODO(trophies): only declared.
 class zvTrophyManager {
  public:
   /// Accepted and ignored.

@@ -6,7 +6,7 @@ namespace game {
 
 /// The root of a frog of the older kind.
 class zvFrogPlayer : public Component {
-  // TODO(frog): the frog itself.
+  // TODO(older frogs): the frog itself.
   ZV_TYPE(zvFrogPlayer, Component);
 };
 

@@ -8,7 +8,7 @@ class zvFrogPlacement;
 class zvFrogPlayer;
 
 /// The base of what a frog controls from a seat.
-// TODO(frog): only declared.
+// TODO(older frogs): only declared.
 class zvPlacementBehaviour : public Component {
   ZV_TYPE(zvPlacementBehaviour, Component);
 

@@ -6,7 +6,7 @@
 namespace game {
 
 /// Tells whose limb a body is.
-// TODO(npc): the other questions.
+// TODO(limb detection): the other questions.
 struct zvLimbDetection {
   static bool IsPlayerBody(const Ref<RigidBody>& body) {
     return body && (body->Owner()->Tag() == "PlayerController" || body->Owner()->Tag() == "PlayerLimb");

@@ -5,7 +5,7 @@
 namespace game {
 
 /// The ground of a gang of NPCs.
-// TODO(npc): only declared.
+// TODO(gangs): only declared.
 class zvNPCTerritory : public Component {
   ZV_TYPE(zvNPCTerritory, Component);
 

@@ -113,6 +113,8 @@ TEST_F(CarPhysics, AWallDentsTheBodyWithinItsLimit) {
   const auto damage = car->Get<VehicleDamage>();
   const auto mesh = car->Owner()->Find("body")->Get<MeshRenderer>()->OwnMesh();
   const List<Vec3> before = mesh->positions;
+  const List<Vec4> paintBefore = mesh->colors;
+  ASSERT_EQ(paintBefore.Count(), before.Count()) << "the body's colours are in its vertices";
   Spawn(R"({"layer": "Building", "position": [0, 1, -520], "scale": [20, 2, 1], "components": {"BoxCollider": {}}})");
   car->throttleInput = 1;
   EXPECT_TRUE(RunUntil([&] { return damage->meshDamage() > 0; }, 10));
@@ -120,8 +122,26 @@ TEST_F(CarPhysics, AWallDentsTheBodyWithinItsLimit) {
   for (int i = 0; i < before.Count(); ++i) furthest = std::max(furthest, Distance(before[i], mesh->positions[i]));
   EXPECT_GT(furthest, 0.01f) << "dented";
   EXPECT_LE(furthest, damage->maxDisplacement + 1e-4f);
+
+  // The damage darkens the paint where it struck, and never turns it another colour.
+  int darker = 0;
+  for (int i = 0; i < paintBefore.Count(); ++i) {
+    const Vec4 now = mesh->colors[i];
+    const Vec4 was = paintBefore[i];
+    for (int channel = 0; channel < 3; ++channel) {
+      ASSERT_LE(now[channel], was[channel] + 1e-5f) << "vertex " << i << " lost its colour";
+      ASSERT_NEAR(now[channel] * was[(channel + 1) % 3], now[(channel + 1) % 3] * was[channel], 1e-5f)
+          << "vertex " << i << " changed its hue";
+    }
+    if (now.r + now.g + now.b < was.r + was.g + was.b - 0.01f) ++darker;
+  }
+  EXPECT_GT(darker, 0) << "the dent shows";
+  damage->FillChannel();
+  EXPECT_LT(mesh->colors[0].r, paintBefore[0].r) << "a wreck is dark all over";
+
   damage->SetEnabled(false);
   EXPECT_EQ(mesh->positions, before) << "a disabled car is whole again";
+  EXPECT_EQ(mesh->colors, paintBefore) << "and its paint too";
 }
 
 TEST(CommonTools, BiasBendsTheLineThroughItsMiddle) {

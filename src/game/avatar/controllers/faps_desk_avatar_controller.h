@@ -6,7 +6,7 @@
 namespace game {
 
 /// The seat at the desk where items are picked.
-// TODO(props): only declared.
+// TODO(placing): only declared.
 class zvFAPSDeskAvatarController : public zvSeatedAvatarController {
   ZV_TYPE(zvFAPSDeskAvatarController, zvSeatedAvatarController);
 };

@@ -14,7 +14,7 @@ enum class zvIPACSAvatarMutationType { ZOMBIE, PURGE, LOVE };
 ZV_ENUM(zvIPACSAvatarMutationType, ZOMBIE, PURGE, LOVE);
 
 /// Something that a character can be turned into: a costume, and a way to move.
-// TODO(tools): the tools that a mutation hands out and takes back.
+// TODO(mutations): the tools that a mutation hands out and takes back.
 class zvIPACSAvatarMutation : public zvScriptableObject {
   ZV_TYPE(zvIPACSAvatarMutation, zvScriptableObject);
 

@@ -12,6 +12,47 @@ ZV_DESCRIBE(zvCharacterFace, "zvPose") {
   ZV_OPERATIONS(Pain, Grin, Love, CloseEyes, OpenEyes, CloseMouth, OpenMouth, EndBlinking);
 }
 
+// What every face does
+
+void zvFaceAnimations::AddLids(zvBlendShapeController& controller) {
+  for (bsOpenShutAnimation* lid : {&leftEyeTop, &rightEyeTop, &leftEyeBottom, &rightEyeBottom}) {
+    lid->SetMinMax(kLidsMinimum, kLidsShut);
+    controller.AddAnimation(*lid);
+  }
+}
+
+bool zvFaceAnimations::AddMouth(zvBlendShapeController& controller, bool animateMouth) {
+  if (!animateMouth) return false;
+  const bool hasMouth = controller.blendShapesByName.Contains(mouth.name);
+  const bool hasSmile = controller.blendShapesByName.Contains(smile.name);
+  controller.AddAnimation(mouth);
+  controller.AddAnimation(smile);
+  return hasMouth || hasSmile;
+}
+
+void zvFaceAnimations::Apply(const zvFacialExpression& expression, float speed, zvTweenMode mode) {
+  leftEyeTop.AnimateToValue(expression.leftEye.eyeLid, speed, mode);
+  leftEyeBottom.AnimateToValue(expression.leftEye.eyeBottom, speed, mode);
+  rightEyeTop.AnimateToValue(expression.rightEye.eyeLid, speed, mode);
+  rightEyeBottom.AnimateToValue(expression.rightEye.eyeBottom, speed, mode);
+  mouth.AnimateToValue(expression.mouth, speed, mode);
+  smile.AnimateToValue(expression.smile, speed, mode);
+}
+
+void zvFaceAnimations::CloseEyes() {
+  for (bsOpenShutAnimation* lid : {&leftEyeTop, &rightEyeTop, &leftEyeBottom, &rightEyeBottom})
+    lid->AnimateToValue(kLidsShut, 0.1f, zvTweenMode::InBack);
+}
+
+void zvFaceAnimations::OpenEyes(const zvFacialExpression& resting) {
+  // The left eye opens at a pace of its own, the right one at a steady pace.
+  const float left = RandomRange(0.0f, 0.1f) - 0.05f + 0.1f;
+  leftEyeTop.AnimateToValue(resting.leftEye.eyeLid, left, zvTweenMode::InBack);
+  rightEyeTop.AnimateToValue(resting.rightEye.eyeLid, 0.1f, zvTweenMode::InBack);
+  leftEyeBottom.AnimateToValue(resting.leftEye.eyeBottom, left, zvTweenMode::InBack);
+  rightEyeBottom.AnimateToValue(resting.rightEye.eyeBottom, 0.1f, zvTweenMode::InBack);
+}
+
 // Blinking
 
 Routine zvBlinkTask::Blink() {
@@ -40,24 +81,14 @@ void zvBlinkTask::StartBlinking() {
 
 void zvCharacterFace::Started() {
   Base::Started();
-  for (bsOpenShutAnimation* lid : {&leftEyeTop, &rightEyeTop, &leftEyeBottom, &rightEyeBottom}) {
-    lid->SetMinMax(kLidsMinimum, kLidsShut);
-    AddAnimation(*lid);
-  }
+  Animations().AddLids(*this);
   AddMouth();
   started = true;
   expressionDuration = -1;
   ApplyFaceExpression(restingFace, 0.075f, zvTweenMode::None);
 }
 
-void zvCharacterFace::AddMouth() {
-  if (!animateMouth) return;
-  const bool hasMouth = blendShapesByName.Contains(mouth.name);
-  const bool hasSmile = blendShapesByName.Contains(smile.name);
-  AddAnimation(mouth);
-  AddAnimation(smile);
-  animateMouth = hasMouth || hasSmile;
-}
+void zvCharacterFace::AddMouth() { animateMouth = Animations().AddMouth(*this, animateMouth); }
 
 void zvCharacterFace::Frame() {
   if (!enableBlendShapes) return;
@@ -94,27 +125,12 @@ void zvCharacterFace::EndBlinking() {
   currentBlinkTask.reset();
 }
 
-void zvCharacterFace::CloseEyes() {
-  for (bsOpenShutAnimation* lid : {&leftEyeTop, &rightEyeTop, &leftEyeBottom, &rightEyeBottom})
-    lid->AnimateToValue(kLidsShut, 0.1f, zvTweenMode::InBack);
-}
+void zvCharacterFace::CloseEyes() { Animations().CloseEyes(); }
 
-void zvCharacterFace::OpenEyes() {
-  // The left eye opens at a pace of its own, the right one at a steady pace.
-  const float left = RandomRange(0.0f, 0.1f) - 0.05f + 0.1f;
-  leftEyeTop.AnimateToValue(restingFace.leftEye.eyeLid, left, zvTweenMode::InBack);
-  rightEyeTop.AnimateToValue(restingFace.rightEye.eyeLid, 0.1f, zvTweenMode::InBack);
-  leftEyeBottom.AnimateToValue(restingFace.leftEye.eyeBottom, left, zvTweenMode::InBack);
-  rightEyeBottom.AnimateToValue(restingFace.rightEye.eyeBottom, 0.1f, zvTweenMode::InBack);
-}
+void zvCharacterFace::OpenEyes() { Animations().OpenEyes(restingFace); }
 
 void zvCharacterFace::ApplyFaceExpression(const zvFacialExpression& expression, float speed, zvTweenMode mode) {
-  leftEyeTop.AnimateToValue(expression.leftEye.eyeLid, speed, mode);
-  leftEyeBottom.AnimateToValue(expression.leftEye.eyeBottom, speed, mode);
-  rightEyeTop.AnimateToValue(expression.rightEye.eyeLid, speed, mode);
-  rightEyeBottom.AnimateToValue(expression.rightEye.eyeBottom, speed, mode);
-  mouth.AnimateToValue(expression.mouth, speed, mode);
-  smile.AnimateToValue(expression.smile, speed, mode);
+  Animations().Apply(expression, speed, mode);
 }
 
 }  // namespace game

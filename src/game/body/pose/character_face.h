@@ -26,6 +26,26 @@ struct zvFacialExpression {
   float smile = 0;
 };
 
+/// The lids, mouth and smile of a face, which every kind of face moves alike.
+struct zvFaceAnimations {
+  static constexpr float kLidsShut = 100;
+  static constexpr float kLidsMinimum = 20;
+
+  bsOpenShutAnimation& leftEyeTop;
+  bsOpenShutAnimation& rightEyeTop;
+  bsOpenShutAnimation& leftEyeBottom;
+  bsOpenShutAnimation& rightEyeBottom;
+  bsOpenShutAnimation& mouth;
+  bsOpenShutAnimation& smile;
+
+  void AddLids(zvBlendShapeController& controller);
+  /// Answers whether the mouth still moves: only while the skin has a mouth or a smile.
+  bool AddMouth(zvBlendShapeController& controller, bool animateMouth);
+  void Apply(const zvFacialExpression& expression, float speed, zvTweenMode mode);
+  void CloseEyes();
+  void OpenEyes(const zvFacialExpression& resting);
+};
+
 /// One loop of blinking, which runs until it is stopped or the face stops drawing its blend shapes.
 class zvBlinkTask : public std::enable_shared_from_this<zvBlinkTask> {
  public:
@@ -49,8 +69,6 @@ class zvCharacterFace : public zvBlendShapeController {
   ZV_TYPE(zvCharacterFace, zvBlendShapeController);
 
  public:
-  static constexpr float kLidsShut = 100;
-  static constexpr float kLidsMinimum = 20;
   static constexpr float kLoveSeconds = 3;
 
   std::shared_ptr<zvBlinkTask> currentBlinkTask;
@@ -93,6 +111,7 @@ class zvCharacterFace : public zvBlendShapeController {
 
  private:
   void ShowExpression(float duration, const zvFacialExpression& expression, float speed, zvTweenMode mode);
+  zvFaceAnimations Animations() { return {leftEyeTop, rightEyeTop, leftEyeBottom, rightEyeBottom, mouth, smile}; }
 
   zvLazyStopWatch _expressionTime;
 };

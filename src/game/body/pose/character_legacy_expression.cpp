@@ -12,24 +12,14 @@ ZV_DESCRIBE(zvCharacterLegacyExpression, "zvPose") {
 
 void zvCharacterLegacyExpression::Started() {
   Base::Started();
-  for (bsOpenShutAnimation* lid : Lids()) {
-    lid->SetMinMax(zvCharacterFace::kLidsMinimum, zvCharacterFace::kLidsShut);
-    AddAnimation(*lid);
-  }
+  Animations().AddLids(*this);
   AddMouth();
   started = true;
   expressionDuration = -1;
   ApplyFaceExpression(restingFace, 0.075f, zvTweenMode::None);
 }
 
-void zvCharacterLegacyExpression::AddMouth() {
-  if (!animateMouth) return;
-  const bool hasMouth = blendShapesByName.Contains(mouth.name);
-  const bool hasSmile = blendShapesByName.Contains(smile.name);
-  AddAnimation(mouth);
-  AddAnimation(smile);
-  animateMouth = hasMouth || hasSmile;
-}
+void zvCharacterLegacyExpression::AddMouth() { animateMouth = Animations().AddMouth(*this, animateMouth); }
 
 void zvCharacterLegacyExpression::Frame() {
   if (!enableBlendShapes) return;
@@ -70,26 +60,13 @@ void zvCharacterLegacyExpression::Grin(float duration) {
   ApplyFaceExpression(grin, 1, zvTweenMode::InBack);
 }
 
-void zvCharacterLegacyExpression::CloseEyes() {
-  for (bsOpenShutAnimation* lid : Lids()) lid->AnimateToValue(zvCharacterFace::kLidsShut, 0.1f, zvTweenMode::InBack);
-}
+void zvCharacterLegacyExpression::CloseEyes() { Animations().CloseEyes(); }
 
-void zvCharacterLegacyExpression::OpenEyes() {
-  const float left = RandomRange(0.0f, 0.1f) - 0.05f + 0.1f;
-  leftEyeTop.AnimateToValue(restingFace.leftEye.eyeLid, left, zvTweenMode::InBack);
-  rightEyeTop.AnimateToValue(restingFace.rightEye.eyeLid, 0.1f, zvTweenMode::InBack);
-  leftEyeBottom.AnimateToValue(restingFace.leftEye.eyeBottom, left, zvTweenMode::InBack);
-  rightEyeBottom.AnimateToValue(restingFace.rightEye.eyeBottom, 0.1f, zvTweenMode::InBack);
-}
+void zvCharacterLegacyExpression::OpenEyes() { Animations().OpenEyes(restingFace); }
 
 void zvCharacterLegacyExpression::ApplyFaceExpression(const zvFacialExpression& expression, float speed,
                                                       zvTweenMode mode) {
-  leftEyeTop.AnimateToValue(expression.leftEye.eyeLid, speed, mode);
-  leftEyeBottom.AnimateToValue(expression.leftEye.eyeBottom, speed, mode);
-  rightEyeTop.AnimateToValue(expression.rightEye.eyeLid, speed, mode);
-  rightEyeBottom.AnimateToValue(expression.rightEye.eyeBottom, speed, mode);
-  mouth.AnimateToValue(expression.mouth, speed, mode);
-  smile.AnimateToValue(expression.smile, speed, mode);
+  Animations().Apply(expression, speed, mode);
 }
 
 }  // namespace game

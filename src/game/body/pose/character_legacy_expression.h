@@ -45,7 +45,7 @@ class zvCharacterLegacyExpression : public zvBlendShapeController {
   void Frame() override;
 
  private:
-  List<bsOpenShutAnimation*> Lids() { return {&leftEyeTop, &rightEyeTop, &leftEyeBottom, &rightEyeBottom}; }
+  zvFaceAnimations Animations() { return {leftEyeTop, rightEyeTop, leftEyeBottom, rightEyeBottom, mouth, smile}; }
 
   zvLazyStopWatch _expressionTime;
 };

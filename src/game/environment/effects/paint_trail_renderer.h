@@ -5,7 +5,7 @@
 namespace game {
 
 /// Draws tyre marks, strokes and drops of paint on the ground.
-// TODO(fire): only declared.
+// TODO(paint trails): only declared.
 class zvPaintTrailRenderer : public Component {
   ZV_TYPE(zvPaintTrailRenderer, Component);
 

@@ -6,7 +6,7 @@ namespace game {
 
 /// Floats a boat's hull on the waves. Its world object enables it only while it is in a water zone.
 class FloatingHull : public Component {
-  // TODO(vehicles): the forces on the hull.
+  // TODO(boats): the forces on the hull.
   ZV_TYPE(FloatingHull, Component);
 };
 

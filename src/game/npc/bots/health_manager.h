@@ -22,7 +22,7 @@ class zvMEDSProfile : public zvScriptableObject {
 /// Turns what hits an avatar into damage.
 class zvHealthManager : public zvAvatarPhysiologyComponent {
  public:
-  // TODO(bots): the MEMO explosive-impact event, and damage by the explosion's fall-off.
+  // TODO(explosion damage): the MEMO explosive-impact event, and damage by the explosion's fall-off.
   void ExplosiveImpact(const zvExplosionImpact& impact);
   /// A shot's damage by where it struck, handed to the active controller and taken from health.
   void ProcessBallisticImpact(const zvBallisticImpact& impact, zvPhysiologyDamageTier tier, float impactMultiplier);

@@ -13,7 +13,7 @@ ZV_ENUM(zvFAPSFileType, ANY, Object, Character, Creature, Vehicle);
 ZV_FLAGS(zvFAPSFileType);
 
 /// The shape of the volume in which an item is placed.
-// TODO(props): the gizmo that draws and steers it.
+// TODO(placing): the gizmo that draws and steers it.
 enum class zvGizmoShape { CIRCLE, SQUARE, DOT, SQUARE_DOT };
 ZV_ENUM(zvGizmoShape, CIRCLE, SQUARE, DOT, SQUARE_DOT);
 

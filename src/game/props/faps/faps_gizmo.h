@@ -5,7 +5,7 @@
 namespace game {
 
 /// Where a spawnable item was placed, and the volume that must be clear to place something there again.
-// TODO(props): the gizmo's shape by its identity's parameters, its drawing and its placement.
+// TODO(placing): the gizmo's shape by its identity's parameters, its drawing and its placement.
 class zvFAPSGizmo : public Component {
   ZV_TYPE(zvFAPSGizmo, Component);
 

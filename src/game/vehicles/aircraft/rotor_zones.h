@@ -6,7 +6,7 @@
 namespace game {
 
 /// The base of the zones where an aircraft's blades spin, which break when they strike something.
-// TODO(vehicles): the blade hits, and the debris pieces set free when the blades break.
+// TODO(aircraft): the blade hits, and the debris pieces set free when the blades break.
 class zvRotorZone : public Component {
   ZV_TYPE(zvRotorZone, Component);
 
@@ -39,7 +39,7 @@ class zvDroneRotorZone : public zvRotorZone {
 };
 
 /// Flies a helicopter.
-// TODO(vehicles): the flight; only its main rotor, which the breakable helicopter watches.
+// TODO(aircraft): the flight; only its main rotor, which the breakable helicopter watches.
 class zvHelicopterSystem : public Component {
   ZV_TYPE(zvHelicopterSystem, Component);
 
@@ -48,7 +48,7 @@ class zvHelicopterSystem : public Component {
 };
 
 /// Flies a camera drone.
-// TODO(vehicles): the flight; only its rotors, which the breakable drone watches.
+// TODO(aircraft): the flight; only its rotors, which the breakable drone watches.
 class zvFantomDroneVehicle : public Component {
   ZV_TYPE(zvFantomDroneVehicle, Component);
 

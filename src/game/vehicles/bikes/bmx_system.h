@@ -5,7 +5,7 @@
 namespace game {
 
 /// Dents a bicycle's or moped's frame where it is hit.
-// TODO(vehicles): the dents; only what the breakable bike asks for.
+// TODO(bikes): the dents; only what the breakable bike asks for.
 class zvBMXDamage : public Component {
   ZV_TYPE(zvBMXDamage, Component);
 
@@ -14,7 +14,7 @@ class zvBMXDamage : public Component {
 };
 
 /// Drives a bicycle or moped, and reports what it runs into.
-// TODO(vehicles): the two-wheeler physics; only the impact report that the breakable bike listens to.
+// TODO(bikes): the two-wheeler physics; only the impact report that the breakable bike listens to.
 class zvBMXSystem : public Component {
   ZV_TYPE(zvBMXSystem, Component);
 

@@ -30,7 +30,7 @@ void zvVehicleVisualEffects::Initialize() {
 void zvVehicleVisualEffects::ActivateControls(const Ref<zvAvatar>& avatar) {
   Base::ActivateControls(avatar);
   m_vehicle = Get<VehicleController>();
-  // TODO(vehicles): without a car, take the two-wheeler physics (`m_bmx`, `isBMX`) once it exists.
+  // TODO(bikes): without a car, take the two-wheeler physics (`m_bmx`, `isBMX`) once it exists.
   isBMX = false;
   if (headLamps.IsEmpty()) lightsEnabled = false;
   for (const auto& lamp : headLamps) {

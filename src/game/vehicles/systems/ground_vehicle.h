@@ -4,7 +4,7 @@
 
 namespace game {
 
-// TODO(vehicles): the ground vehicle's own driving; only the inputs that its controllable writes.
+// TODO(ground vehicles): the ground vehicle's own driving; only the inputs that its controllable writes.
 /// A simple driven body that steers and pushes itself from two inputs.
 class zvGroundVehicle : public Component {
   ZV_TYPE(zvGroundVehicle, Component);

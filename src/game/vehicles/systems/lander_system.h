@@ -4,7 +4,7 @@
 
 namespace game {
 
-// TODO(vehicles): the lander's flight; only the engine loudness that its sound follows.
+// TODO(landers): the lander's flight; only the engine loudness that its sound follows.
 /// Flies the lunar lander on its thrusters.
 class zvLanderSystem : public Component {
   ZV_TYPE(zvLanderSystem, Component);

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// TODO(vehicles): the segway's balance and drive; only the engine sound's loudness and pitch that its sound follows.
+// TODO(segways): the segway's balance and drive; only the engine sound's loudness and pitch that its sound follows.
 /// Balances and drives a segway.
 class zvSegwaySystem : public Component {
   ZV_TYPE(zvSegwaySystem, Component);

@@ -122,7 +122,7 @@ class zvSegwayVehicleAudio : public zvVehicleAudioPlayer {
   void UpdateAudio() override;
 };
 
-// TODO(vehicles): the helicopter's audio (`zvHelicopterVehicleAudio`: engine after the main rotor's speed, warning
+// TODO(aircraft): the helicopter's audio (`zvHelicopterVehicleAudio`: engine after the main rotor's speed, warning
 // while a rotor is broken) comes with its rotors.
 
 }  // namespace game
