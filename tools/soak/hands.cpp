@@ -177,7 +177,7 @@ void Hands::Look(Hand hand, Vec2 direction) {
 
 void Hands::Plug(Hand pad) {
   std::optional<TestPad>& slot = PadSlot(pad);
-  if (!slot) slot.emplace(pad == Hand::FirstPad ? "Soak Pad One" : "Soak Pad Two");
+  if (!slot) slot.emplace(std::string(kPadNames[pad == Hand::FirstPad ? 0 : 1]));
 }
 
 void Hands::Unplug(Hand pad) { PadSlot(pad).reset(); }

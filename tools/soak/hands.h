@@ -16,6 +16,9 @@ namespace soak {
 
 using namespace engine;
 
+/// The names that the two pads are plugged in with.
+inline constexpr std::string_view kPadNames[] = {"Soak Pad One", "Soak Pad Two"};
+
 /// Which of the player's hands is on the game for the moment.
 enum class Hand { Keys, FirstPad, SecondPad, Fingers };
 

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <fstream>
@@ -21,17 +22,25 @@ namespace {
 
 constexpr double kFramesPerSecond = 60;
 
-/// Resident memory in megabytes: now, and the most so far.
-std::pair<double, double> Memory() {
-  std::ifstream status("/proc/self/status");
+/// Resident memory in megabytes.
+struct Resident {
   double now = 0;
-  double most = 0;
+  double most = 0;       ///< So far.
+  double anonymous = 0;  ///< Of `now`, what is no file's.
+  int threads = 0;
+};
+
+Resident Memory() {
+  std::ifstream status("/proc/self/status");
+  Resident resident;
   for (std::string line; std::getline(status, line);) {
-    const auto kilobytes = [&] { return std::atof(line.c_str() + line.find(':') + 1) / 1024; };
-    if (line.starts_with("VmRSS:")) now = kilobytes();
-    if (line.starts_with("VmHWM:")) most = kilobytes();
+    const double megabytes = std::atof(line.c_str() + line.find(':') + 1) / 1024;
+    if (line.starts_with("VmRSS:")) resident.now = megabytes;
+    if (line.starts_with("VmHWM:")) resident.most = megabytes;
+    if (line.starts_with("RssAnon:")) resident.anonymous = megabytes;
+    if (line.starts_with("Threads:")) resident.threads = std::atoi(line.c_str() + 8);
   }
-  return {now, most};
+  return resident;
 }
 
 struct Options {
@@ -78,9 +87,15 @@ int Soak(const Options& options) {
       ++played;
       const int trips = watch.CountOf(Activity::Leave);
       failure = watch.Look();
-      if (played == static_cast<long long>(kFramesPerSecond) * 60) memoryAtStart = Memory().first;
+      if (played == static_cast<long long>(kFramesPerSecond) * 60) memoryAtStart = Memory().now;
       if (options.trips > 0 && watch.CountOf(Activity::Leave) > trips) {
-        fmt::print("{:>18} {} back at the title: {:.1f} MB\n", "trip", trips + 1, Memory().first);
+        const Resident resident = Memory();
+        const struct mallinfo2 heap = mallinfo2();
+        fmt::print(
+            "{:>18} {} back at the title: {:.1f} MB, {:.1f} MB of it no file's, {:.1f} MB taken from the heap, {} "
+            "thread(s)\n",
+            "trip", trips + 1, resident.now, resident.anonymous,
+            static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), resident.threads);
       }
     }
     if (application.IsQuitting()) watch.Count(Activity::Quit);
@@ -92,10 +107,10 @@ int Soak(const Options& options) {
   }
 
   watch.Count(Activity::Unplug, player.unplugs);
-  const auto [memory, mostMemory] = Memory();
+  const Resident memory = Memory();
   fmt::print("{}", watch.Report());
   fmt::print("{:>18} {:.0f} MB after the first minute, {:.0f} MB at the end, {:.0f} MB at most\n", "memory",
-             memoryAtStart, memory, mostMemory);
+             memoryAtStart, memory.now, memory.most);
   if (options.trips > 0 && !travelled() && !failure) failure = "the traveller did not get through its trips";
   if (failure) {
     fmt::print(stderr, "soak: after {:.1f} minutes, {}\n", played / kFramesPerSecond / 60, *failure);

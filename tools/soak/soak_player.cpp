@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/app/screen.h"
+#include "engine/input/input_device.h"
 #include "engine/object/world.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -119,16 +120,18 @@ void SoakPlayer::End() {
 void SoakPlayer::Act() {
   if (_hands.Tick()) return;
   if (!InTown()) return PlanMenus();
-  // With several players, it plays as any of those whose hands are still on the game.
+  // With several players, it plays as any of those whose hands are still on the game. The universal player, who
+  // hears every pad, is told of every pad that goes, but keeps the keys and the screen.
   std::vector<Ref<zvPlayer>> playing;
   for (const Ref<zvPlayer>& someone : Players()) {
-    if (someone && someone->hasAvatar() && !someone->disconnected) playing.push_back(someone);
+    if (!someone || !someone->hasAvatar()) continue;
+    if (!someone->disconnected || game::zvPlayerManagement::IsUniversalPlayer(someone)) playing.push_back(someone);
   }
   if (playing.empty()) return PlanJoining();
   const Ref<zvPlayer> player = playing[_hands.Number(0, static_cast<int>(playing.size()) - 1)];
   const Ref<zvAvatar> frog = player->avatar;
   if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
-  if (frog->isSeated()) return PlanDriving();
+  if (frog->isSeated()) return PlanDriving(player);
   PlanOnFoot(player, frog);
 }
 
@@ -172,7 +175,8 @@ void SoakPlayer::PlanJoining() {
 }
 
 void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
-  (void)player;
+  // Mostly with the hand that opened it, but now and then with another.
+  if (_hands.Chance(0.2)) _hand = HandOf(player);
   if (_hand == Hand::Fingers) {
     std::optional<VisibleText> out;
     for (const std::string_view text : kWaysOut) {
@@ -226,7 +230,8 @@ void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
   _hands.ThenWait(_hands.Uniform(0.3, 1));
 }
 
-void SoakPlayer::PlanDriving() {
+void SoakPlayer::PlanDriving(const Ref<zvPlayer>& player) {
+  _hand = HandOf(player);
   const double seconds = _hands.Uniform(1, 6);
   const bool back = _hands.Chance(0.2);
   const float steer = static_cast<float>(_hands.Uniform(-1, 1));
@@ -243,7 +248,7 @@ void SoakPlayer::PlanDriving() {
     case 1: _hands.Press(hand, kHorn); break;
     default: OpenPhone(); return;
   }
-  if (_hands.Chance(0.3)) _hands.Press(hand, kGetOut);
+  if (_hands.Chance(0.5)) _hands.Press(hand, kGetOut);
   _hands.ThenWait(_hands.Uniform(0.2, 1));
 }
 
@@ -254,14 +259,18 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     _hands.ThenWait(_hands.Uniform(0.5, 2));
     return;
   }
-  _hand = ChooseHand(4, 2, _traveller ? 0 : 2);
+  _hand = HandOf(player);
   if (_traveller) {
     _hands.ThenWait(2);
     return OpenPhone();
   }
   if (frog->isLimp()) {
-    // Rolls about a little, and then gets up.
-    if (_hands.Chance(0.5)) Walk(player);
+    // Rolls about a little and gets up, or, lying where it cannot, takes the phone's way out.
+    switch (_hands.Pick({6, 3, 1})) {
+      case 0: break;
+      case 1: Walk(player); break;
+      default: return OpenPhone();
+    }
     _hands.Press(_hand, kStand);
     _hands.ThenWait(_hands.Uniform(0.3, 1.5));
     return;
@@ -407,6 +416,19 @@ Hand SoakPlayer::ChooseHand(double keys, double pads, double fingers) {
     case 3: return Hand::Fingers;
     default: return Hand::Keys;
   }
+}
+
+Hand SoakPlayer::HandOf(const Ref<zvPlayer>& player) {
+  const double fingers = _traveller ? 0 : 1;
+  if (game::zvPlayerManagement::IsUniversalPlayer(player)) return ChooseHand(4, 2, 2 * fingers);
+  if (player->Device) {
+    const std::string& name = player->Device->Name();
+    if (name == kPadNames[0] && _hands.IsPlugged(Hand::FirstPad)) return Hand::FirstPad;
+    if (name == kPadNames[1] && _hands.IsPlugged(Hand::SecondPad)) return Hand::SecondPad;
+    return ChooseHand(1, 1, 0);  // Whoever holds a pad that is out tries another.
+  }
+  // The keyboard's player, or the screen's.
+  return ChooseHand(4, 0, 1 * fingers);
 }
 
 void SoakPlayer::TapOrClick(Vec2 point) {

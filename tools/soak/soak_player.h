@@ -32,7 +32,7 @@ class SoakPlayer {
   void PlanMenus();
   void PlanJoining();
   void PlanPhone(const Ref<game::zvPlayer>& player);
-  void PlanDriving();
+  void PlanDriving(const Ref<game::zvPlayer>& player);
   void PlanOnFoot(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
   void Walk(const Ref<game::zvPlayer>& player);
@@ -46,6 +46,8 @@ class SoakPlayer {
 
   /// A hand that can play now, with the given weights for the keys, each pad and the fingers.
   Hand ChooseHand(double keys, double pads, double fingers);
+  /// The hand that plays as that player: its own pad, or the keys or the screen, or any for the universal player.
+  Hand HandOf(const Ref<game::zvPlayer>& player);
   void TapOrClick(Vec2 point);
 
   Hands _hands;

@@ -62,7 +62,14 @@ std::string Watch::Report() const {
   for (size_t activity = 0; activity < _counts.size(); ++activity) {
     report += fmt::format("{:>18} {}\n", kNames[activity], _counts[activity]);
   }
-  return report;
+  constexpr std::string_view kSituations[] = {"away", "waiting", "on foot", "limp", "seated", "phone"};
+  long long all = 0;
+  for (const long long frames : _frameCounts) all += frames;
+  report += fmt::format("{:>18}", "minutes");
+  for (size_t situation = 0; situation < _frameCounts.size(); ++situation) {
+    report += fmt::format(" {} {:.1f}", kSituations[situation], _frameCounts[situation] / 3600.0);
+  }
+  return report + "\n";
 }
 
 void Watch::Progressed() { _framesSinceProgress = 0; }
@@ -84,6 +91,9 @@ std::optional<std::string> Watch::Look() {
     Progressed();
   }
   if (auto failure = LookAtPlayers()) return failure;
+  Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
+  if (_anyFrog) situation = _situation;
+  ++_frameCounts[static_cast<size_t>(situation)];
 
   if (!_anyFrog && _frames % kFramesPerSecond == 0) {
     // Without a frog to move, a way on shows as a change on the screen.
@@ -103,6 +113,7 @@ std::optional<std::string> Watch::Look() {
 std::optional<std::string> Watch::LookAtPlayers() {
   if (!game::zvPlayerManagement::IsFound()) return std::nullopt;
   bool anyFrog = false;
+  bool situated = false;  // The first frog tells the situation.
   std::string frogs;
   for (const Ref<game::zvPlayer>& player : game::zvPlayerManagement::Instance()->players) {
     if (!player) continue;
@@ -149,6 +160,13 @@ std::optional<std::string> Watch::LookAtPlayers() {
     if (carries && !seen.carries) Count(Activity::Carry);
     if (lastShot > seen.lastShot && seen.lastShot >= 0) Count(Activity::Shot);
     seen = {limp, dead, seated, phone, carries, lastShot, seen.anchor};
+    if (!situated) {
+      situated = true;
+      _situation = phone          ? Situation::Phone
+                   : seated       ? Situation::Seated
+                   : limp || dead ? Situation::Limp
+                                  : Situation::OnFoot;
+    }
   }
   _anyFrog = anyFrog;
   _frogs = std::move(frogs);

@@ -47,11 +47,16 @@ class Watch {
   std::optional<std::string> LookAtPlayers();
   void Progressed();
 
+  /// Where the time went: away from the town, in it without a frog, on foot, limp, seated, and at the phone.
+  enum class Situation { Away, Waiting, OnFoot, Limp, Seated, Phone, kCount };
+
   std::array<int, static_cast<size_t>(Activity::kCount)> _counts{};
+  std::array<long long, static_cast<size_t>(Situation::kCount)> _frameCounts{};
   std::map<int, Seen> _players;
   std::string _scene;
   std::string _screen;  ///< What the screen said at the last look.
   bool _anyFrog = false;
+  Situation _situation = Situation::Away;
   std::string _frogs;  ///< How the frogs were, last seen.
   int _frames = 0;
   int _framesSinceProgress = 0;
