@@ -63,6 +63,10 @@ class _Writer:
             entry["mesh"] = self._add_mesh(node.name, node.mesh)
             if "weights" in node.mesh.channels:
                 entry["skin"] = 0
+        if node.levels:
+            levels = [{"mesh": self._add_mesh(f"{node.name}_{index + 1}", mesh), "distance": distance}
+                      for index, (distance, mesh) in enumerate(node.levels)]  # fmt: skip
+            entry["extras"] = {"levels": levels}
         if node.children:
             entry["children"] = [self.add_node(child) for child in node.children]
         return index

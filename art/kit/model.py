@@ -14,6 +14,8 @@ class Node:
     mesh: Mesh | None = None
     position: tuple = (0, 0, 0)
     children: list["Node"] = dataclasses.field(default_factory=list)
+    # (distance, mesh) from near to far: thinner meshes of a skin, each drawn from so many metres away.
+    levels: list = dataclasses.field(default_factory=list)
 
 
 @dataclasses.dataclass

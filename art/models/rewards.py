@@ -9,9 +9,9 @@ def _plate(width, height, depth, colour, y):
 
 
 def _suit():
-    arm = tube([(0.12, 0.14, 0), (0.42, -0.02, 0)], 0.075, "white", sides=8)
-    leg = tube([(0.1, -0.12, 0), (0.16, -0.52, 0)], 0.09, "white", sides=8)
-    return sphere(0.24, "white", sides=14) + (arm + leg) + (arm + leg).turned(y=180)
+    arm = tube([(0.12, 0.14, 0), (0.42, -0.02, 0)], 0.075, "white", sides=6)
+    leg = tube([(0.1, -0.12, 0), (0.16, -0.52, 0)], 0.09, "white", sides=6)
+    return sphere(0.24, "white", sides=10) + (arm + leg) + (arm + leg).turned(y=180)
 
 
 @asset
@@ -21,9 +21,9 @@ def floppy_disk():
 
 @asset
 def onesie_closed():
-    return _suit() + sphere(0.18, "white", sides=14).at(y=0.35)
+    return _suit() + sphere(0.18, "white", sides=10).at(y=0.35)
 
 
 @asset
 def onesie_open():
-    return _suit() + sphere(0.13, "white", sides=14).scaled(x=1.4).at(y=0.24)
+    return _suit() + sphere(0.13, "white", sides=10).scaled(x=1.4).at(y=0.24)

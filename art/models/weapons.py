@@ -23,9 +23,9 @@ def rifle():
     body = box(0.06, 0.08, 0.36, "slate", bevel=0.012).at(y=0.05, z=0.12)
     stock = box(0.05, 0.09, 0.28, "wood", bevel=0.015).turned(x=6).at(y=0.02, z=-0.2)
     grip = box(0.04, 0.1, 0.05, "charcoal", bevel=0.01).turned(x=-15).at(y=-0.03, z=0.0)
-    magazine = box(0.035, 0.14, 0.06, "charcoal", bevel=0.008).turned(x=12).at(y=-0.04, z=0.16)
+    magazine = box(0.035, 0.14, 0.06, "charcoal").turned(x=12).at(y=-0.04, z=0.16)
     handguard = box(0.055, 0.06, 0.2, "wood", bevel=0.012).at(y=0.05, z=0.38)
-    front_grip = box(0.035, 0.07, 0.035, "charcoal", bevel=0.008).at(y=-0.005, z=0.4)
+    front_grip = box(0.035, 0.07, 0.035, "charcoal").at(y=-0.005, z=0.4)
     sight = box(0.015, 0.04, 0.015, "charcoal").at(y=0.11, z=0.44)
     return body + stock + grip + magazine + handguard + front_grip + sight + _barrel(0.013, 0.3, "black", 0.06, 0.46)
 

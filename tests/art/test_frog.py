@@ -6,7 +6,7 @@ import numpy as np
 
 from art.kit.posing import ROOT
 from art.kit.space import length
-from art.models.characters import frog_gaits
+from art.models.characters import frog_clothes, frog_gaits
 from art.models.characters.frog import frog
 
 
@@ -17,6 +17,21 @@ class Frog(unittest.TestCase):
 
     def test_it_keeps_to_its_budget(self):
         self.assertLessEqual(sum(len(node.mesh) for node in self.model.nodes), 5000)
+
+    def test_each_level_is_thinner_farther_away_and_keeps_the_blend_shapes(self):
+        for node in self.model.nodes:
+            meshes = [node.mesh] + [mesh for _, mesh in node.levels]
+            distances = [distance for distance, _ in node.levels]
+            self.assertEqual(distances, sorted(set(distances)), node.name)
+            for near, far in zip(meshes, meshes[1:]):
+                self.assertLess(len(far), len(near) * 0.7, node.name)
+                self.assertEqual(far.shape_names, near.shape_names, node.name)
+
+    def test_a_far_frog_in_the_heaviest_clothes_costs_less_than_three_fifths_of_a_near_one(self):
+        heaviest = [frog_clothes.striped_jumper, frog_clothes.jacket, frog_clothes.socks, frog_clothes.boots,
+                    frog_clothes.gloves]  # fmt: skip
+        parts = self.model.nodes + [garment().nodes[0] for garment in heaviest]
+        self.assertLessEqual(sum(len(node.levels[-1][1]) for node in parts), 5000 * 0.6)
 
     def test_loops_end_as_they_begin(self):
         for clip in (clip for clip in self.model.clips if clip.loop):

@@ -35,14 +35,10 @@ class Town : public Play {
  protected:
   void SetUp() override {
     Play::SetUp();
+    // As a new installation has it: the townsfolk about, and the frogs waiting at home and on the plinths.
     zvSaveSystem::SetPlatformDefaults();
-    // The townsfolk are elsewhere: this looks at what the town itself costs.
-    zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 0);
     EnterScene(zvSceneNavigator::voveriz());
     if (const auto overview = Find("overview camera")) overview->SetActive(false);
-    // The frogs waiting at home and on the plinths are not the town's to pay for.
-    characters = Find("characters");
-    characters->SetActive(false);
     camera = Spawn(R"({"template": "camera/scene"})");
   }
 
@@ -55,7 +51,6 @@ class Town : public Play {
   }
 
   Ref<SceneObject> camera;
-  Ref<SceneObject> characters;
 };
 
 TEST_F(Town, EveryDistrictLooksLikeATownWithinTheBudgetOfAView) {
@@ -150,7 +145,6 @@ TEST_F(Town, TheTownsfolkCanWalkToEveryPlaceTheyAreSentTo) {
 
 TEST_F(Town, WithinTenSecondsRunFromHomeThereIsSomethingToThrowToBreakAndToDrive) {
   constexpr float kTenSecondsRun = 38;
-  characters->SetActive(true);
   const Vec3 home = Find("green frog's home")->Position();
   const auto near = [&](const auto& components) {
     int count = 0;

@@ -5,7 +5,7 @@ import dataclasses
 from art.kit.assets import asset, variants
 from art.kit.model import Model, Node
 from art.models.characters import frog_actions, frog_gaits
-from art.models.characters.frog_body import body
+from art.models.characters.frog_body import LEVELS, body
 from art.models.characters.frog_head import eyes, face
 from art.models.characters.frog_skeleton import SKELETON
 
@@ -17,7 +17,14 @@ from art.models.characters.frog_skeleton import SKELETON
     frog_yellow=dict(skin="yellow", belly="white", spots="brown"),
 )
 def coloured_frog(**colours):
-    return Model([Node("body", body(**colours)), Node("face", face(**colours)), Node("eyes", eyes())], SKELETON)
+    bodies = [(distance, body(**colours, triangles=triangles)) for distance, triangles in LEVELS]
+    far_eyes = [(distance, eyes(sides)) for (distance, _), sides in zip(LEVELS, (12, 8))]
+    nodes = [
+        Node("body", body(**colours), levels=bodies),
+        Node("face", face(**colours), levels=[(LEVELS[0][0], face(**colours, coarse=True))]),
+        Node("eyes", eyes(), levels=far_eyes),
+    ]
+    return Model(nodes, SKELETON)
 
 
 @asset

@@ -10,6 +10,8 @@ from art.kit.space import FORWARD, RIGHT, mix, rotation
 from art.models.characters.frog_skeleton import SIDES, SKELETON
 
 TRIANGLES = 2900
+# The thinner skins that a distant frog is drawn with: (metres away, triangles). Clothes are cut from the same ones.
+LEVELS = [(7, 1000), (18, 380)]
 # (x, y, radius) of the spots on its back.
 SPOTS = [(-0.05, 1.02, 0.04), (0.07, 0.95, 0.033), (-0.075, 0.88, 0.03), (0.035, 0.835, 0.046), (0.06, 1.07, 0.02),
          (0.14, 0.84, 0.022), (-0.12, 0.795, 0.02)]  # fmt: skip
@@ -79,12 +81,14 @@ def weights(points):
 
 
 @functools.cache
-def bare_skin():
+def bare_skin(triangles=TRIANGLES):
     """The body without paint or weights."""
-    return sculpt.sculpt(FIELD, (-0.92, -0.04, -0.24), (0.92, 1.32, 0.34), "white", TRIANGLES)
+    return sculpt.sculpt(FIELD, (-0.92, -0.04, -0.24), (0.92, 1.32, 0.34), "white", triangles)
 
 
-def body(skin, belly, spots):
-    painted = bare_skin().painted(skin).painted(belly, where=blend(0.05, _BELLY, _THROAT))
-    marks = [sculpt.spot(FIELD, (x, y, -0.17), radius, spots) for x, y, radius in SPOTS]
+def body(skin, belly, spots, triangles=TRIANGLES):
+    painted = bare_skin(triangles).painted(skin).painted(belly, where=blend(0.05, _BELLY, _THROAT))
+    # Spots are too small to see on the thinnest.
+    far = triangles <= LEVELS[-1][1]
+    marks = [] if far else [sculpt.spot(FIELD, (x, y, -0.17), radius, spots) for x, y, radius in SPOTS]
     return join([painted, *marks]).weighted(weights)

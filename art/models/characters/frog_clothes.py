@@ -7,14 +7,14 @@ from art.kit.assets import asset
 from art.kit.mesh import join
 from art.kit.model import Model, Node
 from art.kit.shapes import sphere, torus
-from art.models.characters.frog_body import FIELD, bare_skin, weights
+from art.models.characters.frog_body import FIELD, LEVELS, TRIANGLES, bare_skin, weights
 from art.models.characters.frog_skeleton import SKELETON
 
 WAIST = 0.74
 COLLAR = 1.115
 
 
-def _piece(thickness, low=-1.0, high=COLLAR, reach=1.0, start=-1.0):
+def _piece(skin, thickness, low=-1.0, high=COLLAR, reach=1.0, start=-1.0):
     """The skin between two heights, and from `start` to `reach` away from the middle, lifted off the body."""
     cuts = [
         lambda at: low - at[..., 1],
@@ -22,7 +22,7 @@ def _piece(thickness, low=-1.0, high=COLLAR, reach=1.0, start=-1.0):
         lambda at: np.abs(at[..., 0]) - reach,
         lambda at: start - np.abs(at[..., 0]),
     ]
-    piece = bare_skin()
+    piece = skin
     for cut in cuts:
         piece = piece.split(cut)[0]
     return piece.inflated(thickness)
@@ -39,45 +39,55 @@ def _buttons(heights, colour, thickness):
     return [sphere(0.02, colour, sides=6).scaled(z=0.5).at(x, y, z + thickness) for x, y, z in spots]
 
 
-def _garment(*parts):
-    return Model([Node("cloth", join(parts).weighted(weights))], SKELETON)
+def _garment(cut):
+    """`cut` answers the parts of a garment made from a skin; each of the body's levels gets its own."""
+    made = [join(cut(bare_skin(triangles))).weighted(weights) for triangles in (TRIANGLES, *dict(LEVELS).values())]
+    return Model([Node("cloth", made[0], levels=[(distance, mesh) for (distance, _), mesh in zip(LEVELS, made[1:])])],
+                 SKELETON)  # fmt: skip
 
 
 @asset
 def t_shirt():
-    return _garment(_piece(0.014, low=WAIST, reach=0.33))
+    return _garment(lambda skin: [_piece(skin, 0.014, low=WAIST, reach=0.33)])
 
 
 @asset
 def striped_jumper():
-    jumper = _piece(0.014, low=WAIST, reach=0.62)
-    for height in (0.8, 0.88, 0.96):
-        jumper = _banded(jumper, "navy", height, 0.04)
-    return _garment(jumper)
+    def cut(skin):
+        jumper = _piece(skin, 0.014, low=WAIST, reach=0.62)
+        for height in (0.8, 0.88, 0.96):
+            jumper = _banded(jumper, "navy", height, 0.04)
+        return [jumper]
+
+    return _garment(cut)
 
 
 @asset
 def jacket():
-    cloth = _banded(_piece(0.028, low=WAIST - 0.03, reach=0.6), "grey", WAIST - 0.03, 0.08)
-    collar = torus(0.168, 0.032, "silver").scaled(z=0.88).at(y=COLLAR - 0.015, z=0.005)
-    return _garment(cloth, collar, *_buttons((0.82, 0.91, 1.0), "charcoal", 0.028))
+    def cut(skin):
+        cloth = _banded(_piece(skin, 0.028, low=WAIST - 0.03, reach=0.6), "grey", WAIST - 0.03, 0.08)
+        collar = torus(0.168, 0.032, "silver").scaled(z=0.88).at(y=COLLAR - 0.015, z=0.005)
+        return [cloth, collar, *_buttons((0.82, 0.91, 1.0), "charcoal", 0.028)]
+
+    return _garment(cut)
 
 
 @asset
 def onesie():
-    return _garment(_piece(0.02, low=0.13, reach=0.62), *_buttons((0.8, 0.88, 0.96, 1.04), "charcoal", 0.02))
+    buttons = _buttons((0.8, 0.88, 0.96, 1.04), "charcoal", 0.02)
+    return _garment(lambda skin: [_piece(skin, 0.02, low=0.13, reach=0.62), *buttons])
 
 
 @asset
 def socks():
-    return _garment(_banded(_piece(0.007, high=0.3), "red", 0.26, 0.025))
+    return _garment(lambda skin: [_banded(_piece(skin, 0.007, high=0.3), "red", 0.26, 0.025)])
 
 
 @asset
 def boots():
-    return _garment(_banded(_piece(0.017, high=0.2), "charcoal", 0, 0.025))
+    return _garment(lambda skin: [_banded(_piece(skin, 0.017, high=0.2), "charcoal", 0, 0.025)])
 
 
 @asset
 def gloves():
-    return _garment(_piece(0.008, low=0.9, start=0.6))
+    return _garment(lambda skin: [_piece(skin, 0.008, low=0.9, start=0.6)])

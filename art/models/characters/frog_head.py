@@ -14,6 +14,8 @@ JAW_HINGE, JAW_SWING = MOUTH_CENTRE + (0, 0, -0.02), 30
 # Degrees from the front: close together about the corners of the mouth.
 _HALF_RING = [11, 23, 35, 47, 58, 68, 76, 84, 98, 117, 138, 159]
 RING = np.array([0, *_HALF_RING, 180, *(-angle for angle in reversed(_HALF_RING))])
+# Every other one, for a frog seen from afar; the corners of the mouth keep one close by.
+COARSE_RING = np.array([0, *_HALF_RING[1::2], 180, *(-angle for angle in reversed(_HALF_RING[1::2]))])
 MOUTH_CORNER = 80
 _CHIN = ellipsoid((0, 1.3, 0.24), (0.43, 0.26, 0.21))
 _BACK_OF_HEAD = ellipsoid(MOUTH_CENTRE, (HALF_WIDTH, 0.163, NAPE))
@@ -26,13 +28,13 @@ EYE_SPLAY = 12  # Degrees that the sockets face outwards.
 TOP_LID, BOTTOM_LID = (63, -5), (-58, -3)
 
 
-def _skull(skin, belly, gape=0.0, smile=0.0):
+def _skull(skin, belly, gape=0.0, smile=0.0, angles=RING):
     """Rings from the chin up: over the lower lip, round the inside of the mouth, and from the upper lip to the top."""
-    x, z = np.sin(np.radians(RING)), np.cos(np.radians(RING))
-    outline = np.column_stack([x * HALF_WIDTH, np.zeros(len(RING)), z * np.where(z > 0, SNOUT, NAPE)])
-    mouth = 1 - ease(np.abs(RING), MOUTH_CORNER - 12, MOUTH_CORNER + 4)
-    corner = np.interp(np.abs(RING), [0, MOUTH_CORNER, 125], [0, 1, 0])
-    curl = np.where(np.abs(RING) < MOUTH_CORNER, corner**2.2, ease(corner)) * mix(0.046, 0.082, smile)
+    x, z = np.sin(np.radians(angles)), np.cos(np.radians(angles))
+    outline = np.column_stack([x * HALF_WIDTH, np.zeros(len(angles)), z * np.where(z > 0, SNOUT, NAPE)])
+    mouth = 1 - ease(np.abs(angles), MOUTH_CORNER - 12, MOUTH_CORNER + 4)
+    corner = np.interp(np.abs(angles), [0, MOUTH_CORNER, 125], [0, 1, 0])
+    curl = np.where(np.abs(angles) < MOUTH_CORNER, corner**2.2, ease(corner)) * mix(0.046, 0.082, smile)
 
     def ring(size, height, tuck=0.0, jaw=0.0):
         """`tuck` draws the ring in along the mouth only; `jaw` is how far it follows the jaw."""
@@ -40,7 +42,7 @@ def _skull(skin, belly, gape=0.0, smile=0.0):
         near_lips = np.exp(-((height / 0.085) ** 2)) * size**2
         points[:, 1] += height + curl * near_lips
         points[:, 0] *= 1 + 0.05 * smile * corner * near_lips
-        swing = jaw * gape * JAW_SWING * (1 - ease(np.abs(RING), 45, MOUTH_CORNER + 8) * size)
+        swing = jaw * gape * JAW_SWING * (1 - ease(np.abs(angles), 45, MOUTH_CORNER + 8) * size)
         return np.array([JAW_HINGE + rotation(x=angle) @ (point - JAW_HINGE) for point, angle in zip(points, swing)])
 
     bands = [
@@ -60,22 +62,23 @@ def _skull(skin, belly, gape=0.0, smile=0.0):
         (ring(0, 0.155), skin),
     ]
     rings, colours = [points for points, _ in bands], [colour for _, colour in bands[:-1]]
-    tongue = shapes.dome(1, "pink", sides=10).scaled(0.09, 0.022, 0.075).at(y=-0.008, z=0.115)
+    tongue = shapes.dome(1, "pink", sides=10 if angles is RING else 6).scaled(0.09, 0.022, 0.075).at(y=-0.008, z=0.115)
     return shapes.loft(rings, colours, crease=75) + tongue.turned(x=JAW_SWING * gape * 0.9).at(*JAW_HINGE)
 
 
-def _head(skin, belly):
-    head = _skull(skin, belly)
-    head = head.with_shape("mouth", _skull(skin, belly, gape=1)).with_shape("smile", _skull(skin, belly, smile=1))
+def _head(skin, belly, angles=RING):
+    head = _skull(skin, belly, angles=angles)
+    head = head.with_shape("mouth", _skull(skin, belly, gape=1, angles=angles))
+    head = head.with_shape("smile", _skull(skin, belly, smile=1, angles=angles))
     behind_mouth = head.positions[..., 2].max(axis=1) < MOUTH_CENTRE[2] + 0.03
     jaw = head.has_colour(belly) & ~behind_mouth
     chin = head.selected(jaw).painted(skin, where=lambda points: -_CHIN(points))
     return head.selected(behind_mouth).painted(skin) + chin + head.selected(~jaw & ~behind_mouth)
 
 
-def _lids(side, skin, rim, top=0, bottom=0):
+def _lids(side, skin, rim, top=0, bottom=0, across=11):
     """A hood over an eye, from the edge of the lower lid round the back to the edge of the upper one."""
-    across = np.radians(np.linspace(-90, 90, 11))
+    across = np.radians(np.linspace(-90, 90, across))
 
     def row(travel, shut, size=1.06):
         # A blend shape moves in a straight line, so a row stands off far enough for that line to clear the eye.
@@ -99,28 +102,31 @@ def _lids(side, skin, rim, top=0, bottom=0):
     return hood.turned(y=SIDES[side] * EYE_SPLAY, z=SIDES[side] * -7).at(*SKELETON.rest[side + "Eye"])
 
 
-def face(skin, belly, spots):
-    parts = [_head(skin, belly)]
+def face(skin, belly, spots, coarse=False):
+    """`coarse` is for a frog seen from afar: about half the triangles, with the same blend shapes."""
+    parts = [_head(skin, belly, angles=COARSE_RING if coarse else RING)]
+    across = 7 if coarse else 11
     for side in SIDES:
-        lids = _lids(side, skin, spots)
-        lids = lids.with_shape(side.lower() + "EyeTop", _lids(side, skin, spots, top=1))
-        parts.append(lids.with_shape(side.lower() + "EyeBottom", _lids(side, skin, spots, bottom=1)))
-    nostril = shapes.dome(0.011, spots, sides=6).scaled(y=0.5).turned(x=52).at(0.036, 1.323, 0.243)
-    parts += [spot(_BACK_OF_HEAD, (x, y, -0.11), radius, spots) for x, y, radius in SPOTS]
-    return join([*parts, nostril.paired()]).weighted(SKELETON.rigid("Head"))
+        lids = _lids(side, skin, spots, across=across)
+        lids = lids.with_shape(side.lower() + "EyeTop", _lids(side, skin, spots, top=1, across=across))
+        parts.append(lids.with_shape(side.lower() + "EyeBottom", _lids(side, skin, spots, bottom=1, across=across)))
+    if not coarse:
+        nostril = shapes.dome(0.011, spots, sides=6).scaled(y=0.5).turned(x=52).at(0.036, 1.323, 0.243)
+        parts += [spot(_BACK_OF_HEAD, (x, y, -0.11), radius, spots) for x, y, radius in SPOTS] + [nostril.paired()]
+    return join(parts).weighted(SKELETON.rigid("Head"))
 
 
-def _eyeball(side, pupil):
+def _eyeball(side, pupil, sides=18):
     """An eye whose pupil reaches `pupil` degrees from its middle."""
     latitudes = np.radians([-25, 8, 32, 90 - pupil - 6, 90 - pupil, 90 - pupil / 2, 90])
     profile = EYE_RADIUS * np.column_stack([np.cos(latitudes), np.sin(latitudes)])
-    ball = shapes.lathe(profile, ["white"] * 3 + ["gold", "black", "black"], sides=18, crease=90)
+    ball = shapes.lathe(profile, ["white"] * 3 + ["gold", "black", "black"], sides=sides, crease=90)
     glint = shapes.lathe([(0.012, EYE_RADIUS), (0, EYE_RADIUS + 0.001)], "white", sides=7).turned(x=-11, z=-12)
     return (ball + glint).turned(x=86, y=SIDES[side] * -2).at(*SKELETON.rest[side + "Eye"])
 
 
-def eyes():
+def eyes(sides=18):
     return join(
-        _eyeball(side, 25).with_shape("iris", _eyeball(side, 40)).weighted(SKELETON.rigid(side + "Eye"))
+        _eyeball(side, 25, sides).with_shape("iris", _eyeball(side, 40, sides)).weighted(SKELETON.rigid(side + "Eye"))
         for side in SIDES
     )

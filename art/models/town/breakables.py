@@ -40,13 +40,13 @@ def litter():
 @asset
 def teddy():
     """A toy bear, sitting, about 0.3 high."""
-    body = sphere(0.1, "brown", sides=10).scaled(y=1.15).at(y=0.11)
-    head = sphere(0.075, "brown", sides=10).at(y=0.27) + sphere(0.03, "sand", sides=6).at(y=0.26, z=0.065)
-    ears = sphere(0.028, "brown", sides=6).at(x=0.055, y=0.33).paired()
-    arms = tube([(0.08, 0.17, 0), (0.13, 0.1, 0.04)], 0.03, "brown").paired()
-    legs = sphere(0.04, "sand", sides=6).at(x=0.06, y=0.03, z=0.07).paired()
+    body = sphere(0.1, "brown", sides=7).scaled(y=1.15).at(y=0.11)
+    head = sphere(0.075, "brown", sides=8).at(y=0.27) + sphere(0.03, "sand", sides=5).at(y=0.26, z=0.065)
+    ears = sphere(0.028, "brown", sides=5).at(x=0.055, y=0.33).paired()
+    arms = tube([(0.08, 0.17, 0), (0.13, 0.1, 0.04)], 0.03, "brown", sides=5).paired()
+    legs = sphere(0.04, "sand", sides=5).at(x=0.06, y=0.03, z=0.07).paired()
     eyes = sphere(0.012, "black", sides=4).at(x=0.028, y=0.29, z=0.065).paired()
-    return body + head + ears + arms + legs + eyes + sphere(0.05, "sand", sides=8).at(y=0.12, z=0.06)
+    return body + head + ears + arms + legs + eyes + sphere(0.05, "sand", sides=5).at(y=0.12, z=0.06)
 
 
 @asset

@@ -1,14 +1,18 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
 #include "engine/object/describe.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
-ZV_DESCRIBE(SkinnedMeshRenderer, "") { ZV_FIELDS(bones, rootBone, _blendShapeWeights); }
+ZV_DESCRIBE(DetailLevel, "") { ZV_FIELDS(distance, mesh); }
+ZV_DESCRIBE(SkinnedMeshRenderer, "") { ZV_FIELDS(bones, rootBone, levels, _blendShapeWeights); }
 
 namespace {
 
 constexpr float kFullWeight = 100;
+// The field of view that the distances of the levels are given for.
+constexpr float kLevelsFieldOfView = 60;
 
 bool IsSkinned(const Mesh& mesh) { return !mesh.bindPoses.IsEmpty() && mesh.boneWeights.Count() == mesh.VertexCount(); }
 
@@ -53,9 +57,20 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weigh
   if (SharedMesh()) SetBlendShapeWeight(SharedMesh()->FindBlendShape(name), weight);
 }
 
-SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() const {
-  const Mesh& mesh = *SharedMesh();
-  Pose pose{SharedMesh(), mesh.Version(), {}, _blendShapeWeights};
+Ref<Mesh> SkinnedMeshRenderer::MeshSeenFrom(const Vec3& eye, float fieldOfView) const {
+  // A narrower view makes things look nearer, by as much as it magnifies them.
+  const float magnified = std::tan(Radians(kLevelsFieldOfView / 2)) / std::tan(Radians(Clamp(fieldOfView, 1, 179) / 2));
+  const float distance = Length(eye - Owner()->Position()) / magnified;
+  Ref<Mesh> drawn = SharedMesh();
+  for (const DetailLevel& level : levels) {
+    if (distance >= level.distance && level.mesh) drawn = level.mesh;
+  }
+  return drawn;
+}
+
+SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose(const Ref<Mesh>& drawn) const {
+  const Mesh& mesh = *drawn;
+  Pose pose{drawn, mesh.Version(), {}, _blendShapeWeights};
   pose.skin.assign(IsSkinned(mesh) ? mesh.bindPoses.Count() : 1, Owner()->LocalToWorld());
   if (!IsSkinned(mesh)) return pose;
   for (int bone = 0; bone < std::min(bones.Count(), mesh.bindPoses.Count()); ++bone) {
@@ -91,7 +106,7 @@ void SkinnedMeshRenderer::Bend(const Pose& pose, Mesh& bent) {
 
 void SkinnedMeshRenderer::Bake(Mesh& baked) const {
   if (!SharedMesh()) return baked.Clear();
-  Pose pose = CurrentPose();
+  Pose pose = CurrentPose(SharedMesh());
   const Mat4 worldToLocal = glm::inverse(Owner()->LocalToWorld());
   for (Mat4& matrix : pose.skin) matrix = worldToLocal * matrix;
   Bend(pose, baked);
@@ -119,7 +134,7 @@ void SkinnedMeshRenderer::MeasureBones(const Mesh& mesh) const {
 Bounds SkinnedMeshRenderer::WorldBounds() const {
   if (!SharedMesh() || !IsSkinned(*SharedMesh())) return MeshRenderer::WorldBounds();
   MeasureBones(*SharedMesh());
-  const Pose pose = CurrentPose();
+  const Pose pose = CurrentPose(SharedMesh());
   std::optional<Bounds> all;
   for (size_t bone = 0; bone < _boneBounds.size(); ++bone) {
     if (_boneBounds[bone]) Include(all, _boneBounds[bone]->Transformed(pose.skin[bone]));
@@ -127,10 +142,12 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
   return all.value_or(Bounds{Owner()->Position(), kZero});
 }
 
-// Bending on the processor is done once for all views and shadow maps, and not at all while nothing moves.
-void SkinnedMeshRenderer::Collect(const DrawView& /*view*/, DrawItems& items) {
+// Bending on the processor is done once for all views and shadow maps, and not at all while nothing moves. A view's
+// shadows are gathered from its own eye, so they show the level that it draws.
+void SkinnedMeshRenderer::Collect(const DrawView& view, DrawItems& items) {
   if (!SharedMesh()) return;
-  if (Pose pose = CurrentPose(); pose != _bentPose) {
+  const Ref<Mesh> drawn = view.camera ? MeshSeenFrom(view.position, view.camera->fieldOfView) : SharedMesh();
+  if (Pose pose = CurrentPose(drawn); pose != _bentPose) {
     _bentPose = std::move(pose);
     Bend(_bentPose, _bent);
   }

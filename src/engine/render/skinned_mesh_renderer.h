@@ -4,11 +4,21 @@
 
 namespace engine {
 
+/// A thinner mesh that stands in for a skin from some distance on.
+struct DetailLevel {
+  ZV_STRUCT(DetailLevel);
+
+  float distance = 0;  ///< Metres from the eye, as seen through a vertical field of view of 60 degrees.
+  Ref<Mesh> mesh;      ///< Bound to the same bones, with the same blend shapes or none.
+};
+
 /// Draws a mesh bent by bones and blend shapes. Its bounds follow the bones wherever they go.
 class SkinnedMeshRenderer : public MeshRenderer {
   ZV_TYPE(SkinnedMeshRenderer, MeshRenderer);
 
  public:
+  /// From near to far. Beyond the first one's distance, that one is drawn in place of the shared mesh.
+  List<DetailLevel> levels;
   /// One for each bind pose; replace them freely. What hangs on a missing one follows the renderer's object.
   List<Ref<SceneObject>> bones;
   Ref<SceneObject> rootBone;  ///< The top of the skeleton, for those who rebind it.
@@ -22,6 +32,9 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   /// Writes the mesh as it is bent now, in the space of the renderer's object.
   void Bake(Mesh& baked) const;
+
+  /// What a view from that eye draws, through that vertical field of view.
+  Ref<Mesh> MeshSeenFrom(const Vec3& eye, float fieldOfView) const;
 
   Bounds WorldBounds() const override;
   void Collect(const DrawView& view, DrawItems& items) override;
@@ -38,7 +51,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
     List<float> weights;
   };
 
-  Pose CurrentPose() const;
+  Pose CurrentPose(const Ref<Mesh>& drawn) const;
   static void Bend(const Pose& pose, Mesh& bent);
   void MeasureBones(const Mesh& mesh) const;
 

@@ -191,6 +191,23 @@ TEST_F(RendererTest, ASkinFollowsItsBonesAndBlendShapes) {
   EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kBlack));
 }
 
+TEST_F(RendererTest, AFarSkinIsDrawnWithItsThinnerLevelUnlessTheViewMagnifiesIt) {
+  const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({}, kRed);
+  skin->levels = {{.distance = 20, .mesh = Mesh::Builtin(MeshShape::Quad)}};
+  const auto triangles = [] {
+    Graphics::Get().Screenshot();
+    return Graphics::Get().LastCost().triangles;
+  };
+  EXPECT_EQ(triangles(), 12) << "ten units away";
+
+  camera->Owner()->SetPosition({0, 0, -30});
+  EXPECT_EQ(triangles(), 2);
+  EXPECT_TRUE(LooksLike(Seen({}), kRed)) << "the level takes the skin's materials";
+
+  camera->fieldOfView = 20;
+  EXPECT_EQ(triangles(), 12) << "as near as ten units in a view three times as narrow";
+}
+
 TEST_F(RendererTest, ASpriteFromAFileStandsUpright) {
   Bitmap bitmap(2, 2);
   bitmap.SetPixel(0, 1, kRed);

@@ -144,7 +144,23 @@ class ModelBuilder {
     for (const int joint : skin.joints) renderer.bones.Add(ItemAt(_objects, joint, "node"));
     if (!renderer.bones.IsEmpty()) renderer.rootBone = renderer.bones.First();
     if (skin.skeleton >= 0) renderer.rootBone = ItemAt(_objects, skin.skeleton, "node");
+    AddLevels(node, renderer);
     return renderer;
+  }
+
+  /// The node's `extras` may name thinner meshes of the same skin, each with the distance from which it is drawn.
+  void AddLevels(const tinygltf::Node& node, SkinnedMeshRenderer& renderer) {
+    for (const tinygltf::Value& level : ItemsOf(Member(node.extras, "levels"))) {
+      const tinygltf::Value& mesh = Member(level, "mesh");
+      const tinygltf::Value& distance = Member(level, "distance");
+      if (!mesh.IsInt() || !distance.IsNumber())
+        throw GltfError("a level of node {} wants a mesh and a distance", node.name);
+      const float from = static_cast<float>(distance.GetNumberAsDouble());
+      if (!renderer.levels.IsEmpty() && !(from > renderer.levels.Last().distance)) {
+        throw GltfError("the levels of node {} are not from near to far", node.name);
+      }
+      renderer.levels.Add({.distance = from, .mesh = MeshFor(mesh.GetNumberAsInt(), node.skin).mesh});
+    }
   }
 
   const GltfFile& _file;
