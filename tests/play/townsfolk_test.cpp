@@ -1,6 +1,9 @@
+#include "engine/navigation/navigation_agent.h"
+#include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_instance_spawner.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/npc/bots/bot.h"
@@ -8,8 +11,12 @@
 #include "game/npc/bots/navigation_agent.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/props/avatar_prop_manager.h"
+#include "game/props/prop_item.h"
 #include "game/save/save_system.h"
 #include "game/vehicles/car/vehicle_controller.h"
+#include "game/weapons/ballistics/projectile.h"
+#include "game/weapons/guns/gun_system.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "play/play_test.h"
 #include "support/picture.h"
@@ -38,6 +45,13 @@ class Townsfolk : public Play {
   }
 
   static Vec3 Where(const Ref<zvBot>& bot) { return bot->avatar->controllerManager()->GetCorePosition(); }
+  static std::string Controller(const Ref<zvAvatar>& avatar) {
+    return avatar->controllerManager()->activeControllerName;
+  }
+  /// Puts a bot down somewhere, as if it had walked there.
+  static void Place(const Ref<zvBot>& bot, const Vec3& at) {
+    bot->avatar->Owner()->GetInChildren<zvNavigationAgent>()->Owner()->SetPosition(at);
+  }
 };
 
 TEST_F(Townsfolk, AQuarterOfTwentySpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAboutTownForFiveMinutesWithNoneStuck) {
@@ -107,14 +121,6 @@ class TownsfolkAndTraffic : public Townsfolk {
     ASSERT_TRUE(RunUntil([] { return Bots().Count() >= 5; }, 20));
   }
 
-  static std::string Controller(const Ref<zvAvatar>& avatar) {
-    return avatar->controllerManager()->activeControllerName;
-  }
-  /// Puts a bot down somewhere, as if it had walked there.
-  static void Place(const Ref<zvBot>& bot, const Vec3& at) {
-    bot->avatar->Owner()->GetInChildren<zvNavigationAgent>()->Owner()->SetPosition(at);
-  }
-
   Ref<VehicleController> car;
   Ref<zvAvatar> frog;
 };
@@ -153,6 +159,150 @@ TEST_F(TownsfolkAndTraffic, OneRunOverFallsAndGetsUpAndOneKilledLiesLimpThenGoes
   EXPECT_TRUE(victim->avatar->isLimp()) << "it lies limp";
   Picture("townsfolk_killed");
   EXPECT_TRUE(RunUntil([&] { return Controller(victim->avatar) == "hidden_controller"; }, 20)) << "then it goes";
+}
+
+/// The townsfolk walking about, and a player's frog on the street with something in its hands.
+class TownsfolkStruck : public Townsfolk {
+ protected:
+  void SetUp() override {
+    Townsfolk::SetUp();
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    RunFrames(2);
+    Find("green frog's home")->SetPose({0, 0.05f, -8}, FromEuler(0, 180, 0));
+    Press(Key::Space);
+    RunSeconds(1);
+    Press(Key::Space);
+    const auto& players = zvPlayerManagement::Instance()->players;
+    ASSERT_EQ(players.Count(), 1);
+    frog = players[0]->avatar;
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    ASSERT_TRUE(RunUntil([] { return Walkers().Count() >= 1; }, 20));
+  }
+
+  /// The bots who are walking about town just now.
+  static List<Ref<zvBot>> Walkers() {
+    List<Ref<zvBot>> walkers;
+    for (const Ref<zvBot>& bot : Bots()) {
+      if (bot->avatar->controllerManager()->activeControllerName == "navigation_controller") walkers.Add(bot);
+    }
+    return walkers;
+  }
+
+  /// Lays that prop at the frog's feet, in front of it, and has the frog collect it.
+  Ref<zvPropItem> TakeUp(std::string_view name) {
+    const Ref<SceneObject> body = frog->targetTransform();
+    const Vec3 at = body->Position() + ProjectOnPlane(body->Forward(), kUp) * 0.9f;
+    const auto prop =
+        Spawn(fmt::format(R"({{"template": "{}", "position": [{}, 0.2, {}]}})", name, at.x, at.z))->Get<zvPropItem>();
+    RunSeconds(1);
+    Press(Key::E);
+    RunSeconds(1);
+    return prop;
+  }
+
+  /// Puts the bot down `metres` from the player's frog, on the far side from where the bot is going, so that it
+  /// comes along towards the frog.
+  void PlaceComingAlong(const Ref<zvBot>& bot, float metres) {
+    const Vec3 frogAt = frog->targetTransform()->Position();
+    const Vec3 away = Normalized(ProjectOnPlane(frogAt - bot->destination(), kUp));
+    const Vec3 at = frogAt + away * metres;
+    Place(bot, {at.x, 0.05f, at.z});
+  }
+
+  /// How fast the bot walks, in metres a second.
+  static float Speed(const Ref<zvBot>& bot) {
+    return Length(bot->avatar->Owner()->GetInChildren<zvNavigationAgent>()->agent->Velocity());
+  }
+
+  /// Degrees to the right (x) and up (y) from where the player's view looks to `point`.
+  static Vec2 Sighting(const Vec3& point) {
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    const Vec3 way = camera->DirectionToLocal(point - camera->Position());
+    return {Degrees(std::atan2(way.x, way.z)), Degrees(std::atan2(way.y, Length(Vec2(way.x, way.z))))};
+  }
+
+  Ref<zvAvatar> frog;
+};
+
+TEST_F(TownsfolkStruck, AFrogWalkingAlongIsShotByTheHeldRifleGoesLimpAndIsHurt) {
+  const auto rifle = TakeUp("weapons/rifle");
+  ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+  int shots = 0;
+  rifle->Get<zvGunSystem>()->OnShoot.Add([&shots] { ++shots; });
+  KeyDown(Key::LeftControl);
+  RunSeconds(1);
+
+  const Ref<zvBot> walker = Walkers()[0];
+  PlaceComingAlong(walker, 8);
+  RunSeconds(0.5);
+  ASSERT_EQ(Controller(walker->avatar), "navigation_controller");
+  const float health = walker->avatar->avatarEntity()->health();
+
+  // The player follows the walker's belly with the mouse until the sights and the muzzle are on it.
+  const Ref<SceneObject> muzzle = rifle->Owner()->Find("muzzle");
+  const auto belly = [&] { return Where(walker) + Vec3(0, 0.1f, 0); };
+  const auto inTheSights = [&] {
+    const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
+    return Length(Sighting(belly())) < 1 && Distance(aim, belly()) < 0.5f &&
+           Angle(muzzle->Forward(), belly() - muzzle->Position()) < 1.5f;
+  };
+  for (int frame = 0; frame < 180 && !inTheSights(); ++frame) {
+    MoveMouseBy(Sighting(belly()) * 4.0f);
+    RunFrames(1);
+  }
+  ASSERT_TRUE(inTheSights()) << "the walker is in the sights";
+  EXPECT_GT(Speed(walker), 1) << "as it walks along";
+  Picture("townsfolk_walker_in_the_sights");
+
+  MouseDown();
+  RunFrames(1);
+  MouseUp();
+  RunSeconds(0.5);
+  EXPECT_EQ(shots, 1);
+  EXPECT_TRUE(walker->avatar->isLimp()) << "the walker goes limp; it is " << Controller(walker->avatar);
+  EXPECT_LT(walker->avatar->avatarEntity()->health(), health) << "and is hurt";
+  Picture("townsfolk_walker_shot");
+  KeyUp(Key::LeftControl);
+}
+
+TEST_F(TownsfolkStruck, ABatSwungAtAFrogWalkingAlongKnocksItDown) {
+  const auto bat = TakeUp("props/bat");
+  ASSERT_TRUE(bat->fixing) << "Collect puts the bat in the hand";
+  const Ref<zvBot> walker = Walkers()[0];
+  bool struck = false;
+  bat->Get<zvProjectile>()->OnImpact.Add([&](const zvBallisticImpact& impact) {
+    struck = struck || (impact.receiverComponent &&
+                        impact.receiverComponent->Owner()->GetInParents<zvAvatar>() == walker->avatar);
+  });
+  PlaceComingAlong(walker, 5);
+  RunFrames(2);
+
+  // The player turns to the walker and takes a step towards it, then keeps facing it until it is within reach.
+  const auto turn = [&] { MoveMouseBy({Sighting(Where(walker)).x * 4, 0}); };
+  for (int frame = 0; frame < 60 && std::abs(Sighting(Where(walker)).x) > 2; ++frame) {
+    turn();
+    RunFrames(1);
+  }
+  Hold(Key::W, 0.2);
+  const auto gap = [&] {
+    return Distance(Where(walker) * Vec3(1, 0, 1), frog->targetTransform()->Position() * Vec3(1, 0, 1));
+  };
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        turn();
+        return gap() < 1.3f;
+      },
+      4))
+      << "it comes within reach; it is " << gap() << " m off";
+  ASSERT_EQ(Controller(walker->avatar), "navigation_controller") << "still walking";
+  Picture("townsfolk_walker_within_reach");
+
+  Press(Key::F);
+  EXPECT_TRUE(RunUntil([&] { return walker->avatar->isLimp(); }, 1))
+      << "the bat knocks it down; it is " << Controller(walker->avatar);
+  EXPECT_TRUE(struck) << "it is the bat that strikes it";
+  RunFrames(10);
+  Picture("townsfolk_walker_struck_by_the_bat");
 }
 
 }  // namespace

@@ -57,6 +57,18 @@ std::optional<double> ReadPhoneNumber(const Value& value) {
   return number;
 }
 
+void PlaceAtPhonePosition(Rectangle& rect, const Value& element) {
+  Vec2 position = rect.AnchoredPosition();
+  if (const auto x = ReadPhoneNumber(element["x"])) position.x = static_cast<float>(*x);
+  if (const auto y = ReadPhoneNumber(element["y"])) position.y = static_cast<float>(*y);
+  rect.SetAnchoredPosition(position);
+}
+
+void SizeToPhoneSize(Rectangle& rect, const Value& element) {
+  if (const auto width = ReadPhoneNumber(element["width"])) rect.SetWidth(static_cast<float>(*width));
+  if (const auto height = ReadPhoneNumber(element["height"])) rect.SetHeight(static_cast<float>(*height));
+}
+
 std::optional<int> ReadPhoneInt(const Value& value) {
   const auto number = ReadPhoneNumber(value);
   if (!number) return std::nullopt;
@@ -308,13 +320,9 @@ void zvOSPageRenderer::AddImageElement(const Value& element, const Ref<SceneObje
     if (height) layout->SetPreferredHeight(static_cast<float>(*height));
   } else {
     layout->SetIgnoresLayout(true);
-    if (width) rect->SetWidth(static_cast<float>(*width));
-    if (height) rect->SetHeight(static_cast<float>(*height));
+    SizeToPhoneSize(*rect, element);
   }
-  Vec2 position = rect->AnchoredPosition();
-  if (const auto x = ReadPhoneNumber(element["x"])) position.x = static_cast<float>(*x);
-  if (const auto y = ReadPhoneNumber(element["y"])) position.y = static_cast<float>(*y);
-  rect->SetAnchoredPosition(position);
+  PlaceAtPhonePosition(*rect, element);
 }
 
 void zvOSPageRenderer::AddIconSpritelement(const Value& element, const Ref<SceneObject>& target,
@@ -335,13 +343,9 @@ void zvOSPageRenderer::AddIconSpritelement(const Value& element, const Ref<Scene
   }
   if (element["ignorelayout"].AsBool()) {
     layout->SetIgnoresLayout(true);
-    Vec2 position = rect->AnchoredPosition();
-    if (const auto x = ReadPhoneNumber(element["x"])) position.x = static_cast<float>(*x);
-    if (const auto y = ReadPhoneNumber(element["y"])) position.y = static_cast<float>(*y);
-    rect->SetAnchoredPosition(position);
+    PlaceAtPhonePosition(*rect, element);
   }
-  if (width) rect->SetWidth(static_cast<float>(*width));
-  if (height) rect->SetHeight(static_cast<float>(*height));
+  SizeToPhoneSize(*rect, element);
 }
 
 void zvOSPageRenderer::AddIconImageElement(const Value& element, const Ref<SceneObject>& target) {
@@ -370,12 +374,8 @@ void zvOSPageRenderer::AddTextElement(const Value& element, const Ref<SceneObjec
   text->color = ReadPhoneColor(element["color"]).value_or(kBlack);
   if (element["ignorelayout"].AsBool()) {
     rect->Owner()->Add<LayoutElement>()->SetIgnoresLayout(true);
-    Vec2 position = rect->AnchoredPosition();
-    if (const auto x = ReadPhoneNumber(element["x"])) position.x = static_cast<float>(*x);
-    if (const auto y = ReadPhoneNumber(element["y"])) position.y = static_cast<float>(*y);
-    rect->SetAnchoredPosition(position);
-    if (const auto width = ReadPhoneNumber(element["width"])) rect->SetWidth(static_cast<float>(*width));
-    if (const auto height = ReadPhoneNumber(element["height"])) rect->SetHeight(static_cast<float>(*height));
+    PlaceAtPhonePosition(*rect, element);
+    SizeToPhoneSize(*rect, element);
   }
 }
 

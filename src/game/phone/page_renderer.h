@@ -162,5 +162,9 @@ std::optional<Color> ReadPhoneColor(const Value& table);
 std::optional<double> ReadPhoneNumber(const Value& value);
 /// A whole number of a page element, rounded half to even.
 std::optional<int> ReadPhoneInt(const Value& value);
+/// Moves a rectangle to its element's "x" and "y", each only where the element gives it.
+void PlaceAtPhonePosition(Rectangle& rect, const Value& element);
+/// Gives a rectangle its element's "width" and "height", each only where the element gives it.
+void SizeToPhoneSize(Rectangle& rect, const Value& element);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/avatar/locomotion/grounded_avatar_controller.h"
 #include "game/avatar/locomotion/walking_avatar_controller.h"
+#include "game/body/limb_components.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "support/engine_test.h"
@@ -131,6 +132,29 @@ TEST_F(Locomotion, AFrogHandedToNobodyStaysUndriven) {
   EXPECT_EQ(frog->avatarComponents.Count(), 2) << "the timeline and the IK";
   RunFrames(2);
   EXPECT_EQ(ActiveId(frog), "standing_controller");
+}
+
+TEST_F(Locomotion, TheLimbsThatRoundsFindFollowTheAnimatedFrogUnderEveryControllerThatPosesIt) {
+  for (const std::string_view id : {"walking_controller", "standing_controller", "navigation_controller"}) {
+    SCOPED_TRACE(id);
+    // A frog that has never lain limp, whose animated body its controller has taken across the street.
+    const auto frog = MakeFrog(kZero);
+    frog->SetBot(nullptr);
+    ASSERT_TRUE(frog->ActivateWithController(id));
+    RunFrames(2);
+    const auto animated = frog->rigManager()->GetRigByName("frog_animated");
+    animated->Owner()->SetPosition({6, 0.05f, 4});
+    RunFrames(1);
+    const auto limbs = frog->Owner()->GetAllInChildren<zvBallisticsLimbComponent>(Inactive::Include);
+    ASSERT_EQ(limbs.Count(), 13);
+    for (const auto& limb : limbs) {
+      const auto bone = animated->GetBoneByName(limb->Owner()->Name());
+      EXPECT_LT(Distance(limb->Owner()->Position(), bone->Position()), 0.001f) << limb->Owner()->Name();
+      EXPECT_TRUE(limb->Get<RigidBody>()->IsKinematic());
+    }
+    Destroy(frog->Owner());
+    RunFrames(1);
+  }
 }
 
 TEST_F(Locomotion, CollisionsAreSortedByWhatWasHit) {

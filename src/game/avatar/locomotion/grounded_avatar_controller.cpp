@@ -224,6 +224,9 @@ void zvGroundedAvatarController::ProcessLateUpdate(const Ref<zvAvatar>& avatar) 
 }
 
 void zvGroundedAvatarController::ProcessPostIKUpdate(const Ref<zvAvatar>& avatar) {
+  // The limbs that rounds, blows and cars find follow the animated pose, whoever drives the avatar. Before any switch,
+  // so that a ragdoll which takes over is not made kinematic again.
+  if (mapper && mapper->ragdoll) SyncRagdoll();
   CheckControllerChangeRequests();
   Base::ProcessPostIKUpdate(avatar);
 }

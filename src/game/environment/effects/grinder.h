@@ -5,7 +5,7 @@
 namespace game {
 
 /// Grinds up what is put into it.
-// TODO(fire): only declared.
+// TODO(grinders): only declared.
 class zvGrinder : public Component {
   ZV_TYPE(zvGrinder, Component);
 

@@ -32,12 +32,7 @@ void zvOSPrefab::SetTargetOS(const Ref<zvvOS>& phone) {
   osSystem = phone;
 }
 
-void zvOSPrefab::SetData(const Value& element) {
-  Vec2 position = GetRect()->AnchoredPosition();
-  if (const auto x = ReadPhoneNumber(element["x"])) position.x = static_cast<float>(*x);
-  if (const auto y = ReadPhoneNumber(element["y"])) position.y = static_cast<float>(*y);
-  GetRect()->SetAnchoredPosition(position);
-}
+void zvOSPrefab::SetData(const Value& element) { PlaceAtPhonePosition(*GetRect(), element); }
 
 void zvOSPrefab::DestroyPrefab() {
   const Ref<SceneObject> parent = Owner()->Parent();

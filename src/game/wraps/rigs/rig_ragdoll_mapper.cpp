@@ -25,7 +25,9 @@ void zvRigRagdollMapper::SyncToRig(const Ref<zvCharacterRig>& rig) {
 }
 
 void zvRigRagdollMapper::Sync(bool /*immediate*/) {
-  if (MakeKinematic()) ragdoll->ResolveLimbs();
+  // At full weight: a ragdoll that has never gone limp still has the weight of 0 that it was set up with, at which
+  // resolving moves no limb, and its limbs would stay in the bind pose where the rig was made.
+  if (MakeKinematic()) ragdoll->ForceLimbUpdate();
 }
 
 void zvRigRagdollMapper::InterpolateFrom(float passed) {
