@@ -268,7 +268,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     // Rolls about a little and gets up, or, lying where it cannot, takes the phone's way out.
     switch (_hands.Pick({6, 3, 1})) {
       case 0: break;
-      case 1: Walk(player); break;
+      case 1: Walk(); break;
       default: return OpenPhone();
     }
     _hands.Press(_hand, kStand);
@@ -278,7 +278,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
   switch (_hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3})) {
-    case 0: Walk(player); break;
+    case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
       for (const auto& prop : FindAllInScenes<game::zvPropItem>()) {
@@ -312,8 +312,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   }
 }
 
-void SoakPlayer::Walk(const Ref<zvPlayer>& player) {
-  (void)player;
+void SoakPlayer::Walk() {
   const Hand hand = _hand;
   const float angle = static_cast<float>(_hands.Uniform(0, 2 * kPi));
   const Vec2 way(std::sin(angle), std::cos(angle));
@@ -346,7 +345,7 @@ void SoakPlayer::GoTo(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, st
       nearest = thing;
     }
   }
-  if (!nearest) return Walk(player);
+  if (!nearest) return Walk();
   const Hand hand = _hand;
   _hands.Then([this, hand, player, frog, nearest, frames = static_cast<int>(_hands.Uniform(4, 12) * 60)]() mutable {
     if (!nearest || !frog || !player || frog->isLimp() || frog->isSeated() || --frames <= 0) return false;

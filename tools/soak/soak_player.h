@@ -35,7 +35,7 @@ class SoakPlayer {
   void PlanDriving(const Ref<game::zvPlayer>& player);
   void PlanOnFoot(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
-  void Walk(const Ref<game::zvPlayer>& player);
+  void Walk();
   /// Walks to the nearest of those things, and presses `then` when it is there.
   void GoTo(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog, std::vector<Ref<SceneObject>> things,
             std::optional<Gesture> then);
