@@ -68,7 +68,7 @@ TEST_F(Townsfolk, AQuarterOfTwentySpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAbo
 
   // Five minutes about town: each of them walks far, between places, not round one, and none stays stuck anywhere.
   constexpr int kChecks = 30;
-  constexpr int kChecksToBeStuck = 1;  // ten seconds
+  constexpr int kChecksToBeStuck = 2;  // twenty seconds: one that reaches a place stands there a while
   List<List<Vec3>> track;
   for (const Ref<zvBot>& bot : bots) track.Add({Where(bot)});
   List<float> walked;

@@ -257,7 +257,7 @@ void zvOSPageRenderer::DrawTrophies(const std::string& systemdata, const Ref<Sce
     perRow = 2;
     size = {200, 100};
   } else {
-    // TODO(wraps): costumes join once the unlocked costume files can be listed.
+    // TODO(costume rewards): costumes join once the unlocked costume files can be listed.
     return;
   }
 

@@ -6,7 +6,7 @@
 namespace game {
 
 /// A gift box that counts good and bad deliveries towards costume awards.
-// TODO(collectables): the counters and their awards.
+// TODO(collection counters): the counters and their awards.
 class zvCollectableRepositoryCount : public zvCollectableRepository {
   ZV_TYPE(zvCollectableRepositoryCount, zvCollectableRepository);
 

@@ -5,7 +5,7 @@
 namespace game {
 
 /// Makes a projectile stick in what it hits.
-// TODO(weapons): only declared.
+// TODO(fixing projectiles): only declared.
 class zvFixingProjectileComponent : public Component {
   ZV_TYPE(zvFixingProjectileComponent, Component);
 

@@ -5,7 +5,7 @@
 namespace game {
 
 /// A thrown ball of snow.
-// TODO(weapons): the projectile itself; only its size is set so far.
+// TODO(snowballs): the projectile itself; only its size is set so far.
 class zvSnowBall : public Component {
   ZV_TYPE(zvSnowBall, Component);
 

@@ -5,7 +5,7 @@
 namespace game {
 
 /// The costume that is won by finding the lunar fortunes.
-// TODO(costumes): only declared.
+// TODO(seasonal costumes): only declared.
 class zvUnlockableLunarNewYearContent {
  public:
   static void CheckItem(int /*fortuneId*/) {}

@@ -5,7 +5,7 @@
 namespace game {
 
 /// The costume that is won by smashing the seasonal bulbs.
-// TODO(costumes): the award itself, above 49 bulbs.
+// TODO(seasonal costumes): the award itself, above 49 bulbs.
 class zvUnlockableXmasContent {
  public:
   /// Bulbs smashed in this run of the game.
