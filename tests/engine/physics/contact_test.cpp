@@ -1,4 +1,5 @@
 #include "physics_test.h"
+#include "support/test_ragdoll.h"
 
 namespace engine {
 namespace {
@@ -209,6 +210,53 @@ TEST_F(ContactTest, TouchesOutlastSleepAndEndOnParting) {
   crate->SetPosition({0, 1, 0});
   RunSteps(2);
   EXPECT_EQ(watcher->entered, 2);
+}
+
+TEST_F(ContactTest, OverlapsPartAtTheDepenetrationSpeedWhicheverWayRound) {
+  constexpr float kLimit = 8;
+  // A jointed figure that lies beside a heavy box gets up into it: dynamic, or made kinematic first, between steps or
+  // by code that runs in a step, with the pose written in the frame after. Or the box lands on the figure.
+  enum class Put { Dynamic, Kinematic, KinematicInStep, BoxOnTop };
+  for (const Put put : {Put::Dynamic, Put::Kinematic, Put::KinematicInStep, Put::BoxOnTop}) {
+    const Ref<Collider> ground = Ground();
+    const Ref<RigidBody> box = Crate({0.9f, 0.75f, 0}, {4, 1.5f, 2});
+    box->SetMass(800);
+    const List<Ref<RigidBody>> limbs = MakeTestRagdoll({-0.9f, 0.2f, 0}, FromEuler({0, 0, 90}));
+    List<Ref<RigidBody>> all = limbs;
+    all.Add(box);
+    for (const Ref<RigidBody>& body : all) body->maxDepenetrationVelocity = kLimit;
+    RunSeconds(1);
+
+    const Ref<SceneObject> figure = limbs[0]->Owner();
+    const auto getUp = [&] { figure->SetPose({-0.3f, 0.05f, 0}, kIdentity); };
+    const auto makeKinematic = [&] {
+      for (const Ref<RigidBody>& limb : limbs) limb->SetKinematic(true);
+    };
+    const Ref<Witness> witness = figure->Add<Witness>();
+    switch (put) {
+      case Put::Dynamic: getUp(); break;
+      case Put::Kinematic: makeKinematic(), getUp(); break;
+      case Put::KinematicInStep:
+        witness->onStep = [&] { makeKinematic(), witness->onStep = nullptr; };
+        witness->onFrame = [&] {
+          if (limbs[0]->IsKinematic()) getUp(), witness->onFrame = nullptr;
+        };
+        break;
+      case Put::BoxOnTop: box->SetPosition({-0.9f, 0.75f, 0}); break;
+    }
+    float fastest = 0;
+    for (int step = 0; step < 60; ++step) {
+      RunSteps(1);
+      for (const Ref<RigidBody>& body : all) {
+        if (!body->IsKinematic()) fastest = std::max(fastest, Length(body->Velocity()));
+      }
+    }
+    EXPECT_LE(fastest, kLimit + 1) << static_cast<int>(put);
+    EXPECT_LT(box->Position().y, 2.5f) << static_cast<int>(put);
+    Destroy(ground->Owner());
+    Destroy(box->Owner());
+    Destroy(figure);
+  }
 }
 
 }  // namespace
