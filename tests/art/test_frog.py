@@ -25,7 +25,7 @@ class Frog(unittest.TestCase):
 
         # (outfit, most triangles drawn up close): the bare frog, the lightest and the heaviest of the wardrobe.
         cases = [((), 5000), (("t_shirt", "socks"), 5500), (("onesie",), 5200),
-                 (("striped_jumper", "jacket", "socks", "boots", "gloves"), 7000)]  # fmt: skip
+                 (("striped_jumper", "jacket", "socks", "boots", "gloves"), 6200)]  # fmt: skip
         for outfit, most in cases:
             nodes = self.model.nodes + [getattr(frog_clothes, garment)().nodes[0] for garment in outfit]
             self.assertLessEqual(sum(shown(node, set(outfit)) for node in nodes), most, outfit)

@@ -22,6 +22,9 @@ COVERS = {
     "boots": dict(thickness=0.017, high=0.2),
     "gloves": dict(thickness=0.008, low=0.9, start=0.6),
 }
+# The triangles of the skin that a garment lying well off the body is cut from up close: the body's finer curve stays
+# beneath its flatter facets. The tight ones (socks, gloves, t-shirt) and the onesie keep the body's own.
+NEAR = {"striped_jumper": 2000, "jacket": 2000, "boots": 1600}
 # How far in from a garment's edge what lies beneath it is still drawn, so that no gap shows under the edge.
 TUCK = 0.04
 
@@ -72,7 +75,8 @@ def _buttons(heights, colour, thickness):
 
 def _garment(name, cut):
     """`cut` answers the parts of a garment made from a skin; each of the body's levels gets its own."""
-    made = [join(cut(bare_skin(triangles))).weighted(weights) for triangles in (TRIANGLES, *dict(LEVELS).values())]
+    skins = (NEAR.get(name, TRIANGLES), *dict(LEVELS).values())
+    made = [join(cut(bare_skin(triangles))).weighted(weights) for triangles in skins]
     levels = [(distance, mesh) for (distance, _), mesh in zip(LEVELS, made[1:])]
     return Model([Node("cloth", made[0], levels=levels, parts=under(COVERS[name]["thickness"]))], SKELETON)
 
