@@ -60,11 +60,11 @@ class _Writer:
         if np.any(node.position):
             entry["translation"] = _point(node.position)
         if node.mesh is not None:
-            entry["mesh"] = self._add_mesh(node.name, node.mesh)
+            entry["mesh"] = self._add_mesh(node.name, node.mesh, node.parts)
             if "weights" in node.mesh.channels:
                 entry["skin"] = 0
         if node.levels:
-            levels = [{"mesh": self._add_mesh(f"{node.name}_{index + 1}", mesh), "distance": distance}
+            levels = [{"mesh": self._add_mesh(f"{node.name}_{index + 1}", mesh, node.parts), "distance": distance}
                       for index, (distance, mesh) in enumerate(node.levels)]  # fmt: skip
             entry["extras"] = {"levels": levels}
         if node.children:
@@ -100,15 +100,22 @@ class _Writer:
         self._document.setdefault(collection, []).append(entry)
         return len(self._document[collection]) - 1
 
-    def _add_mesh(self, name, mesh):
-        mesh = mesh.selected(has_area(mesh.positions)).scaled(*MIRROR)
-        parts = [mesh.selected(mesh.materials == material) for material in dict.fromkeys(mesh.materials)]
-        entry = {"name": name, "primitives": [self._primitive(part) for part in parts]}
+    def _add_mesh(self, name, mesh, parts=None):
+        mesh = mesh.selected(has_area(mesh.positions))
+        names = parts(mesh.positions) if parts else np.full(len(mesh), "")
+        mesh = mesh.scaled(*MIRROR)
+        primitives = []
+        for material in dict.fromkeys(mesh.materials):
+            # Each part's triangles lie together, so that it is one run of indices.
+            picked = np.flatnonzero(mesh.materials == material)
+            picked = picked[np.argsort(names[picked], kind="stable")]
+            primitives.append(self._primitive(mesh.selected(picked), names[picked]))
+        entry = {"name": name, "primitives": primitives}
         if mesh.shape_names:
             entry |= {"weights": [0] * len(mesh.shape_names), "extras": {"targetNames": mesh.shape_names}}
         return self._add("meshes", entry)
 
-    def _primitive(self, mesh):
+    def _primitive(self, mesh, names):
         vertices, indices = _indexed(mesh)
 
         def attribute(values, bounds=False):
@@ -129,6 +136,10 @@ class _Writer:
         for name in mesh.shape_names:
             positions, normals = attribute(vertices["position", name], bounds=True), attribute(vertices["normal", name])
             primitive.setdefault("targets", []).append({"POSITION": positions, "NORMAL": normals})
+        runs = [(part, np.flatnonzero(names == part)) for part in dict.fromkeys(names) if part]
+        if runs:
+            parts = [{"name": str(part), "first": int(at[0]) * 3, "count": len(at) * 3} for part, at in runs]
+            primitive["extras"] = {"parts": parts}
         return primitive
 
     def _material(self, material):

@@ -1,6 +1,7 @@
 """What a model's maker answers when one mesh is not enough."""
 
 import dataclasses
+from collections.abc import Callable
 
 from art.kit.mesh import Mesh
 from art.kit.posing import Clip, Skeleton
@@ -16,6 +17,9 @@ class Node:
     children: list["Node"] = dataclasses.field(default_factory=list)
     # (distance, mesh) from near to far: thinner meshes of a skin, each drawn from so many metres away.
     levels: list = dataclasses.field(default_factory=list)
+    # Answers the name of the part that each triangle lies in ("" for none), from an array of their corners; a skin
+    # can leave parts out by name, at every level.
+    parts: Callable | None = None
 
 
 @dataclasses.dataclass

@@ -18,6 +18,20 @@ class Frog(unittest.TestCase):
     def test_it_keeps_to_its_budget(self):
         self.assertLessEqual(sum(len(node.mesh) for node in self.model.nodes), 5000)
 
+    def test_clothes_leave_out_the_skin_that_they_cover_whole(self):
+        def shown(node, worn):
+            names = node.parts(node.mesh.positions) if node.parts else [""] * len(node.mesh)
+            return sum(not set(name.split()) & worn for name in names)
+
+        # (outfit, most triangles drawn up close): the bare frog, the lightest and the heaviest of the wardrobe.
+        cases = [((), 5000), (("t_shirt", "socks"), 5500), (("onesie",), 5200),
+                 (("striped_jumper", "jacket", "socks", "boots", "gloves"), 6200)]  # fmt: skip
+        for outfit, most in cases:
+            nodes = self.model.nodes + [getattr(frog_clothes, garment)().nodes[0] for garment in outfit]
+            self.assertLessEqual(sum(shown(node, set(outfit)) for node in nodes), most, outfit)
+        jacket = frog_clothes.jacket().nodes[0]
+        self.assertFalse(any(jacket.parts(jacket.mesh.positions)), "nothing is worn over a jacket")
+
     def test_each_level_is_thinner_farther_away_and_keeps_the_blend_shapes(self):
         for node in self.model.nodes:
             meshes = [node.mesh] + [mesh for _, mesh in node.levels]

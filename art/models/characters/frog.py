@@ -4,7 +4,7 @@ import dataclasses
 
 from art.kit.assets import asset, variants
 from art.kit.model import Model, Node
-from art.models.characters import frog_actions, frog_gaits
+from art.models.characters import frog_actions, frog_clothes, frog_gaits
 from art.models.characters.frog_body import LEVELS, body
 from art.models.characters.frog_head import eyes, face
 from art.models.characters.frog_skeleton import SKELETON
@@ -20,7 +20,7 @@ def coloured_frog(**colours):
     bodies = [(distance, body(**colours, triangles=triangles)) for distance, triangles in LEVELS]
     far_eyes = [(distance, eyes(sides)) for (distance, _), sides in zip(LEVELS, (12, 8))]
     nodes = [
-        Node("body", body(**colours), levels=bodies),
+        Node("body", body(**colours), levels=bodies, parts=frog_clothes.under(0)),
         Node("face", face(**colours), levels=[(LEVELS[0][0], face(**colours, coarse=True))]),
         Node("eyes", eyes(), levels=far_eyes),
     ]

@@ -8,12 +8,13 @@
 namespace engine {
 
 ZV_DESCRIBE(Submesh, "") { ZV_FIELDS(firstIndex, indexCount); }
+ZV_DESCRIBE(MeshPart, "") { ZV_FIELDS(name, firstIndex, indexCount); }
 ZV_DESCRIBE(BoneWeight, "") { ZV_FIELDS(bones, weights); }
 ZV_DESCRIBE(BlendShape, "") { ZV_FIELDS(name, positions, normals); }
 
 ZV_DESCRIBE(Mesh, "") {
   describe.LoadedFrom("meshes");
-  ZV_FIELDS(_shape, positions, normals, uvs, colors, indices, submeshes, boneWeights, bindPoses, blendShapes);
+  ZV_FIELDS(_shape, positions, normals, uvs, colors, indices, submeshes, parts, boneWeights, bindPoses, blendShapes);
 }
 
 namespace {
@@ -51,6 +52,7 @@ void Mesh::Clear() {
   colors.Clear();
   indices.Clear();
   submeshes.Clear();
+  parts.Clear();
   boneWeights.Clear();
   bindPoses.Clear();
   blendShapes.Clear();

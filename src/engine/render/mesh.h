@@ -26,6 +26,16 @@ struct Submesh {
   int indexCount = 0;
 };
 
+/// A run of a mesh's indices that a skin can leave out by name, such as the body under a garment. It lies within one
+/// submesh.
+struct MeshPart {
+  ZV_STRUCT(MeshPart);
+
+  std::string name;
+  int firstIndex = 0;
+  int indexCount = 0;
+};
+
 /// The bones that move one vertex. The weights add up to 1.
 struct BoneWeight {
   ZV_STRUCT(BoneWeight);
@@ -60,6 +70,7 @@ class Mesh : public Asset, public std::enable_shared_from_this<Mesh> {
   List<Vec4> colors;  ///< Linear, with straight alpha: see `ToLinear`.
   List<int> indices;
   List<Submesh> submeshes;  ///< Empty for a single one of all indices.
+  List<MeshPart> parts;     ///< Several may share a name; the indices outside them are always drawn.
   List<BoneWeight> boneWeights;
   List<Mat4> bindPoses;  ///< For each bone, from the mesh's space to the bone's.
   List<BlendShape> blendShapes;

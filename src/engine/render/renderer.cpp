@@ -60,6 +60,7 @@ const Material* Renderer::MaterialToDraw(int slot) const {
 
 void Renderer::CollectMesh(const Mesh& mesh, const Mat4& matrix, Color tint, DrawItems& items) const {
   for (int submesh = 0; submesh < mesh.SubmeshCount(); ++submesh) {
+    if (mesh.GetSubmesh(submesh).indexCount == 0) continue;
     items.push_back(
         {.mesh = &mesh, .submesh = submesh, .material = MaterialToDraw(submesh), .matrix = matrix, .tint = tint});
   }

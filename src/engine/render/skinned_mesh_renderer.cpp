@@ -6,7 +6,7 @@
 namespace engine {
 
 ZV_DESCRIBE(DetailLevel, "") { ZV_FIELDS(distance, mesh); }
-ZV_DESCRIBE(SkinnedMeshRenderer, "") { ZV_FIELDS(bones, rootBone, levels, _blendShapeWeights); }
+ZV_DESCRIBE(SkinnedMeshRenderer, "") { ZV_FIELDS(bones, rootBone, levels, hiddenParts, _blendShapeWeights); }
 
 namespace {
 
@@ -33,6 +33,32 @@ Mat4 BlendBones(const std::vector<Mat4>& skin, const BoneWeight& influence) {
 void Include(std::optional<Bounds>& bounds, const Bounds& more) {
   if (!bounds) bounds = more;
   bounds->Encapsulate(more);
+}
+
+// The indices of every submesh but those of hidden parts, so that each submesh keeps its material. A part is left out
+// by whole triangles.
+void CopyShownIndices(const Mesh& mesh, const List<std::string>& hiddenParts, Mesh& bent) {
+  bent.indices = mesh.indices;
+  bent.submeshes = mesh.submeshes;
+  if (hiddenParts.IsEmpty() || mesh.parts.IsEmpty()) return;
+  std::vector<bool> hidden(mesh.indices.Count(), false);
+  for (const MeshPart& part : mesh.parts) {
+    if (!hiddenParts.Contains(part.name)) continue;
+    const int first = Clamp(part.firstIndex, 0, mesh.indices.Count());
+    const int end = first + Clamp(part.indexCount, 0, mesh.indices.Count() - first);
+    std::fill(hidden.begin() + first, hidden.begin() + end, true);
+  }
+  bent.indices.Clear();
+  bent.submeshes.Clear();
+  for (int submesh = 0; submesh < mesh.SubmeshCount(); ++submesh) {
+    const Submesh run = mesh.GetSubmesh(submesh);
+    const int first = bent.indices.Count();
+    for (int at = run.firstIndex; at + 2 < run.firstIndex + run.indexCount; at += 3) {
+      if (hidden[at]) continue;
+      for (int corner = 0; corner < 3; ++corner) bent.indices.Add(mesh.indices[at + corner]);
+    }
+    bent.submeshes.Add({first, bent.indices.Count() - first});
+  }
 }
 
 }  // namespace
@@ -70,7 +96,7 @@ Ref<Mesh> SkinnedMeshRenderer::MeshSeenFrom(const Vec3& eye, float fieldOfView) 
 
 SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose(const Ref<Mesh>& drawn) const {
   const Mesh& mesh = *drawn;
-  Pose pose{drawn, mesh.Version(), {}, _blendShapeWeights};
+  Pose pose{drawn, mesh.Version(), {}, _blendShapeWeights, hiddenParts};
   pose.skin.assign(IsSkinned(mesh) ? mesh.bindPoses.Count() : 1, Owner()->LocalToWorld());
   if (!IsSkinned(mesh)) return pose;
   for (int bone = 0; bone < std::min(bones.Count(), mesh.bindPoses.Count()); ++bone) {
@@ -86,8 +112,7 @@ void SkinnedMeshRenderer::Bend(const Pose& pose, Mesh& bent) {
   bent.normals.Resize(mesh.VertexCount());
   bent.uvs = mesh.uvs;
   bent.colors = mesh.colors;
-  bent.indices = mesh.indices;
-  bent.submeshes = mesh.submeshes;
+  CopyShownIndices(mesh, pose.hiddenParts, bent);
 
   for (int shape = 0; shape < std::min(pose.weights.Count(), mesh.blendShapes.Count()); ++shape) {
     const float share = Clamp01(pose.weights[shape] / kFullWeight);

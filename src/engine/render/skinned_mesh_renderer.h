@@ -22,6 +22,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
   /// One for each bind pose; replace them freely. What hangs on a missing one follows the renderer's object.
   List<Ref<SceneObject>> bones;
   Ref<SceneObject> rootBone;  ///< The top of the skeleton, for those who rebind it.
+  /// The names of the mesh's parts that are left out, at every level: what is covered need not be drawn.
+  List<std::string> hiddenParts;
 
   // Weights run from 0 to 100. An unknown shape reads as 0 and ignores writes.
 
@@ -49,6 +51,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
     uint32_t meshVersion = 0;
     std::vector<Mat4> skin;  ///< From the mesh to the world, for each bone; a single one without bones.
     List<float> weights;
+    List<std::string> hiddenParts;
   };
 
   Pose CurrentPose(const Ref<Mesh>& drawn) const;

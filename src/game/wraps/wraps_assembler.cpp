@@ -1,5 +1,7 @@
 #include "game/wraps/wraps_assembler.h"
 
+#include "engine/render/skinned_mesh_renderer.h"
+
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/body/pose/blend_shape_controller.h"
@@ -25,6 +27,38 @@ void ForEachPiece(const List<zvWRAPSItem>& items, Visit visit) {
       if (piece) visit(item, *piece);
     }
   }
+}
+
+// A skin's parts are named after the garments that cover them whole, one name after another: under a garment that is
+// shown, a part need not be drawn.
+void HideCoveredParts(const List<zvWRAPSItem>& anatomy, const List<zvWRAPSItem>& garments) {
+  List<std::string> shown;
+  ForEachPiece(garments, [&](const zvWRAPSItem&, zvWRAPSAsset& piece) {
+    if (!piece.hidden()) shown.AddUnique(piece.id);
+  });
+  const auto isCovered = [&](std::string_view part) {
+    for (size_t start = 0; start < part.size();) {
+      const size_t end = std::min(part.find(' ', start), part.size());
+      if (shown.Contains(std::string(part.substr(start, end - start)))) return true;
+      start = end + 1;
+    }
+    return false;
+  };
+  const auto hide = [&](const zvWRAPSItem&, zvWRAPSAsset& piece) {
+    const Ref<SkinnedMeshRenderer> skin = piece.skin.skin ? piece.skin.skin : piece.Owner()->Get<SkinnedMeshRenderer>();
+    if (!skin) return;
+    skin->hiddenParts.Clear();
+    List<Ref<Mesh>> meshes{skin->SharedMesh()};
+    for (const DetailLevel& level : skin->levels) meshes.Add(level.mesh);
+    for (const Ref<Mesh>& mesh : meshes) {
+      if (!mesh) continue;
+      for (const MeshPart& part : mesh->parts) {
+        if (isCovered(part.name)) skin->hiddenParts.AddUnique(part.name);
+      }
+    }
+  };
+  ForEachPiece(anatomy, hide);
+  ForEachPiece(garments, hide);
 }
 
 void TakeOff(const zvWRAPSItem& item) {
@@ -298,6 +332,7 @@ void zvWRAPSAssembler::ResolveVisibility() {
     const bool isHat = accessory && accessory->accessoryType == zvAccessoryType::hat;
     piece.SetHidden(HasAny(worn, isHat ? HideAccessories | HideHats : HideAccessories));
   });
+  HideCoveredParts(anatomy, garments);
 }
 
 void zvWRAPSAssembler::UpdateLODStatus(int level) {

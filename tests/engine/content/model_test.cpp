@@ -18,13 +18,13 @@ using testing::HasSubstr;
 
 const fs::path kForeignModels = "/usr/share/assimp/models/glTF2";
 
-/// One triangle whose buffer lies at `uri`.
-std::string TriangleAt(std::string_view uri) {
+/// One triangle whose buffer lies at `uri`, with the primitive's `extras`.
+std::string TriangleAt(std::string_view uri, std::string_view extras = "{}") {
   return fmt::format(R"({{"asset": {{"version": "2.0"}}, "nodes": [{{"mesh": 0}}],
-    "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0}}}}]}}],
+    "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0}}, "extras": {}}}]}}],
     "accessors": [{{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}}],
     "bufferViews": [{{"buffer": 0, "byteLength": 36}}], "buffers": [{{"byteLength": 36, "uri": "{}"}}]}})",
-                     uri);
+                     extras, uri);
 }
 
 class ModelTest : public EngineTest {
@@ -139,6 +139,32 @@ TEST_F(ModelTest, BuffersMustLieInTheModelsFolder) {
   }
 }
 
+TEST_F(ModelTest, APartOfAMeshIsWholeTrianglesOfItsPrimitive) {
+  expectContentProblems = true;
+  WriteContent("models/box/data.bin", std::string(36, '\0'));
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"parts": [{"name": "lid", "first": 0, "count": 3}]})", true},
+      {R"({"parts": [{"name": "lid", "first": 0, "count": 6}]})", false},
+      {R"({"parts": [{"name": "lid", "first": 1, "count": 2}]})", false},
+      {R"({"parts": [{"first": 0, "count": 3}]})", false},
+  };
+  int count = 0;
+  for (const auto& [extras, isSound] : cases) {
+    const std::string path = fmt::format("box/parted{}", ++count);
+    WriteContent("models/" + path + ".gltf", TriangleAt("data.bin", extras));
+    const Ref<Model> model = Load<Model>(path);
+    EXPECT_EQ(bool(model), isSound) << extras;
+    if (!isSound) {
+      EXPECT_THAT(LastProblem(), HasSubstr(path));
+    }
+  }
+  const Ref<Mesh> parted = Load<Mesh>("box/parted1|mesh0");
+  ASSERT_TRUE(parted);
+  ASSERT_EQ(parted->parts.Count(), 1);
+  EXPECT_EQ(parted->parts[0].name, "lid");
+  EXPECT_EQ(parted->parts[0].indexCount, 3);
+}
+
 TEST_F(ModelTest, TheFrogIsATemplateWithParts) {
   const Ref<SceneObject> frog = Spawn(R"({"model": "characters/frog", "position": [5, 0, 0]})");
   EXPECT_GT(frog->Find("**/frogBone_RightHand")->Position().x, 5.5f);
@@ -147,6 +173,12 @@ TEST_F(ModelTest, TheFrogIsATemplateWithParts) {
   EXPECT_EQ(face->SharedMesh(), Load<Mesh>("characters/frog|face"));
   EXPECT_EQ(face->SharedMaterial(), Material::Plain());
   EXPECT_GE(face->SharedMesh()->FindBlendShape("smile"), 0);
+  // The body under a jacket is a part of the mesh at every level, so that the jacket can leave it out.
+  const Ref<SkinnedMeshRenderer> body = frog->Find("body")->Get<SkinnedMeshRenderer>();
+  for (const Ref<Mesh>& mesh : {body->SharedMesh(), body->levels.First().mesh, body->levels.Last().mesh}) {
+    EXPECT_GE(
+        mesh->parts.IndexWhere([](const MeshPart& part) { return part.name.find("jacket") != std::string::npos; }), 0);
+  }
   for (int bone = 0; bone < face->bones.Count(); ++bone) {
     const Mat4 atRest = face->bones[bone]->LocalToWorld() * face->SharedMesh()->bindPoses[bone];
     EXPECT_TRUE(NearlyEqual(Vec3(atRest[3]), frog->Position(), 1e-4f)) << face->bones[bone]->Name();

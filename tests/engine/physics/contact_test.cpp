@@ -1,4 +1,5 @@
 #include "physics_test.h"
+#include "support/test_ragdoll.h"
 
 namespace engine {
 namespace {
@@ -88,6 +89,49 @@ TEST_F(ContactTest, LayersPairsAndFlagsLetThingsThroughAtOnce) {
   }
 }
 
+TEST_F(ContactTest, ABodyThatDetectsNoCollisionsIsFoundByEveryQueryAndMeetsAgainTheStepItDoes) {
+  Ground();
+  // A kinematic limb walked along while it detects nothing, as a standing frog's are.
+  const Ref<RigidBody> limb = Crate({0, 1, 0}, Vec3(0.6f));
+  limb->SetDetectCollisions(false);
+  limb->SetKinematic(true);
+  const Ref<Collider> collider = limb->Get<Collider>();
+  const Ref<Witness> limbWitness = limb->GetOrAdd<Witness>();
+  for (int step = 1; step <= 40; ++step) {
+    limb->Owner()->SetPosition({0.1f * step, 1, 0});
+    RunSteps(1);
+  }
+
+  const Vec3 at{4, 1, 0};
+  const Vec3 above = at + Vec3(0, 5, 0);
+  const auto first = [](const List<RayHit>& hits) { return hits.IsEmpty() ? nullptr : hits[0].collider; };
+  EXPECT_EQ(CastRay(above, kDown)->collider, collider);
+  EXPECT_EQ(CastSphere(above, 0.2f, kDown)->collider, collider);
+  EXPECT_EQ(first(CastRayAll(above, kDown)), collider);
+  EXPECT_EQ(first(CastSphereAll(above, 0.2f, kDown)), collider);
+  EXPECT_TRUE(CastRayAt(collider, above, kDown));
+  EXPECT_TRUE(OverlapSphere(at, 0.1f).Contains(collider));
+  EXPECT_TRUE(OverlapBox(at + Vec3(0.35f, 0, 0), Vec3(0.1f)).Contains(collider));
+  EXPECT_TRUE(OverlapCapsule(at - Vec3(1, 0, 0), at - Vec3(0.5f, 0, 0), 0.25f).Contains(collider));
+  EXPECT_FALSE(OverlapSphere({0, 1, 0}, 0.5f).Contains(collider));
+
+  // A crate dropped on it falls through to the ground, and rests there inside it.
+  const Ref<RigidBody> crate = Crate(at + Vec3(0, 2, 0));
+  const Ref<Witness> crateWitness = crate->GetOrAdd<Witness>();
+  ASSERT_TRUE(RunUntil([&] { return crate->IsSleeping(); }));
+  EXPECT_NEAR(crate->Position().y, 0.5f, 0.02f);
+  ASSERT_EQ(crateWitness->began.size(), 1u);
+  EXPECT_NE(crateWitness->began[0].collider, collider);
+  EXPECT_TRUE(limbWitness->began.empty());
+
+  limb->SetDetectCollisions(true);
+  RunSteps(1);
+  EXPECT_TRUE(std::ranges::any_of(crateWitness->began, [&](const Collision& hit) { return hit.collider == collider; }));
+  ASSERT_EQ(limbWitness->began.size(), 1u);
+  EXPECT_EQ(limbWitness->began[0].collider, crate->Get<Collider>());
+  EXPECT_FALSE(crate->IsSleeping());
+}
+
 TEST_F(ContactTest, CapsuleResizedEachStepKeepsStanding) {
   Ground();
   const Ref<CapsuleCollider> capsule = Place<CapsuleCollider>({0, 1, 0});
@@ -166,6 +210,53 @@ TEST_F(ContactTest, TouchesOutlastSleepAndEndOnParting) {
   crate->SetPosition({0, 1, 0});
   RunSteps(2);
   EXPECT_EQ(watcher->entered, 2);
+}
+
+TEST_F(ContactTest, OverlapsPartAtTheDepenetrationSpeedWhicheverWayRound) {
+  constexpr float kLimit = 8;
+  // A jointed figure that lies beside a heavy box gets up into it: dynamic, or made kinematic first, between steps or
+  // by code that runs in a step, with the pose written in the frame after. Or the box lands on the figure.
+  enum class Put { Dynamic, Kinematic, KinematicInStep, BoxOnTop };
+  for (const Put put : {Put::Dynamic, Put::Kinematic, Put::KinematicInStep, Put::BoxOnTop}) {
+    const Ref<Collider> ground = Ground();
+    const Ref<RigidBody> box = Crate({0.9f, 0.75f, 0}, {4, 1.5f, 2});
+    box->SetMass(800);
+    const List<Ref<RigidBody>> limbs = MakeTestRagdoll({-0.9f, 0.2f, 0}, FromEuler({0, 0, 90}));
+    List<Ref<RigidBody>> all = limbs;
+    all.Add(box);
+    for (const Ref<RigidBody>& body : all) body->maxDepenetrationVelocity = kLimit;
+    RunSeconds(1);
+
+    const Ref<SceneObject> figure = limbs[0]->Owner();
+    const auto getUp = [&] { figure->SetPose({-0.3f, 0.05f, 0}, kIdentity); };
+    const auto makeKinematic = [&] {
+      for (const Ref<RigidBody>& limb : limbs) limb->SetKinematic(true);
+    };
+    const Ref<Witness> witness = figure->Add<Witness>();
+    switch (put) {
+      case Put::Dynamic: getUp(); break;
+      case Put::Kinematic: makeKinematic(), getUp(); break;
+      case Put::KinematicInStep:
+        witness->onStep = [&] { makeKinematic(), witness->onStep = nullptr; };
+        witness->onFrame = [&] {
+          if (limbs[0]->IsKinematic()) getUp(), witness->onFrame = nullptr;
+        };
+        break;
+      case Put::BoxOnTop: box->SetPosition({-0.9f, 0.75f, 0}); break;
+    }
+    float fastest = 0;
+    for (int step = 0; step < 60; ++step) {
+      RunSteps(1);
+      for (const Ref<RigidBody>& body : all) {
+        if (!body->IsKinematic()) fastest = std::max(fastest, Length(body->Velocity()));
+      }
+    }
+    EXPECT_LE(fastest, kLimit + 1) << static_cast<int>(put);
+    EXPECT_LT(box->Position().y, 2.5f) << static_cast<int>(put);
+    Destroy(ground->Owner());
+    Destroy(box->Owner());
+    Destroy(figure);
+  }
 }
 
 }  // namespace

@@ -66,5 +66,28 @@ TEST_F(WheelTest, DrivesSteersAndBrakes) {
   EXPECT_EQ(wheels[0]->Rpm(), 0);
 }
 
+TEST_F(WheelTest, RidesUpOnlyGentlyOnWhatIsPutUnderIt) {
+  // A wheel rests on a limb. Code that runs in a step makes the limb kinematic, and the frame after puts it half a
+  // metre higher: it is put there, not moved there, so it lifts the car no faster than a kerb would.
+  const Ref<RigidBody> limb = Crate({-1, 0.1f, 1.5f}, {0.3f, 0.2f, 0.3f});
+  limb->SetMass(5);
+  car->sleepThreshold = 0;
+  car->WakeUp();
+  RunSeconds(1);
+  const Ref<Witness> witness = limb->GetOrAdd<Witness>();
+  witness->onStep = [&] { limb->SetKinematic(true), witness->onStep = nullptr; };
+  witness->onFrame = [&] {
+    if (limb->IsKinematic()) limb->Owner()->SetPosition({-1, 0.6f, 1.5f}), witness->onFrame = nullptr;
+  };
+  float fastest = 0;
+  for (int step = 0; step < 30; ++step) {
+    RunSteps(1);
+    fastest = std::max(fastest, Length(car->Velocity()));
+  }
+  EXPECT_LT(fastest, 2);
+  EXPECT_TRUE(wheels[0]->GroundHit());
+  EXPECT_EQ(wheels[0]->GroundHit()->collider, limb->Get<Collider>());
+}
+
 }  // namespace
 }  // namespace engine

@@ -208,6 +208,37 @@ TEST_F(RendererTest, AFarSkinIsDrawnWithItsThinnerLevelUnlessTheViewMagnifiesIt)
   EXPECT_EQ(triangles(), 12) << "as near as ten units in a view three times as narrow";
 }
 
+TEST_F(RendererTest, ASkinLeavesOutItsHiddenPartsAtEveryLevelInOneDrawCall) {
+  // Two quads side by side, the left one a part; a part that runs past the indices is cut to them.
+  const auto halves = [] {
+    const Ref<Mesh> mesh = MakeAsset<Mesh>();
+    for (const float x : {-2.0f, 2.0f})
+      mesh->Append(*Mesh::Builtin(MeshShape::Quad), 0, ComposeMatrix({x, 0, 0}, Quat(1, 0, 0, 0), Vec3(3)));
+    mesh->parts = {{"left", 0, 6}, {"spare", 6, 600}};
+    mesh->Changed();
+    return mesh;
+  };
+  const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({}, kRed);
+  skin->SetSharedMesh(halves());
+  skin->levels = {{.distance = 20, .mesh = halves()}};
+  EXPECT_TRUE(LooksLike(Seen({-2, 0, 0}), kRed) && LooksLike(Seen({2, 0, 0}), kRed));
+
+  skin->hiddenParts = {"left", "unknown"};
+  EXPECT_EQ(DrawCalls(), 1);
+  EXPECT_EQ(Graphics::Get().LastCost().triangles, 2);
+  EXPECT_TRUE(LooksLike(Seen({-2, 0, 0}), kBlack));
+  EXPECT_TRUE(LooksLike(Seen({2, 0, 0}), kRed));
+
+  camera->Owner()->SetPosition({0, 0, -30});
+  EXPECT_TRUE(LooksLike(Seen({-2, 0, 0}), kBlack)) << "the level hides its own";
+  EXPECT_TRUE(LooksLike(Seen({2, 0, 0}), kRed));
+
+  skin->hiddenParts = {"left", "spare"};
+  EXPECT_EQ(DrawCalls(), 0) << "nothing is left to draw";
+  skin->hiddenParts.Clear();
+  EXPECT_TRUE(LooksLike(Seen({-2, 0, 0}), kRed) && LooksLike(Seen({2, 0, 0}), kRed)) << "shown again";
+}
+
 TEST_F(RendererTest, ASpriteFromAFileStandsUpright) {
   Bitmap bitmap(2, 2);
   bitmap.SetPixel(0, 1, kRed);

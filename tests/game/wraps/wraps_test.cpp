@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/render/graphics.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/ipacs_avatar_wraps_generator.h"
@@ -348,6 +349,57 @@ TEST_F(Dressing, EverythingInTheWardrobeIsSeenOnAWalkingFrog) {
   Spawn(R"({"position": [0.6, 1.2, 3.4], "rotation": [6, 190, 0], "components": {"Camera": {"fieldOfView": 45}}})");
   RunSeconds(0.4);
   Picture("wardrobe");
+}
+
+TEST_F(Dressing, WhatAGarmentCoversWholeIsNotDrawnBeneathIt) {
+  MakeFrog(
+      {"skin_green", "eyes", "striped_jumper_yellow", "jacket_purple", "socks_white", "boots_red", "gloves_white"});
+  const auto skinOf = [&](std::string_view id) {
+    for (const auto& piece : rigs->GetAllInChildren<zvWRAPSAsset>()) {
+      if (piece->id == id) return piece->GetInChildren<SkinnedMeshRenderer>();
+    }
+    return Ref<SkinnedMeshRenderer>();
+  };
+  const auto hides = [&](std::string_view id, std::string_view garment) {
+    return skinOf(id)->hiddenParts.IndexWhere(
+               [&](const std::string& part) { return part.find(garment) != std::string::npos; }) >= 0;
+  };
+  EXPECT_TRUE(hides("frog_skin", "jacket") && hides("frog_skin", "boots") && hides("frog_skin", "gloves"));
+  EXPECT_TRUE(hides("striped_jumper", "jacket") && hides("socks", "boots"));
+  EXPECT_TRUE(skinOf("jacket")->hiddenParts.IsEmpty() && skinOf("boots")->hiddenParts.IsEmpty());
+
+  Spawn(R"({"template": "sky/daylight"})");
+  const auto camera = Spawn(R"({"components": {"Camera": {"fieldOfView": 45}}})");
+  rigs->activeRig->Get<Animator>()->SetFloat("Forward", 1);
+  // From the front and behind at eye height, and from low in front, looking up under the hem and the sleeves.
+  struct View {
+    const char* name;
+    Vec3 position;
+    Vec3 angles;
+  };
+  const View views[] = {{"front", {0.3f, 1.0f, 2.4f}, {8, 186, 0}},
+                        {"back", {-0.3f, 1.0f, -2.4f}, {8, 6, 0}},
+                        {"below", {0.7f, 0.25f, 1.5f}, {-20, 205, 0}}};
+  const auto trianglesSeen = [&](const std::string& name) {
+    int most = 0;
+    for (const View& view : views) {
+      camera->SetPosition(view.position);
+      camera->SetRotation(FromEuler(view.angles.x, view.angles.y, view.angles.z));
+      RunSeconds(0.3f);
+      Picture(name + "_" + view.name);
+      most = std::max(most, Graphics::Get().LastCost().triangles);
+    }
+    return most;
+  };
+  const int dressed = trianglesSeen("dressed_close");
+  EXPECT_TRUE(hides("frog_skin", "jacket"));
+
+  assembler->RemoveGarments();
+  EXPECT_TRUE(skinOf("frog_skin")->hiddenParts.IsEmpty()) << "bare again";
+  Wear({"striped_jumper_yellow"});
+  EXPECT_TRUE(skinOf("striped_jumper")->hiddenParts.IsEmpty()) << "with nothing over it";
+  EXPECT_TRUE(hides("frog_skin", "striped_jumper"));
+  EXPECT_LT(trianglesSeen("jumper_close"), dressed);
 }
 
 using Catalogues = EngineTest;

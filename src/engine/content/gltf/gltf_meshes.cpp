@@ -20,6 +20,7 @@ class PrimitiveReader {
       _mesh.positions.Add(MirrorPoint(position));
     }
     ReadTriangles();
+    ReadParts();
     ReadNormals();
     Append(_mesh.uvs, Attribute(_source.attributes, "TEXCOORD_0", 2), [](Vec4 uv) { return Vec2(uv.x, 1 - uv.y); });
     Append(_mesh.colors, Attribute(_source.attributes, "COLOR_0", 3), std::identity(), Vec4(1));
@@ -73,6 +74,23 @@ class PrimitiveReader {
       for (const size_t corner : {isFan ? 0 : at, at + 2 - odd, at + 1 + odd}) _mesh.indices.Add(corners[corner]);
     }
     _mesh.submeshes.Add({firstIndex, _mesh.indices.Count() - firstIndex});
+  }
+
+  /// The primitive's `extras` may name runs of its triangles, by their first index and count within it.
+  void ReadParts() {
+    const Submesh read = _mesh.submeshes.Last();
+    for (const tinygltf::Value& part : ItemsOf(Member(_source.extras, "parts"))) {
+      const tinygltf::Value& name = Member(part, "name");
+      const tinygltf::Value& first = Member(part, "first");
+      const tinygltf::Value& count = Member(part, "count");
+      if (!name.IsString() || !first.IsInt() || !count.IsInt()) throw GltfError("a part wants a name, first and count");
+      const int from = first.GetNumberAsInt();
+      const int length = count.GetNumberAsInt();
+      if (from < 0 || length < 0 || from % 3 != 0 || length % 3 != 0 || from + length > read.indexCount) {
+        throw GltfError("part {} is not whole triangles of its primitive", name.Get<std::string>());
+      }
+      _mesh.parts.Add({name.Get<std::string>(), read.firstIndex + from, length});
+    }
   }
 
   void ReadNormals() {

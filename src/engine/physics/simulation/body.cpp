@@ -88,7 +88,9 @@ void Body::SwitchMotion() {
   _acceleration = _spinAcceleration = _kick = _spinKick = kZero;
   _previous = _pose;
   _restSeconds = 0;
-  _enteredAtStep = Simulation::Get().StepNumber();
+  // Code that runs in a step switches it after that step's poses were taken, so the placing goes on through the next.
+  const Simulation& simulation = Simulation::Get();
+  _enteredAtStep = simulation.StepNumber() + (simulation.IsStepping() ? 1 : 0);
   ++jumps;
   if (!_isDynamic && !IsSame(_shown, _pose)) Place(_pose.position, _pose.rotation, false);
   SettingsChanged();
@@ -106,7 +108,7 @@ void Body::SyncPose() {
   if (!_isDynamic) {
     _shown = written;
     if (IsSame(written, _pose)) return;
-    const bool isBeingPlaced = _enteredAtStep == Simulation::Get().StepNumber();
+    const bool isBeingPlaced = Simulation::Get().StepNumber() <= _enteredAtStep;
     return isBeingPlaced ? Teleport(written) : MoveTo(written);
   }
   if (IsSame(written, _shown)) return;

@@ -92,6 +92,8 @@ void Fixture::Sync() {
   _isStale = false;
   const bool regrouped = std::exchange(_groupIsStale, false);
   if (regrouped) JoinBody(Body::Of(Body::FindAbove(_object)));
+  // Its body has switched collision detection on or off: it moves to the other tree, with new pairs at once.
+  if (IsListed() && Broadphase::IsQueryOnly(*this) == DetectsCollisions()) Unlist();
 
   if (layer != _object->Layer() || isTrigger != collider.IsTrigger()) {
     Disturb();
@@ -103,7 +105,7 @@ void Fixture::Sync() {
   if (!shape) return Unlist();
   body ? SyncInBody(reshaped || regrouped) : SyncScenery(reshaped);
 
-  // A body that detects no collisions stays listed: queries still find it, but it meets nothing.
+  // A body that detects no collisions stays listed, where queries still find it but it meets nothing.
   if (IsListed()) return;
   Simulation::Get().broadphase.Add(*this);
   changedAtStep = disturbedAtStep = Simulation::Get().StepNumber();
@@ -202,6 +204,7 @@ void Fixture::Disturb() {
   changedAtStep = disturbedAtStep = simulation.StepNumber();
   if (!IsListed() || isTrigger || simulation.layers[layer] == LayerMask{}) return;
   if (body) body->Wake();
+  if (!DetectsCollisions()) return;
   for (Fixture* other : simulation.broadphase.Near(*this)) {
     if (other->body && other->body->IsAsleep() && !other->isTrigger && MayMeet(*other)) other->body->Wake();
   }

@@ -8,6 +8,8 @@
 #include "engine/physics/simulation/body.h"
 #include "engine/physics/simulation/shape.h"
 
+struct btDbvtNode;
+
 namespace engine {
 
 Pose PoseOf(const SceneObject& object);
@@ -39,7 +41,7 @@ class Fixture {
 
   /// Whether it has a shape and a pose. Only those that are also `IsListed` meet anything.
   bool IsPlaced() const { return _object && shape; }
-  bool IsListed() const { return native.getBroadphaseHandle() != nullptr; }
+  bool IsListed() const { return listing != 0; }
   SceneObject& Object() const { return *_object; }
   bool IsDynamic() const { return body && body->IsDynamic(); }
   bool IsMoving() const { return carrier && carrier->IsMoving(); }
@@ -72,8 +74,9 @@ class Fixture {
   Pose pose;                   ///< The same in the world.
   int layer = 0;
   bool isTrigger = false;
-  uint32_t listing = 0;   ///< Another each time that it is listed; 0 while it is not.
-  int changedAtStep = 0;  ///< The last step that found it moved or changed in any way.
+  uint32_t listing = 0;             ///< Another each time that it is listed; 0 while it is not.
+  btDbvtNode* queryLeaf = nullptr;  ///< Its entry while it is listed for queries only.
+  int changedAtStep = 0;            ///< The last step that found it moved or changed in any way.
   int disturbedAtStep = 0;
   int reshapedAtStep = 0;
 
