@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/avatar/avatar.h"
@@ -30,7 +31,7 @@ class Driving : public Play {
     EnterTown();
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
     RunFrames(2);
-    Find("green frog's home")->SetPose(spawnAt, kIdentity);
+    Find("green frog's home")->SetPose(spawnAt, spawnRotation);
     LayTheWay();
     car = Spawn(fmt::format(R"({{"template": "{}", "position": [{}, {}, {}]}})", vehicle, carAt.x, carAt.y + 0.3f,
                             carAt.z))
@@ -67,8 +68,26 @@ class Driving : public Play {
   std::string Controller() const { return frog->controllerManager()->activeControllerName; }
   Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
   Vec3 CameraAt() const { return zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Position(); }
+  /// In the car's own axes from its origin: x to its right, y up, z ahead.
+  Vec3 CameraInCar() const { return car->Owner()->DirectionToLocal(CameraAt() - car->Owner()->Position()); }
+  /// Metres from the camera to the car's body; 0 inside it.
+  float CameraOffTheBody() const {
+    const Vec3 at = CameraAt();
+    return Distance(car->Get<BoxCollider>()->ClosestPoint(at), at);
+  }
+  /// As in a driving game: well behind the car, a little above its top, and clear of its body.
+  void ExpectTheChaseView() const {
+    const Vec3 camera = CameraInCar();
+    const float top = car->Get<BoxCollider>()->WorldBounds().Max().y - car->Owner()->Position().y;
+    EXPECT_LT(camera.z, -4) << "behind the car";
+    EXPECT_LT(std::abs(camera.x), 0.5f * -camera.z) << "and not off to its side";
+    EXPECT_GT(camera.y, top + 0.8f) << "above its top";
+    EXPECT_LT(camera.y, top + 3.5f) << "but not high over it";
+    EXPECT_GT(CameraOffTheBody(), 1);
+  }
 
   Vec3 spawnAt{0, 0.05f, -8};
+  Quat spawnRotation = kIdentity;  ///< Of the frog's home.
   std::string_view vehicle = "vehicles/car";
   Vec3 carAt{1.3f, 0, -7.9f};  ///< Its door at the frog.
   bool byTouch = false;        ///< Joins with a tap, and drives with the on-screen controls.
@@ -107,6 +126,7 @@ TEST_F(Driving, ByKeys) {
   Hold(Key::W, 3);
   EXPECT_GT(car->speed(), 8);
   EXPECT_LT(Distance(CameraAt(), car->Owner()->Position()), 12) << "the camera follows";
+  ExpectTheChaseView();
   Picture("driving_along");
 
   const float speed = car->speed();
@@ -196,6 +216,8 @@ TEST_F(DrivingAVan, ByKeysItPullsAwayAndTakesAHardTurnOnItsWheels) {
   Picture("van_seated");
   Hold(Key::W, 3);
   EXPECT_GT(car->speed(), 7);
+  ExpectTheChaseView();
+  Picture("van_driving");
   KeyDown(Key::W);
   KeyDown(Key::D);
   float lowest = 1;
@@ -300,6 +322,48 @@ TEST_F(DrivingByTouch, OnScreenPedalsDriveAndBackAndTheDoorButtonLetsTheFrogOut)
   constexpr Vec2 kExit{1158, 395};
   Tap(kExit);
   EXPECT_TRUE(RunUntil([&] { return !Seated(); }, 1)) << "the door button lets the frog out";
+}
+
+/// The frog before the car's bonnet, facing its door along its side.
+class DrivingFromTheFront : public Driving {
+ protected:
+  void SetUp() override {
+    spawnAt = {0, 0.05f, -4.5f};
+    spawnRotation = FromEuler(0, 180, 0);
+    Driving::SetUp();
+  }
+};
+
+TEST_F(DrivingFromTheFront, ByKeysTheCameraComesRoundBehindAndStaysOutOfTheCar) {
+  // The player turns the view round behind the frog, so that it looks at the car's front, and walks to the door.
+  for (int frame = 0; frame < 300 && !(CameraAt().z > Where().z + 3 && std::abs(CameraAt().x - Where().x) < 1);
+       ++frame) {
+    MoveMouseBy({10, 0});
+    RunFrames(1);
+  }
+  KeyDown(Key::W);
+  const bool seated = RunUntil([&] { return Seated(); }, 6);
+  KeyUp(Key::W);
+  ASSERT_TRUE(seated) << "it walks along the car and gets in; it is " << Controller();
+  EXPECT_GT(CameraInCar().z, 2) << "the view is still before the bonnet";
+  RunSeconds(0.5);
+  Picture("driving_got_in_from_the_front");
+
+  Hold(Key::W, 4);
+  EXPECT_GT(car->speed(), 8);
+  ExpectTheChaseView();
+  Picture("driving_from_the_front");
+
+  // Raising the aim lowers the camera until it meets the road, and then the car, but never goes into the car.
+  float closest = kInfinity;
+  for (int step = 0; step < 150; ++step) {
+    MoveMouseBy({0, 8});
+    RunFrames(2);
+    closest = std::min(closest, CameraOffTheBody());
+  }
+  EXPECT_GT(closest, 0.15f) << "the camera stays out of the car";
+  EXPECT_GT(CameraInCar().y, 1) << "it rests on the body, above the road";
+  Picture("driving_looking_up");
 }
 
 }  // namespace

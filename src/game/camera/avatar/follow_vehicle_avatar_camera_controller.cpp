@@ -1,5 +1,7 @@
 #include "game/camera/avatar/follow_vehicle_avatar_camera_controller.h"
 
+#include "engine/physics/queries.h"
+#include "engine/physics/rigid_body.h"
 #include "game/camera/avatar/avatar_target.h"
 #include "game/camera/camera_grip.h"
 #include "game/players/player.h"
@@ -55,8 +57,9 @@ void zvFollowVehicleAvatarCameraController::CollectSavedData(const Ref<zvPlayer>
 void zvFollowVehicleAvatarCameraController::SyncInput(const zvAvatarCameraInput& previous) {
   Init();
   Base::SyncInput(previous);
-  if (avatarTarget) avatarTarget->Owner()->SetPosition(input.targetLocation);
-  Owner()->SetPose(input.cameraLocation, input.cameraRotation);
+  // The view starts from the pose of the camera that hands over, as the on-foot camera's does.
+  if (avatarTarget) avatarTarget->Owner()->SetPosition(previous.targetLocation);
+  Owner()->SetPose(previous.cameraLocation, previous.cameraRotation);
 }
 
 void zvFollowVehicleAvatarCameraController::ProcessInput(Ref<zvPlayer> player) {
@@ -177,7 +180,24 @@ void zvFollowVehicleAvatarCameraController::UpdateCameraProjection() {
     return;
   }
   const zvClippingResult clipped = grip()->PerformClipping(look, wanted, kUp, behindClipCastRadius);
-  Owner()->SetPose(clipped.position, LookRotation(Normalized(clipped.target - clipped.position), clipped.up));
+  const Vec3 position = KeepOutOfVehicle(look, clipped.position);
+  Owner()->SetPose(position, LookRotation(Normalized(clipped.target - position), clipped.up));
+}
+
+Vec3 zvFollowVehicleAvatarCameraController::KeepOutOfVehicle(const Vec3& look, const Vec3& position) const {
+  // Vehicles are not among the layers that stop a camera, so one that is turned low would sink into the body of the
+  // one it hangs on. The look point stands clear of that body, so a ray from it meets the body from outside; the
+  // camera then stands off the surface as the grip's own clipping does.
+  const Ref<RigidBody> vehicle = GetInParents<RigidBody>();
+  const float length = Distance(look, position);
+  if (!vehicle || length < kTinyLength) return position;
+  const Vec3 direction = (position - look) / length;
+  const float reach = length + behindClipCastRadius;
+  for (const RayHit& hit : CastRayAll(look, direction, reach, LayerMask::All(), QueryTriggers::Ignore)) {
+    if (hit.body != vehicle) continue;
+    return look + (hit.distance - behindClipCastRadius) * direction + behindClipCastRadius * hit.normal;
+  }
+  return position;
 }
 
 void zvFollowVehicleAvatarCameraController::UpdateCameraInside() {

@@ -69,6 +69,8 @@ class zvFollowVehicleAvatarCameraController : public zvAvatarCameraController {
   void UpdateInsideGoals(const Ref<zvPlayer>& player);
   void UpdateCameraProjection();
   void UpdateCameraInside();
+  /// Moves a chase camera in along its view line to the first contact with the vehicle it hangs on.
+  Vec3 KeepOutOfVehicle(const Vec3& look, const Vec3& position) const;
 
   std::optional<zvStopWatch> _lastCollectDataTime;
 };
