@@ -16,6 +16,9 @@
 #include "game/phone/widgets/os_prefab.h"
 #include "game/players/player.h"
 #include "game/save/profiles/save_data_manager.h"
+#include "game/save/saved_information.h"
+#include "game/save/unlockable_costume_archive.h"
+#include "game/wraps/costumes/wraps_costume_entry.h"
 
 namespace game {
 
@@ -256,8 +259,9 @@ void zvOSPageRenderer::DrawTrophies(const std::string& systemdata, const Ref<Sce
     iconkey = "KeyItemsIcons";
     perRow = 2;
     size = {200, 100};
+  } else if (systemdata == "costumes") {
+    return DrawCostumes(target);
   } else {
-    // TODO(costume rewards): costumes join once the unlocked costume files can be listed.
     return;
   }
 
@@ -286,6 +290,36 @@ void zvOSPageRenderer::DrawTrophies(const std::string& systemdata, const Ref<Sce
   }
   if (systemdata == "keys" && zvSaveDataManager::GetBoolean(zvSaveDataManager::KEYS, "launchcodes")) {
     addIcon("launchcodes");
+  }
+}
+
+void zvOSPageRenderer::DrawCostumes(const Ref<SceneObject>& target) {
+  constexpr int kPerRow = 4;
+  zvUnlockableCostumeArchive::CheckArchive();
+  List<Ref<zvWRAPSCostumeFile>> costumes;
+  List<Ref<zvWRAPSCostumeFile>> accessories;
+  for (const std::string& id : zvSavedInformation::GetUnlockedCostumeItems()) {
+    const Ref<zvWRAPSCostumeFile> file = zvUnlockableCostumeArchive::GetCostumeFileById(id);
+    if (!file || !file->costume) continue;
+    LogInfo(" COSTUME ENTRY  {}", file->costume->assetId);
+    // Exactly these two classes, not what derives from them.
+    if (&file->costume->GetType() == &zvWRAPSLegacyCostume::StaticType()) costumes.Add(file);
+    if (&file->costume->GetType() == &zvWRAPSLegacyAccessory::StaticType()) accessories.Add(file);
+  }
+  Ref<SceneObject> row;
+  int inRow = 0;
+  for (const List<Ref<zvWRAPSCostumeFile>>* group : {&costumes, &accessories}) {
+    for (const Ref<zvWRAPSCostumeFile>& file : *group) {
+      if (!row || inRow == kPerRow) {
+        row = AddPlainChild(target, "hlayout", {0, 1})->Owner();
+        row->Add<HorizontalLayout>()->SetExpandWidth(false);
+        inRow = 0;
+      }
+      LogInfo(" ADD SPROTE   {}", file->costume->assetId);
+      AddIconSpritelement(Value::MakeTable({{"useprefered", true}, {"width", 100}, {"height", 100}}), row,
+                          file->fullSprite);
+      ++inRow;
+    }
   }
 }
 

@@ -66,6 +66,8 @@ class zvOSPageRenderer : public Component {
   virtual void DrawElements(const Value& elements, const Ref<SceneObject>& target, bool seekSelectables);
   virtual Ref<zvOSPrefab> AddPrefabElement(const Value& element, const Ref<SceneObject>& target);
   virtual void AddImageElement(const Value& element, const Ref<SceneObject>& target);
+  /// The unlocked costumes, then accessories, of the two older kinds, four to a row.
+  void DrawCostumes(const Ref<SceneObject>& target);
   virtual void AddIconSpritelement(const Value& element, const Ref<SceneObject>& target, const Ref<Sprite>& sprite);
   virtual void AddIconImageElement(const Value& element, const Ref<SceneObject>& target);
   virtual void AddTextElement(const Value& element, const Ref<SceneObject>& target);

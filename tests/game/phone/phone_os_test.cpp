@@ -4,6 +4,7 @@
 #include "game/phone/home_screen.h"
 #include "game/phone/notification_center.h"
 #include "game/phone/os_notification.h"
+#include "game/phone/page_renderer.h"
 #include "game/phone/v_os.h"
 #include "game/phone/widgets/grid_buttons.h"
 #include "game/phone/widgets/radio_groups.h"
@@ -12,6 +13,10 @@
 #include "game/phone/widgets/variable_displays.h"
 #include "game/players/touch/touch_instance.h"
 #include "game/save/profiles/save_data_manager.h"
+#include "game/save/saved_information.h"
+#include "game/save/unlockable_costume_archive.h"
+#include "game/wraps/costumes/wraps_costume_entry.h"
+#include "game/wraps/costumes/wraps_costume_library.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -259,6 +264,36 @@ TEST_F(PhoneOS, HeadingsTakeTheirTextsFromIdsAndTheDate) {
   title->SetData(*Value::ParseJson(R"({"text": "Own", "description": ""})"));
   EXPECT_EQ(title->titleDisplay->GetText(), "Own");
   EXPECT_TRUE(title->descriptionDisplay->Owner()->IsActiveSelf()) << "an empty description keeps its line";
+}
+
+TEST_F(PhoneOS, TheCostumeListShowsUnlockedOlderCostumesThenAccessoriesFourToARow) {
+  Spawn(R"({"template": "managers/saves"})");
+  const auto library = MakeAsset<zvWRAPSCostumeLibrary>();
+  // Two of each older kind and one newer costume, each unlocked, and one older costume still locked.
+  const auto add = [&](const std::string& id, const Ref<zvWRAPSCostumeEntry>& costume, bool unlocked) {
+    costume->assetId = id;
+    const auto file = std::make_shared<zvWRAPSCostumeFile>();
+    file->assetId = id;
+    file->costume = costume;
+    library->fileList.Add(file);
+    if (unlocked) zvSavedInformation::UnlockCostumeItemByIdSoft(id);
+  };
+  add("suit_a", MakeAsset<zvWRAPSLegacyCostume>(), true);
+  add("hat_a", MakeAsset<zvWRAPSLegacyAccessory>(), true);
+  add("suit_b", MakeAsset<zvWRAPSLegacyCostume>(), true);
+  add("hat_b", MakeAsset<zvWRAPSLegacyAccessory>(), true);
+  add("suit_c", MakeAsset<zvWRAPSLegacyCostume>(), true);
+  add("onesie", MakeAsset<zvWRAPSLegacyOnsieCostume>(), true);
+  add("suit_locked", MakeAsset<zvWRAPSLegacyCostume>(), false);
+  zvUnlockableCostumeArchive::Instance()->libraryEntries = {{.label = "older", .library = library}};
+
+  const auto page = Spawn(R"({"components": {"zvOSPageRenderer": {}}})");
+  const auto target = Spawn("{}");
+  page->Get<zvOSPageRenderer>()->DrawElements(
+      *Value::ParseJson(R"([{"type": "trophylist", "systemdata": "costumes"}])"), target);
+  List<int> rows;
+  for (const auto& row : target->Children()) rows.Add(row->GetAllInChildren<Image>().Count());
+  EXPECT_EQ(rows, (List<int>{4, 1})) << "three costumes and two accessories; neither the onesie nor a locked one";
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/body/physiology/avatar_physiology.h"
 #include "game/core/counters/nads_object.h"
+#include "game/core/events/memo_system.h"
 #include "game/npc/bots/health_manager.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/launch_prop_item_controller.h"
 #include "game/props/prop_item.h"
+#include "game/weapons/ballistics/explosion_impact.h"
 #include "game/weapons/ballistics/projectile.h"
 #include "game/weapons/guns/ammunition_data.h"
 #include "game/weapons/guns/gun_owner_info.h"
@@ -48,6 +50,23 @@ TEST_F(HitFrog, AShotHurtsByWhereItStruck) {
   impact.projectile = nullptr;
   frog->physiology()->health()->ProcessBallisticImpact(impact, zvPhysiologyDamageTier::HEAD, 1);
   EXPECT_NEAR(frog->avatarEntity()->health(), 26, 1e-3f) << "a hit without a projectile does no damage";
+}
+
+TEST_F(HitFrog, ABlastIsToldToTheFrogsEventsAndHurtsByItsFallOffOnlyWhenItDoesDamage) {
+  ASSERT_TRUE(frog->avatarEntity() && frog->physiology()->MEMOSystem());
+  int told = 0;
+  frog->physiology()->MEMOSystem()->OnExplosiveImpact.Add([&told] { ++told; });
+  const auto blast = MakeAsset<zvExplosionData>();
+  blast->useFalloff = false;  // Straight down to nothing at `noDamageDistance`, 5 m.
+  const zvExplosionImpact at4m{.data = blast, .position = {0, 0, 4}};
+
+  frog->physiology()->health()->ExplosiveImpact(at4m);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(frog->avatarEntity()->health(), 100) << "a blast that does no damage only pushes";
+  blast->applyDamage = true;
+  frog->physiology()->health()->ExplosiveImpact(at4m);
+  EXPECT_EQ(told, 2);
+  EXPECT_NEAR(frog->avatarEntity()->health(), 100 - 0.2f * 200, 1e-3f) << "a fifth of the damage, 4 m out of 5";
 }
 
 TEST_F(HitFrog, AHeldGunReloadsFromItsHoldersStockAndALooseOneDoesNot) {

@@ -111,7 +111,21 @@ void zvHealthManager::ExplosiveImpact(const zvExplosionImpact& impact) {
                                    .explosionRadius = impact.explosionRange(),
                                    .upwardModifier = impact.upwardsModifier(),
                                    .damage = 0};
-  if (const auto active = ActiveOf(AvatarOf(physiology))) active->ApplyExplosiveImpact(body);
+  const Ref<zvAvatar> avatar = AvatarOf(physiology);
+  if (const auto active = ActiveOf(avatar)) active->ApplyExplosiveImpact(body);
+  zvMEMOExplosiveImpactEvent event;
+  event.message = "body impact";
+  event.location = impact.position;
+  event.impact = body;
+  if (physiology->MEMOSystem()) {
+    physiology->MEMOSystem()->DispatchLocationMEMO(event);
+  } else {
+    LogError("NO MEMO MAMAGER FOUND");
+  }
+  // No instant kill here: a blast takes only its fall-off's damage.
+  if (impact.data->applyDamage && avatar && avatar->controllerManager()) {
+    Hurt(avatar, impact.data->GetDamage(avatar->controllerManager()->GetCorePosition(), impact.position));
+  }
 }
 
 void zvHealthManager::InstantKill() {

@@ -22,7 +22,7 @@ class zvMEDSProfile : public zvScriptableObject {
 /// Turns what hits an avatar into damage.
 class zvHealthManager : public zvAvatarPhysiologyComponent {
  public:
-  // TODO(explosion damage): the MEMO explosive-impact event, and damage by the explosion's fall-off.
+  /// A blast's push handed to the active controller, told to the avatar's events, and its fall-off's damage taken.
   void ExplosiveImpact(const zvExplosionImpact& impact);
   /// A shot's damage by where it struck, handed to the active controller and taken from health.
   void ProcessBallisticImpact(const zvBallisticImpact& impact, zvPhysiologyDamageTier tier, float impactMultiplier);
