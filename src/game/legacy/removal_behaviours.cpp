@@ -147,9 +147,6 @@ void zvAutoDestroyObject::Kill() {
 Routine zvAutoDestroyObject::fallOut() {
   constexpr float kSinkDepth = 5;
   isFalling = true;
-  // Pieces of one break watch in step. Sinking disturbs and wakes those beside it, so were it to begin now, the
-  // neighbours that watch later in this frame would find themselves awake and start their rest all over again.
-  co_await NextFrame();
   LetFall(Owner());
   startFallY = Owner()->Position().y;
   while (isFalling) {
