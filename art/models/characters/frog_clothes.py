@@ -91,11 +91,11 @@ def t_shirt():
 @asset
 def striped_jumper():
     def cut(skin, far):
-        # Each edge of a stripe splits every triangle that it crosses: from afar, where a stripe is a pixel or two, the
-        # jumper is one colour.
+        # Each edge of a stripe splits every triangle that it crosses. From afar, where a stripe is a pixel or two, two
+        # broader ones keep as much navy with fewer edges.
         jumper = _piece(skin, **COVERS["striped_jumper"])
-        for height in () if far else (0.8, 0.88, 0.96):
-            jumper = _banded(jumper, "navy", height, 0.04)
+        for height, width in ((0.82, 0.06), (0.94, 0.06)) if far else ((0.8, 0.04), (0.88, 0.04), (0.96, 0.04)):
+            jumper = _banded(jumper, "navy", height, width)
         return [jumper]
 
     return _garment("striped_jumper", cut)
