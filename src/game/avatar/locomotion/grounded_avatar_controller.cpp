@@ -362,9 +362,14 @@ Vec3 zvGroundedAvatarController::PushOnlyAsTheFeetAllow(const Vec3& velocity, fl
   constexpr float kSkin = 0.05f;  // Metres beyond the capsule where a body counts as touched.
   constexpr float kDefaultGrip = 1;
   constexpr float kLeastMass = 0.01f;
+  constexpr float kHeldBack = 0.1f;  // Metres a second of the last step's walk that something took away.
   const Vec3 level = Level(velocity);
   const auto capsule = capsuleCollider();
-  if (deltaTime <= 0 || LengthSquared(level) == 0 || !capsule || !body()) return velocity;
+  if (deltaTime <= 0 || LengthSquared(level) == 0 || !capsule || !body()) return _walkVelocity = velocity;
+  // Only a walk that was held back in the last step leans on something: a free one costs no search.
+  const Vec3 walked = std::exchange(_walkVelocity, velocity);
+  const float wanted = Length(Level(walked));
+  if (wanted == 0 || Dot(Level(_body->Velocity()), Level(walked)) / wanted > wanted - kHeldBack) return velocity;
   const SceneObject& own = *capsule->Owner();
   const float radius = capsule->Radius();
   const Vec3 axis = own.Up() * std::max(capsule->Height() / 2 - radius, 0.0f);

@@ -152,6 +152,7 @@ class zvGroundedAvatarController : public zvAnimatedAvatarController {
   Ref<RigidBody> _body;
   Ref<zvBodyHelper> _bodyHelper;
   Ref<CapsuleCollider> _capsuleCollider;
+  Vec3 _walkVelocity{0};  ///< What the walk gave the body in the last step, before anything pressed back.
   zvLazyStopWatch _standTime;
   zvLazyStopWatch _submergeTime;
   zvLazyStopWatch _airTime;
