@@ -223,6 +223,7 @@ bool Body::IsDrowsy() const { return _restSeconds >= kSecondsToSleep; }
 void Body::BeginStep() {
   jointed.clear();
   isLimb = false;
+  isJointedToDynamic = false;
   if (std::exchange(_hadGravity, component.useGravity) != component.useGravity) Wake();
   if (!IsAwake()) return;
   _previous = _pose;

@@ -121,6 +121,7 @@ void Link::BeginStep() {
   if (!own) return;
 
   own->isLimb = own->isLimb || _setup.rules.isLimb;
+  if (other && own->IsDynamic() != other->IsDynamic()) (own->IsDynamic() ? other : own)->isJointedToDynamic = true;
   const int jumps = own->jumps + (other ? other->jumps : 0);
   if (std::exchange(_jumps, jumps) != jumps) {
     _impulses = {};
@@ -131,6 +132,8 @@ void Link::BeginStep() {
     other->jointed.push_back(own);
   }
 }
+
+bool Link::MayHold() const { return own && (own->IsDynamic() || (other && other->IsDynamic())); }
 
 void Link::SpreadWaking() {
   if (!other) return;

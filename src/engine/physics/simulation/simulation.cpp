@@ -62,7 +62,7 @@ void Simulation::BeginStep() {
 void Simulation::Step() {
   PrepareStep();
   for (int index = 0; index < kSubsteps; ++index) Substep(index);
-  for (Carrier* mover : movers) mover->PlaceBeforeArrival(0);
+  for (Carrier* mover : _felt) mover->PlaceBeforeArrival(0);
   for (Body* body : _awake) body->EndStep();
   _touches.Review(broadphase);
   PutIslandsToSleep();
@@ -91,6 +91,14 @@ void Simulation::PrepareStep() {
   for (Body* body : _bodies) body->BeginStep();
   for (Link* link : links) link->BeginStep();
   for (Suspension* suspension : suspensions) suspension->BeginStep();
+
+  // Only what something meets or pulls is placed on its way through the step, and only links that hold a dynamic body
+  // are solved. The rest, such as the limbs of every standing frog, wait at the end of their way, where queries after
+  // the step find them, and cost nothing in the substeps.
+  _felt.clear();
+  std::ranges::copy_if(movers, std::back_inserter(_felt), &Carrier::IsFeltOnTheWay);
+  _holding.clear();
+  std::ranges::copy_if(links, std::back_inserter(_holding), &Link::MayHold);
 }
 
 void Simulation::CollectAwake() {
@@ -99,20 +107,20 @@ void Simulation::CollectAwake() {
 }
 
 void Simulation::Substep(int index) {
-  for (Carrier* mover : movers) mover->PlaceBeforeArrival((kSubsteps - index) * kSubstepSeconds);
-  for (Link* link : links) link->SpreadWaking();
+  for (Carrier* mover : _felt) mover->PlaceBeforeArrival((kSubsteps - index) * kSubstepSeconds);
+  for (Link* link : _holding) link->SpreadWaking();
   CollectAwake();
   for (Body* body : _awake) body->Accelerate(kSubstepSeconds);
 
   for (Suspension* suspension : suspensions) suspension->AddRows(_solver, kSubstepSeconds, index == 0);
   _contacts.Find(kSubstepSeconds, index == 0);
   CollectAwake();
-  for (Link* link : links) link->AddRows(_solver, kSubstepSeconds);
+  for (Link* link : _holding) link->AddRows(_solver, kSubstepSeconds);
 
   _touches.BeforeSolving(_contacts.Found());
   _solver.Solve(_awake, _contacts.Found(), kSubstepSeconds);
   _touches.AfterSolving(_contacts.Found());
-  for (Link* link : links) link->SumImpulses();
+  for (Link* link : _holding) link->SumImpulses();
   for (Suspension* suspension : suspensions) suspension->TakeImpulses(kSubstepSeconds);
 
   for (Body* body : _awake) body->Advance(kSubstepSeconds);
@@ -129,7 +137,7 @@ bool Simulation::ProjectJoints() {
   constexpr int kMostPasses = 8;
   for (int pass = 0; pass < kMostPasses; ++pass) {
     bool moved = false;
-    for (Link* link : links) moved |= link->Project();
+    for (Link* link : _holding) moved |= link->Project();
     if (!moved) return pass > 0;
   }
   return true;

@@ -75,6 +75,8 @@ class Simulation : public Service<Simulation> {
   Touches _touches;
   std::vector<Body*> _bodies;  ///< Parents before children.
   std::vector<Body*> _awake;
+  std::vector<Carrier*> _felt;  ///< The movers that anything meets or pulls on their way through this step.
+  std::vector<Link*> _holding;  ///< The links with a dynamic body, the only ones that can do anything in this step.
   int _stepNumber = 1;
   int _sleepGroups = 0;
   float _frameSeconds = 0;
