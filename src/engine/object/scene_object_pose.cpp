@@ -1,3 +1,5 @@
+#include <glm/matrix.hpp>
+
 #include "engine/math/scalar.h"
 #include "engine/object/scene_object.h"
 
@@ -84,6 +86,12 @@ uint32_t SceneObject::PoseVersion() const {
 }
 
 Vec3 SceneObject::PointToLocal(const Vec3& point) const {
+  // Through the matrix that is kept anyway, in place of a walk up the tree, unless an axis is scaled to nothing.
+  const glm::mat3 axes(LocalToWorld());
+  if (glm::determinant(axes) != 0) {
+    const Vec3 local = glm::inverse(axes) * (point - Vec3(_localToWorld[3]));
+    if (IsFinite(local)) return local;
+  }
   const Vec3 inParent = _parent ? _parent->PointToLocal(point) : point;
   return Unscale(Inverse(_localRotation) * (inParent - _localPosition), _localScale, kZero);
 }
