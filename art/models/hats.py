@@ -21,4 +21,4 @@ def party_hat():
 def crown():
     band = lathe([(0, 0), (0.1, 0), (0.115, 0.1), (0.095, 0.1), (0.06, 0.14), (0, 0.15)], ["gold"] * 3 + ["red"] * 2)
     point = cone(0.05, 0.11, "gold", sides=4).scaled(z=0.3).turned(x=12).at(y=0.095, z=0.1)
-    return band + (point + sphere(0.017, "white", sides=5).at(y=0.205, z=0.123)).ringed(6)
+    return band + (point + sphere(0.017, "white", sides=4).at(y=0.205, z=0.123)).ringed(6)

@@ -13,8 +13,9 @@ def flat_tile():
 
 @asset
 def wavy_tile():
-    """One metre square, with enough vertices to carry waves when it is 75 across."""
-    cells = 25
+    """One metre square, with enough vertices to carry waves when it is 75 across: some three to the shortest swell of
+    the sea (11 m), where more would only add triangles to every view of the shore."""
+    cells = 20
     middles = [(n + 0.5) / cells - 0.5 for n in range(cells)]
     cell = patch(1 / cells, 1 / cells, "white")
     return join([cell.at(x=x, z=z) for x in middles for z in middles])

@@ -6,6 +6,7 @@ import numpy as np
 
 from art.kit.posing import ROOT
 from art.kit.space import length
+from art.models import hats
 from art.models.characters import frog_clothes, frog_gaits
 from art.models.characters.frog import frog
 
@@ -23,12 +24,15 @@ class Frog(unittest.TestCase):
             names = node.parts(node.mesh.positions) if node.parts else [""] * len(node.mesh)
             return sum(not set(name.split()) & worn for name in names)
 
-        # (outfit, most triangles drawn up close): the bare frog, the lightest and the heaviest of the wardrobe.
-        cases = [((), 5000), (("t_shirt", "socks"), 5500), (("onesie",), 5200),
-                 (("striped_jumper", "jacket", "socks", "boots", "gloves"), 6200)]  # fmt: skip
-        for outfit, most in cases:
-            nodes = self.model.nodes + [getattr(frog_clothes, garment)().nodes[0] for garment in outfit]
-            self.assertLessEqual(sum(shown(node, set(outfit)) for node in nodes), most, outfit)
+        # The heaviest outfits that a wardrobe puts together, each within the budget of a frog up close.
+        cases = [(), ("crown",), ("t_shirt", "socks", "boots", "gloves", "top_hat"),
+                 ("striped_jumper", "socks", "boots", "gloves", "crown"),
+                 ("striped_jumper", "jacket", "socks", "boots", "gloves", "crown"), ("onesie", "boots", "party_hat")]  # fmt: skip
+        for outfit in cases:
+            garments = {piece for piece in outfit if piece in frog_clothes.COVERS}
+            nodes = self.model.nodes + [getattr(frog_clothes, garment)().nodes[0] for garment in garments]
+            hat = sum(len(getattr(hats, piece)()) for piece in set(outfit) - garments)
+            self.assertLessEqual(sum(shown(node, garments) for node in nodes) + hat, 5000, outfit)
         jacket = frog_clothes.jacket().nodes[0]
         self.assertFalse(any(jacket.parts(jacket.mesh.positions)), "nothing is worn over a jacket")
 

@@ -92,6 +92,7 @@ TEST_F(Townsfolk, AQuarterOfTwentySpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAbo
     farAway += Length(track[index].Last() - track[index].First()) > 3;
   }
   EXPECT_GE(farAway, 3) << "they go between places";
+  EXPECT_EQ(CountLogged("NO ANIMATOR PROFILE"), 0) << "each stands, gets up and walks as a frog of the town does";
   Picture("townsfolk_walking");
 }
 

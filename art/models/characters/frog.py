@@ -18,11 +18,11 @@ from art.models.characters.frog_skeleton import SKELETON
 )
 def coloured_frog(**colours):
     bodies = [(distance, body(**colours, triangles=triangles)) for distance, triangles in LEVELS]
-    far_eyes = [(distance, eyes(sides)) for (distance, _), sides in zip(LEVELS, (12, 8))]
+    far_eyes = [(distance, eyes(sides)) for (distance, _), sides in zip(LEVELS, (9, 6))]
     nodes = [
         Node("body", body(**colours), levels=bodies, parts=frog_clothes.under(0)),
         Node("face", face(**colours), levels=[(LEVELS[0][0], face(**colours, coarse=True))]),
-        Node("eyes", eyes(), levels=far_eyes),
+        Node("eyes", eyes(14), levels=far_eyes),
     ]
     return Model(nodes, SKELETON)
 

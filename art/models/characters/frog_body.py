@@ -9,9 +9,9 @@ from art.kit.sculpt import blend, ellipsoid, limb
 from art.kit.space import FORWARD, RIGHT, mix, rotation
 from art.models.characters.frog_skeleton import SIDES, SKELETON
 
-TRIANGLES = 2900
+TRIANGLES = 1800
 # The thinner skins that a distant frog is drawn with: (metres away, triangles). Clothes are cut from the same ones.
-LEVELS = [(7, 1000), (18, 380)]
+LEVELS = [(7, 800), (18, 380)]
 # (x, y, radius) of the spots on its back.
 SPOTS = [(-0.05, 1.02, 0.04), (0.07, 0.95, 0.033), (-0.075, 0.88, 0.03), (0.035, 0.835, 0.046), (0.06, 1.07, 0.02),
          (0.14, 0.84, 0.022), (-0.12, 0.795, 0.02)]  # fmt: skip

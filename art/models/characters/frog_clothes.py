@@ -24,7 +24,7 @@ COVERS = {
 }
 # The triangles of the skin that a garment lying well off the body is cut from up close: the body's finer curve stays
 # beneath its flatter facets. The tight ones (socks, gloves, t-shirt) and the onesie keep the body's own.
-NEAR = {"striped_jumper": 2000, "jacket": 2000, "boots": 1600}
+NEAR = {"striped_jumper": 1600, "jacket": 1600, "boots": 1300}
 # How far in from a garment's edge what lies beneath it is still drawn, so that no gap shows under the edge.
 TUCK = 0.04
 
@@ -74,24 +74,28 @@ def _buttons(heights, colour, thickness):
 
 
 def _garment(name, cut):
-    """`cut` answers the parts of a garment made from a skin; each of the body's levels gets its own."""
+    """`cut` answers the parts of a garment made from a skin, and whether it is seen from afar; each of the body's levels
+    gets its own."""
     skins = (NEAR.get(name, TRIANGLES), *dict(LEVELS).values())
-    made = [join(cut(bare_skin(triangles))).weighted(weights) for triangles in skins]
+    farthest = skins[-1]
+    made = [join(cut(bare_skin(triangles), far=triangles == farthest)).weighted(weights) for triangles in skins]
     levels = [(distance, mesh) for (distance, _), mesh in zip(LEVELS, made[1:])]
     return Model([Node("cloth", made[0], levels=levels, parts=under(COVERS[name]["thickness"]))], SKELETON)
 
 
 @asset
 def t_shirt():
-    return _garment("t_shirt", lambda skin: [_piece(skin, **COVERS["t_shirt"])])
+    return _garment("t_shirt", lambda skin, far: [_piece(skin, **COVERS["t_shirt"])])
 
 
 @asset
 def striped_jumper():
-    def cut(skin):
+    def cut(skin, far):
+        # Each edge of a stripe splits every triangle that it crosses. From afar, where a stripe is a pixel or two, two
+        # broader ones keep as much navy with fewer edges.
         jumper = _piece(skin, **COVERS["striped_jumper"])
-        for height in (0.8, 0.88, 0.96):
-            jumper = _banded(jumper, "navy", height, 0.04)
+        for height, width in ((0.82, 0.06), (0.94, 0.06)) if far else ((0.8, 0.04), (0.88, 0.04), (0.96, 0.04)):
+            jumper = _banded(jumper, "navy", height, width)
         return [jumper]
 
     return _garment("striped_jumper", cut)
@@ -99,7 +103,7 @@ def striped_jumper():
 
 @asset
 def jacket():
-    def cut(skin):
+    def cut(skin, far):
         cloth = _banded(_piece(skin, **COVERS["jacket"]), "grey", WAIST - 0.03, 0.08)
         collar = torus(0.168, 0.032, "silver").scaled(z=0.88).at(y=COLLAR - 0.015, z=0.005)
         return [cloth, collar, *_buttons((0.82, 0.91, 1.0), "charcoal", 0.028)]
@@ -110,19 +114,19 @@ def jacket():
 @asset
 def onesie():
     buttons = _buttons((0.8, 0.88, 0.96, 1.04), "charcoal", 0.02)
-    return _garment("onesie", lambda skin: [_piece(skin, **COVERS["onesie"]), *buttons])
+    return _garment("onesie", lambda skin, far: [_piece(skin, **COVERS["onesie"]), *buttons])
 
 
 @asset
 def socks():
-    return _garment("socks", lambda skin: [_banded(_piece(skin, **COVERS["socks"]), "red", 0.26, 0.025)])
+    return _garment("socks", lambda skin, far: [_banded(_piece(skin, **COVERS["socks"]), "red", 0.26, 0.025)])
 
 
 @asset
 def boots():
-    return _garment("boots", lambda skin: [_banded(_piece(skin, **COVERS["boots"]), "charcoal", 0, 0.025)])
+    return _garment("boots", lambda skin, far: [_banded(_piece(skin, **COVERS["boots"]), "charcoal", 0, 0.025)])
 
 
 @asset
 def gloves():
-    return _garment("gloves", lambda skin: [_piece(skin, **COVERS["gloves"])])
+    return _garment("gloves", lambda skin, far: [_piece(skin, **COVERS["gloves"])])

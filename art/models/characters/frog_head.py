@@ -12,7 +12,7 @@ MOUTH_CENTRE = vector(0, 1.245, 0.05)
 HALF_WIDTH, SNOUT, NAPE = 0.265, 0.225, 0.185
 JAW_HINGE, JAW_SWING = MOUTH_CENTRE + (0, 0, -0.02), 30
 # Degrees from the front: close together about the corners of the mouth.
-_HALF_RING = [11, 23, 35, 47, 58, 68, 76, 84, 98, 117, 138, 159]
+_HALF_RING = [13, 28, 43, 57, 68, 76, 84, 104, 138]
 RING = np.array([0, *_HALF_RING, 180, *(-angle for angle in reversed(_HALF_RING))])
 # Every other one, for a frog seen from afar; the corners of the mouth keep one close by.
 COARSE_RING = np.array([0, *_HALF_RING[1::2], 180, *(-angle for angle in reversed(_HALF_RING[1::2]))])
@@ -105,7 +105,7 @@ def _lids(side, skin, rim, top=0, bottom=0, across=11):
 def face(skin, belly, spots, coarse=False):
     """`coarse` is for a frog seen from afar: about half the triangles, with the same blend shapes."""
     parts = [_head(skin, belly, angles=COARSE_RING if coarse else RING)]
-    across = 7 if coarse else 11
+    across = 5 if coarse else 8
     for side in SIDES:
         lids = _lids(side, skin, spots, across=across)
         lids = lids.with_shape(side.lower() + "EyeTop", _lids(side, skin, spots, top=1, across=across))

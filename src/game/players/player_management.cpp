@@ -76,7 +76,8 @@ void zvPlayerManagement::Disabled() {
 }
 
 void zvPlayerManagement::ReadMultiPlayerSetting() {
-  SetAllowMulti(zvSaveSystem::GetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, false));
+  SetAllowMulti(
+      zvSaveSystem::GetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, zvSaveSystem::kAllowMultiByDefault));
 }
 
 void zvPlayerManagement::SetAllowMulti(bool allow) {

@@ -47,6 +47,10 @@ class zvSaveSystem {
   /// Set once the defaults are written. Renaming it makes every installation take them again.
   static constexpr Key GAMESETTINGS_FORCE_DEFAULTS = "force_defaults_21_10_22_2";
 
+  /// What `GAMESETTINGS_ALLOW_MULTI` reads as before the start menu has stored a choice of touch or a controller, as
+  /// when a scene is started directly: the keys and pads join, as the join layer invites them to.
+  static constexpr bool kAllowMultiByDefault = true;
+
   static bool GetSettingBool(Key id, bool defaultValue);
   static void SetSettingBool(Key id, bool value);
   /// The default is clamped to 0..100; what is stored is answered as it is.

@@ -402,6 +402,53 @@ TEST_F(Dressing, WhatAGarmentCoversWholeIsNotDrawnBeneathIt) {
   EXPECT_LT(trianglesSeen("jumper_close"), dressed);
 }
 
+TEST_F(Dressing, EveryOutfitUpCloseKeepsToTheFrogsBudget) {
+  // The art's budget of one frog, counting body, face, eyes and all that it wears.
+  constexpr int kFrogTriangles = 5000;
+  // The heaviest outfits of each kind that a wardrobe can put together: the most layers under and over a jacket or a
+  // onesie, each hat, and the bare frog.
+  const Ids outfits[] = {
+      {"skin_green", "eyes"},
+      {"skin_green", "eyes", "crown"},
+      {"skin_blue", "eyes", "t_shirt_red", "socks_white", "boots_red", "gloves_white", "top_hat"},
+      {"skin_pink", "eyes", "striped_jumper_yellow", "socks_white", "boots_red", "gloves_white", "crown"},
+      {"skin_orange", "eyes", "t_shirt_blue", "jacket_teal", "socks_white", "boots_yellow", "gloves_white",
+       "party_hat"},
+      {"skin_green", "eyes", "striped_jumper_white", "jacket_purple", "socks_white", "boots_red", "gloves_white",
+       "crown"},
+      {"skin_yellow", "eyes", "onesie_pink", "boots_yellow", "crown"},
+  };
+  Spawn(R"({"template": "sky/daylight"})");
+  const auto camera = Spawn(R"({"components": {"Camera": {"fieldOfView": 45}}})");
+  // The triangles drawn from in front of the walking frog and from behind it, with pictures to look at.
+  const auto look = [&](const std::string& name) {
+    int most = 0;
+    for (const auto& [side, offset] :
+         {std::pair{"front", Vec3(0.4f, 0.3f, 2.6f)}, {"back", Vec3(-0.4f, 0.3f, -2.6f)}}) {
+      const auto skins = rigs ? rigs->GetAllInChildren<SkinnedMeshRenderer>() : List<Ref<SkinnedMeshRenderer>>();
+      const Vec3 at = skins.IsEmpty() ? Vec3(0, 0.9f, 0) : skins[0]->WorldBounds().center;
+      camera->SetPosition(at + offset);
+      camera->LookAt(at);
+      RunSeconds(0.1f);
+      Picture(name.empty() ? std::string() : fmt::format("{}_{}", name, side));
+      most = std::max(most, Graphics::Get().LastCost().triangles);
+    }
+    return most;
+  };
+  const int sky = look({});
+
+  MakeFrog({});
+  rigs->activeRig->Get<Animator>()->SetFloat("Forward", 1);
+  for (const Ids& outfit : outfits) {
+    assembler->ReplaceAllItems(outfit);
+    assembler->AssignToRig(rigs->activeRig);
+    const std::string name = fmt::format("outfit_{}", outfit.Count() > 2 ? outfit[2] : "bare");
+    const int seen = look(name) - sky;
+    EXPECT_GT(seen, kFrogTriangles / 2) << name << ": the frog is in the view";
+    EXPECT_LE(seen, kFrogTriangles) << name;
+  }
+}
+
 using Catalogues = EngineTest;
 
 TEST_F(Catalogues, TheFirstDefinitionOfACreatureWins) {

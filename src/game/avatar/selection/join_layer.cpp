@@ -34,7 +34,8 @@ ZV_DESCRIBE(zvUIJoinLayer, "zvWRAPS") {
 void zvUIJoinLayer::UpdateLayerData(const std::shared_ptr<zvUILayerData>& data) {
   Base::UpdateLayerData(data);
   if (displayText) {
-    const bool multi = zvSaveSystem::GetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    const bool multi =
+        zvSaveSystem::GetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, zvSaveSystem::kAllowMultiByDefault);
     allowSimpleButton = !multi;
     displayText->SetText(!multi   ? "<color=#000000>Tap To Play\nSelect Frog</color>"
                          : vsMode ? "<color=#000000>Jump To Join\n2 Players(Controllers only)</color>"
