@@ -106,6 +106,17 @@ void Link::FindBodies() {
 }
 
 void Link::BeginStep() {
+  // Between bodies that only go where they are put, it holds nothing, and its rules can wait for one to be dynamic.
+  if (!Body::Of(_ownBody)) _ownBody = joint.Get<RigidBody>();
+  const Body* mine = Body::Of(_ownBody);
+  const Body* theirs = Body::Of(joint.ConnectedBody());
+  if (!(mine && mine->IsDynamic()) && !(theirs && theirs->IsDynamic())) {
+    own = other = nullptr;
+    force = torque = kZero;
+    _loadIsOld = true;
+    return;
+  }
+
   Setup setup{{}, joint.anchor, joint.ConnectedAnchor(), joint.axis};
   joint.FillRules(setup.rules);
   LockTightLimits(setup.rules);
