@@ -85,6 +85,7 @@ void Body::SwitchMotion() {
   Wake();
   Halt();
   _isDynamic = _isMoving = !component.IsKinematic();
+  Simulation::Get().MotionChanged();
   _acceleration = _spinAcceleration = _kick = _spinKick = kZero;
   _previous = _pose;
   _restSeconds = 0;

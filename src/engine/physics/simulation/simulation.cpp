@@ -41,9 +41,21 @@ Simulation::Simulation() { layers.fill(LayerMask::All()); }
 void Simulation::Add(Body& body) {
   _bodies.push_back(&body);
   TreeChanged();
+  MotionChanged();
 }
 
-void Simulation::Remove(Body& body) { std::erase(_bodies, &body); }
+void Simulation::Remove(Body& body) {
+  std::erase(_bodies, &body);
+  std::erase(_dynamic, &body);
+}
+
+std::span<Body* const> Simulation::DynamicBodies() {
+  if (std::exchange(_dynamicIsStale, false)) {
+    _dynamic.clear();
+    std::ranges::copy_if(_bodies, std::back_inserter(_dynamic), &Body::IsDynamic);
+  }
+  return _dynamic;
+}
 
 void Simulation::Sync() {
   for (Body* body : staleBodies) body->SyncPose();
@@ -103,7 +115,7 @@ void Simulation::PrepareStep() {
 
 void Simulation::CollectAwake() {
   _awake.clear();
-  std::ranges::copy_if(_bodies, std::back_inserter(_awake), &Body::IsAwake);
+  std::ranges::copy_if(DynamicBodies(), std::back_inserter(_awake), &Body::IsAwake);
 }
 
 void Simulation::Substep(int index) {
@@ -180,9 +192,10 @@ void Simulation::Show(float fraction) {
       for (Ref<SceneObject> above = body->Object().Parent(); above; above = above->Parent()) ++body->depth;
     }
     std::ranges::stable_sort(_bodies, {}, &Body::depth);
+    MotionChanged();
   }
   _isShowing = true;
-  for (Body* body : _bodies) body->Show(fraction);
+  for (Body* body : DynamicBodies()) body->Show(fraction);
   _isShowing = false;
 }
 
