@@ -110,7 +110,12 @@ void SceneObject::RefreshPose() const {
   _localToWorld = ComposeMatrix(_localPosition, _localRotation, _localScale);
   _rotation = _localRotation;
   if (_parent) {
-    _localToWorld = _parent->LocalToWorld() * _localToWorld;
+    // Both are rotations, scales and moves, so a product of their 3x3 parts and one move does.
+    const Mat4& above = _parent->LocalToWorld();
+    const glm::mat3 axes(above);
+    const Mat4& own = _localToWorld;
+    _localToWorld = Mat4(Vec4(axes * Vec3(own[0]), 0), Vec4(axes * Vec3(own[1]), 0), Vec4(axes * Vec3(own[2]), 0),
+                         Vec4(axes * Vec3(own[3]) + Vec3(above[3]), 1));
     _rotation = _parent->_rotation * _rotation;
   }
   ++_poseVersion;
