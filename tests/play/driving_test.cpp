@@ -2,10 +2,12 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/controller_ids.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
 #include "game/environment/sound/music_channel_manager.h"
@@ -270,6 +272,44 @@ TEST_F(ParkedVehicles, TwoCarsAndAVanStandByTheStreetNearTheStartAndTheRedOneDri
   const Vec3 from = red->Owner()->Position();
   Hold(Key::W, 2);
   EXPECT_GT(Distance(red->Owner()->Position(), from), 3) << "it drives off the kerb";
+}
+
+TEST_F(ParkedVehicles, AFrogWalkingIntoTheSideOfAParkedCarStopsThereAndTheCarHoldsItsPlace) {
+  EnterTown();
+  ASSERT_TRUE(Find("red car"));
+  // The green frog starts three metres from the side without the door, in the town entered anew, and the player
+  // turns the view onto the car.
+  const Vec3 centre = Find("red car")->Position();
+  const Vec3 doorSide = Normalized(ProjectOnPlane(Find("red car")->Find("door")->Position() - centre, kUp));
+  const Vec3 start = centre - doorSide * 3.0f;
+  const Ref<zvAvatar> frog = PickTheGreenFrogByKeys({start.x, 0.05f, start.z}, LookRotation(doorSide, kUp));
+  ASSERT_TRUE(frog) << "a frog picked on the plinths";
+  const Ref<SceneObject> car = Find("red car");
+  RunSeconds(1);
+  const Ref<SceneObject> camera = Camera::Main()->Owner();
+  const auto offCentre = [&] {
+    const Vec3 way = camera->DirectionToLocal(centre - camera->Position());
+    return Degrees(std::atan2(way.x, way.z));
+  };
+  for (int frame = 0; frame < 120 && std::abs(offCentre()) > 1; ++frame) {
+    MoveMouseBy({offCentre() * 4, 0});
+    RunFrames(1);
+  }
+  ASSERT_LT(std::abs(offCentre()), 1) << "the car is straight ahead";
+  const Vec3 parked = car->Position();
+  const Quat facing = car->Rotation();
+
+  // The frog walks into its side and keeps on walking for four seconds.
+  KeyDown(Key::W);
+  RunSeconds(4.5);
+  const Vec3 feet = frog->targetTransform()->Position();
+  const float gap = Length(ProjectOnPlane(car->Get<BoxCollider>()->ClosestPoint(feet) - feet, kUp));
+  Picture("frog_walks_into_a_parked_car");
+  KeyUp(Key::W);
+  EXPECT_LT(gap, 0.5f) << "the frog walked up to the car and stays there";
+  EXPECT_EQ(frog->controllerManager()->activeControllerName, kWalkingController) << "on its feet";
+  EXPECT_LT(Distance(car->Position(), parked), 0.03f) << "an 800 kg car stays where it was parked";
+  EXPECT_LT(Angle(car->Rotation(), facing), 1) << "and is not turned";
 }
 
 /// The same car, driven by a pad.

@@ -1,5 +1,6 @@
 #include "engine/app/screen.h"
 #include "engine/object/clock.h"
+#include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -88,6 +89,18 @@ TEST_F(FrogMoves, FrogWalksByKeys) {
   EXPECT_GT(Dot(Heading(walked), ahead), 0.9f) << "where the camera looks";
   EXPECT_NEAR(walked.y, 0, 0.3f) << "on the ground";
   Picture("frog_walks");
+}
+
+TEST_F(FrogMoves, FrogWalksACrateAlongAsItsWeightAllows) {
+  // A 12 kg crate a metre and a half ahead: a frog's weight is enough to walk it along the road.
+  const Vec3 at = Where() + CameraForward(player) * 1.5f;
+  const Ref<RigidBody> crate =
+      Spawn(fmt::format(R"({{"template": "props/crate", "position": [{}, 0.4, {}]}})", at.x, at.z))->Get<RigidBody>();
+  RunSeconds(1);
+  const Vec3 start = crate->Position();
+  Hold(Key::W, 3);
+  EXPECT_GT(Dot(crate->Position() - start, CameraForward(player)), 1.5f) << "metres pushed along";
+  EXPECT_EQ(Controller(), "walking_controller");
 }
 
 TEST_F(FrogMoves, FrogClimbsAKerbAndARamp) {

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/controller_ids.h"
@@ -125,7 +126,16 @@ class ShootingHeld : public Play {
     RunFrames(1);
   }
 
+  /// Degrees to the right (x) and up (y) from where the player's view looks to `point`.
+  static Vec2 Sighting(const Vec3& point) {
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    const Vec3 way = camera->DirectionToLocal(point - camera->Position());
+    return {Degrees(std::atan2(way.x, way.z)), Degrees(std::atan2(way.y, Length(Vec2(way.x, way.z))))};
+  }
+
   static constexpr int kStock = 40;
+  /// A quick turn of the view that a player makes to swing onto something, about 60 degrees a second.
+  static constexpr float kSweepPixels = 8;
   Ref<zvAvatar> frog;
   Ref<zvPropItem> rifle;
   Ref<zvGunSystem> gun;
@@ -207,6 +217,87 @@ TEST_F(ShootingHeld, AFrogStandingWhereTheRifleAimsIsStruckGoesLimpAndIsHurt) {
   EXPECT_LT(target->avatarEntity()->health(), health) << "the frog in the sights is hurt";
   EXPECT_EQ(target->controllerManager()->activeControllerName, kRagdollController) << "and goes limp";
   Picture("frog_shot_by_the_held_rifle");
+  KeyUp(Key::LeftControl);
+}
+
+TEST_F(ShootingHeld, ARoundFiredAsTheViewSweepsOntoAFrogStrikesIt) {
+  LayDown("weapons/rifle");
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_TRUE(rifle->fixing);
+  KeyDown(Key::LeftControl);
+  RunSeconds(1);
+  // Another frog stands eight metres off, along the way that the player looks.
+  const Vec3 home = frog->targetTransform()->Position();
+  const Vec3 ahead = Normalized(ProjectOnPlane(frog->propManager()->targetingSystem().targetPosition() - home, kUp));
+  const Vec3 at = home + ahead * 8.0f;
+  const auto target =
+      Spawn(fmt::format(R"({{"template": "avatar/frog", "position": [{}, 0.05, {}]}})", at.x, at.z))->Get<zvAvatar>();
+  target->Init();
+  target->ActivateWithController(kWalkingController);
+  const auto profile = MakeAsset<zvIPACSAvatarProfile>();
+  profile->avatarid = "frog_swept_over";
+  target->SetEntity(zvAvatarEntity::GetEntity(profile));
+  RunSeconds(1);
+  const Ref<SceneObject> spine = target->Owner()->Find("**/frogBone_Spine");
+  ASSERT_TRUE(spine);
+  const float health = target->avatarEntity()->health();
+
+  // The player brings the view onto its belly, then turns away to its left.
+  const auto sighting = [&] { return Sighting(spine->Position()); };
+  for (int frame = 0; frame < 120 && Length(sighting()) > 0.3f; ++frame) {
+    MoveMouseBy(sighting() * 4.0f);
+    RunFrames(1);
+  }
+  ASSERT_LT(Length(sighting()), 0.3f) << "the view is on the frog";
+  for (int frame = 0; frame < 20; ++frame) {
+    MoveMouseBy({-kSweepPixels, 0});
+    RunFrames(1);
+  }
+  RunSeconds(0.5);
+  ASSERT_GT(sighting().x, 8) << "the view is well to its left";
+
+  // Then sweeps steadily back across it, and clicks in the frame that shows the view on its belly.
+  float yaw = Degrees(std::atan2(Camera::Main()->Owner()->Forward().x, Camera::Main()->Owner()->Forward().z));
+  List<float> turns;
+  bool fired = false;
+  // How far the gun's bore passes from the point of the view at the frog's distance, as the round leaves. The bore
+  // runs through the gun's origin at its grip; the muzzle sits a few centimetres above it.
+  float offTheView = 1;
+  gun->OnShoot.Add([&] {
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    const Vec3 viewed =
+        camera->Position() + camera->Forward() * Dot(spine->Position() - camera->Position(), camera->Forward());
+    const Vec3 bore = Part("muzzle")->Forward();
+    const Vec3 off = viewed - rifle->Owner()->Position();
+    offTheView = Length(off - bore * Dot(off, bore));
+  });
+  for (int frame = 0; frame < 120 && !fired; ++frame) {
+    MoveMouseBy({kSweepPixels, 0});
+    RunFrames(1);
+    const Vec3 view = Camera::Main()->Owner()->Forward();
+    const float now = Degrees(std::atan2(view.x, view.z));
+    turns.Add(DeltaAngle(yaw, now));
+    yaw = now;
+    if (std::abs(sighting().x) < std::abs(turns.Last()) / 2 + 0.05f) {
+      MouseDown();
+      fired = true;
+    }
+  }
+  ASSERT_TRUE(fired) << "the view came onto the frog";
+  MoveMouseBy({kSweepPixels, 0});
+  RunFrames(1);
+  MouseUp();
+  EXPECT_EQ(shots, 1);
+  // The view turned at a steady rate of tens of degrees a second as the round left.
+  const float rate = turns.Last() * 60;
+  EXPECT_GT(rate, 45) << "degrees a second";
+  EXPECT_NEAR(turns[turns.Count() - 5] * 60, rate, 3) << "steadily";
+  EXPECT_LT(offTheView, 0.06f) << "metres: the rifle points where the view is as the round leaves";
+  RunSeconds(0.5);
+  EXPECT_LT(target->avatarEntity()->health(), health) << "the round strikes the frog that the view was on";
+  EXPECT_EQ(target->controllerManager()->activeControllerName, kRagdollController) << "and it goes limp";
+  Picture("frog_struck_as_the_view_sweeps");
   KeyUp(Key::LeftControl);
 }
 

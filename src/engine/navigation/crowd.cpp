@@ -15,14 +15,15 @@ constexpr unsigned short kCostlyFlag = 2;
 
 }  // namespace
 
-std::unique_ptr<Crowd> Crowd::Make(const WalkableSource& source) {
+std::unique_ptr<Crowd> Crowd::Make(std::shared_ptr<dtNavMesh> mesh, bool hasLinks) {
   constexpr int kMostMembers = 512;
   constexpr int kMostSearchNodes = 8192;
   constexpr float kUsualRadius = 1;
+  if (!mesh) return nullptr;
   auto crowd = std::make_unique<Crowd>();
-  crowd->_mesh = BuildWalkableMesh(source);
-  crowd->_hasLinks = !source.links.empty();
-  if (!crowd->_mesh || dtStatusFailed(crowd->_query.init(crowd->_mesh.get(), kMostSearchNodes)) ||
+  crowd->_mesh = std::move(mesh);
+  crowd->_hasLinks = hasLinks;
+  if (dtStatusFailed(crowd->_query.init(crowd->_mesh.get(), kMostSearchNodes)) ||
       !crowd->_crowd.init(kMostMembers, kUsualRadius, crowd->_mesh.get())) {
     return nullptr;
   }

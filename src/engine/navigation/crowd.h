@@ -21,7 +21,7 @@ class Crowd {
   };
 
   /// Null when there is nothing to walk on.
-  static std::unique_ptr<Crowd> Make(const WalkableSource& source);
+  static std::unique_ptr<Crowd> Make(std::shared_ptr<dtNavMesh> mesh, bool hasLinks);
 
   std::optional<Spot> Nearest(const Vec3& point, const Vec3& reach) const;
   void SetAreaCost(int area, float cost);

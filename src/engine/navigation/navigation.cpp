@@ -33,7 +33,10 @@ void Navigation::Update() {
 
 void Navigation::Build(WalkableSource source) {
   Clear();
-  _building = std::async(std::launch::async, [source = std::move(source)] { return Crowd::Make(source); });
+  _buildingHasLinks = !source.links.empty();
+  // Only the mesh is built in the background. The crowd, which lasts as long, is made on this thread: a thread's own
+  // heap outlives the thread, and would keep the crowd's memory once the scene is gone.
+  _building = std::async(std::launch::async, [source = std::move(source)] { return BuildWalkableMesh(source); });
 }
 
 void Navigation::Clear() {
@@ -44,7 +47,7 @@ void Navigation::Clear() {
 
 Crowd* Navigation::GetCrowd() {
   if (_building.valid()) {
-    _crowd = _building.get();
+    _crowd = Crowd::Make(_building.get(), _buildingHasLinks);
     if (!_crowd) LogWarning("The navigation surface has nothing to walk on");
     ApplyAreaCosts();
   }

@@ -11,6 +11,8 @@
 #include "engine/object/ref.h"
 #include "engine/object/service.h"
 
+class dtNavMesh;
+
 namespace engine {
 
 class Crowd;
@@ -49,7 +51,8 @@ class Navigation : public Service<Navigation> {
   void ApplyAreaCosts();
 
   OrderedMap<std::string, float> _areaCosts;
-  std::future<std::unique_ptr<Crowd>> _building;
+  std::future<std::shared_ptr<dtNavMesh>> _building;
+  bool _buildingHasLinks = false;
   std::unique_ptr<Crowd> _crowd;
   List<Ref<CrowdMember>> _members;
 };

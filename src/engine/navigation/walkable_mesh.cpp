@@ -3,10 +3,15 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <mutex>
 #include <thread>
+
+#include "engine/navigation/scratch_memory.h"
 
 namespace engine {
 namespace {
@@ -16,6 +21,18 @@ constexpr float kCellHeight = 0.1f;
 constexpr unsigned short kWalkFlag = 1;
 
 static_assert(kMostNamedAreas + 1 == RC_WALKABLE_AREA);
+
+/// Where the builder on this thread keeps the working memory of its tile, if a builder runs on it.
+thread_local ScratchMemory* tileMemory = nullptr;
+
+void* TakeBuildMemory(size_t bytes, rcAllocHint /*lifetime*/) {
+  return tileMemory ? tileMemory->Take(bytes) : std::malloc(bytes);
+}
+
+void GiveBackBuildMemory(void* memory) {
+  // Scratch memory goes back all at once, when the tile is done.
+  if (!tileMemory || !tileMemory->Holds(memory)) std::free(memory);
+}
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -216,14 +233,21 @@ std::shared_ptr<dtNavMesh> BuildWalkableMesh(const WalkableSource& source) {
   const int columns = static_cast<int>(tileCounts.x);
   const int tileCount = columns * static_cast<int>(tileCounts.z);
 
+  // All that the stages of a tile allocate is gone once it is packed, as the packed tile is Detour's own.
+  static std::once_flag scratchForStages;
+  std::call_once(scratchForStages, [] { rcAllocSetCustom(TakeBuildMemory, GiveBackBuildMemory); });
   std::vector<TileData> tiles(tileCount);
   std::atomic<int> next = 0;
   std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));
   for (std::jthread& worker : workers) {
     worker = std::jthread([&] {
+      ScratchMemory memory;
+      tileMemory = &memory;
       for (int tile = next++; tile < tileCount; tile = next++) {
         tiles[tile] = TileBuilder(source, world, tile % columns, tile / columns).Build();
+        memory.Clear();
       }
+      tileMemory = nullptr;
     });
   }
   workers.clear();

@@ -1,5 +1,7 @@
 #include "engine/object/world.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <bit>
 
@@ -16,6 +18,13 @@ namespace {
 Routine DestroyLater(Object* object, float delay) {
   co_await Seconds(delay);
   World::Get().Destroy(*object);
+}
+
+/// Hands what the C allocator keeps free back to the system, as a scene that was left has just freed a great deal.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 std::optional<std::string> FindSceneOrLog(std::string_view nameOrPath) {
@@ -115,6 +124,7 @@ void World::SwitchScene(const std::string& path) {
   _scheduler->Run<Hook::SceneUnloading>();
   DestroyScenes(/*keptToo=*/false);
   _scenes.clear();
+  GiveBackFreedMemory();
   Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(path));
   TreeBuilder(scene).BuildScene();
   Play(scene);

@@ -89,5 +89,21 @@ TEST_F(WheelTest, RidesUpOnlyGentlyOnWhatIsPutUnderIt) {
   EXPECT_EQ(wheels[0]->GroundHit()->collider, limb->Get<Collider>());
 }
 
+TEST_F(WheelTest, PassesThroughABodyThatDetectsNoCollisions) {
+  // A standing frog's limb, which only queries find, comes under a wheel and rises to its hub: the car stays put.
+  const Vec3 parked = car->Position();
+  const Ref<RigidBody> limb = Crate({-1, 0.1f, 1.5f}, {0.3f, 0.2f, 0.3f});
+  limb->SetKinematic(true);
+  limb->SetDetectCollisions(false);
+  car->WakeUp();
+  for (int step = 0; step < 20; ++step) {
+    limb->Owner()->SetPosition({-1, 0.1f + 0.02f * static_cast<float>(step), 1.5f});
+    RunSteps(1);
+  }
+  ASSERT_TRUE(wheels[0]->GroundHit());
+  EXPECT_NE(wheels[0]->GroundHit()->collider, limb->Get<Collider>()) << "the wheel stands on the ground";
+  EXPECT_CLOSE(car->Position(), parked, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine

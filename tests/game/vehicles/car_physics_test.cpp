@@ -52,6 +52,33 @@ TEST_F(CarPhysics, SettlesOnItsWheelsAndHolds) {
   EXPECT_NEAR(car->wheelData()[3].positionRatio, 0, 0);
 }
 
+TEST_F(CarPhysics, OnItsHandBrakeItHoldsAgainstAFrogsPushAndGivesWayToAShove) {
+  car->handbrakeInput = 1;  // as it stands with nobody in it
+  RunSeconds(1);
+  struct Case {
+    Vec3 along;
+    float newtons;
+    bool givesWay;
+  };
+  // A frog leans with about its weight; the tyres bear the car's weight.
+  for (const auto& [along, newtons, givesWay] :
+       {Case{kRight, 600, false}, Case{kForward, 600, false}, Case{kRight, 15000, true}}) {
+    SCOPED_TRACE(fmt::format("{} N along {}", newtons, along));
+    const Vec3 start = body->Position();
+    for (int step = 0; step < 150; ++step) {
+      body->AddForce(body->Owner()->DirectionToWorld(along) * newtons);
+      RunSteps(1);
+    }
+    const float moved = Distance(body->Position(), start);
+    if (givesWay) {
+      EXPECT_GT(moved, 0.3f) << "metres";
+    } else {
+      EXPECT_LT(moved, 0.01f) << "metres";
+    }
+    RunSeconds(1);
+  }
+}
+
 TEST_F(CarPhysics, LevelsOffBelowTopSpeedThenBrakesAndBacks) {
   car->throttleInput = 1;
   RunSeconds(14);

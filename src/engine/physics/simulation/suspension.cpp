@@ -95,7 +95,11 @@ std::optional<std::pair<WheelHit, float>> Suspension::FindGround() {
   Sweep ray{mount.position, -up, _travel + _radius};
   std::optional<SurfaceHit> nearest;
   for (Fixture* fixture : simulation.broadphase.Along(ray)) {
-    if (fixture->body == body || fixture->isTrigger || !layers.Contains(fixture->layer)) continue;
+    // Like every contact, a tyre meets nothing whose body detects no collisions, such as a standing frog's limbs.
+    if (fixture->body == body || fixture->isTrigger || !fixture->DetectsCollisions() ||
+        !layers.Contains(fixture->layer)) {
+      continue;
+    }
     const std::optional<SurfaceHit> found = fixture->Cast(ray);
     if (!found || Dot(found->normal, up) < kSteepest) continue;
     nearest = found;

@@ -1,7 +1,9 @@
 #include "game/avatar/locomotion/grounded_avatar_controller.h"
 
 #include "engine/animation/ground_fitter.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_material.h"
 #include "engine/physics/queries.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_collision_detection.h"
@@ -350,7 +352,53 @@ void zvGroundedAvatarController::ApplyForces(float deltaTime) {
   _body->SetRotation(Normalized(_body->Rotation() * rotation));
   Vec3 velocity = running && deltaTime > 0 ? displacement / deltaTime : kZero;
   if (submerged) velocity *= std::max(1 - _submergeTime->Seconds(), kLeastSubmergedShare);
-  _body->SetVelocity(velocity);
+  _body->SetVelocity(PushOnlyAsTheFeetAllow(velocity, deltaTime));
+}
+
+Vec3 zvGroundedAvatarController::PushOnlyAsTheFeetAllow(const Vec3& velocity, float deltaTime) {
+  // The walk sets the body's velocity anew each step, which would drive it on into whatever it leans against with
+  // any force at all: a frog could walk a parked car down the road. What it presses against a loose body is what its
+  // feet can give, its weight times their grip, and the rest of the walk into that body is lost.
+  constexpr float kSkin = 0.05f;  // Metres beyond the capsule where a body counts as touched.
+  constexpr float kDefaultGrip = 1;
+  constexpr float kLeastMass = 0.01f;
+  constexpr float kHeldBack = 0.1f;  // Metres a second of the last step's walk that something took away.
+  const Vec3 level = Level(velocity);
+  const auto capsule = capsuleCollider();
+  if (deltaTime <= 0 || LengthSquared(level) == 0 || !capsule || !body()) return _walkVelocity = velocity;
+  // Only a walk that was held back in the last step leans on something: a free one costs no search.
+  const Vec3 walked = std::exchange(_walkVelocity, velocity);
+  const float wanted = Length(Level(walked));
+  if (wanted == 0 || Dot(Level(_body->Velocity()), Level(walked)) / wanted > wanted - kHeldBack) return velocity;
+  const SceneObject& own = *capsule->Owner();
+  const float radius = capsule->Radius();
+  const Vec3 axis = own.Up() * std::max(capsule->Height() / 2 - radius, 0.0f);
+  const Vec3 centre = own.PointToWorld(capsule->Center());
+  const auto onAxis = [&](const Vec3& point) {
+    const float along = LengthSquared(axis) > 0 ? Clamp(Dot(point - centre, axis) / LengthSquared(axis), -1, 1) : 0;
+    return centre + axis * along;
+  };
+  const float grip = highFrictionMaterial ? highFrictionMaterial->staticFriction : kDefaultGrip;
+  const float mostPush = grip * Length(Physics::Gravity()) * deltaTime;  // The feet's change of speed in one step.
+  const float reach = radius + Length(level) * deltaTime + kSkin;
+  Vec3 result = velocity;
+  for (const Ref<Collider>& touched :
+       OverlapCapsule(centre - axis, centre + axis, reach, LayerMask::All(), QueryTriggers::Ignore)) {
+    const Ref<RigidBody> other = touched->AttachedBody();
+    if (!other || other == _body || other->IsKinematic() || touched->IsTrigger()) continue;
+    if (!Physics::LayersCollide(own.Layer(), touched->Owner()->Layer()) || IsCollisionIgnored(capsule, touched)) {
+      continue;
+    }
+    const Vec3 from = onAxis(touched->ClosestPoint(centre));
+    const Vec3 into = Normalized(Level(touched->ClosestPoint(from) - from));
+    if (LengthSquared(into) == 0) continue;
+    // Pressed together, the two share the walk's excess of speed: a heavy body takes the push and hardly moves.
+    const float share = (_body->Mass() + other->Mass()) / std::max(other->Mass(), kLeastMass);
+    const float most = std::max(Dot(other->PointVelocity(from + into * radius), into), 0.0f) + mostPush * share;
+    const float pressing = Dot(result, into);
+    if (pressing > most) result -= into * (pressing - most);
+  }
+  return result;
 }
 
 void zvGroundedAvatarController::ApplyGroundedDeltaPosition(Vec3& displacement, float deltaTime) {

@@ -146,10 +146,13 @@ class zvGroundedAvatarController : public zvAnimatedAvatarController {
   float HeadingTo(const Vec3& direction);
   /// Hands the held props' grips to the IK, and tells the surface detectors what to ignore.
   void UpdatePropIKTargets();
+  /// The walk's velocity, less what would drive the capsule into a loose body harder than the feet can push.
+  Vec3 PushOnlyAsTheFeetAllow(const Vec3& velocity, float deltaTime);
 
   Ref<RigidBody> _body;
   Ref<zvBodyHelper> _bodyHelper;
   Ref<CapsuleCollider> _capsuleCollider;
+  Vec3 _walkVelocity{0};  ///< What the walk gave the body in the last step, before anything pressed back.
   zvLazyStopWatch _standTime;
   zvLazyStopWatch _submergeTime;
   zvLazyStopWatch _airTime;

@@ -2,7 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/biped_ik.h"
+#include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_collision_detection.h"
+#include "game/avatar/controllers/targeting_system_avatar_controllable.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/look_at_focus.h"
 #include "game/body/physiology/avatar_physiology.h"
@@ -119,6 +121,12 @@ void zvWalkingAvatarController::ProcessEntity(const Ref<zvAvatarEntity>& entity)
 void zvWalkingAvatarController::ProcessPostIKUpdate(const Ref<zvAvatar>& avatar) {
   Base::ProcessPostIKUpdate(avatar);
   SyncRagdollLimbs();
+  // The view has turned since this frame's input took the aim, and the targeting system has just taken it again.
+  // Held props steer to that one, which is where the crosshair is drawn; the older one would leave them a frame late.
+  if (_walkInput.strafe && propFramework && targetingSystem && avatar && avatar->isControlledByPlayer) {
+    _walkInput.aimPosition = targetingSystem->targetPosition();
+    propFramework->input.targetPosition = _walkInput.aimPosition;
+  }
 }
 
 void zvWalkingAvatarController::UpdatePropFramework() {

@@ -541,6 +541,15 @@ void VehicleController::UpdateWheelSleep(WheelData& wheel) {
                        Clock::Now() - m_lastStrongImpactTime > kAfterImpact &&
                        (held || (m_usesHandbrake && handbrakeInput > kHandbrakeHeld));
   wheel.collider->motorTorque = mayRest ? 0 : kAwakeTorque;
+  // The tyre forces above only damp a sliding contact, so a steady push, however light, lets a parked car creep away.
+  // At rest on its brakes the wheel's own grip holds instead, as a parked car's tyres do, up to what they can bear.
+  constexpr float kParkedBrakeTorque = 10000;  // Newton metres: more than any push that the tyres' grip can bear.
+  static constexpr WheelFrictionCurve kParkedGrip{
+      .extremumSlip = 0.2f, .extremumValue = 1, .asymptoteSlip = 0.5f, .asymptoteValue = 0.75f, .stiffness = 1};
+  const bool parked = mayRest && (wheel.isBraking || wheel.wheel.handbrake);
+  wheel.collider->sidewaysFriction = mayRest ? kParkedGrip : WheelFrictionCurve{};
+  wheel.collider->forwardFriction = parked ? kParkedGrip : WheelFrictionCurve{};
+  wheel.collider->brakeTorque = parked ? kParkedBrakeTorque : 0;
 }
 
 void VehicleController::ApplyAerodynamics(int grounded) {
