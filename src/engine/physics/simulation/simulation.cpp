@@ -58,8 +58,18 @@ std::span<Body* const> Simulation::DynamicBodies() {
 }
 
 void Simulation::Sync() {
-  for (Body* body : staleBodies) body->SyncPose();
-  for (Fixture* fixture : staleFixtures) fixture->Sync();
+  // A body's own fixtures right after it, while what they share is at hand. By index, since syncing may list more
+  // bodies, and a fixture that joins another body leaves this one's list.
+  for (size_t index = 0; index < staleBodies.size(); ++index) {
+    Body& body = *staleBodies[index];
+    body.SyncPose();
+    for (size_t at = 0; at < body.fixtures.size(); ++at) {
+      if (body.fixtures[at]->IsStale()) body.fixtures[at]->Sync();
+    }
+  }
+  for (size_t index = 0; index < staleFixtures.size(); ++index) {
+    if (staleFixtures[index]->IsStale()) staleFixtures[index]->Sync();
+  }
   staleFixtures.clear();
   for (Body* body : staleBodies) body->SyncMass();
   staleBodies.clear();
