@@ -1,3 +1,5 @@
+#include <glm/matrix.hpp>
+
 #include "engine/math/scalar.h"
 #include "engine/object/scene_object.h"
 
@@ -84,6 +86,12 @@ uint32_t SceneObject::PoseVersion() const {
 }
 
 Vec3 SceneObject::PointToLocal(const Vec3& point) const {
+  // Through the matrix that is kept anyway, in place of a walk up the tree, unless an axis is scaled to nothing.
+  const glm::mat3 axes(LocalToWorld());
+  if (glm::determinant(axes) != 0) {
+    const Vec3 local = glm::inverse(axes) * (point - Vec3(_localToWorld[3]));
+    if (IsFinite(local)) return local;
+  }
   const Vec3 inParent = _parent ? _parent->PointToLocal(point) : point;
   return Unscale(Inverse(_localRotation) * (inParent - _localPosition), _localScale, kZero);
 }
@@ -102,7 +110,12 @@ void SceneObject::RefreshPose() const {
   _localToWorld = ComposeMatrix(_localPosition, _localRotation, _localScale);
   _rotation = _localRotation;
   if (_parent) {
-    _localToWorld = _parent->LocalToWorld() * _localToWorld;
+    // Both are rotations, scales and moves, so a product of their 3x3 parts and one move does.
+    const Mat4& above = _parent->LocalToWorld();
+    const glm::mat3 axes(above);
+    const Mat4& own = _localToWorld;
+    _localToWorld = Mat4(Vec4(axes * Vec3(own[0]), 0), Vec4(axes * Vec3(own[1]), 0), Vec4(axes * Vec3(own[2]), 0),
+                         Vec4(axes * Vec3(own[3]) + Vec3(above[3]), 1));
     _rotation = _parent->_rotation * _rotation;
   }
   ++_poseVersion;

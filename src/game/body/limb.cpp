@@ -149,10 +149,14 @@ void zvLimb::SetKinematic(bool kinematic) {
 }
 
 void zvLimb::UpdateKinematicLayer(bool kinematic) {
-  const int layer = LayerByName(kinematic ? KINEMATIC_LAYER : SIMULATED_LAYER);
-  if (body()->Owner()->Layer() != layer) body()->Owner()->SetLayer(layer);
+  if (!_layers) _layers.emplace(LayerByName(KINEMATIC_LAYER), LayerByName(SIMULATED_LAYER));
+  const int layer = kinematic ? _layers->first : _layers->second;
+  SceneObject& bodyObject = *body()->Owner();
+  if (bodyObject.Layer() != layer) bodyObject.SetLayer(layer);
   for (const Ref<Collider>& collider : colliders) {
-    if (collider && collider->Owner()->Layer() != layer) collider->Owner()->SetLayer(layer);
+    if (!collider) continue;
+    SceneObject& object = *collider->Owner();
+    if (object.Layer() != layer) object.SetLayer(layer);
   }
 }
 

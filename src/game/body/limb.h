@@ -155,6 +155,9 @@ class zvLimb : public Component {
   Ref<zvAvatarPhysiology> _physiology;
   Ref<zvCharacterRigManager> _rigManager;
   float _origionalMass = 0;
+  /// The numbers of the kinematic and the simulated layer, looked up once: a ragdoll's limbs are set kinematic every
+  /// frame while it stands.
+  std::optional<std::pair<int, int>> _layers;
 };
 
 /// A limb of an upright body, found by its humanoid bone.

@@ -193,6 +193,15 @@ TEST_F(Life, ReparentingKeepsTheWorldPoseUnderScaledParents) {
   EXPECT_ANY_THROW(child->SetPosition({NAN, 0, 0}));
 }
 
+TEST_F(Life, APlaceUnderAParentFlattenedToNothingKeepsWhatCanBeKept) {
+  const auto parent = Spawn(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [1, 0, 2]})");
+  const auto child = Spawn("{}");
+  child->SetParent(parent, Keep::LocalPose);
+  child->SetPosition({5, 7, 3});
+  EXPECT_LT(Distance(child->LocalPosition(), Vec3(0, 0, 2)), 1e-5);
+  EXPECT_LT(Distance(child->Position(), Vec3(5, 2, 3)), 1e-5);
+}
+
 TEST_F(Life, AnAngleAddedToEachFrameGoesOverThePole) {
   const auto wheel = Spawn(R"({"rotation": [0, 30, 0]})");
   for (int turn = 0; turn < 80; ++turn) wheel->SetLocalEuler(wheel->LocalEuler() + Vec3(7, 0, 0));

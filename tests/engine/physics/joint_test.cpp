@@ -75,6 +75,35 @@ TEST_F(JointTest, TinyLimitRemovesEvenAnUnloadedJoint) {
   EXPECT_EQ(body->GetAll<Joint>(), List<Ref<Joint>>{kept});
 }
 
+TEST_F(JointTest, AWeightSwingsAlikeFromAWalkedHookWhetherTheHookMeetsThingsOrNot) {
+  // A hook that meets nothing, like a standing frog's limb holding a prop, still pulls from each place on its way.
+  std::vector<Ref<RigidBody>> hooks, weights;
+  for (const bool detects : {true, false}) {
+    const Vec3 start{0, 3, detects ? 0.0f : 10.0f};
+    const Ref<RigidBody> hook = Crate(start, Vec3(0.2f));
+    hook->SetKinematic(true);
+    hook->SetDetectCollisions(detects);
+    const Ref<RigidBody> weight = Crate(start + kDown, Vec3(0.4f));
+    weight->sleepThreshold = 0;
+    const Ref<CharacterJoint> joint = weight->GetOrAdd<CharacterJoint>();
+    joint->anchor = kUp * 2.5f;
+    joint->SetConnectedBody(hook);
+    hooks.push_back(hook);
+    weights.push_back(weight);
+  }
+  for (int step = 1; step <= 60; ++step) {
+    for (const Ref<RigidBody>& hook : hooks) {
+      hook->Owner()->SetPosition(hook->Owner()->Position() + Vec3(0.15f * std::sin(step * 0.2f), 0, 0));
+    }
+    RunSteps(1);
+  }
+  const auto hanging = [](const Ref<RigidBody>& weight, const Ref<RigidBody>& hook) {
+    return weight->Position() - hook->Position();
+  };
+  EXPECT_GT(std::abs(hanging(weights[0], hooks[0]).x), 0.05f) << "it swings";
+  EXPECT_CLOSE(hanging(weights[1], hooks[1]), hanging(weights[0], hooks[0]), 1e-3f);
+}
+
 TEST_F(JointTest, SurvivesTheLossOfEitherBody) {
   const Ref<RigidBody> hook = Crate({0, 0.5f, 0});
   hook->SetKinematic(true);

@@ -85,6 +85,7 @@ void Body::SwitchMotion() {
   Wake();
   Halt();
   _isDynamic = _isMoving = !component.IsKinematic();
+  Simulation::Get().MotionChanged();
   _acceleration = _spinAcceleration = _kick = _spinKick = kZero;
   _previous = _pose;
   _restSeconds = 0;
@@ -223,6 +224,7 @@ bool Body::IsDrowsy() const { return _restSeconds >= kSecondsToSleep; }
 void Body::BeginStep() {
   jointed.clear();
   isLimb = false;
+  isJointedToDynamic = false;
   if (std::exchange(_hadGravity, component.useGravity) != component.useGravity) Wake();
   if (!IsAwake()) return;
   _previous = _pose;

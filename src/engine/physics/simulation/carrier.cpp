@@ -77,4 +77,9 @@ void Carrier::PlaceBeforeArrival(float seconds) {
   for (Fixture* fixture : fixtures) fixture->UpdateBounds();
 }
 
+bool Carrier::IsFeltOnTheWay() const {
+  const auto meets = [](const Fixture* fixture) { return fixture->IsListed() && !Broadphase::IsQueryOnly(*fixture); };
+  return isJointedToDynamic || std::ranges::any_of(fixtures, meets);
+}
+
 }  // namespace engine

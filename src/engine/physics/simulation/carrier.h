@@ -37,8 +37,11 @@ class Carrier {
   bool BeginMotion();
   /// Takes the pose that it has `seconds` before the end of the step.
   void PlaceBeforeArrival(float seconds);
+  /// Whether its places between matter: it has colliders that meet things, or is jointed to a dynamic body.
+  bool IsFeltOnTheWay() const;
 
   std::vector<Fixture*> fixtures;
+  bool isJointedToDynamic = false;  ///< In this step.
 
  protected:
   /// Takes the fixtures along, but not their bounds.

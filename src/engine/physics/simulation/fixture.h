@@ -38,6 +38,7 @@ class Fixture {
   void Regroup();
   void LoseBody();
   void Sync();
+  bool IsStale() const { return _isStale; }
 
   /// Whether it has a shape and a pose. Only those that are also `IsListed` meet anything.
   bool IsPlaced() const { return _object && shape; }

@@ -106,6 +106,17 @@ void Link::FindBodies() {
 }
 
 void Link::BeginStep() {
+  // Between bodies that only go where they are put, it holds nothing, and its rules can wait for one to be dynamic.
+  if (!Body::Of(_ownBody)) _ownBody = joint.Get<RigidBody>();
+  const Body* mine = Body::Of(_ownBody);
+  const Body* theirs = Body::Of(joint.ConnectedBody());
+  if (!(mine && mine->IsDynamic()) && !(theirs && theirs->IsDynamic())) {
+    own = other = nullptr;
+    force = torque = kZero;
+    _loadIsOld = true;
+    return;
+  }
+
   Setup setup{{}, joint.anchor, joint.ConnectedAnchor(), joint.axis};
   joint.FillRules(setup.rules);
   LockTightLimits(setup.rules);
@@ -121,6 +132,7 @@ void Link::BeginStep() {
   if (!own) return;
 
   own->isLimb = own->isLimb || _setup.rules.isLimb;
+  if (other && own->IsDynamic() != other->IsDynamic()) (own->IsDynamic() ? other : own)->isJointedToDynamic = true;
   const int jumps = own->jumps + (other ? other->jumps : 0);
   if (std::exchange(_jumps, jumps) != jumps) {
     _impulses = {};
@@ -131,6 +143,8 @@ void Link::BeginStep() {
     other->jointed.push_back(own);
   }
 }
+
+bool Link::MayHold() const { return own && (own->IsDynamic() || (other && other->IsDynamic())); }
 
 void Link::SpreadWaking() {
   if (!other) return;

@@ -47,6 +47,8 @@ class Link {
 
   /// Reads the joint's fields and finds its bodies.
   void BeginStep();
+  /// Whether it holds a dynamic body in this step; one between bodies that only go where they are put does nothing.
+  bool MayHold() const;
   /// If either end moves, the other must not sleep.
   void SpreadWaking();
   void AddRows(Solver& solver, float seconds);

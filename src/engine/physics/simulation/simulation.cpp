@@ -41,13 +41,35 @@ Simulation::Simulation() { layers.fill(LayerMask::All()); }
 void Simulation::Add(Body& body) {
   _bodies.push_back(&body);
   TreeChanged();
+  MotionChanged();
 }
 
-void Simulation::Remove(Body& body) { std::erase(_bodies, &body); }
+void Simulation::Remove(Body& body) {
+  std::erase(_bodies, &body);
+  std::erase(_dynamic, &body);
+}
+
+std::span<Body* const> Simulation::DynamicBodies() {
+  if (std::exchange(_dynamicIsStale, false)) {
+    _dynamic.clear();
+    std::ranges::copy_if(_bodies, std::back_inserter(_dynamic), &Body::IsDynamic);
+  }
+  return _dynamic;
+}
 
 void Simulation::Sync() {
-  for (Body* body : staleBodies) body->SyncPose();
-  for (Fixture* fixture : staleFixtures) fixture->Sync();
+  // A body's own fixtures right after it, while what they share is at hand. By index, since syncing may list more
+  // bodies, and a fixture that joins another body leaves this one's list.
+  for (size_t index = 0; index < staleBodies.size(); ++index) {
+    Body& body = *staleBodies[index];
+    body.SyncPose();
+    for (size_t at = 0; at < body.fixtures.size(); ++at) {
+      if (body.fixtures[at]->IsStale()) body.fixtures[at]->Sync();
+    }
+  }
+  for (size_t index = 0; index < staleFixtures.size(); ++index) {
+    if (staleFixtures[index]->IsStale()) staleFixtures[index]->Sync();
+  }
   staleFixtures.clear();
   for (Body* body : staleBodies) body->SyncMass();
   staleBodies.clear();
@@ -62,7 +84,7 @@ void Simulation::BeginStep() {
 void Simulation::Step() {
   PrepareStep();
   for (int index = 0; index < kSubsteps; ++index) Substep(index);
-  for (Carrier* mover : movers) mover->PlaceBeforeArrival(0);
+  for (Carrier* mover : _felt) mover->PlaceBeforeArrival(0);
   for (Body* body : _awake) body->EndStep();
   _touches.Review(broadphase);
   PutIslandsToSleep();
@@ -91,28 +113,36 @@ void Simulation::PrepareStep() {
   for (Body* body : _bodies) body->BeginStep();
   for (Link* link : links) link->BeginStep();
   for (Suspension* suspension : suspensions) suspension->BeginStep();
+
+  // Only what something meets or pulls is placed on its way through the step, and only links that hold a dynamic body
+  // are solved. The rest, such as the limbs of every standing frog, wait at the end of their way, where queries after
+  // the step find them, and cost nothing in the substeps.
+  _felt.clear();
+  std::ranges::copy_if(movers, std::back_inserter(_felt), &Carrier::IsFeltOnTheWay);
+  _holding.clear();
+  std::ranges::copy_if(links, std::back_inserter(_holding), &Link::MayHold);
 }
 
 void Simulation::CollectAwake() {
   _awake.clear();
-  std::ranges::copy_if(_bodies, std::back_inserter(_awake), &Body::IsAwake);
+  std::ranges::copy_if(DynamicBodies(), std::back_inserter(_awake), &Body::IsAwake);
 }
 
 void Simulation::Substep(int index) {
-  for (Carrier* mover : movers) mover->PlaceBeforeArrival((kSubsteps - index) * kSubstepSeconds);
-  for (Link* link : links) link->SpreadWaking();
+  for (Carrier* mover : _felt) mover->PlaceBeforeArrival((kSubsteps - index) * kSubstepSeconds);
+  for (Link* link : _holding) link->SpreadWaking();
   CollectAwake();
   for (Body* body : _awake) body->Accelerate(kSubstepSeconds);
 
   for (Suspension* suspension : suspensions) suspension->AddRows(_solver, kSubstepSeconds, index == 0);
   _contacts.Find(kSubstepSeconds, index == 0);
   CollectAwake();
-  for (Link* link : links) link->AddRows(_solver, kSubstepSeconds);
+  for (Link* link : _holding) link->AddRows(_solver, kSubstepSeconds);
 
   _touches.BeforeSolving(_contacts.Found());
   _solver.Solve(_awake, _contacts.Found(), kSubstepSeconds);
   _touches.AfterSolving(_contacts.Found());
-  for (Link* link : links) link->SumImpulses();
+  for (Link* link : _holding) link->SumImpulses();
   for (Suspension* suspension : suspensions) suspension->TakeImpulses(kSubstepSeconds);
 
   for (Body* body : _awake) body->Advance(kSubstepSeconds);
@@ -129,7 +159,7 @@ bool Simulation::ProjectJoints() {
   constexpr int kMostPasses = 8;
   for (int pass = 0; pass < kMostPasses; ++pass) {
     bool moved = false;
-    for (Link* link : links) moved |= link->Project();
+    for (Link* link : _holding) moved |= link->Project();
     if (!moved) return pass > 0;
   }
   return true;
@@ -172,9 +202,10 @@ void Simulation::Show(float fraction) {
       for (Ref<SceneObject> above = body->Object().Parent(); above; above = above->Parent()) ++body->depth;
     }
     std::ranges::stable_sort(_bodies, {}, &Body::depth);
+    MotionChanged();
   }
   _isShowing = true;
-  for (Body* body : _bodies) body->Show(fraction);
+  for (Body* body : DynamicBodies()) body->Show(fraction);
   _isShowing = false;
 }
 

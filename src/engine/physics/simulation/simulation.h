@@ -35,6 +35,8 @@ class Simulation : public Service<Simulation> {
   void Add(Body& body);
   void Remove(Body& body);
   void TreeChanged() { _orderIsStale = true; }
+  /// A body became dynamic or stopped being so.
+  void MotionChanged() { _dynamicIsStale = true; }
   std::span<Body* const> Bodies() const { return _bodies; }
   int NewSleepGroup() { return ++_sleepGroups; }
 
@@ -64,6 +66,8 @@ class Simulation : public Service<Simulation> {
   void PrepareStep();
   void Substep(int index);
   void CollectAwake();
+  /// In the order of all bodies: only these can be awake or have anything to show.
+  std::span<Body* const> DynamicBodies();
   /// Answers whether it moved a body.
   bool ProjectJoints();
   void PutIslandsToSleep();
@@ -74,11 +78,15 @@ class Simulation : public Service<Simulation> {
   Solver _solver;
   Touches _touches;
   std::vector<Body*> _bodies;  ///< Parents before children.
+  std::vector<Body*> _dynamic;
   std::vector<Body*> _awake;
+  std::vector<Carrier*> _felt;  ///< The movers that anything meets or pulls on their way through this step.
+  std::vector<Link*> _holding;  ///< The links with a dynamic body, the only ones that can do anything in this step.
   int _stepNumber = 1;
   int _sleepGroups = 0;
   float _frameSeconds = 0;
   bool _orderIsStale = false;
+  bool _dynamicIsStale = false;
   bool _isStepping = false;
   bool _isShowing = false;
   bool _steppedInFrame = false;
