@@ -210,9 +210,9 @@ class TownsfolkStruck : public Townsfolk {
     Place(bot, {at.x, 0.05f, at.z});
   }
 
-  /// How fast the bot walks, in metres a second.
-  static float Speed(const Ref<zvBot>& bot) {
-    return Length(bot->avatar->Owner()->GetInChildren<zvNavigationAgent>()->agent->Velocity());
+  /// How the bot walks, in metres a second.
+  static Vec3 Velocity(const Ref<zvBot>& bot) {
+    return bot->avatar->Owner()->GetInChildren<zvNavigationAgent>()->agent->Velocity();
   }
 
   /// Degrees to the right (x) and up (y) from where the player's view looks to `point`.
@@ -222,48 +222,87 @@ class TownsfolkStruck : public Townsfolk {
     return {Degrees(std::atan2(way.x, way.z)), Degrees(std::atan2(way.y, Length(Vec2(way.x, way.z))))};
   }
 
+  /// Puts the bot down `metres` to one side of the player's frog, as seen along the way the bot is going, so that
+  /// it walks across the player's view.
+  void PlaceCrossing(const Ref<zvBot>& bot, float metres) {
+    const Vec3 frogAt = frog->targetTransform()->Position();
+    const Vec3 way = Normalized(ProjectOnPlane(bot->destination() - frogAt, kUp));
+    const Vec3 at = frogAt + Cross(kUp, way) * metres;
+    Place(bot, {at.x, 0.05f, at.z});
+  }
+
+  /// The player collects a rifle, aims, follows a walker's belly with the mouse until the crosshair and the muzzle
+  /// are on it, and fires one round; the walker goes limp and is hurt.
+  /// `place` puts the walker where it is shot, and `pictures` names the screenshots.
+  void ShootWithTheHeldRifle(const std::function<void(const Ref<zvBot>&)>& place, std::string_view pictures) {
+    const auto rifle = TakeUp("weapons/rifle");
+    ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+    int shots = 0;
+    rifle->Get<zvGunSystem>()->OnShoot.Add([&shots] { ++shots; });
+    KeyDown(Key::LeftControl);
+    RunSeconds(1);
+
+    const Ref<zvBot> walker = Walkers()[0];
+    place(walker);
+    ASSERT_EQ(Controller(walker->avatar), "navigation_controller");
+    const float health = walker->avatar->avatarEntity()->health();
+
+    // The player's hand keeps pace with a walker going across: what the crosshair falls behind by each frame, the
+    // hand adds to its sweep, so that the crosshair comes to rest on the belly and stays there.
+    constexpr float kPixelsPerDegree = 4;
+    constexpr float kCatchUp = 0.5f;
+    constexpr float kOnTheBelly = 0.15f;  // degrees: 3 cm at 12 m
+    const Ref<SceneObject> muzzle = rifle->Owner()->Find("muzzle");
+    const auto belly = [&] { return Where(walker) + Vec3(0, 0.1f, 0); };
+    const auto inTheSights = [&] {
+      const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
+      return Length(Sighting(belly())) < kOnTheBelly && Distance(aim, belly()) < 0.5f &&
+             Angle(muzzle->Forward(), belly() - muzzle->Position()) < 1.5f;
+    };
+    Vec2 sweep{};
+    for (int frame = 0; frame < 180 && !inTheSights(); ++frame) {
+      sweep += Sighting(belly()) * kCatchUp;
+      MoveMouseBy(Sighting(belly()) * kPixelsPerDegree + sweep);
+      RunFrames(1);
+    }
+    ASSERT_TRUE(inTheSights()) << "the walker is in the sights";
+    EXPECT_GT(Length(Velocity(walker)), 1) << "as it walks along";
+    Picture(fmt::format("{}_in_the_sights", pictures));
+
+    MouseDown();
+    RunFrames(1);
+    MouseUp();
+    RunSeconds(0.5);
+    EXPECT_EQ(shots, 1);
+    EXPECT_TRUE(walker->avatar->isLimp()) << "the walker goes limp; it is " << Controller(walker->avatar);
+    EXPECT_LT(walker->avatar->avatarEntity()->health(), health) << "and is hurt";
+    Picture(fmt::format("{}_shot", pictures));
+    KeyUp(Key::LeftControl);
+  }
+
   Ref<zvAvatar> frog;
 };
 
 TEST_F(TownsfolkStruck, AFrogWalkingAlongIsShotByTheHeldRifleGoesLimpAndIsHurt) {
-  const auto rifle = TakeUp("weapons/rifle");
-  ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
-  int shots = 0;
-  rifle->Get<zvGunSystem>()->OnShoot.Add([&shots] { ++shots; });
-  KeyDown(Key::LeftControl);
-  RunSeconds(1);
+  ShootWithTheHeldRifle(
+      [&](const Ref<zvBot>& walker) {
+        PlaceComingAlong(walker, 8);
+        RunSeconds(0.5);
+      },
+      "townsfolk_walker");
+}
 
-  const Ref<zvBot> walker = Walkers()[0];
-  PlaceComingAlong(walker, 8);
-  RunSeconds(0.5);
-  ASSERT_EQ(Controller(walker->avatar), "navigation_controller");
-  const float health = walker->avatar->avatarEntity()->health();
-
-  // The player follows the walker's belly with the mouse until the sights and the muzzle are on it.
-  const Ref<SceneObject> muzzle = rifle->Owner()->Find("muzzle");
-  const auto belly = [&] { return Where(walker) + Vec3(0, 0.1f, 0); };
-  const auto inTheSights = [&] {
-    const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
-    return Length(Sighting(belly())) < 1 && Distance(aim, belly()) < 0.5f &&
-           Angle(muzzle->Forward(), belly() - muzzle->Position()) < 1.5f;
-  };
-  for (int frame = 0; frame < 180 && !inTheSights(); ++frame) {
-    MoveMouseBy(Sighting(belly()) * 4.0f);
-    RunFrames(1);
-  }
-  ASSERT_TRUE(inTheSights()) << "the walker is in the sights";
-  EXPECT_GT(Speed(walker), 1) << "as it walks along";
-  Picture("townsfolk_walker_in_the_sights");
-
-  MouseDown();
-  RunFrames(1);
-  MouseUp();
-  RunSeconds(0.5);
-  EXPECT_EQ(shots, 1);
-  EXPECT_TRUE(walker->avatar->isLimp()) << "the walker goes limp; it is " << Controller(walker->avatar);
-  EXPECT_LT(walker->avatar->avatarEntity()->health(), health) << "and is hurt";
-  Picture("townsfolk_walker_shot");
-  KeyUp(Key::LeftControl);
+TEST_F(TownsfolkStruck, AFrogCrossingTheViewIsShotInTheBellyGoesLimpAndIsHurt) {
+  // Some twelve metres off, going across the view. Its walking body is wider than the frog, and a round aimed at
+  // the belly enters that body before it reaches the limbs; it goes on through to them.
+  ShootWithTheHeldRifle(
+      [&](const Ref<zvBot>& walker) {
+        PlaceCrossing(walker, 10.65f);
+        RunSeconds(0.5);
+        const Vec3 sight = Camera::Main()->Owner()->Forward();
+        EXPECT_GT(Angle(ProjectOnPlane(Velocity(walker), kUp), ProjectOnPlane(sight, kUp)), 50) << "it walks across";
+      },
+      "townsfolk_crosser");
 }
 
 TEST_F(TownsfolkStruck, ABatSwungAtAFrogWalkingAlongKnocksItDown) {

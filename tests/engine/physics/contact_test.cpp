@@ -72,7 +72,7 @@ TEST_F(ContactTest, BouncyBallKeepsItsShareOfSpeed) {
 
 TEST_F(ContactTest, LayersPairsAndFlagsLetThingsThroughAtOnce) {
   const Ref<Collider> ground = Ground();
-  ground->Owner()->SetLayer(LayerByName("Avatar"));
+  ground->Owner()->SetLayer(LayerByName("Ignore Raycast"));
   const std::function<void(RigidBody&)> changes[] = {
       [](RigidBody& body) { body.Owner()->SetLayer(LayerByName("RagdollDeactivated")); },
       [](RigidBody& body) { body.Owner()->SetLayer(LayerByName("UI")); },

@@ -172,6 +172,30 @@ TEST_F(Shots, AShotPushesALightCrateAndDoesNotBounceOffIt) {
   EXPECT_GT(Length(crate->Get<RigidBody>()->AngularVelocity()), 0.1f) << "hit above its centre";
 }
 
+TEST_F(Shots, RoundsAndSwingsPassTheBodyAFrogWalksInAndStrikeWhatLiesBehind) {
+  Wall();
+  // A walking frog's body is a capsule round the frog, wider than its limbs: a shot that passes the limbs goes on.
+  Spawn(R"({"template": "avatar/controllers/frog_body", "position": [5, 1.25, 0]})");
+  for (const bool swing : {false, true}) {
+    SCOPED_TRACE(swing ? "a bat's swing" : "a round");
+    const auto weapon =
+        Spawn(fmt::format(R"({{"template": "{}", "position": [0, 20, 9]}})", swing ? "props/bat" : "weapons/bullet"));
+    const auto projectile = weapon->Get<zvProjectile>();
+    projectile->GatherProjectileComponents();
+    List<zvBallisticImpact> struck;
+    projectile->OnImpact.Add([&](zvBallisticImpact impact) { struck.Add(impact); });
+    weapon->Get<zvBulletCollision>()->ProcessBallisticCollision({.from = {2, 2, 0},
+                                                                 .to = {10.5f, 2, 0},
+                                                                 .vel = {100, 0, 0},
+                                                                 .detectionDistance = 8.5f,
+                                                                 .checkAsList = swing,
+                                                                 .isProjectile = false});
+    ASSERT_EQ(struck.Count(), 1);
+    EXPECT_EQ(struck[0].name, "building");
+    EXPECT_NEAR(struck[0].pos.x, 10, 0.1f) << "on the wall";
+  }
+}
+
 TEST_F(Shots, FlightsEndOnceUnlessForced) {
   const auto bullet = Bullet("", 20);
   bullet->Launch(Muzzle({0, 2, 0}, kUp));
