@@ -22,21 +22,32 @@
 namespace game {
 namespace {
 
+/// The town in play, where other frogs can be stood about.
+class WithFrogs : public Play {
+ protected:
+  /// Another frog, standing on its own feet at `at` under an entity of its own.
+  Ref<zvAvatar> StandAFrogAt(const Vec3& at, std::string_view id) {
+    const auto target =
+        Spawn(fmt::format(R"({{"template": "avatar/frog", "position": [{}, 0.05, {}]}})", at.x, at.z))->Get<zvAvatar>();
+    target->Init();
+    target->ActivateWithController(kWalkingController);
+    const auto profile = MakeAsset<zvIPACSAvatarProfile>();
+    profile->avatarid = std::string(id);
+    target->SetEntity(zvAvatarEntity::GetEntity(profile));
+    RunSeconds(1);
+    return target;
+  }
+};
+
 /// A player's frog in the town, and another frog of no player standing beside it.
-class Shooting : public Play {
+class Shooting : public WithFrogs {
  protected:
   void SetUp() override {
     Play::SetUp();
     ASSERT_TRUE(PickTheGreenFrogByKeys({0, 0.05f, -8}, FromEuler(0, 180, 0))) << "a frog picked on the plinths";
 
     // Beside the player's frog, in sight of the camera that faces it.
-    target = Spawn(R"({"template": "avatar/frog", "position": [1.6, 0.05, -7]})")->Get<zvAvatar>();
-    target->Init();
-    target->ActivateWithController(kWalkingController);
-    const auto profile = MakeAsset<zvIPACSAvatarProfile>();
-    profile->avatarid = "frog_in_the_way";
-    target->SetEntity(zvAvatarEntity::GetEntity(profile));
-    RunSeconds(1);
+    target = StandAFrogAt({1.6f, 0, -7}, "frog_in_the_way");
   }
 
   /// The target's limb of that bone, as the bullets find it.
@@ -90,7 +101,7 @@ TEST_F(Shooting, ARoundGivesAFrogStandingOrLimpALimpAndHurtBody) {
 }
 
 /// A player's frog in the town with a gun at its feet, and rounds of its own in stock.
-class ShootingHeld : public Play {
+class ShootingHeld : public WithFrogs {
  protected:
   void SetUp() override {
     Play::SetUp();
@@ -188,14 +199,7 @@ TEST_F(ShootingHeld, AFrogStandingWhereTheRifleAimsIsStruckGoesLimpAndIsHurt) {
   RunSeconds(1);
   // Another frog steps onto the spot of the road that the player looks at.
   const Vec3 at = frog->propManager()->targetingSystem().targetPosition();
-  const auto target =
-      Spawn(fmt::format(R"({{"template": "avatar/frog", "position": [{}, 0.05, {}]}})", at.x, at.z))->Get<zvAvatar>();
-  target->Init();
-  target->ActivateWithController(kWalkingController);
-  const auto profile = MakeAsset<zvIPACSAvatarProfile>();
-  profile->avatarid = "frog_in_the_sights";
-  target->SetEntity(zvAvatarEntity::GetEntity(profile));
-  RunSeconds(1);
+  const Ref<zvAvatar> target = StandAFrogAt(at, "frog_in_the_sights");
   const float health = target->avatarEntity()->health();
   // The player raises the view until the aim falls on the frog's belly, above its legs.
   const auto onTheBody = [&] {
@@ -231,14 +235,7 @@ TEST_F(ShootingHeld, ARoundFiredAsTheViewSweepsOntoAFrogStrikesIt) {
   const Vec3 home = frog->targetTransform()->Position();
   const Vec3 ahead = Normalized(ProjectOnPlane(frog->propManager()->targetingSystem().targetPosition() - home, kUp));
   const Vec3 at = home + ahead * 8.0f;
-  const auto target =
-      Spawn(fmt::format(R"({{"template": "avatar/frog", "position": [{}, 0.05, {}]}})", at.x, at.z))->Get<zvAvatar>();
-  target->Init();
-  target->ActivateWithController(kWalkingController);
-  const auto profile = MakeAsset<zvIPACSAvatarProfile>();
-  profile->avatarid = "frog_swept_over";
-  target->SetEntity(zvAvatarEntity::GetEntity(profile));
-  RunSeconds(1);
+  const Ref<zvAvatar> target = StandAFrogAt(at, "frog_swept_over");
   const Ref<SceneObject> spine = target->Owner()->Find("**/frogBone_Spine");
   ASSERT_TRUE(spine);
   const float health = target->avatarEntity()->health();
