@@ -123,6 +123,16 @@ class ShootingHeld : public WithFrogs {
     RunSeconds(1);
   }
 
+  /// Lays the rifle down, collects it with E and aims with the left control key, which stays held.
+  void CollectTheRifleAndAim() {
+    LayDown("weapons/rifle");
+    Press(Key::E);
+    RunSeconds(1);
+    ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+    KeyDown(Key::LeftControl);
+    RunSeconds(1);
+  }
+
   Ref<SceneObject> Part(std::string_view name) const { return rifle->Owner()->Find(name); }
   /// How far the muzzle points from the line to `point`, in degrees.
   float AimError(const Vec3& point, std::string_view muzzleName = "muzzle") const {
@@ -191,12 +201,7 @@ TEST_F(ShootingHeld, EveryGunIsHeldToTheAimWithItsHandsOnItsGrips) {
 }
 
 TEST_F(ShootingHeld, AFrogStandingWhereTheRifleAimsIsStruckGoesLimpAndIsHurt) {
-  LayDown("weapons/rifle");
-  Press(Key::E);
-  RunSeconds(1);
-  ASSERT_TRUE(rifle->fixing);
-  KeyDown(Key::LeftControl);
-  RunSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(CollectTheRifleAndAim());
   // Another frog steps onto the spot of the road that the player looks at.
   const Vec3 at = frog->propManager()->targetingSystem().targetPosition();
   const Ref<zvAvatar> target = StandAFrogAt(at, "frog_in_the_sights");
@@ -225,12 +230,7 @@ TEST_F(ShootingHeld, AFrogStandingWhereTheRifleAimsIsStruckGoesLimpAndIsHurt) {
 }
 
 TEST_F(ShootingHeld, ARoundFiredAsTheViewSweepsOntoAFrogStrikesIt) {
-  LayDown("weapons/rifle");
-  Press(Key::E);
-  RunSeconds(1);
-  ASSERT_TRUE(rifle->fixing);
-  KeyDown(Key::LeftControl);
-  RunSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(CollectTheRifleAndAim());
   // Another frog stands eight metres off, along the way that the player looks.
   const Vec3 home = frog->targetTransform()->Position();
   const Vec3 ahead = Normalized(ProjectOnPlane(frog->propManager()->targetingSystem().targetPosition() - home, kUp));
