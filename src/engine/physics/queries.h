@@ -18,7 +18,6 @@ class RigidBody;
 class SceneObject;
 
 /// Whether a query finds triggers. By default it does.
-enum class QueryTriggers { Default, Ignore, Hit };
 ZV_ENUM(QueryTriggers, Default, Ignore, Hit);
 
 inline constexpr int kIgnoreRaycastLayer = 2;

@@ -10,14 +10,10 @@ namespace game {
 class zvEmitterManager;
 class zvEmitterMaterial;
 
-enum class CenterOfMassMode { Transform = 0, Parametric = 1 };
-ZV_ENUM(CenterOfMassMode, Transform, Parametric);
-enum class BrakeMode { Slip = 0, Ratio = 1 };
-ZV_ENUM(BrakeMode, Slip, Ratio);
-enum class UpdateRate { OnUpdate = 0, OnFixedUpdate = 1, Disabled = 2 };
-ZV_ENUM(UpdateRate, OnUpdate, OnFixedUpdate, Disabled);
-enum class PositionMode { Accurate = 0, Fast = 1 };
-ZV_ENUM(PositionMode, Accurate, Fast);
+ZV_ENUM(CenterOfMassMode, Transform = 0, Parametric = 1);
+ZV_ENUM(BrakeMode, Slip = 0, Ratio = 1);
+ZV_ENUM(UpdateRate, OnUpdate = 0, OnFixedUpdate = 1, Disabled = 2);
+ZV_ENUM(PositionMode, Accurate = 0, Fast = 1);
 
 /// One wheel of a car, as authored.
 struct Wheel {
