@@ -95,31 +95,25 @@ void VehicleController::ResetVehicle() {
   m_rigidbody->SetAngularVelocity(kZero);
 }
 
-void VehicleController::IgnoreOwnColliders(bool ignore) {
-  for (int i = 0; i < m_colliders.Count(); ++i) {
-    const auto& object = m_colliders[i]->Owner();
-    if (ignore) {
-      m_colLayers[i] = object->Layer();
-      object->SetLayer(kIgnoreRaycastLayer);
-    } else {
-      object->SetLayer(m_colLayers[i]);
-    }
+LayerGuard VehicleController::HideOwnColliders() {
+  LayerGuard hidden(kIgnoreRaycastLayer);
+  for (const Ref<Collider>& collider : m_colliders) {
+    if (collider) hidden.Move(collider->Owner());
   }
+  return hidden;
 }
 
 Vec3 VehicleController::RaycastOthers(const Vec3& origin, const Vec3& end, LayerMask layers) {
-  IgnoreOwnColliders(true);
+  const LayerGuard hidden = HideOwnColliders();
   const Vec3 direction = end - origin;
   const auto hit = CastRay(origin, Normalized(direction), Length(direction), layers, QueryTriggers::Ignore);
-  IgnoreOwnColliders(false);
   return hit ? hit->point : end;
 }
 
 float VehicleController::SphereRaycastOthers(const Vec3& origin, const Vec3& direction, float radius, float maxDistance,
                                              LayerMask layers) {
-  IgnoreOwnColliders(true);
+  const LayerGuard hidden = HideOwnColliders();
   const auto hit = CastSphere(origin, radius, direction, maxDistance, layers, QueryTriggers::Ignore);
-  IgnoreOwnColliders(false);
   return hit ? hit->distance : maxDistance;
 }
 
@@ -137,7 +131,6 @@ void VehicleController::SetUp() {
   for (const auto& collider : Owner()->GetAllInChildren<Collider>(Inactive::Include)) {
     if (collider->IsTrigger()) continue;
     m_colliders.Add(collider);
-    m_colLayers.Add(collider->Owner()->Layer());
   }
   if (m_rigidbody) {
     m_rigidbody->maxAngularVelocity = kMaxAngularVelocity;
@@ -581,12 +574,11 @@ void VehicleController::Frame() {
 void VehicleController::UpdateVisualWheels(float deltaTime) {
   ComputeSteerAngle();
   const bool hideOwn = m_rigidbody->interpolate && wheelPositionMode == PositionMode::Accurate;
-  if (hideOwn) IgnoreOwnColliders(true);
+  const LayerGuard hidden = hideOwn ? HideOwnColliders() : LayerGuard(kIgnoreRaycastLayer);
   for (WheelData& wheel : m_wheelData) {
     UpdateSteering(wheel);
     UpdateVisualWheel(wheel, deltaTime);
   }
-  if (hideOwn) IgnoreOwnColliders(false);
 }
 
 void VehicleController::UpdateVisualWheel(WheelData& wheel, float deltaTime) {
