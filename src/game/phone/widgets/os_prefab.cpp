@@ -10,6 +10,11 @@
 namespace game {
 
 ZV_DESCRIBE(zvOSPrefab, "zvDereruz.vPhone") { ZV_FIELDS(rt); }
+ZV_DESCRIBE(zvOSRow, "zvDereruz.vPhone") {
+  ZV_FIELDS(titleDisplay, descriptionDisplay, bg, selectedTextColor, unSelectedTextColor, selectedDescriptionColor,
+            unSelectedDescriptionColor, selectedBgColor, unSelectedBgColor);
+}
+ZV_DESCRIBE(zvOSSwitchRow, "zvDereruz.vPhone") { ZV_FIELDS(toggle, onSprite, offSprite); }
 ZV_DESCRIBE(zvOSEditablePrefab, "zvDereruz.vPhone") { ZV_FIELDS(isSelected); }
 ZV_DESCRIBE(zvOSVariableBigText, "zvDereruz.vPhone") {}
 
@@ -84,6 +89,16 @@ void zvOSPrefab::ReadLayout(const Value& element, const Ref<LinearLayout>& layou
 
 void zvOSPrefab::PerformAction(const std::string& actionType, const Value& actionData) {
   if (OS) OS->ProcessAction(actionType, actionData);
+}
+
+void zvOSRow::Paint(bool selected) {
+  if (titleDisplay) titleDisplay->color = selected ? selectedTextColor : unSelectedTextColor;
+  if (descriptionDisplay) descriptionDisplay->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
+  if (bg) bg->color = selected ? selectedBgColor : unSelectedBgColor;
+}
+
+void zvOSSwitchRow::ShowSwitch(bool on) {
+  if (toggle) toggle->SetSprite(on ? onSprite : offSprite);
 }
 
 }  // namespace game

@@ -46,6 +46,38 @@ class zvOSPrefab : public zvOSBase {
   void PerformAction(const std::string& actionType, const Value& actionData);
 };
 
+/// A row of a page: a title, a description and a background, each coloured by whether the row is selected.
+class zvOSRow : public zvOSPrefab {
+  ZV_TYPE(zvOSRow, zvOSPrefab);
+
+ public:
+  Ref<Text> titleDisplay;
+  Ref<Text> descriptionDisplay;
+  Ref<Image> bg;
+  Color selectedTextColor = kBlack;
+  Color unSelectedTextColor = kBlack;
+  Color selectedDescriptionColor = kBlack;
+  Color unSelectedDescriptionColor = kBlack;
+  Color selectedBgColor = kWhite;
+  Color unSelectedBgColor = kWhite;
+
+ protected:
+  void Paint(bool selected);
+};
+
+/// A row with a switch, which shows one sprite while it is on and another while it is off.
+class zvOSSwitchRow : public zvOSRow {
+  ZV_TYPE(zvOSSwitchRow, zvOSRow);
+
+ public:
+  Ref<Image> toggle;
+  Ref<Sprite> onSprite;
+  Ref<Sprite> offSprite;
+
+ protected:
+  void ShowSwitch(bool on);
+};
+
 /// A widget whose look is fixed in its template.
 class zvOSEditablePrefab : public zvOSPrefab {
   ZV_TYPE(zvOSEditablePrefab, zvOSPrefab);

@@ -32,11 +32,7 @@ ZV_DESCRIBE(zvOSRadioGroup, "zvDereruz.vPhone") {
             unSelectedDescriptionColor, selectedBgColor, unSelectedBgColor);
 }
 
-ZV_DESCRIBE(zvOSRadioElement, "zvDereruz.vPhone") {
-  ZV_FIELDS(toggle, onSprite, offSprite, titleDisplay, descriptionDisplay, bg, selectedTextColor, unSelectedTextColor,
-            selectedDescriptionColor, unSelectedDescriptionColor, selectedBgColor, unSelectedBgColor);
-  ZV_OPERATIONS(SetOn, SetOff);
-}
+ZV_DESCRIBE(zvOSRadioElement, "zvDereruz.vPhone") { ZV_OPERATIONS(SetOn, SetOff); }
 
 // The group.
 
@@ -148,12 +144,6 @@ void zvOSRadioElement::SetGroup(const Ref<zvOSRadioGroup>& group, int id) {
   radioId = id;
 }
 
-void zvOSRadioElement::Paint(bool selected) {
-  if (titleDisplay) titleDisplay->color = selected ? selectedTextColor : unSelectedTextColor;
-  if (descriptionDisplay) descriptionDisplay->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
-  if (bg) bg->color = selected ? selectedBgColor : unSelectedBgColor;
-}
-
 void zvOSRadioElement::SetSelected() {
   if (radioGroup) radioGroup->DeselectAll();
   Paint(true);
@@ -169,12 +159,12 @@ void zvOSRadioElement::SetOn() {
   if (isOn) return;
   if (radioGroup) radioGroup->TurnOffAll();
   isOn = true;
-  if (toggle) toggle->SetSprite(onSprite);
+  ShowSwitch(true);
 }
 
 void zvOSRadioElement::SetOff() {
   if (!std::exchange(isOn, false)) return;
-  if (toggle) toggle->SetSprite(offSprite);
+  ShowSwitch(false);
 }
 
 void zvOSRadioElement::UpdateControls(const Ref<zvPlayer>& player) {

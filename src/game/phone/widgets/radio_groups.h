@@ -43,22 +43,10 @@ class zvOSRadioGroup : public zvOSPrefab, public IOSVariable {
 };
 
 /// One option of a radio group.
-class zvOSRadioElement : public zvOSPrefab, public IOSSelectable {
-  ZV_TYPE(zvOSRadioElement, zvOSPrefab);
+class zvOSRadioElement : public zvOSSwitchRow, public IOSSelectable {
+  ZV_TYPE(zvOSRadioElement, zvOSSwitchRow);
 
  public:
-  Ref<Image> toggle;
-  Ref<Sprite> onSprite;
-  Ref<Sprite> offSprite;
-  Ref<Text> titleDisplay;
-  Ref<Text> descriptionDisplay;
-  Ref<Image> bg;
-  Color selectedTextColor = kBlack;
-  Color unSelectedTextColor = kBlack;
-  Color selectedDescriptionColor = kBlack;
-  Color unSelectedDescriptionColor = kBlack;
-  Color selectedBgColor = kWhite;
-  Color unSelectedBgColor = kWhite;
   Ref<zvOSRadioGroup> radioGroup;
   bool isOn = false;
   int radioId = 0;
@@ -79,9 +67,6 @@ class zvOSRadioElement : public zvOSPrefab, public IOSSelectable {
   void ButtonOver(const zvTouchInstance& touch) override { ButtonBegin(touch); }
   void ButtonComplete(const zvTouchInstance& /*touch*/) override;
   void ButtonEnded(const zvTouchInstance& /*touch*/) override { SetUnselected(); }
-
- private:
-  void Paint(bool selected);
 };
 
 }  // namespace game
