@@ -1,6 +1,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
+#include "game/core/scenes/scene_navigator.h"
 #include "game/phone/home_screen.h"
 #include "game/phone/notification_center.h"
 #include "game/phone/os_notification.h"
@@ -247,6 +248,28 @@ TEST_F(PhoneOS, EveryRowColoursItsTextsAndBackgroundBySelectionAndASwitchShowsIt
   const auto element = row("zvOSRadioElement").As<zvOSRadioElement>();
   element->SetOn();
   EXPECT_EQ(element->toggle->GetSprite(), on);
+}
+
+TEST_F(PhoneOS, EachTripLeadsToItsScene) {
+  expectContentProblems = true;  // Some trips name scenes that this build lacks.
+  const std::pair<std::string, std::string> trips[] = {
+      {"navigation", "ZQ_Title_Screen"},
+      {"quit", "LastScene"},
+      {"hideout_multiplayerIOS", zvSceneNavigator::voveriz()},
+      {"hideout_touch", zvSceneNavigator::voveriz()},
+      {"hideout", zvSceneNavigator::voveriz()},
+      {"voverizshire", zvSceneNavigator::voveriz()},
+      {"sewer", "Sewer_Core"},
+      {"restart", zvSceneNavigator::ActiveSceneName()},
+      {"fartgym", ""},
+      {"bail", ""},
+      {"V2_MainMenu", "V2_MainMenu"},
+  };
+  for (const auto& [trip, scene] : trips) {
+    zvSceneNavigator::Instance()->targetScene.clear();
+    phone->ProcessAction("nav", trip);
+    EXPECT_EQ(zvSceneNavigator::Instance()->targetScene, scene) << trip;
+  }
 }
 
 TEST_F(PhoneOS, ARadioGroupKeepsOneOptionOn) {
