@@ -10,10 +10,11 @@
 namespace game {
 
 ZV_DESCRIBE(zvOSPrefab, "zvDereruz.vPhone") { ZV_FIELDS(rt); }
-ZV_DESCRIBE(zvOSRow, "zvDereruz.vPhone") {
-  ZV_FIELDS(titleDisplay, descriptionDisplay, bg, selectedTextColor, unSelectedTextColor, selectedDescriptionColor,
-            unSelectedDescriptionColor, selectedBgColor, unSelectedBgColor);
+ZV_DESCRIBE(zvOSColouredPrefab, "zvDereruz.vPhone") {
+  ZV_FIELDS(bg, selectedTextColor, unSelectedTextColor, selectedDescriptionColor, unSelectedDescriptionColor,
+            selectedBgColor, unSelectedBgColor);
 }
+ZV_DESCRIBE(zvOSRow, "zvDereruz.vPhone") { ZV_FIELDS(titleDisplay, descriptionDisplay); }
 ZV_DESCRIBE(zvOSSwitchRow, "zvDereruz.vPhone") { ZV_FIELDS(toggle, onSprite, offSprite); }
 ZV_DESCRIBE(zvOSEditablePrefab, "zvDereruz.vPhone") { ZV_FIELDS(isSelected); }
 ZV_DESCRIBE(zvOSVariableBigText, "zvDereruz.vPhone") {}
@@ -91,9 +92,9 @@ void zvOSPrefab::PerformAction(const std::string& actionType, const Value& actio
   if (OS) OS->ProcessAction(actionType, actionData);
 }
 
-void zvOSRow::Paint(bool selected) {
-  if (titleDisplay) titleDisplay->color = selected ? selectedTextColor : unSelectedTextColor;
-  if (descriptionDisplay) descriptionDisplay->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
+void zvOSColouredPrefab::Paint(const Ref<Text>& title, const Ref<Text>& description, bool selected) {
+  if (title) title->color = selected ? selectedTextColor : unSelectedTextColor;
+  if (description) description->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
   if (bg) bg->color = selected ? selectedBgColor : unSelectedBgColor;
 }
 

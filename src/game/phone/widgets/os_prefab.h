@@ -46,13 +46,11 @@ class zvOSPrefab : public zvOSBase {
   void PerformAction(const std::string& actionType, const Value& actionData);
 };
 
-/// A row of a page: a title, a description and a background, each coloured by whether the row is selected.
-class zvOSRow : public zvOSPrefab {
-  ZV_TYPE(zvOSRow, zvOSPrefab);
+/// A widget whose title, description and background each take one colour while it is selected and another while not.
+class zvOSColouredPrefab : public zvOSPrefab {
+  ZV_TYPE(zvOSColouredPrefab, zvOSPrefab);
 
  public:
-  Ref<Text> titleDisplay;
-  Ref<Text> descriptionDisplay;
   Ref<Image> bg;
   Color selectedTextColor = kBlack;
   Color unSelectedTextColor = kBlack;
@@ -62,7 +60,19 @@ class zvOSRow : public zvOSPrefab {
   Color unSelectedBgColor = kWhite;
 
  protected:
-  void Paint(bool selected);
+  void Paint(const Ref<Text>& title, const Ref<Text>& description, bool selected);
+};
+
+/// A row of a page: a title and a description on a background.
+class zvOSRow : public zvOSColouredPrefab {
+  ZV_TYPE(zvOSRow, zvOSColouredPrefab);
+
+ public:
+  Ref<Text> titleDisplay;
+  Ref<Text> descriptionDisplay;
+
+ protected:
+  void Paint(bool selected) { zvOSColouredPrefab::Paint(titleDisplay, descriptionDisplay, selected); }
 };
 
 /// A row with a switch, which shows one sprite while it is on and another while it is off.

@@ -27,10 +27,7 @@ void ShowDescription(const Value& element, const Ref<Text>& text) {
 
 }  // namespace
 
-ZV_DESCRIBE(zvOSRadioGroup, "zvDereruz.vPhone") {
-  ZV_FIELDS(titleText, description, bg, selectedTextColor, unSelectedTextColor, selectedDescriptionColor,
-            unSelectedDescriptionColor, selectedBgColor, unSelectedBgColor);
-}
+ZV_DESCRIBE(zvOSRadioGroup, "zvDereruz.vPhone") { ZV_FIELDS(titleText, description); }
 
 ZV_DESCRIBE(zvOSRadioElement, "zvDereruz.vPhone") { ZV_OPERATIONS(SetOn, SetOff); }
 
@@ -89,12 +86,6 @@ void zvOSRadioGroup::SetData(const Value& element) {
     }
   }
   SetUnselected();
-}
-
-void zvOSRadioGroup::Paint(bool selected) {
-  if (titleText) titleText->color = selected ? selectedTextColor : unSelectedTextColor;
-  if (description) description->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
-  if (bg) bg->color = selected ? selectedBgColor : unSelectedBgColor;
 }
 
 void zvOSRadioGroup::TurnOffAll() {

@@ -73,6 +73,19 @@ void zvUIGameMenuPanel::GoToMenu(const std::string& /*saveId*/) {
   zvSceneNavigator::GoToScene(MenuScene());
 }
 
+void zvUIGameMenuPanel::Bail(const std::string& /*saveId*/) { GiveUp(false); }
+
+void zvUIGameMenuPanel::PauseGame(const std::string& /*saveId*/) {
+  TogglePause();
+  CloseMenu(targetPlayer);
+}
+
+void zvUIGameMenuPanel::GoBack(std::string_view message) {
+  LogInfo("{}", message);
+  if (targetPlayer) targetPlayer->Respawn();
+  CloseMenu(targetPlayer);
+}
+
 void zvUIGameMenuPanel::GiveUp(bool selecting) {
   LogInfo("Go To Menu");
   CloseMenu(targetPlayer);
@@ -95,18 +108,7 @@ void zvUIGamePanel::DrawMenu() {
   selectedElement = 0;
 }
 
-void zvUIGamePanel::BackToSofa(const std::string& /*saveId*/) {
-  LogInfo("BACK TO THE SOFA");
-  if (targetPlayer) targetPlayer->Respawn();
-  CloseMenu(targetPlayer);
-}
-
-void zvUIGamePanel::Bail(const std::string& /*saveId*/) { GiveUp(false); }
-
-void zvUIGamePanel::PauseGame(const std::string& /*saveId*/) {
-  TogglePause();
-  CloseMenu(targetPlayer);
-}
+void zvUIGamePanel::BackToSofa(const std::string& /*saveId*/) { GoBack("BACK TO THE SOFA"); }
 
 void zvUIGamePanel::OpenPhone(const std::string& /*saveId*/) {
   if (targetPlayer) zvUIDisplay::OpenPhone(targetPlayer);
@@ -185,18 +187,7 @@ void zvUIVoverizGamesMenuPanel::DrawMenu() {
   selectedElement = 0;
 }
 
-void zvUIVoverizGamesMenuPanel::BackToKiosks(const std::string& /*saveId*/) {
-  LogInfo("BACK TO THE KIOSKS");
-  if (targetPlayer) targetPlayer->Respawn();
-  CloseMenu(targetPlayer);
-}
-
-void zvUIVoverizGamesMenuPanel::Bail(const std::string& /*saveId*/) { GiveUp(false); }
-
-void zvUIVoverizGamesMenuPanel::PauseGame(const std::string& /*saveId*/) {
-  TogglePause();
-  CloseMenu(targetPlayer);
-}
+void zvUIVoverizGamesMenuPanel::BackToKiosks(const std::string& /*saveId*/) { GoBack("BACK TO THE KIOSKS"); }
 
 // The party's menu
 

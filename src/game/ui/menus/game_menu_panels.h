@@ -15,14 +15,20 @@ class zvUIGameMenuPanel : public zvUIPanel {
   Ref<zvUIHorizontalButton> _goToMenu;
   Ref<zvUIHorizontalButton> _bail;
   Ref<zvUIHorizontalButton> _resume;
-  Ref<zvPlayer> targetPlayer;  ///< Whose input it last had.
+  Ref<zvUIHorizontalButton> _characterSelect;
+  Ref<zvUIHorizontalButton> _pauseGame;  ///< Never made.
+  Ref<zvPlayer> targetPlayer;            ///< Whose input it last had.
 
   void ResetPanel() override;
   void ProcessInput(const Ref<zvPlayer>& player) override;
 
+  // What the rows do; each kind of menu offers its own.
   virtual void ResumeGame(const std::string& saveId);
   void CharacterSelect(const std::string& saveId);
+  virtual void Bail(const std::string& saveId);
   void GoToMenu(const std::string& saveId);
+  /// Stops the game clock, or starts it again.
+  void PauseGame(const std::string& saveId);
 
  protected:
   void Initialize() override;
@@ -31,6 +37,8 @@ class zvUIGameMenuPanel : public zvUIPanel {
   virtual std::string_view MenuScene() const { return "V2_MainMenu"; }
   /// Closes the menu and gives up the player's avatar.
   void GiveUp(bool selecting);
+  /// Sends the player back to where its avatar starts.
+  void GoBack(std::string_view message);
 };
 
 /// The pause menu: resume, respawn, choose another character, bail, or leave for the main menu.
@@ -39,13 +47,8 @@ class zvUIGamePanel : public zvUIGameMenuPanel {
 
  public:
   Ref<zvUIHorizontalButton> _backToSofa;
-  Ref<zvUIHorizontalButton> _characterSelect;
-  Ref<zvUIHorizontalButton> _pauseGame;  ///< Never made.
 
   void BackToSofa(const std::string& saveId);
-  void Bail(const std::string& saveId);
-  /// Stops the game clock, or starts it again.
-  void PauseGame(const std::string& saveId);
   void OpenPhone(const std::string& saveId);
   /// Writes the main saved counters and lists to the log.
   void GetData(const std::string& saveId);
@@ -62,7 +65,7 @@ class zvUISelectionMenuPanel : public zvUIGameMenuPanel {
   void ResetPanel() override;
   /// Without an avatar to go back to, the selection stays and only the menu's layer hides.
   void ResumeGame(const std::string& saveId) override;
-  void Bail(const std::string& saveId);
+  void Bail(const std::string& saveId) override;
 
  protected:
   void DrawMenu() override;
@@ -77,12 +80,8 @@ class zvUIVoverizGamesMenuPanel : public zvUIGameMenuPanel {
 
  public:
   Ref<zvUIHorizontalButton> _backToKiosks;
-  Ref<zvUIHorizontalButton> _characterSelect;
-  Ref<zvUIHorizontalButton> _pauseGame;
 
   void BackToKiosks(const std::string& saveId);
-  void Bail(const std::string& saveId);
-  void PauseGame(const std::string& saveId);
 
  protected:
   void DrawMenu() override;
@@ -94,7 +93,6 @@ class zvUIPartyMenuPanel : public zvUIGameMenuPanel {
 
  public:
   Ref<zvUIHorizontalButton> _backToSofa;
-  Ref<zvUIHorizontalButton> _characterSelect;
 
  protected:
   void DrawMenu() override;
