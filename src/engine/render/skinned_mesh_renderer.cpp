@@ -112,6 +112,7 @@ void SkinnedMeshRenderer::Bend(const Pose& pose, Mesh& bent) {
   bent.normals.Resize(mesh.VertexCount());
   bent.uvs = mesh.uvs;
   bent.colors = mesh.colors;
+  bent.secondColors = mesh.secondColors;
   CopyShownIndices(mesh, pose.hiddenParts, bent);
 
   for (int shape = 0; shape < std::min(pose.weights.Count(), mesh.blendShapes.Count()); ++shape) {
