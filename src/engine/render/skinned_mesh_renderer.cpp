@@ -6,7 +6,9 @@
 namespace engine {
 
 ZV_DESCRIBE(DetailLevel, "") { ZV_FIELDS(distance, mesh); }
-ZV_DESCRIBE(SkinnedMeshRenderer, "") { ZV_FIELDS(bones, rootBone, levels, hiddenParts, _blendShapeWeights); }
+ZV_DESCRIBE(SkinnedMeshRenderer, "") {
+  ZV_FIELDS(bones, rootBone, localBounds, levels, hiddenParts, _blendShapeWeights);
+}
 
 namespace {
 
@@ -158,6 +160,7 @@ void SkinnedMeshRenderer::MeasureBones(const Mesh& mesh) const {
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
+  if (localBounds.extents != kZero) return localBounds.Transformed((rootBone ? rootBone : Owner())->LocalToWorld());
   if (!SharedMesh() || !IsSkinned(*SharedMesh())) return MeshRenderer::WorldBounds();
   MeasureBones(*SharedMesh());
   const Pose pose = CurrentPose(SharedMesh());
