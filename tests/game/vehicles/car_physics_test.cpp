@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/vehicles/car/common_tools.h"
@@ -130,9 +132,9 @@ TEST_F(CarPhysics, ItsOwnCastsSeeThroughItAndLeaveEachColliderOnItsLayer) {
     layers.emplace_back(collider->Owner(), collider->Owner()->Layer());
     EXPECT_NE(collider->Owner()->Layer(), kIgnoreRaycastLayer) << collider->Owner()->Name();
   }
-  const Vec3 above = twin->Owner()->Position() + 5 * kUp;
+  const Vec3 above = twin->Owner()->Position() + 5.0f * kUp;
   const LayerMask everything = LayerMask::All() & ~LayerMask::Only(kIgnoreRaycastLayer);
-  EXPECT_NEAR(twin->RaycastOthers(above, above - 10 * kUp, everything).y, 0, 0.01f) << "the road, under the car";
+  EXPECT_NEAR(twin->RaycastOthers(above, above - 10.0f * kUp, everything).y, 0, 0.01f) << "the road, under the car";
   EXPECT_NEAR(twin->SphereRaycastOthers(above, kDown, 0.1f, 10, everything), above.y - 0.1f, 0.01f);
   for (const auto& [object, layer] : layers) EXPECT_EQ(object->Layer(), layer) << object->Name();
 }
