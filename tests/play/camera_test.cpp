@@ -81,7 +81,8 @@ struct Obstacle {
   float behind;       ///< Metres.
 };
 
-// The tree stands as the town's trees do: a trunk that the camera ignores, and a crown that it may not enter.
+// The tree stands as the town's trees do: a trunk that the camera ignores, and a crown that it may not enter. It stands
+// where the view would be, so that the view starts in its crown unless the crown keeps it out.
 const Obstacle kObstacles[] = {
     {"car", R"({{"template": "vehicles/car", "position": [{}, 0.3, {}], "rotation": [0, 90, 0]}})", 2.5f},
     {"van", R"({{"template": "vehicles/van", "position": [{}, 0.3, {}], "rotation": [0, 90, 0]}})", 3},
@@ -89,7 +90,7 @@ const Obstacle kObstacles[] = {
     {"booth", R"({{"template": "wraps/hat_dispenser", "position": [{}, 0, {}]}})", 0},
     {"tree", R"({{"template": "plants/tree_round", "layer": "BuildingNoCamera", "position": [{}, 0, {}],
         "components": {{"CapsuleCollider": {{"center": [0, 1.5, 0], "radius": 0.3, "height": 3}}}}}})",
-     1.2f},
+     4},
 };
 
 class CameraAroundThings : public CameraView, public testing::WithParamInterface<Obstacle> {};
