@@ -102,6 +102,21 @@ TEST_F(Play, Settings) {
   EXPECT_EQ(Load<AudioMixer>("mixer")->Volume("SFXVol"), -16);
 }
 
+TEST_F(Play, TheDisplaySettingsAfterLaunchNameTheSettingsPagesTiersAndLeftStepsDown) {
+  OpenScene("first");
+  ASSERT_TRUE(WaitForText("APPLY AND CONTINUE"));
+  EXPECT_TRUE(Sees("WHOLE TOWN")) << "the picture the town starts with";
+  for (int row = 0; row < 3; ++row) Press(Key::UpArrow);  // From below the rows to the first.
+  const std::pair<Key, std::string_view> steps[] = {
+      {Key::LeftArrow, "BALANCED"}, {Key::LeftArrow, "BATTERY SAVER"}, {Key::RightArrow, "BALANCED"}};
+  for (const auto& [key, name] : steps) {
+    Press(key);
+    EXPECT_TRUE(Sees(name));
+  }
+  EXPECT_EQ(Quality::Level(), 3) << "the level that the BALANCED tier plays at";
+  Picture("start_settings_balanced");
+}
+
 /// A settings page on the system camera, with the shipped rows.
 class SettingsPanels : public Play {
  protected:
