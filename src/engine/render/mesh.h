@@ -15,7 +15,6 @@ namespace engine {
 
 /// The built-in meshes, all about the origin and one unit across. The cylinder is two high; the quad faces -z; the
 /// plane faces up and is ten across.
-enum class MeshShape { Cube, Sphere, Cylinder, Quad, Plane };
 ZV_ENUM(MeshShape, Cube, Sphere, Cylinder, Quad, Plane);
 
 /// A run of a mesh's indices that is drawn with one material.

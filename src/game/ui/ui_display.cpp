@@ -1,6 +1,7 @@
 #include "game/ui/ui_display.h"
 
 #include "game/avatar/avatar.h"
+#include "game/core/singleton.h"
 #include "game/players/player.h"
 #include "game/ui/menus/player_menu_manager.h"
 #include "game/ui/ui_camera_manager.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr float kWarningSeconds = 10;
 
-Static<Ref<zvUIDisplay>> s_instance;
-
 void CloseMenu(const Ref<zvPlayer>& player) {
   if (!player || !player->avatar) return;
   if (const auto menu = player->avatar->Get<zvPlayerMenuManager>()) menu->DeactivateMenu(player);
@@ -23,7 +22,7 @@ void CloseMenu(const Ref<zvPlayer>& player) {
 
 ZV_DESCRIBE(zvUIDisplay, "zvCamera.ui") {}
 
-Ref<zvUIDisplay> zvUIDisplay::instance() { return FindOrCreate(*s_instance, "zvUIDisplay"); }
+Ref<zvUIDisplay> zvUIDisplay::instance() { return FindManager<zvUIDisplay>({.create = "zvUIDisplay"}); }
 
 void zvUIDisplay::UpdateUIData(const Ref<zvPlayer>& player, std::string_view layerId,
                                std::shared_ptr<zvUILayerData> data) {

@@ -15,7 +15,6 @@ class zvCharacterRig;
 class zvWRAPSAssembler;
 class zvWRAPSFile;
 
-enum class zvWRAPSAssetVisualStyle { NONE, SKIN, SOLID, COLLECTION };
 ZV_ENUM(zvWRAPSAssetVisualStyle, NONE, SKIN, SOLID, COLLECTION);
 
 /// A mesh that follows the rig's bones.

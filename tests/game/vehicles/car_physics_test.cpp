@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/vehicles/car/common_tools.h"
@@ -117,6 +119,24 @@ TEST_F(VanPhysics, SettlesPullsAwayAndTurnsAtSpeedWithoutRollingOver) {
   const float speed = car->speed();
   EXPECT_GT(LowestUpInAFullLockTurn(), 0.85f) << "from " << speed << " m/s";
   EXPECT_GT(std::abs(body->AngularVelocity().y), 0.3f) << "it is turning";
+}
+
+TEST_F(CarPhysics, ItsOwnCastsSeeThroughItAndLeaveEachColliderOnItsLayer) {
+  // A second shape on the body's object, as a car built of several has.
+  const auto twin = Spawn(R"({"template": "vehicles/car", "position": [10, 0.3, -550],
+                              "components": {"SphereCollider": {"radius": 0.5}}})")
+                        ->Get<VehicleController>();
+  RunSeconds(1);
+  std::vector<std::pair<Ref<SceneObject>, int>> layers;
+  for (const auto& collider : twin->Owner()->GetAllInChildren<Collider>()) {
+    layers.emplace_back(collider->Owner(), collider->Owner()->Layer());
+    EXPECT_NE(collider->Owner()->Layer(), kIgnoreRaycastLayer) << collider->Owner()->Name();
+  }
+  const Vec3 above = twin->Owner()->Position() + 5.0f * kUp;
+  const LayerMask everything = LayerMask::All() & ~LayerMask::Only(kIgnoreRaycastLayer);
+  EXPECT_NEAR(twin->RaycastOthers(above, above - 10.0f * kUp, everything).y, 0, 0.01f) << "the road, under the car";
+  EXPECT_NEAR(twin->SphereRaycastOthers(above, kDown, 0.1f, 10, everything), above.y - 0.1f, 0.01f);
+  for (const auto& [object, layer] : layers) EXPECT_EQ(object->Layer(), layer) << object->Name();
 }
 
 TEST_F(CarPhysics, ReportsAWallAsOneAveragedImpact) {

@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-Static<Ref<zvObjectManager>> s_instance;
-
 bool IsGone(const Ref<zvObject>& obj) { return !obj; }
 
 }  // namespace
@@ -19,7 +17,7 @@ ZV_DESCRIBE(zvObjectManager, "zvSystem") {
   ZV_FIELDS(maxProcessPerFrame);
 }
 
-Ref<zvObjectManager> zvObjectManager::Instance() { return FindOrCreate(*s_instance, "zvObjectManager"); }
+Ref<zvObjectManager> zvObjectManager::Instance() { return FindManager<zvObjectManager>({.create = "zvObjectManager"}); }
 
 bool zvObjectManager::HasFlag(const Ref<zvObject>& obj, zvObjectType flag) { return obj && obj->IsOfType(flag); }
 

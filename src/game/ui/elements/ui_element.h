@@ -36,7 +36,6 @@ class zvUIHorizontalTitle : public zvUIElement {
   void ResetRectTransform(const Ref<Rectangle>& rectangle) override;
 };
 
-enum class zvSelectableState { IDLE, SELECTED, LOCKED, PRESSED };
 ZV_ENUM(zvSelectableState, IDLE, SELECTED, LOCKED, PRESSED);
 
 /// A row that a panel can focus and a finger can press.

@@ -115,7 +115,7 @@ void VehicleDamage::ShowPaint(int index) {
   const List<Vec4>& paint = m_paint[index];
   if (original.Count() != mesh->colors.Count() || paint.Count() != original.Count()) return;
   for (int i = 0; i < original.Count(); ++i) {
-    const float shade = 1 - Clamp(paint[i].r * kHeavyShade + paint[i].g * kLightShade, 0.0f, 1.0f);
+    const float shade = 1 - Clamp01(paint[i].r * kHeavyShade + paint[i].g * kLightShade);
     mesh->colors[i] = Vec4(Vec3(original[i]) * shade, original[i].a);
   }
   mesh->Changed();
