@@ -2,6 +2,7 @@
 
 #include "engine/storage/storage_news.h"
 #include "game/avatar/avatar.h"
+#include "game/core/singleton.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/ui/menus/player_menu_manager.h"
@@ -14,8 +15,6 @@ namespace game {
 namespace {
 
 constexpr float kWarningSeconds = 10;
-
-Static<Ref<zvUIDisplay>> s_instance;
 
 void CloseMenu(const Ref<zvPlayer>& player) {
   if (!player || !player->avatar) return;
@@ -45,7 +44,7 @@ std::array<std::string, 3> Wording(const StorageNews& news) {
 
 ZV_DESCRIBE(zvUIDisplay, "zvCamera.ui") {}
 
-Ref<zvUIDisplay> zvUIDisplay::instance() { return FindOrCreate(*s_instance, "zvUIDisplay"); }
+Ref<zvUIDisplay> zvUIDisplay::instance() { return FindManager<zvUIDisplay>({.create = "zvUIDisplay"}); }
 
 void zvUIDisplay::UpdateUIData(const Ref<zvPlayer>& player, std::string_view layerId,
                                std::shared_ptr<zvUILayerData> data) {
