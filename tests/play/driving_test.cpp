@@ -9,6 +9,7 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/camera/camera_component.h"
+#include "game/camera/camera_grip.h"
 #include "game/camera/camera_manager.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/players/player.h"
@@ -70,6 +71,13 @@ class Driving : public Play {
   std::string Controller() const { return frog->controllerManager()->activeControllerName; }
   Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
   Vec3 CameraAt() const { return zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Position(); }
+  /// The engine camera, which is what the screen shows, also while it blends from one view to the next.
+  Ref<SceneObject> View() const {
+    const auto grip = zvCameraManager::GetAvailableCameraComponentToPlayer(player)->GetCurrentGrip();
+    return grip && grip->GetCamera() ? grip->GetCamera()->Owner() : nullptr;
+  }
+  Vec3 ViewAt() const { return View() ? View()->Position() : kZero; }
+  Vec3 ViewForward() const { return View() ? View()->Forward() : kZero; }
   /// In the car's own axes from its origin: x to its right, y up, z ahead.
   Vec3 CameraInCar() const { return car->Owner()->DirectionToLocal(CameraAt() - car->Owner()->Position()); }
   /// Metres from the camera to the car's body; 0 inside it.
@@ -86,6 +94,40 @@ class Driving : public Play {
     EXPECT_GT(camera.y, top + 0.8f) << "above its top";
     EXPECT_LT(camera.y, top + 3.5f) << "but not high over it";
     EXPECT_GT(CameraOffTheBody(), 1);
+  }
+
+  /// Looks from inside with Change Camera, gets out, from there or after changing back, and watches the view for two
+  /// seconds.
+  void LookFromInsideThenGetOut(std::string_view name, bool getOutFromInside) {
+    ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3));
+    RunSeconds(4);  // A frog that has just got in does not get out.
+    Press(Key::V);
+    RunSeconds(1);
+    const auto bone = [&](std::string_view bone) {
+      return frog->Owner()->Find(fmt::format("rigParent/frog_animated/**/frogBone_{}", bone))->Position();
+    };
+    const Vec3 eyes = 0.5f * (bone("LeftEye") + bone("RightEye"));
+    const Vec3 view = ViewAt();
+    const Vec3 ahead = car->Owner()->Forward();
+    EXPECT_LT(std::abs(view.y - eyes.y), 0.12f) << "at the height of the eyes";
+    EXPECT_GT(Dot(view - bone("Head"), ahead), 0.1f) << "before the face, not in the head";
+    EXPECT_LT(Distance(view, eyes), 0.3f) << "and close by the eyes";
+    EXPECT_GT(Dot(ViewForward(), ahead), 0.9f) << "looking out ahead";
+    Picture(fmt::format("{}_inside_view", name));
+
+    if (!getOutFromInside) {
+      Press(Key::V);
+      RunSeconds(1);
+    }
+    Press(Key::E);
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFrames(1);
+      nearest = std::min(nearest, Distance(car->Get<BoxCollider>()->ClosestPoint(ViewAt()), ViewAt()));
+      if (frame == 20) Picture(fmt::format("{}_got_out", name));
+    }
+    EXPECT_FALSE(Seated());
+    EXPECT_GT(nearest, 0.1f) << "the view never sinks into the body";
   }
 
   Vec3 spawnAt{0, 0.05f, -8};
@@ -140,7 +182,19 @@ TEST_F(Driving, ByKeys) {
   EXPECT_NEAR(Dot(body->Velocity(), car->Owner()->Forward()), speed, 3) << "it leaves with the car's speed";
   EXPECT_LT(Distance(body->Position(), car->Owner()->Find("exit")->Position()), 1.5f);
   EXPECT_EQ(car->handbrakeInput, 1);
-  EXPECT_TRUE(RunUntil([&] { return std::abs(car->speed()) < 0.1f; }, 8)) << "the empty car stops";
+  float nearest = kInfinity;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        nearest = std::min(nearest, Distance(car->Get<BoxCollider>()->ClosestPoint(ViewAt()), ViewAt()));
+        return std::abs(car->speed()) < 0.1f;
+      },
+      8))
+      << "the empty car stops";
+  EXPECT_GT(nearest, 0.1f) << "the view never sinks into the car's body";
+}
+
+TEST_F(Driving, ByKeysTheInsideViewLooksFromTheDriversEyesAndGettingOutLeavesTheCarOutOfTheView) {
+  LookFromInsideThenGetOut("car", false);
 }
 
 TEST_F(Driving, ByKeysAFrogThatGetsOutStandsUpBesideTheDoorAndWalksAway) {
@@ -307,6 +361,10 @@ class DrivingAVan : public Driving {
     Driving::SetUp();
   }
 };
+
+TEST_F(DrivingAVan, ByKeysTheInsideViewLooksFromTheDriversEyesAndGettingOutLeavesTheVanOutOfTheView) {
+  LookFromInsideThenGetOut("van", true);
+}
 
 TEST_F(DrivingAVan, ByKeysItPullsAwayAndTakesAHardTurnOnItsWheels) {
   ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "at the door it gets in; it is " << Controller();
