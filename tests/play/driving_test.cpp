@@ -197,6 +197,63 @@ TEST_F(Driving, ByKeysTheInsideViewLooksFromTheDriversEyesAndGettingOutLeavesThe
   LookFromInsideThenGetOut("car", false);
 }
 
+TEST_F(Driving, ByKeysAFrogThatGetsOutStandsUpBesideTheDoorAndWalksAway) {
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "at the door it gets in; it is " << Controller();
+  const Vec3 start = car->Owner()->Position();
+  KeyDown(Key::W);
+  const bool drove = RunUntil([&] { return Distance(car->Owner()->Position(), start) > 20; }, 10);
+  KeyUp(Key::W);
+  ASSERT_TRUE(drove) << "it drives 20 m";
+  KeyDown(Key::Space);
+  const bool stopped = RunUntil([&] { return std::abs(car->speed()) < 0.1f; }, 8);
+  KeyUp(Key::Space);
+  ASSERT_TRUE(stopped) << "and stops on the hand brake";
+
+  Press(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return Controller() == kRagdollController; }, 3))
+      << "it falls limp; it is " << Controller();
+  const Ref<SceneObject> door = car->Owner()->Find("door");
+  EXPECT_LT(Distance(Where(), door->Position()), 1.5f) << "beside the driver's door";
+  // Well past the seat's refusal time, so that only the way the frog came back could seat it.
+  RunSeconds(5);
+  Press(Key::C);
+  ASSERT_TRUE(RunUntil([&] { return Controller() == kWalkingController; }, 4))
+      << "C stands it up; it is " << Controller();
+  RunSeconds(1);
+  EXPECT_EQ(Controller(), kWalkingController) << "standing up beside the door is not walking into it";
+  Picture("frog_stood_up_beside_the_car");
+
+  // The player turns the view away from the car, and walks on.
+  const Ref<SceneObject> camera = Camera::Main()->Owner();
+  const auto offTheWayOut = [&] {
+    const Vec3 away = ProjectOnPlane(Where() - car->Owner()->Position(), kUp);
+    const Vec3 way = camera->DirectionToLocal(away);
+    return Degrees(std::atan2(way.x, way.z));
+  };
+  for (int frame = 0; frame < 240 && std::abs(offTheWayOut()) > 2; ++frame) {
+    MoveMouseBy({Clamp(offTheWayOut() * 2, -12.0f, 12.0f), 0});
+    RunFrames(1);
+  }
+  bool seatedAgain = false;
+  KeyDown(Key::W);
+  (void)RunUntil(
+      [&] {
+        seatedAgain = seatedAgain || Seated();
+        return seatedAgain || Distance(Where(), car->Owner()->Position()) > 10;
+      },
+      8);
+  KeyUp(Key::W);
+  EXPECT_FALSE(seatedAgain) << "it is not put back in the seat";
+  EXPECT_GT(Distance(Where(), car->Owner()->Position()), 10) << "it walks 10 m away from the car";
+  EXPECT_EQ(Controller(), kWalkingController);
+  Picture("frog_walks_away_from_the_car");
+
+  KeyDown(Key::S);
+  const bool back = RunUntil([&] { return Seated(); }, 8);
+  KeyUp(Key::S);
+  EXPECT_TRUE(back) << "walking back into the door, it gets in again";
+}
+
 /// The car on a long straight track high above the town, with a wall at its end.
 class DrivingOnATrack : public Driving {
  protected:

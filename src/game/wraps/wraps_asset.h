@@ -24,6 +24,7 @@ struct zvWRAPSAssetSkin {
   Ref<SkinnedMeshRenderer> skin;  ///< The one on the piece's object, unless given.
   bool useRootBone = false;
   std::string rootBoneName;
+  Bounds bounds;                    ///< The skin's own local bounds, given back to it on each rig.
   List<Ref<SceneObject>> boneData;  ///< The bones that it was made on. A rig's bones of the same names replace them.
 };
 

@@ -29,6 +29,7 @@ void zvObjectManager::RegisterObject(const Ref<zvObject>& obj) {
   zvObjectManager& self = *Instance();
   obj->id = ++self._nextId;
   (obj->culled ? self._culledRegisteredObjects : self._activeRegisteredObjects).AddUnique(obj);
+  self.objectCount = self._activeRegisteredObjects.Count();
   self._objectsById[obj->id] = obj;
   self.AddObjectToGroups(obj);
 }
@@ -56,6 +57,7 @@ void zvObjectManager::UnRegisterObject(const Ref<zvObject>& obj) {
   }
   zvObjectManager& self = *Instance();
   if (!self._activeRegisteredObjects.Remove(obj)) self._culledRegisteredObjects.Remove(obj);
+  self.objectCount = self._activeRegisteredObjects.Count();
   self._objectsById.erase(obj->id);
   // From all groups: a creature may no longer be as portable as it was when it came.
   for (auto& [type, group] : self._objectsByType) group.Remove(obj);
