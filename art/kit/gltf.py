@@ -126,6 +126,9 @@ class _Writer:
             "NORMAL": attribute(unit(vertices["normal"])),
             "COLOR_0": attribute(vertices["colour"]),
         }
+        if mesh.materials[0].wear:
+            attributes["COLOR_0"] = attribute(np.zeros_like(vertices["colour"]))
+            attributes["COLOR_1"] = attribute(vertices["colour"])
         if "weights" in vertices:
             attributes["JOINTS_0"], attributes["WEIGHTS_0"] = map(attribute, _strongest(vertices["weights"]))
         primitive = {
@@ -151,6 +154,8 @@ class _Writer:
                 entry["emissiveFactor"] = palette.linear(material.glow).round(5).tolist()
             if material.opacity < 1:
                 entry["alphaMode"] = "BLEND"
+            if material.wear:
+                entry["extras"] = {"floats": {"_Wear": 1}}
             self._materials[material] = self._add("materials", entry)
         return self._materials[material]
 

@@ -16,6 +16,8 @@ class Material:
     tint: str | None = None  # Multiplies the painted colours.
     glow: str | None = None
     opacity: float = 1.0
+    # The colours go to the second set, and the first starts clear: the game paints wear there, as on a car's body.
+    wear: bool = False
 
 
 PLAIN = Material("plain")

@@ -91,6 +91,20 @@ TEST_F(FrogMoves, FrogWalksByKeys) {
   Picture("frog_walks");
 }
 
+TEST_F(FrogMoves, AWalkingFrogIsKnownByATriggerThatWaitsForAPlayer) {
+  // A lamp that a trigger two metres ahead lights only for a player's body.
+  const Vec3 at = Where() + CameraForward(player) * 2.0f;
+  const auto trigger = Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{
+      "BoxCollider": {{"size": [3, 2, 1], "center": [0, 1, 0], "isTrigger": true}},
+      "zvActivateObject": {{"objectsToActivate": ["./lamp"]}}}}, "children": [{{"name": "lamp"}}]}})",
+                                         at.x, at.y, at.z));
+  const auto lamp = trigger->Find("lamp");
+  RunSeconds(0.5);
+  ASSERT_FALSE(lamp->IsActive());
+  Hold(Key::W, 2);
+  EXPECT_TRUE(lamp->IsActive()) << "the frog walked in";
+}
+
 TEST_F(FrogMoves, FrogWalksACrateAlongAsItsWeightAllows) {
   // A 12 kg crate a metre and a half ahead: a frog's weight is enough to walk it along the road.
   const Vec3 at = Where() + CameraForward(player) * 1.5f;

@@ -6,6 +6,7 @@ from art.kit.model import Model, Node
 from art.kit.shapes import arc, box, cylinder, dome, lathe, polygon, torus, tube
 
 GLASS = Material("glass", opacity=0.35)
+PAINT = Material("paint", wear=True)
 WHEEL_RADIUS, HALF_TRACK, HALF_WHEELBASE = 0.36, 0.8, 1.05
 
 
@@ -17,6 +18,8 @@ def _wheel():
 
 
 def _body(paint):
+    """The body, which dents and wears, and the windscreen, which does neither."""
+
     def rounded(width, height, depth, colour=paint, bevel=0.2):
         return box(width, height, depth, colour, bevel)
 
@@ -40,9 +43,9 @@ def _body(paint):
         rounded(1.52, 0.7, 0.9).at(y=0.26, z=-1.15),
         rounded(1.6, 0.16, 0.2, "silver", 0.07).row(2, z=3.25).at(y=0.28),
         box(0.46, 0.04, 0.04, "charcoal").row(3, y=0.08).at(y=0.6, z=1.62),
-        (frame + glass + glass.scaled(z=-1)).turned(x=-18).at(y=0.92, z=0.68),
+        frame.turned(x=-18).at(y=0.92, z=0.68),
         join(right_half).paired(),
-    ])  # fmt: skip
+    ]).made_of(PAINT), (glass + glass.scaled(z=-1)).turned(x=-18).at(y=0.92, z=0.68)  # fmt: skip
 
 
 @variants(car_red=dict(paint="red"), car_blue=dict(paint="blue"), car_yellow=dict(paint="yellow"))
@@ -57,4 +60,6 @@ def car(paint):
     # The seats are where the root of a sitting frog goes.
     seats = [Node("driver_seat", position=(-0.32, 0.23, -0.3)), Node("passenger_seat", position=(0.32, 0.23, -0.3))]
     steering_wheel = Node("steering_wheel", steering, (-0.32, 1.02, 0.24))
-    return Model([Node("body", _body(paint) + column), *wheels, steering_wheel, *seats])
+    body, windscreen = _body(paint)
+    return Model([Node("body", body + column.made_of(PAINT)), Node("windscreen", windscreen), *wheels, steering_wheel,
+                  *seats])

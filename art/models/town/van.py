@@ -6,6 +6,7 @@ from art.kit.model import Model, Node
 from art.kit.shapes import box, cylinder, dome, lathe, polygon, torus, tube
 
 GLASS = Material("glass", opacity=0.35)
+PAINT = Material("paint", wear=True)
 WHEEL_RADIUS, HALF_TRACK, HALF_WHEELBASE = 0.4, 0.86, 1.3
 
 
@@ -18,6 +19,8 @@ def _wheel():
 
 
 def _body(paint, trim):
+    """The body, which dents and wears, and the windows, which do neither."""
+
     def rounded(width, height, depth, colour=paint, bevel=0.12):
         return box(width, height, depth, colour, bevel)
 
@@ -30,14 +33,13 @@ def _body(paint, trim):
     right_half = [
         headlamp.at(0.58, 0.78, 2.07),
         rounded(0.22, 0.12, 0.06, "wine", 0.03).at(0.7, 0.75, -2.05),
-        side_window.turned(y=90).at(0.81, 1.12, 0.64),
         pillar.at(0.8, 0.7, 1.12),
         pillar.at(0.8, 0.7, 0.16),
         box(0.07, 0.07, 0.98, trim).at(0.8, 1.7, 0.64),
         seat.at(0.34, 0.62, 0.45),
         box(0.02, 0.9, 0.02, "charcoal").at(0.82, 1.2, -0.5),
     ]
-    return join([
+    body = join([
         box(1.5, 0.14, 4.0, "charcoal").at(y=0.3),
         rounded(1.72, 0.66, 1.0).at(y=0.4, z=1.6),
         rounded(1.72, 0.3, 1.1).at(y=0.4, z=0.65),
@@ -46,9 +48,10 @@ def _body(paint, trim):
         rounded(1.8, 0.16, 0.2, "silver", 0.06).row(2, z=4.2).at(y=0.38),
         box(0.9, 0.05, 0.05, "charcoal").row(3, y=0.1).at(y=0.62, z=2.1),
         box(1.2, 0.5, 0.02, trim).at(y=1.0, z=-2.04),
-        screen.turned(x=-22).at(y=1.06, z=1.13),
         join(right_half).paired(),
-    ])  # fmt: skip
+    ]).made_of(PAINT)  # fmt: skip
+    windows = screen.turned(x=-22).at(y=1.06, z=1.13) + side_window.turned(y=90).at(0.81, 1.12, 0.64).paired()
+    return body, windows
 
 
 @variants(
@@ -67,4 +70,5 @@ def van(paint, trim):
     # The seats are where the root of a sitting frog goes.
     seats = [Node("driver_seat", position=(-0.34, 0.33, 0.45)), Node("passenger_seat", position=(0.34, 0.33, 0.45))]
     steering_wheel = Node("steering_wheel", steering, (-0.34, 1.12, 0.95))
-    return Model([Node("body", _body(paint, trim) + column), *wheels, steering_wheel, *seats])
+    body, windows = _body(paint, trim)
+    return Model([Node("body", body + column.made_of(PAINT)), Node("windows", windows), *wheels, steering_wheel, *seats])

@@ -12,13 +12,12 @@ namespace engine {
 /// A value through which the game steers a machine.
 struct MachineParameter {
   ZV_STRUCT(MachineParameter);
-  enum class Kind { Float, Int, Bool, Trigger };
+  ZV_NESTED_ENUM(Kind, Float, Int, Bool, Trigger);
 
   std::string name;
   Kind kind = Kind::Float;
   float value = 0;  ///< At the start; 1 for true.
 };
-ZV_ENUM(MachineParameter::Kind, Float, Int, Bool, Trigger);
 
 /// A way from one state into another.
 struct MachineTransition {

@@ -35,9 +35,9 @@ class Animator : public Component {
   ZV_TYPE(Animator, Component);
 
  public:
-  enum class UpdateMode { Frame, PhysicsStep, Unscaled };
+  ZV_NESTED_ENUM(UpdateMode, Frame, PhysicsStep, Unscaled);
   /// What goes on while no renderer below the object is seen.
-  enum class Culling { AlwaysAnimate, SkipPose, Pause };
+  ZV_NESTED_ENUM(Culling, AlwaysAnimate, SkipPose, Pause);
 
   static constexpr int kAnyLayer = -1;
 
@@ -111,7 +111,5 @@ class Animator : public Component {
   List<Ref<Renderer>> _renderers;
   int _nextRendererSearch = 0;  ///< A frame count.
 };
-ZV_ENUM(Animator::UpdateMode, Frame, PhysicsStep, Unscaled);
-ZV_ENUM(Animator::Culling, AlwaysAnimate, SkipPose, Pause);
 
 }  // namespace engine

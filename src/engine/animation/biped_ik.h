@@ -7,21 +7,9 @@ namespace engine {
 class GroundFitter;
 
 /// The parts of a body that can be pinned. Data stores these numbers.
-enum class EffectorKind {
-  Body,
-  LeftShoulder,
-  RightShoulder,
-  LeftThigh,
-  RightThigh,
-  LeftHand,
-  RightHand,
-  LeftFoot,
-  RightFoot,
-};
 ZV_ENUM(EffectorKind, Body, LeftShoulder, RightShoulder, LeftThigh, RightThigh, LeftHand, RightHand, LeftFoot,
         RightFoot);
 
-enum class LimbKind { LeftArm, RightArm, LeftLeg, RightLeg };
 ZV_ENUM(LimbKind, LeftArm, RightArm, LeftLeg, RightLeg);
 
 /// Where one part of the body should be, in the world. It holds until it is changed.

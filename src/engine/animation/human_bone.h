@@ -5,29 +5,6 @@
 namespace engine {
 
 /// The bones of an upright creature. Data stores these numbers.
-enum class HumanBone {
-  Hips,
-  LeftThigh,
-  RightThigh,
-  LeftShin,
-  RightShin,
-  LeftFoot,
-  RightFoot,
-  Spine,
-  Chest,
-  Neck,
-  Head,
-  LeftShoulder,
-  RightShoulder,
-  LeftUpperArm,
-  RightUpperArm,
-  LeftForearm,
-  RightForearm,
-  LeftHand,
-  RightHand,
-  LeftEye,
-  RightEye,
-};
 ZV_ENUM(HumanBone, Hips, LeftThigh, RightThigh, LeftShin, RightShin, LeftFoot, RightFoot, Spine, Chest, Neck, Head,
         LeftShoulder, RightShoulder, LeftUpperArm, RightUpperArm, LeftForearm, RightForearm, LeftHand, RightHand,
         LeftEye, RightEye);

@@ -9,7 +9,6 @@ class Reader;
 class Value;
 
 /// Where in a rectangle its content sits.
-enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 ZV_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
 /// That place, from (0, 0) at the bottom left to (1, 1) at the top right.

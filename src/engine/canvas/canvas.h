@@ -9,12 +9,11 @@ namespace engine {
 
 class Graphic;
 
-enum class CanvasMode {
-  Screen,  ///< Over the whole screen, after all cameras. Its world positions are pixels.
-  Camera,  ///< Fills the view of its camera, which alone draws it. Without a camera it is like `Screen`.
-  World,   ///< Stands where its object does, as large as its rectangle.
-};
-ZV_ENUM(CanvasMode, Screen, Camera, World);
+ZV_ENUM(CanvasMode,
+        Screen,  ///< Over the whole screen, after all cameras. Its world positions are pixels.
+        Camera,  ///< Fills the view of its camera, which alone draws it. Without a camera it is like `Screen`.
+        World    ///< Stands where its object does, as large as its rectangle.
+);
 
 /// A graphic under a point of the screen.
 struct CanvasHit {

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 ZV_ENUM(CanvasScaleMode, ConstantPixelSize, ScaleWithScreenSize);
 
 /// Decides how many pixels a unit of the canvas on its object takes. Without one, a unit is a pixel.

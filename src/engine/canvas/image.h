@@ -6,7 +6,6 @@
 namespace engine {
 
 /// The way in which an image grows with its fill amount. `Clockwise` starts at the top.
-enum class FillDirection { Right, Left, Up, Down, Clockwise };
 ZV_ENUM(FillDirection, Right, Left, Up, Down, Clockwise);
 
 /// Fills its rectangle with a sprite, a texture or plain colour. A sprite that has a border is nine-sliced.

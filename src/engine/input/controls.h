@@ -21,43 +21,13 @@ enum class Key {
 enum class Mouse { Left, Middle, Right, NegativeX, PositiveX, NegativeY, PositiveY, WheelUp, WheelDown };
 
 /// A control of a pad, or of a virtual device that stands in for one.
-enum class Control {
-  None = 0,
-  LeftStickUp = 1,
-  LeftStickDown,
-  LeftStickLeft,
-  LeftStickRight,
-  LeftStickButton,
-  RightStickUp,
-  RightStickDown,
-  RightStickLeft,
-  RightStickRight,
-  RightStickButton,
-  DPadUp,
-  DPadDown,
-  DPadLeft,
-  DPadRight,
-  LeftTrigger,
-  RightTrigger,
-  LeftBumper,
-  RightBumper,
-  Action1,  ///< The bottom face button; then right, left and top.
-  Action2,
-  Action3,
-  Action4,
-  DragLeft = 31,
-  DragRight,
-  DragUp,
-  DragDown,
-  Back = 100,
-  Start = 101,
-  Menu = 106,
-  Command = 300,  ///< Down whenever Menu or Start is.
-};
-ZV_ENUM(Control, None, LeftStickUp, LeftStickDown, LeftStickLeft, LeftStickRight, LeftStickButton, RightStickUp,
+ZV_ENUM(Control, None = 0, LeftStickUp = 1, LeftStickDown, LeftStickLeft, LeftStickRight, LeftStickButton, RightStickUp,
         RightStickDown, RightStickLeft, RightStickRight, RightStickButton, DPadUp, DPadDown, DPadLeft, DPadRight,
-        LeftTrigger, RightTrigger, LeftBumper, RightBumper, Action1, Action2, Action3, Action4, DragLeft, DragRight,
-        DragUp, DragDown, Back, Start, Menu, Command);
+        LeftTrigger, RightTrigger, LeftBumper, RightBumper,
+        Action1,  ///< The bottom face button; then right, left and top.
+        Action2, Action3, Action4, DragLeft = 31, DragRight, DragUp, DragDown, Back = 100, Start = 101, Menu = 106,
+        Command = 300  ///< Down whenever Menu or Start is.
+);
 
 /// Four directional controls that are written and read together as a vector.
 struct Stick {

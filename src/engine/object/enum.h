@@ -14,7 +14,7 @@ struct Enumerator {
   int value;
 };
 
-/// An enumeration that has a `ZV_ENUM`.
+/// An enumeration declared by `ZV_ENUM` or `ZV_NESTED_ENUM`.
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) {
   EnumeratorsOf(value);
@@ -39,16 +39,48 @@ std::optional<E> ParseEnum(std::string_view name) {
 
 }  // namespace engine
 
-#define ZV_ENUMERATOR(name) {#name, static_cast<int>(Named::name)},
+namespace engine::detail {
 
-/// Names an enumeration's values for content and logs. It stands at namespace scope, after the enumeration.
-#define ZV_ENUM(Enum, ...)                                                                    \
-  inline std::span<const ::engine::Enumerator> EnumeratorsOf(Enum) {                          \
+/// Reads an enumerator's value from an item of `ZV_ENUM`'s list, which may carry an "= value" that is already in the
+/// enumeration and so is dropped here.
+template <class E>
+struct EnumeratorItem {
+  E value;
+  template <class Any>
+  constexpr EnumeratorItem operator=(Any) const {
+    return *this;
+  }
+};
+
+/// The enumerator's name: the item up to any "= value".
+constexpr std::string_view EnumeratorItemName(std::string_view item) {
+  const size_t end = item.find_first_of(" =");
+  return item.substr(0, end);
+}
+
+}  // namespace engine::detail
+
+#define ZV_ENUMERATOR(item)                     \
+  {::engine::detail::EnumeratorItemName(#item), \
+   static_cast<int>(((::engine::detail::EnumeratorItem<Named>)Named::item).value)},
+
+#define ZV_ENUMERATORS(scope, Enum, ...)                                                      \
+  scope std::span<const ::engine::Enumerator> EnumeratorsOf(Enum) {                           \
     using Named = Enum;                                                                       \
     static constexpr ::engine::Enumerator kAll[] = {ZV_FOR_EACH(ZV_ENUMERATOR, __VA_ARGS__)}; \
     return kAll;                                                                              \
-  }                                                                                           \
-  static_assert(std::is_enum_v<Enum>)
+  }
+
+/// Declares an enumeration and names its values for content and logs, from one list, so that no value goes unnamed.
+/// An item may give its value ("Hats = 64"). It stands at namespace scope; inside a class, use `ZV_NESTED_ENUM`.
+#define ZV_ENUM(Enum, ...)         \
+  enum class Enum { __VA_ARGS__ }; \
+  ZV_ENUMERATORS(inline, Enum, __VA_ARGS__) static_assert(true)
+
+/// `ZV_ENUM` for an enumeration declared inside a class.
+#define ZV_NESTED_ENUM(Enum, ...)  \
+  enum class Enum { __VA_ARGS__ }; \
+  ZV_ENUMERATORS(friend, Enum, __VA_ARGS__) static_assert(true)
 
 /// Lets an enumeration's values be combined as bits. Content writes a list of names.
 #define ZV_FLAGS(Enum)                                                                                              \

@@ -22,7 +22,6 @@ struct Spread {
 void ReadValue(Reader& reader, const Value& from, Spread& to);
 
 /// Where particles start and which way they go. The cone and the box send them along the object's z.
-enum class EmitterShape { Cone, Sphere, Box };
 ZV_ENUM(EmitterShape, Cone, Sphere, Box);
 
 /// Particles that start together, `time` seconds into each cycle.

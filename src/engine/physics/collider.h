@@ -102,7 +102,6 @@ class SphereCollider final : public Collider {
   float _radius = 0.5f;
 };
 
-enum class CapsuleAxis { X, Y, Z };
 ZV_ENUM(CapsuleAxis, X, Y, Z);
 
 /// A cylinder with round ends.

@@ -12,7 +12,6 @@ class Link;
 class RigidBody;
 struct JointRules;
 
-enum class JointMotion { Locked, Limited, Free };
 ZV_ENUM(JointMotion, Locked, Limited, Free);
 
 /// Softens a limit; without a spring it is hard. Newtons per metre, or newton metres per radian.

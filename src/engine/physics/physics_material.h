@@ -6,7 +6,6 @@
 namespace engine {
 
 /// How the figures of two touching surfaces become one. Where they disagree, the later in this list wins.
-enum class Combine { Average, Minimum, Multiply, Maximum };
 ZV_ENUM(Combine, Average, Minimum, Multiply, Maximum);
 
 /// How a surface grips and bounces. Authored under `physics/`; a collider without one has these defaults.

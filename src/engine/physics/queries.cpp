@@ -26,9 +26,15 @@ std::optional<Sweep> MakeSweep(const Vec3& origin, float radius, const Vec3& dir
 }
 
 /// Those that the query is after, oldest first so that ties fall the same way in every run.
-std::vector<Fixture*> Select(std::vector<Fixture*> fixtures, LayerMask layers, QueryTriggers triggers) {
+std::vector<Fixture*> Select(std::vector<Fixture*> fixtures, LayerMask layers, QueryTriggers triggers,
+                             const LeaveOut& leaveOut = {}) {
+  const auto isLeftOut = [&](const Fixture* fixture) {
+    if (leaveOut.body && fixture->body && leaveOut.body == &fixture->body->component) return true;
+    return leaveOut.object && fixture->collider.Owner()->IsWithin(leaveOut.object);
+  };
   std::erase_if(fixtures, [&](const Fixture* fixture) {
-    return !layers.Contains(fixture->layer) || (fixture->isTrigger && triggers == QueryTriggers::Ignore);
+    return !layers.Contains(fixture->layer) || (fixture->isTrigger && triggers == QueryTriggers::Ignore) ||
+           isLeftOut(fixture);
   });
   std::ranges::sort(fixtures, {}, [](const Fixture* fixture) { return fixture->collider.Serial(); });
   return fixtures;
@@ -45,10 +51,10 @@ RayHit Describe(const SurfaceHit& hit, Fixture& fixture) {
 }
 
 List<Ref<Collider>> Overlap(const Shape& shape, const Pose& pose, const Bounds& bounds, LayerMask layers,
-                            QueryTriggers triggers) {
+                            QueryTriggers triggers, const LeaveOut& leaveOut) {
   if (!IsFinite(bounds.center) || !IsFinite(bounds.extents)) RaiseFault("an overlap's volume is not finite");
   List<Ref<Collider>> found;
-  for (Fixture* fixture : Select(CurrentBroadphase().Within(bounds), layers, triggers)) {
+  for (Fixture* fixture : Select(CurrentBroadphase().Within(bounds), layers, triggers, leaveOut)) {
     if (ShapesOverlap(shape, pose, *fixture->shape, fixture->pose)) found.Add(&fixture->collider);
   }
   return found;
@@ -57,11 +63,11 @@ List<Ref<Collider>> Overlap(const Shape& shape, const Pose& pose, const Bounds& 
 }  // namespace
 
 std::optional<RayHit> CastSphere(const Vec3& origin, float radius, const Vec3& direction, float distance,
-                                 LayerMask layers, QueryTriggers triggers) {
+                                 LayerMask layers, QueryTriggers triggers, const LeaveOut& leaveOut) {
   std::optional<Sweep> sweep = MakeSweep(origin, radius, direction, distance);
   if (!sweep) return std::nullopt;
   std::optional<RayHit> nearest;
-  for (Fixture* fixture : Select(CurrentBroadphase().Along(*sweep), layers, triggers)) {
+  for (Fixture* fixture : Select(CurrentBroadphase().Along(*sweep), layers, triggers, leaveOut)) {
     const std::optional<SurfaceHit> hit = fixture->Cast(*sweep);
     if (!hit || (nearest && hit->distance >= nearest->distance)) continue;
     nearest = Describe(*hit, *fixture);
@@ -71,11 +77,11 @@ std::optional<RayHit> CastSphere(const Vec3& origin, float radius, const Vec3& d
 }
 
 List<RayHit> CastSphereAll(const Vec3& origin, float radius, const Vec3& direction, float distance, LayerMask layers,
-                           QueryTriggers triggers) {
+                           QueryTriggers triggers, const LeaveOut& leaveOut) {
   const std::optional<Sweep> sweep = MakeSweep(origin, radius, direction, distance);
   if (!sweep) return {};
   List<RayHit> hits;
-  for (Fixture* fixture : Select(CurrentBroadphase().Along(*sweep), layers, triggers)) {
+  for (Fixture* fixture : Select(CurrentBroadphase().Along(*sweep), layers, triggers, leaveOut)) {
     if (!sweep->IsRay() && fixture->shape->OverlapsSphere(fixture->pose.ToLocal(origin), radius)) {
       hits.Add(Describe({kZero, -sweep->direction}, *fixture));
     } else if (const std::optional<SurfaceHit> hit = fixture->Cast(*sweep)) {
@@ -87,17 +93,18 @@ List<RayHit> CastSphereAll(const Vec3& origin, float radius, const Vec3& directi
 }
 
 std::optional<RayHit> CastRay(const Vec3& origin, const Vec3& direction, float distance, LayerMask layers,
-                              QueryTriggers triggers) {
-  return CastSphere(origin, 0, direction, distance, layers, triggers);
+                              QueryTriggers triggers, const LeaveOut& leaveOut) {
+  return CastSphere(origin, 0, direction, distance, layers, triggers, leaveOut);
 }
 
 List<RayHit> CastRayAll(const Vec3& origin, const Vec3& direction, float distance, LayerMask layers,
-                        QueryTriggers triggers) {
-  return CastSphereAll(origin, 0, direction, distance, layers, triggers);
+                        QueryTriggers triggers, const LeaveOut& leaveOut) {
+  return CastSphereAll(origin, 0, direction, distance, layers, triggers, leaveOut);
 }
 
-std::optional<RayHit> CastLine(const Vec3& from, const Vec3& to, LayerMask layers, QueryTriggers triggers) {
-  return CastRay(from, to - from, Distance(from, to), layers, triggers);
+std::optional<RayHit> CastLine(const Vec3& from, const Vec3& to, LayerMask layers, QueryTriggers triggers,
+                               const LeaveOut& leaveOut) {
+  return CastRay(from, to - from, Distance(from, to), layers, triggers, leaveOut);
 }
 
 std::optional<RayHit> CastRayAt(const Ref<Collider>& collider, const Vec3& origin, const Vec3& direction,
@@ -110,24 +117,26 @@ std::optional<RayHit> CastRayAt(const Ref<Collider>& collider, const Vec3& origi
   return hit ? std::optional(Describe(*hit, fixture)) : std::nullopt;
 }
 
-List<Ref<Collider>> OverlapSphere(const Vec3& center, float radius, LayerMask layers, QueryTriggers triggers) {
-  return OverlapCapsule(center, center, radius, layers, triggers);
+List<Ref<Collider>> OverlapSphere(const Vec3& center, float radius, LayerMask layers, QueryTriggers triggers,
+                                  const LeaveOut& leaveOut) {
+  return OverlapCapsule(center, center, radius, layers, triggers, leaveOut);
 }
 
 List<Ref<Collider>> OverlapCapsule(const Vec3& from, const Vec3& to, float radius, LayerMask layers,
-                                   QueryTriggers triggers) {
+                                   QueryTriggers triggers, const LeaveOut& leaveOut) {
   constexpr int kAlongY = 1;
   radius = Clamp(radius, 0, kLongestCast);
   const Pose pose{(from + to) / 2.0f, FromToRotation(kUp, to - from)};
   const Bounds bounds{pose.position, glm::abs(to - from) / 2.0f + radius};
-  return Overlap(*MakeCapsuleShape(kZero, radius, kAlongY, Distance(from, to) / 2), pose, bounds, layers, triggers);
+  return Overlap(*MakeCapsuleShape(kZero, radius, kAlongY, Distance(from, to) / 2), pose, bounds, layers, triggers,
+                 leaveOut);
 }
 
 List<Ref<Collider>> OverlapBox(const Vec3& center, const Vec3& halfSize, const Quat& rotation, LayerMask layers,
-                               QueryTriggers triggers) {
+                               QueryTriggers triggers, const LeaveOut& leaveOut) {
   const Pose pose{center, Normalized(rotation)};
   const Bounds bounds = Bounds{kZero, glm::abs(halfSize)}.Transformed(ComposeMatrix(center, pose.rotation, kOne));
-  return Overlap(*MakeBoxShape(kZero, halfSize), pose, bounds, layers, triggers);
+  return Overlap(*MakeBoxShape(kZero, halfSize), pose, bounds, layers, triggers, leaveOut);
 }
 
 List<Ref<Collider>> StaticColliders(LayerMask layers) {

@@ -18,8 +18,13 @@ class RigidBody;
 class SceneObject;
 
 /// Whether a query finds triggers. By default it does.
-enum class QueryTriggers { Default, Ignore, Hit };
 ZV_ENUM(QueryTriggers, Default, Ignore, Hit);
+
+/// Colliders that a query passes over as if they were not there, such as those of the body that asks.
+struct LeaveOut {
+  Ref<RigidBody> body;      ///< The colliders of this body.
+  Ref<SceneObject> object;  ///< The colliders at and below this object.
+};
 
 inline constexpr int kIgnoreRaycastLayer = 2;
 inline constexpr LayerMask kDefaultQueryLayers = ~LayerMask::Only(kIgnoreRaycastLayer);
@@ -37,30 +42,34 @@ struct RayHit {
 
 /// A ray misses a collider that it starts inside, and the back of a triangle.
 std::optional<RayHit> CastRay(const Vec3& origin, const Vec3& direction, float distance = kInfinity,
-                              LayerMask layers = kDefaultQueryLayers, QueryTriggers triggers = QueryTriggers::Default);
+                              LayerMask layers = kDefaultQueryLayers, QueryTriggers triggers = QueryTriggers::Default,
+                              const LeaveOut& leaveOut = {});
 List<RayHit> CastRayAll(const Vec3& origin, const Vec3& direction, float distance = kInfinity,
-                        LayerMask layers = kDefaultQueryLayers, QueryTriggers triggers = QueryTriggers::Default);
+                        LayerMask layers = kDefaultQueryLayers, QueryTriggers triggers = QueryTriggers::Default,
+                        const LeaveOut& leaveOut = {});
 std::optional<RayHit> CastRayAt(const Ref<Collider>& collider, const Vec3& origin, const Vec3& direction,
                                 float distance = kInfinity);
 std::optional<RayHit> CastLine(const Vec3& from, const Vec3& to, LayerMask layers = kDefaultQueryLayers,
-                               QueryTriggers triggers = QueryTriggers::Default);
+                               QueryTriggers triggers = QueryTriggers::Default, const LeaveOut& leaveOut = {});
 
 /// Misses a collider that the sphere starts inside or is leaving, but hits one that it just touches and moves into.
 std::optional<RayHit> CastSphere(const Vec3& origin, float radius, const Vec3& direction, float distance = kInfinity,
                                  LayerMask layers = kDefaultQueryLayers,
-                                 QueryTriggers triggers = QueryTriggers::Default);
+                                 QueryTriggers triggers = QueryTriggers::Default, const LeaveOut& leaveOut = {});
 /// Also reports what the sphere overlaps at its start: with distance 0, point zero, and the normal against `direction`.
 List<RayHit> CastSphereAll(const Vec3& origin, float radius, const Vec3& direction, float distance = kInfinity,
-                           LayerMask layers = kDefaultQueryLayers, QueryTriggers triggers = QueryTriggers::Default);
+                           LayerMask layers = kDefaultQueryLayers, QueryTriggers triggers = QueryTriggers::Default,
+                           const LeaveOut& leaveOut = {});
 
 List<Ref<Collider>> OverlapSphere(const Vec3& center, float radius, LayerMask layers = kDefaultQueryLayers,
-                                  QueryTriggers triggers = QueryTriggers::Default);
+                                  QueryTriggers triggers = QueryTriggers::Default, const LeaveOut& leaveOut = {});
 /// `from` and `to` are the centres of the round ends.
 List<Ref<Collider>> OverlapCapsule(const Vec3& from, const Vec3& to, float radius,
                                    LayerMask layers = kDefaultQueryLayers,
-                                   QueryTriggers triggers = QueryTriggers::Default);
+                                   QueryTriggers triggers = QueryTriggers::Default, const LeaveOut& leaveOut = {});
 List<Ref<Collider>> OverlapBox(const Vec3& center, const Vec3& halfSize, const Quat& rotation = kIdentity,
-                               LayerMask layers = kDefaultQueryLayers, QueryTriggers triggers = QueryTriggers::Default);
+                               LayerMask layers = kDefaultQueryLayers, QueryTriggers triggers = QueryTriggers::Default,
+                               const LeaveOut& leaveOut = {});
 
 /// The solid colliders that belong to no body, oldest first.
 List<Ref<Collider>> StaticColliders(LayerMask layers = LayerMask::All());

@@ -12,32 +12,19 @@ namespace engine {
 class Body;
 
 /// What the vector given to `AddForce` or `AddTorque` means.
-enum class ForceMode {
-  Force,           ///< Newtons, acting for one step.
-  Impulse,         ///< Newton seconds.
-  VelocityChange,  ///< Metres per second, whatever the mass.
-  Acceleration,    ///< Metres per second squared, acting for one step, whatever the mass.
-};
-ZV_ENUM(ForceMode, Force, Impulse, VelocityChange, Acceleration);
+ZV_ENUM(ForceMode,
+        Force,           ///< Newtons, acting for one step.
+        Impulse,         ///< Newton seconds.
+        VelocityChange,  ///< Metres per second, whatever the mass.
+        Acceleration     ///< Metres per second squared, acting for one step, whatever the mass.
+);
 
 /// Every fast body is kept from passing through scenery. The continuous modes do the same between moving bodies.
-enum class CollisionDetection { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 ZV_ENUM(CollisionDetection, Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative);
 
 /// Motions that a body may not make: positions along the world's axes, rotations about its own.
-enum class Freeze {
-  None = 0,
-  PositionX = 1,
-  PositionY = 2,
-  PositionZ = 4,
-  RotationX = 8,
-  RotationY = 16,
-  RotationZ = 32,
-  Position = 7,
-  Rotation = 56,
-  All = 63,
-};
-ZV_ENUM(Freeze, None, PositionX, PositionY, PositionZ, RotationX, RotationY, RotationZ, Position, Rotation, All);
+ZV_ENUM(Freeze, None = 0, PositionX = 1, PositionY = 2, PositionZ = 4, RotationX = 8, RotationY = 16, RotationZ = 32,
+        Position = 7, Rotation = 56, All = 63);
 ZV_FLAGS(Freeze);
 
 /// Lets physics move its object, with the colliders at and below it. Vectors are in world space unless said otherwise.

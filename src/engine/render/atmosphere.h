@@ -6,7 +6,6 @@
 
 namespace engine {
 
-enum class FogMode { Linear, Exponential, ExponentialSquared };
 ZV_ENUM(FogMode, Linear, Exponential, ExponentialSquared);
 
 /// How things fade with distance.

@@ -14,7 +14,6 @@ namespace engine {
 class RenderTexture;
 
 /// What a camera does to its viewport before it draws.
-enum class ClearMode { Sky, Color, DepthOnly, Nothing };
 ZV_ENUM(ClearMode, Sky, Color, DepthOnly, Nothing);
 
 /// What `Camera::CopyFrom` copies.

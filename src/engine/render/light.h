@@ -7,10 +7,8 @@
 
 namespace engine {
 
-enum class LightType { Directional, Point, Spot };
 ZV_ENUM(LightType, Directional, Point, Spot);
 
-enum class LightShadows { None, Hard, Soft };
 ZV_ENUM(LightShadows, None, Hard, Soft);
 
 /// A source of light that shines along its object's z axis.

@@ -9,17 +9,13 @@
 namespace engine {
 
 /// How a surface gets its colour. All kinds multiply the material's colour, the vertex colours and the texture.
-enum class Shading {
-  Lit,
-  Unlit,          ///< Exactly the colours given: no light and no tone mapping.
-  Glyph,          ///< Unlit; the texture's alpha, or its only channel, is coverage.
-  DistanceGlyph,  ///< Unlit; that channel is a signed distance with the edge at 0.5, and more inside.
-  Water,
-};
-ZV_ENUM(Shading, Lit, Unlit, Glyph, DistanceGlyph, Water);
+ZV_ENUM(Shading, Lit,
+        Unlit,          ///< Exactly the colours given: no light and no tone mapping.
+        Glyph,          ///< Unlit; the texture's alpha, or its only channel, is coverage.
+        DistanceGlyph,  ///< Unlit; that channel is a signed distance with the edge at 0.5, and more inside.
+        Water);
 
 /// How a surface meets what is behind it. The first two write depth and cast shadows.
-enum class Blend { Opaque, Cutout, Alpha, Additive };
 ZV_ENUM(Blend, Opaque, Cutout, Alpha, Additive);
 
 /// The look of a surface, from `materials/`. What is written to it shows in the next picture.

@@ -14,7 +14,8 @@ ZV_DESCRIBE(BlendShape, "") { ZV_FIELDS(name, positions, normals); }
 
 ZV_DESCRIBE(Mesh, "") {
   describe.LoadedFrom("meshes");
-  ZV_FIELDS(_shape, positions, normals, uvs, colors, indices, submeshes, parts, boneWeights, bindPoses, blendShapes);
+  ZV_FIELDS(_shape, positions, normals, uvs, colors, secondColors, indices, submeshes, parts, boneWeights, bindPoses,
+            blendShapes);
 }
 
 namespace {
@@ -50,6 +51,7 @@ void Mesh::Clear() {
   normals.Clear();
   uvs.Clear();
   colors.Clear();
+  secondColors.Clear();
   indices.Clear();
   submeshes.Clear();
   parts.Clear();
@@ -103,6 +105,8 @@ void Mesh::Append(const Mesh& other, int submesh, const Mat4& matrix, const Vec4
   normals.Resize(VertexCount());
   uvs.Resize(VertexCount());
   while (colors.Count() < VertexCount()) colors.Add(Vec4(1));
+  const bool hasSecondColors = !secondColors.IsEmpty() || !other.secondColors.IsEmpty();
+  while (hasSecondColors && secondColors.Count() < VertexCount()) secondColors.Add(Vec4(1));
 
   const glm::mat3 normalMatrix = NormalMatrix(matrix);
   std::vector<int> copies(other.VertexCount(), -1);
@@ -112,6 +116,7 @@ void Mesh::Append(const Mesh& other, int submesh, const Mat4& matrix, const Vec4
     normals.Add(Normalized(normalMatrix * ItemOr(other.normals, vertex, kUp)));
     uvs.Add(ItemOr(other.uvs, vertex, Vec2()));
     colors.Add(ItemOr(other.colors, vertex, Vec4(1)) * tint);
+    if (hasSecondColors) secondColors.Add(ItemOr(other.secondColors, vertex, Vec4(1)) * tint);
     return copies[vertex] = VertexCount() - 1;
   };
 

@@ -15,7 +15,6 @@ namespace engine {
 
 /// The built-in meshes, all about the origin and one unit across. The cylinder is two high; the quad faces -z; the
 /// plane faces up and is ten across.
-enum class MeshShape { Cube, Sphere, Cylinder, Quad, Plane };
 ZV_ENUM(MeshShape, Cube, Sphere, Cylinder, Quad, Plane);
 
 /// A run of a mesh's indices that is drawn with one material.
@@ -67,7 +66,10 @@ class Mesh : public Asset, public std::enable_shared_from_this<Mesh> {
   List<Vec3> positions;
   List<Vec3> normals;
   List<Vec2> uvs;     ///< The origin is a texture's bottom left.
-  List<Vec4> colors;  ///< Linear, with straight alpha: see `ToLinear`.
+  List<Vec4> colors;  ///< Linear, with straight alpha: see `ToLinear`. Wear, to a material that shows it.
+  /// The colours of a surface whose material shows wear (`_Wear`), which reads `colors` as the wear: heavy in red and
+  /// light in green, each 0 to 1.
+  List<Vec4> secondColors;
   List<int> indices;
   List<Submesh> submeshes;  ///< Empty for a single one of all indices.
   List<MeshPart> parts;     ///< Several may share a name; the indices outside them are always drawn.

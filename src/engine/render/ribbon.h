@@ -6,7 +6,6 @@
 namespace engine {
 
 /// How a texture runs along a line.
-enum class LineTextureMode { Stretch, Tile };
 ZV_ENUM(LineTextureMode, Stretch, Tile);
 
 /// The base of lines and trails: a band along points that turns its face to each camera.

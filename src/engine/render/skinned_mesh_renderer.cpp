@@ -6,7 +6,9 @@
 namespace engine {
 
 ZV_DESCRIBE(DetailLevel, "") { ZV_FIELDS(distance, mesh); }
-ZV_DESCRIBE(SkinnedMeshRenderer, "") { ZV_FIELDS(bones, rootBone, levels, hiddenParts, _blendShapeWeights); }
+ZV_DESCRIBE(SkinnedMeshRenderer, "") {
+  ZV_FIELDS(bones, rootBone, localBounds, levels, hiddenParts, _blendShapeWeights);
+}
 
 namespace {
 
@@ -112,6 +114,7 @@ void SkinnedMeshRenderer::Bend(const Pose& pose, Mesh& bent) {
   bent.normals.Resize(mesh.VertexCount());
   bent.uvs = mesh.uvs;
   bent.colors = mesh.colors;
+  bent.secondColors = mesh.secondColors;
   CopyShownIndices(mesh, pose.hiddenParts, bent);
 
   for (int shape = 0; shape < std::min(pose.weights.Count(), mesh.blendShapes.Count()); ++shape) {
@@ -157,6 +160,7 @@ void SkinnedMeshRenderer::MeasureBones(const Mesh& mesh) const {
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
+  if (localBounds.extents != kZero) return localBounds.Transformed((rootBone ? rootBone : Owner())->LocalToWorld());
   if (!SharedMesh() || !IsSkinned(*SharedMesh())) return MeshRenderer::WorldBounds();
   MeasureBones(*SharedMesh());
   const Pose pose = CurrentPose(SharedMesh());

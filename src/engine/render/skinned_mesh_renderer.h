@@ -22,6 +22,9 @@ class SkinnedMeshRenderer : public MeshRenderer {
   /// One for each bind pose; replace them freely. What hangs on a missing one follows the renderer's object.
   List<Ref<SceneObject>> bones;
   Ref<SceneObject> rootBone;  ///< The top of the skeleton, for those who rebind it.
+  /// In the space of `rootBone`, or of the renderer's object without one. While it has a size, culling takes this box
+  /// in place of following the bones.
+  Bounds localBounds;
   /// The names of the mesh's parts that are left out, at every level: what is covered need not be drawn.
   List<std::string> hiddenParts;
 

@@ -20,7 +20,6 @@ class zvObject;
 class zvRagdoll;
 
 /// How hard a hit on a part of a body counts. The health system weighs every bullet by it.
-enum class zvPhysiologyDamageTier { BODY, HEAD, EYE, LIMB, LIMB_SMALL, SHARK, PIG, PIG_RUMP };
 ZV_ENUM(zvPhysiologyDamageTier, BODY, HEAD, EYE, LIMB, LIMB_SMALL, SHARK, PIG, PIG_RUMP);
 
 using zvLimbDelegate = Event<>;
@@ -169,7 +168,6 @@ class zvBipedLimb : public zvLimb {
   Ref<SceneObject> bipedBoneTransfrom;
 };
 
-enum class zvFrogLimbType { HEAD, NECK, ARM_LEFT, ARM_RIGHT, SPINE, HIPS, LEG_LEFT, LEG_RIGHT };
 ZV_ENUM(zvFrogLimbType, HEAD, NECK, ARM_LEFT, ARM_RIGHT, SPINE, HIPS, LEG_LEFT, LEG_RIGHT);
 
 /// A frog's limb, whose kind says how much a hit on it hurts.

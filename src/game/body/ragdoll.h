@@ -16,8 +16,7 @@ class zvCharacterRig;
 class zvEyeBall;
 class zvPropItem;
 
-enum class zvRagdollEventType { FIRE = 1, BULLET, IMPACT, MESSAGE, COLLISION };
-ZV_ENUM(zvRagdollEventType, FIRE, BULLET, IMPACT, MESSAGE, COLLISION);
+ZV_ENUM(zvRagdollEventType, FIRE = 1, BULLET, IMPACT, MESSAGE, COLLISION);
 
 /// Something that happened to a ragdoll.
 struct zvRagdollEvent {

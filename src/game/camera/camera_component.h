@@ -8,7 +8,6 @@ class zvCameraGrip;
 class zvPlayer;
 class zvRenderSettings;
 
-enum class zvCameraType { SPECTATOR, PLAYER, PLAYER_OVERRIDE, FULLSCREEN_OVERRIDE, ARENA };
 ZV_ENUM(zvCameraType, SPECTATOR, PLAYER, PLAYER_OVERRIDE, FULLSCREEN_OVERRIDE, ARENA);
 
 /// A view that the camera manager ranks against the others for as long as it is activated.

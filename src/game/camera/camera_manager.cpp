@@ -8,11 +8,10 @@
 #include "game/camera/camera_render_profile.h"
 #include "game/camera/camera_zone_manager.h"
 #include "game/core/scenes/scene_loading.h"
+#include "game/core/singleton.h"
 
 namespace game {
 namespace {
-
-Static<Ref<zvCameraManager>> s_instance;
 
 bool IsRendering(const Ref<zvCameraComponent>& camera) {
   return camera && camera->IsActive() && camera->renderingEnabled();
@@ -41,12 +40,13 @@ ZV_DESCRIBE(zvCameraManager, "zvCamera") {
 }
 
 Ref<zvCameraManager> zvCameraManager::Instance() {
-  if (*s_instance) return *s_instance;
+  Ref<zvCameraManager>& cache = CachedManager<zvCameraManager>();
+  if (cache) return cache;
   LogInfo("getting camer manager");
-  return FindOrCreate(*s_instance, "zvCameraManager");
+  return FindManager(cache, {.create = "zvCameraManager"});
 }
 
-Ref<zvCameraManager> zvCameraManager::CheckInstance() { return *s_instance; }
+Ref<zvCameraManager> zvCameraManager::CheckInstance() { return CachedManager<zvCameraManager>(); }
 
 void zvCameraManager::Started() {
   constexpr Vec3 kEarthGravity{0, -9.81f, 0};

@@ -8,7 +8,6 @@ namespace game {
 
 class zvCameraGrip;
 
-enum class zvCameraRangeSetup { CAMERA_ONLY, CAMERA_WITH_NEAR, CAMERA_WITH_FAR, CAMERA_NEAR_AND_FAR };
 ZV_ENUM(zvCameraRangeSetup, CAMERA_ONLY, CAMERA_WITH_NEAR, CAMERA_WITH_FAR, CAMERA_NEAR_AND_FAR);
 
 /// A camera that draws one slice of another's view.

@@ -3,14 +3,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "game/camera/camera_manager.h"
+#include "game/core/singleton.h"
 #include "game/environment/zones/district.h"
 #include "game/environment/zones/render_zone.h"
 #include "game/environment/zones/zone_management.h"
 
 namespace game {
 namespace {
-
-Static<Ref<zvCameraRenderProfileManager>> s_instance;
 
 /// Where a quality lies on a group's curve.
 float CurveTime(zvQualityName quality) {
@@ -85,7 +84,7 @@ void zvCameraRenderProfile::ApplyTo(Camera& camera) {
 ZV_DESCRIBE(zvCameraRenderProfileManager, "zvCamera") { ZV_FIELDS(defaultProfile); }
 
 Ref<zvCameraRenderProfileManager> zvCameraRenderProfileManager::GetInstance() {
-  return FindOrCreate(*s_instance, "zvCameraRenderProfileManager");
+  return FindManager<zvCameraRenderProfileManager>({.create = "zvCameraRenderProfileManager"});
 }
 
 void zvCameraRenderProfileManager::EstablishQuality() {

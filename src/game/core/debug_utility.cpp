@@ -1,15 +1,14 @@
 #include "game/core/debug_utility.h"
 
 #include "engine/input/input.h"
+#include "game/core/singleton.h"
 
 namespace game {
 
 ZV_DESCRIBE(zvDebugUtility, "zvDebug") { ZV_FIELDS(marker); }
 
 Ref<zvDebugUtility> zvDebugUtility::Instance() {
-  static Static<Ref<zvDebugUtility>> s_instance;
-  Ref<zvDebugUtility>& instance = *s_instance;
-  if (!instance) instance = SceneObject::Create("zvDebugUtility")->Add<zvDebugUtility>();
+  const auto instance = FindManager<zvDebugUtility>({.byType = false, .create = "zvDebugUtility"});
   if (!instance->marker) instance->marker = Load<SceneObject>("debug/marker");
   return instance;
 }

@@ -4,7 +4,6 @@
 
 namespace game {
 
-enum class zvSeasonDefinition { NONE, XMAS, HALLOWEEN, LUNAR_NEW_YEAR, VALENTINES, EASTER };
 ZV_ENUM(zvSeasonDefinition, NONE, XMAS, HALLOWEEN, LUNAR_NEW_YEAR, VALENTINES, EASTER);
 
 /// Tells the times of the year from the device's local date.

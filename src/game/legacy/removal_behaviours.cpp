@@ -36,15 +36,6 @@ constexpr float kFallDrag = 5;
 constexpr float kFallAngularDrag = 1;
 constexpr int kSleepsToKill = 2;  ///< It goes on the pass after this many sleeping ones in a row.
 
-/// Seconds to the next pass of every rest watch. After its first look, each watch passes on a shared beat of game time:
-/// the pieces of a pile that came from several breaks, a moment apart, then see the pile as it lay before any of them
-/// sinks, and go together.
-float UntilNextPass() {
-  constexpr double kLate = 0.05;  ///< Seconds: a watch woken a hair before its beat is not due again at once.
-  const double now = Clock::Now();
-  return static_cast<float>((std::floor((now + kLate) / kWatchInterval) + 1) * kWatchInterval - now);
-}
-
 /// Where a rest watch last saw its body.
 struct Sighting {
   Vec3 position;
@@ -53,9 +44,7 @@ struct Sighting {
 };
 
 /// Whether the body rests at this pass of a watch. A body that sleeps rests; so does one that has not moved since the
-/// last pass. A neighbour that drops out of the world wakes the pieces it touched, and as pieces of one smash start
-/// their watches together, it does so just before their own passes: were waking enough to restart the count, each
-/// piece that goes would hold its neighbours back for another three passes.
+/// last pass.
 bool Rests(const RigidBody& body, Sighting& last) {
   constexpr float kStill = 0.01f;  ///< Metres.
   constexpr float kStillDegrees = 2;
@@ -64,6 +53,9 @@ bool Rests(const RigidBody& body, Sighting& last) {
   last = {body.Position(), body.Rotation(), true};
   return body.IsSleeping() || unmoved;
 }
+
+/// Every watch that has started, so that one that lets its body go can find its neighbours.
+Static<List<Ref<zvAutoDestroyObject>>> s_watches;
 
 /// Lets every body of `object` fall through the world.
 void LetFall(const Ref<SceneObject>& object) {
@@ -80,6 +72,8 @@ void LetFall(const Ref<SceneObject>& object) {
 
 void zvAutoDestroyObject::Started() {
   body = Get<RigidBody>();
+  s_watches->RemoveWhere([](const Ref<zvAutoDestroyObject>& watch) { return !watch; });
+  s_watches->Add(this);
   Start(BeginProcess());
 }
 
@@ -110,7 +104,7 @@ Routine zvAutoDestroyObject::checkDeletion() {
     co_await NextFrame();
     co_return;
   }
-  int sleeps = 0;
+  _sleeps = 0;
   Sighting last;
   while (isActive) {
     if (hasBouyancy) {
@@ -121,9 +115,9 @@ Routine zvAutoDestroyObject::checkDeletion() {
     } else {
       const Ref<RigidBody> own = Get<RigidBody>();
       if (own && Rests(*own, last)) {
-        if (++sleeps > kSleepsToKill) Kill();
+        if (++_sleeps > kSleepsToKill) Kill();
       } else {
-        sleeps = 0;
+        _sleeps = 0;
       }
       if (Owner()->Position().y < minY) {
         Kill();
@@ -131,7 +125,7 @@ Routine zvAutoDestroyObject::checkDeletion() {
       }
     }
     if (CheckFullTime()) Kill();
-    co_await Seconds(UntilNextPass());
+    co_await Seconds(kWatchInterval);
   }
 }
 
@@ -140,8 +134,18 @@ bool zvAutoDestroyObject::CheckFullTime() const {
 }
 
 void zvAutoDestroyObject::Kill() {
+  // The pieces of one smash rest against each other, and each that falls out wakes those it held, whose count of
+  // resting passes would then start again. So a piece takes along the neighbours that were due to go at their next
+  // pass, and a pile goes together.
+  constexpr float kNeighbourReach = 1.5f;  ///< Metres.
   isActive = false;
   if (!isFalling) Start(fallOut());
+  for (const Ref<zvAutoDestroyObject>& watch : List<Ref<zvAutoDestroyObject>>(*s_watches)) {
+    if (watch && watch != this && watch->isActive && watch->_sleeps >= kSleepsToKill &&
+        Distance(watch->Owner()->Position(), Owner()->Position()) < kNeighbourReach) {
+      watch->Kill();
+    }
+  }
 }
 
 Routine zvAutoDestroyObject::fallOut() {
@@ -191,7 +195,7 @@ Routine DestroyedObject::checkDeletion() {
       isFalling = false;
       Destroy(Owner(), kLastSecond);
     }
-    co_await Seconds(UntilNextPass());
+    co_await Seconds(kWatchInterval);
   }
 }
 

@@ -37,6 +37,8 @@ class zvAutoDestroyObject : public Component {
   Routine checkDeletion();
   Routine fallOut();
   void Kill();
+
+  int _sleeps = 0;  ///< Resting passes in a row.
 };
 
 /// The older twin of `zvAutoDestroyObject`, without its floating and lifetime rules.

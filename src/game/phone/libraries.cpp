@@ -1,25 +1,18 @@
 #include "game/phone/libraries.h"
 
+#include "game/core/singleton.h"
 #include "game/save/profiles/save_data_manager.h"
 
 namespace game {
 
 namespace {
 
-Static<Ref<zvExpressionLibrary>> s_expressions;
-Static<Ref<zvTipsLibrary>> s_tips;
-
-/// The stored one, one in the scenes, or one on an object of that name, which is kept across loads.
+/// The cached one, one in the scenes, or one on an object of that name.
 template <class Library>
-Ref<Library> FindOrMake(Ref<Library>& stored, std::string_view objectName) {
-  if (!stored) stored = FindInScenes<Library>();
-  if (!stored) {
-    Ref<SceneObject> holder = World::Get().FindByName(objectName);
-    if (!holder) holder = SceneObject::Create(std::string(objectName));
-    stored = holder->template GetOrAdd<Library>();
-  }
-  stored->init();
-  return stored;
+Ref<Library> FindOrMake(std::string_view objectName) {
+  const auto library = FindManager<Library>({.byName = objectName, .create = objectName});
+  library->init();
+  return library;
 }
 
 }  // namespace
@@ -28,7 +21,7 @@ ZV_DESCRIBE(zvExpressionLibrary, "zvDereruz.vPhone") {}
 ZV_DESCRIBE(zvTipsLibrary, "zvDereruz.vPhone") { ZV_FIELDS(currentTask); }
 
 Ref<zvExpressionLibrary> zvExpressionLibrary::GetInstance() {
-  return FindOrMake(*s_expressions, "_zvExpressionLibrary");
+  return FindOrMake<zvExpressionLibrary>("_zvExpressionLibrary");
 }
 
 void zvExpressionLibrary::init() {
@@ -61,7 +54,7 @@ int zvExpressionLibrary::GetExpressionId(std::string_view animId) const {
   return profile ? profile->style : 0;
 }
 
-Ref<zvTipsLibrary> zvTipsLibrary::GetInstance() { return FindOrMake(*s_tips, "_zvTipsLibrary"); }
+Ref<zvTipsLibrary> zvTipsLibrary::GetInstance() { return FindOrMake<zvTipsLibrary>("_zvTipsLibrary"); }
 
 void zvTipsLibrary::init() {
   if (std::exchange(isInited, true)) return;

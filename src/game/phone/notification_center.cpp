@@ -1,12 +1,11 @@
 #include "game/phone/notification_center.h"
 
+#include "game/core/singleton.h"
 #include "game/save/profiles/save_data_manager.h"
 
 namespace game {
 
 namespace {
-
-Static<Ref<zvOSNotificationCenter>> s_instance;
 
 constexpr std::string_view kPublic = "publicmessages";
 constexpr std::string_view kInbox = "messages";
@@ -17,15 +16,10 @@ constexpr int kSavedPlayers = 4;
 ZV_DESCRIBE(zvOSNotificationCenter, "zvDereruz.vPhone") { ZV_FIELDS(isInited); }
 
 Ref<zvOSNotificationCenter> zvOSNotificationCenter::GetInstance() {
-  if (!*s_instance) *s_instance = FindInScenes<zvOSNotificationCenter>();
-  if (!*s_instance) {
-    Ref<SceneObject> holder = World::Get().FindByName("zvOSNotificationCenter");
-    if (!holder) holder = SceneObject::Create("zvOSNotificationCenter");
-    *s_instance = holder->GetOrAdd<zvOSNotificationCenter>();
-    World::Get().KeepAcrossLoads(holder);
-  }
-  (*s_instance)->init();
-  return *s_instance;
+  constexpr std::string_view kObjectName = "zvOSNotificationCenter";
+  const auto center = FindManager<zvOSNotificationCenter>({.byName = kObjectName, .create = kObjectName, .keep = true});
+  center->init();
+  return center;
 }
 
 void zvOSNotificationCenter::init() {

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
+#include "game/core/singleton.h"
 
 namespace game {
 
@@ -29,13 +30,11 @@ float MouseGain() {
 }  // namespace
 
 Ref<zvButtonControls> zvButtonControls::GetInstance() {
-  if (*s_instance) return *s_instance;
-  constexpr const char* kObjectName = "zvControllerManager";
+  Ref<zvButtonControls>& cache = CachedManager<zvButtonControls>();
+  if (cache) return cache;
+  constexpr std::string_view kObjectName = "zvControllerManager";
   LogInfo("CONTROLLER INITIALIZATION");
-  Ref<SceneObject> object = World::Get().FindByName(kObjectName);
-  if (!object) object = SceneObject::Create(kObjectName);
-  World::Get().KeepAcrossLoads(object);
-  return *s_instance = object->GetOrAdd<zvButtonControls>();
+  return FindManager(cache, {.byType = false, .byName = kObjectName, .create = kObjectName, .keep = true});
 }
 
 Ref<InputDevice> zvButtonControls::GetInputDevice(int player) {

@@ -68,8 +68,6 @@ class zvButtonControls : public Component {
   bool Held(int player, Control control) const { return Ask(player, control, &Button::IsHeld); }
   bool Down(int player, Control control) const { return Ask(player, control, &Button::WasPressed); }
   bool Ask(int player, Control control, bool (Button::*state)() const) const;
-
-  static inline Static<Ref<zvButtonControls>> s_instance;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/core/scenes/scene_loading.h"
+#include "game/core/singleton.h"
 #include "game/players/player.h"
 #include "game/players/touch/screen_input.h"
 #include "game/save/save_system.h"
@@ -20,14 +21,14 @@ ZV_DESCRIBE(zvPlayerManagement, "zvPlayers") {
 ZV_DESCRIBE(zvPlayerManagementV2, "zvPlayersV2") {}
 
 Ref<zvPlayerManagement> zvPlayerManagement::Instance() {
-  if (*s_instance) return *s_instance;
-  *s_instance = FindInScenes<zvPlayerManagement>();
-  if (*s_instance) {
-    (*s_instance)->Init();
+  Ref<zvPlayerManagement>& cache = CachedManager<zvPlayerManagement>();
+  if (cache) return cache;
+  if (FindManager(cache, {})) {
+    cache->Init();
   } else {
     LogWarning("NO PLAYER MANAGEMENT FOUND NEEDS TO BE IN EACH SCENE PLEASE ");
   }
-  return *s_instance;
+  return cache;
 }
 
 void zvPlayerManagement::Init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/singleton.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ class zvPlayerManagement : public Component {
   /// Empty, after a warning, when the scenes hold none.
   static Ref<zvPlayerManagement> Instance();
   /// Whether `Instance` has found one; this does not search.
-  static bool IsFound() { return static_cast<bool>(*s_instance); }
+  static bool IsFound() { return static_cast<bool>(CachedManager<zvPlayerManagement>()); }
 
   // How many may play.
 
@@ -148,8 +149,6 @@ class zvPlayerManagement : public Component {
   void GiveUniversalControls(const Ref<zvPlayer>& player);
 
   void GatherSpawnLocations();
-
-  static inline Static<Ref<zvPlayerManagement>> s_instance;
 
   Ref<zvPlayer> _universalPlayer;
   Ref<zvPlayer> _keyboardPlayer;

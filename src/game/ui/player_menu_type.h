@@ -5,7 +5,6 @@
 namespace game {
 
 /// The kind of menu that a scene gives its players.
-enum class zvPlayerMenuType { NONE, PHONE, INGAME, CHARACTER_SELECT, PARTY, GAMES, LOCKDOWN };
 ZV_ENUM(zvPlayerMenuType, NONE, PHONE, INGAME, CHARACTER_SELECT, PARTY, GAMES, LOCKDOWN);
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 
 using enum zvWRAPSAssetVisualStyle;
 
-ZV_DESCRIBE(zvWRAPSAssetSkin, "zvWRAPS") { ZV_FIELDS(skin, useRootBone, rootBoneName, boneData); }
+ZV_DESCRIBE(zvWRAPSAssetSkin, "zvWRAPS") { ZV_FIELDS(skin, useRootBone, rootBoneName, bounds, boneData); }
 ZV_DESCRIBE(zvWRAPSAssetSolid, "zvWRAPS") { ZV_FIELDS(visual, childRenderer); }
 ZV_DESCRIBE(zvWRAPSAssetCollectionEntry, "zvWRAPS") { ZV_FIELDS(renderer, matID); }
 ZV_DESCRIBE(zvWRAPSAssetCollection, "zvWRAPS") { ZV_FIELDS(entries); }
@@ -51,6 +51,7 @@ void zvWRAPSAsset::CollectSkin() {
   if (!skin.skin) skin.skin = Get<SkinnedMeshRenderer>();
   if (!skin.skin) return;
   skin.boneData = skin.skin->bones;
+  skin.bounds = skin.skin->localBounds;
   if (!skin.skin->rootBone) return;
   skin.rootBoneName = skin.skin->rootBone->Name();
   skin.useRootBone = true;
@@ -65,6 +66,7 @@ void zvWRAPSAsset::AssignToRig(Ref<zvCharacterRig> rig) {
     skin.skin->bones = rig->GetDisplayBoneList(skin.boneData);
     const Ref<SceneObject> named = rig->GetBoneByName(skin.rootBoneName);
     if (skin.useRootBone) skin.skin->rootBone = named ? named : rig->rootBone;
+    skin.skin->localBounds = skin.bounds;
   }
   OnAssignToRig(rig);
 }

@@ -15,7 +15,6 @@ class zvCharacterRig;
 class zvWRAPSAssembler;
 class zvWRAPSFile;
 
-enum class zvWRAPSAssetVisualStyle { NONE, SKIN, SOLID, COLLECTION };
 ZV_ENUM(zvWRAPSAssetVisualStyle, NONE, SKIN, SOLID, COLLECTION);
 
 /// A mesh that follows the rig's bones.
@@ -25,6 +24,7 @@ struct zvWRAPSAssetSkin {
   Ref<SkinnedMeshRenderer> skin;  ///< The one on the piece's object, unless given.
   bool useRootBone = false;
   std::string rootBoneName;
+  Bounds bounds;                    ///< The skin's own local bounds, given back to it on each rig.
   List<Ref<SceneObject>> boneData;  ///< The bones that it was made on. A rig's bones of the same names replace them.
 };
 

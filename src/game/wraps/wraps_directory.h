@@ -14,18 +14,8 @@ class zvWRAPSCostumeLibrary;
 class zvWRAPSDefinition;
 class zvWRAPSLibrary;
 
-enum class zvRigType {
-  ANY = 0,
-  Frog = 1,
-  Pig = 2,
-  Alligator = 4,
-  Shark = 8,
-  Bear = 16,
-  Shark_old = 32,
-  Snowman = 64,
-  Worm = 128
-};
-ZV_ENUM(zvRigType, ANY, Frog, Pig, Alligator, Shark, Bear, Shark_old, Snowman, Worm);
+ZV_ENUM(zvRigType, ANY = 0, Frog = 1, Pig = 2, Alligator = 4, Shark = 8, Bear = 16, Shark_old = 32, Snowman = 64,
+        Worm = 128);
 ZV_FLAGS(zvRigType);
 
 /// A rig's template, under the rig's name.

@@ -1,5 +1,6 @@
 #include "game/wraps/wraps_manager.h"
 
+#include "game/core/singleton.h"
 #include "game/wraps/wraps_definition.h"
 #include "game/wraps/wraps_directory.h"
 #include "game/wraps/wraps_file.h"
@@ -12,13 +13,13 @@ ZV_DESCRIBE(zvWRAPSManager, "zvWRAPS") {
 }
 
 Ref<zvWRAPSManager> zvWRAPSManager::instance() {
-  if (!*s_instance) *s_instance = FindInScenes<zvWRAPSManager>();
-  if (*s_instance) {
-    (*s_instance)->Init();
+  const auto manager = FindManager<zvWRAPSManager>({});
+  if (manager) {
+    manager->Init();
   } else {
     LogError("WRAPS MANAGER REQUESTED BEFORE AVAILABLE");
   }
-  return *s_instance;
+  return manager;
 }
 
 void zvWRAPSManager::Init() {

@@ -61,7 +61,6 @@ class zvWRAPSManager : public Component {
   static Ref<zvWRAPSDirectory> DirectoryOf(zvCreatureType type);
   static bool IsListed(Ref<zvWRAPSDefinition> Self::*list, std::string_view assetId);
 
-  static inline Static<Ref<zvWRAPSManager>> s_instance;
   bool _inited = false;
 };
 

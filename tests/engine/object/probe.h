@@ -13,8 +13,7 @@ class Greeter {
   virtual std::string Greeting() const = 0;
 };
 
-enum class Mood { CALM = 1, CROSS = 2, SLEEPY = 4 };
-ZV_ENUM(Mood, CALM, CROSS, SLEEPY);
+ZV_ENUM(Mood, CALM = 1, CROSS = 2, SLEEPY = 4);
 ZV_FLAGS(Mood);
 
 struct Stop {

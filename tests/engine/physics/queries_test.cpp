@@ -1,3 +1,4 @@
+#include "engine/object/layer_guard.h"
 #include "engine/render/mesh_renderer.h"
 #include "physics_test.h"
 
@@ -77,6 +78,64 @@ TEST_F(QueriesTest, MasksAndTriggersChooseAndHitsComeNearestFirst) {
   EXPECT_EQ(CastRay(kZero, kForward, kInfinity, LayerMask::Only(0), QueryTriggers::Ignore)->collider, far);
   EXPECT_FALSE(CastRay(kZero, kZero));
   EXPECT_EQ(StaticColliders(kDefaultQueryLayers), List<Ref<Collider>>{far});
+}
+
+TEST_F(QueriesTest, AQueryCanLeaveOutABodyOrAnObjectsColliders) {
+  const Ref<RigidBody> near = Crate({0, 0, 3});
+  Place<BoxCollider>({0, 0, 2}, kOne, near->Owner());  // A second collider of the same body, further on.
+  const Ref<Collider> wall = Block({0, 0, 9});
+  const Ref<Collider> post = Block({0, 0, 12});
+
+  EXPECT_EQ(CastRay(kZero, kForward)->body, near);
+  struct Case {
+    LeaveOut leaveOut;
+    Ref<Collider> first;
+    int hits;
+  };
+  const Case cases[] = {{{}, near->Get<Collider>(), 4},
+                        {{.body = near}, wall, 2},
+                        {{.object = near->Owner()}, wall, 2},
+                        {{.object = wall->Owner()}, near->Get<Collider>(), 3}};
+  for (const auto& [leaveOut, first, hits] : cases) {
+    EXPECT_EQ(CastRay(kZero, kForward, kInfinity, kDefaultQueryLayers, QueryTriggers::Default, leaveOut)->collider,
+              first);
+    EXPECT_EQ(
+        CastSphereAll(kZero, 0.1f, kForward, kInfinity, kDefaultQueryLayers, QueryTriggers::Default, leaveOut).Count(),
+        hits);
+  }
+  EXPECT_EQ(OverlapBox({0, 0, 4}, Vec3(1.5f), kIdentity, kDefaultQueryLayers, QueryTriggers::Default, {.body = near}),
+            List<Ref<Collider>>{});
+  EXPECT_EQ(OverlapSphere({0, 0, 12}, 1, kDefaultQueryLayers, QueryTriggers::Default, {.body = near}),
+            List<Ref<Collider>>{post});
+}
+
+TEST_F(QueriesTest, ObjectsMovedToALayerForACastGoBackOnEveryPath) {
+  const Ref<BoxCollider> block = Block({0, 0, 3});
+  const Ref<SceneObject> owner = block->Owner();
+  const int own = LayerByName("UI");
+  owner->SetLayer(own);
+  const auto castHidden = [&](bool leaveEarly) {
+    LayerGuard hidden(kIgnoreRaycastLayer);
+    hidden.Move(owner);
+    hidden.Move(owner);  // Twice, as when an object holds two of the colliders moved.
+    EXPECT_FALSE(CastRay(kZero, kForward, kInfinity, LayerMask::All() & ~LayerMask::Only(kIgnoreRaycastLayer)));
+    if (leaveEarly) throw std::runtime_error("a fault in the middle of the cast");
+  };
+  castHidden(false);
+  EXPECT_EQ(owner->Layer(), own);
+  EXPECT_ANY_THROW(castHidden(true));
+  EXPECT_EQ(owner->Layer(), own);
+
+  // A layer to go back to may be given; an object gone by then is passed over.
+  LayerGuard hidden(kIgnoreRaycastLayer);
+  hidden.Move(owner, 0);
+  hidden.Restore();
+  EXPECT_EQ(owner->Layer(), 0);
+  hidden.Move(owner);
+  Destroy(owner);
+  RunFrames(1);
+  hidden.Restore();
+  EXPECT_FALSE(owner);
 }
 
 TEST_F(QueriesTest, SweepsThatStartAtASurface) {

@@ -149,6 +149,26 @@ TEST_F(RendererTest, AMeshWrittenInPlayShowsAndABrokenOneIsLeftOut) {
   EXPECT_EQ(DrawCalls(), 0);
 }
 
+TEST_F(RendererTest, AWornSurfaceTakesItsSecondColoursAndShowsTheFirstAsWear) {
+  const Ref<MeshRenderer> box = AddBox(kZero, kWhite);
+  const Ref<Mesh> mesh = box->OwnMesh();
+  mesh->colors.Resize(mesh->VertexCount());
+  mesh->secondColors.Resize(mesh->VertexCount());
+  for (Vec4& paint : mesh->secondColors) paint = Vec4(0, 0, 0, 1);
+  mesh->Changed();
+  unlit->SetFloat("_Wear", 1);
+  EXPECT_TRUE(LooksLike(Seen(kZero), kBlack)) << "black paint, unmarked";
+  const std::tuple<Vec4, std::string_view> marks[] = {{{0, 1, 0, 1}, "light"}, {{1, 0, 0, 1}, "heavy"}};
+  for (const auto& [mark, kind] : marks) {
+    for (Vec4& wear : mesh->colors) wear = mark;
+    mesh->Changed();
+    const Color seen = Seen(kZero);
+    EXPECT_GT(seen.r + seen.g + seen.b, 0.3f) << kind << " wear shows on black paint";
+  }
+  unlit->SetFloat("_Wear", 0);
+  EXPECT_TRUE(LooksLike(Seen(kZero), kRed)) << "other materials take the first colours as ever";
+}
+
 TEST_F(RendererTest, TransparentThingsBlendFromFarToNearUnlessOrdered) {
   unlit->blend = Blend::Alpha;
   AddBox({0, 0, -3}, WithAlpha(kRed, 0.5f));

@@ -14,6 +14,7 @@
 #include "game/avatar/detection/interaction_focus_selectors.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
+#include "game/avatar/entities/avatar_instance_spawner.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/avatar/entities/ipacs_manager.h"
 #include "game/avatar/entities/playable_avatar_world_location.h"
@@ -23,17 +24,21 @@
 #include "game/core/objects/object.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/mechanics/object_impact_placement.h"
+#include "game/npc/bots/bot.h"
 #include "game/npc/bots/health_manager.h"
 #include "game/npc/bots/limbic_system.h"
 #include "game/npc/bots/location_data.h"
 #include "game/players/player.h"
 #include "game/props/avatar_prop_manager.h"
+#include "game/props/faps/faps_identity.h"
 #include "game/props/prop_item.h"
 #include "game/save/achievements/achievement_object.h"
 #include "game/save/collectables/collectable_identity.h"
 #include "game/save/collectables/collectable_spawner.h"
 #include "game/save/saved_information.h"
 #include "game/save/saved_world.h"
+#include "game/wraps/rigs/character_rig_manager.h"
+#include "game/wraps/rigs/rig_options.h"
 #include "game/wraps/worn/wraps_saddle_controller.h"
 #include "support/engine_test.h"
 
@@ -118,6 +123,51 @@ TEST_F(Entities, TheWornListIsTheAnatomyThenTheOutfitThenTheSavedCostume) {
   entity->InputCustomData("casual", "");
   EXPECT_EQ(entity->CreateWRAPSList(), (List<std::string>{"skin_green", "eyes", "t_shirt_red", "top_hat"}));
   EXPECT_EQ(entity->startWRAPSList, entity->currentWRAPSList);
+}
+
+TEST_F(Entities, AnInstanceSpawnerMakesABotAsItIsToldOnTheGroundOfItsSavedPlace) {
+  for (const auto* managers : {"managers/wraps", "managers/items", "managers/players"}) {
+    Spawn(fmt::format(R"({{"template": "{}"}})", managers));
+  }
+  Spawn(R"({"components": {"zvAvatarEntityManager": {}, "zvBotManager": {}}})");
+  Spawn(R"({"layer": "Terrain", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}})");
+  const auto profile = Profile("townsfolk_a");
+  profile->anatomy = {"skin_green", "eyes"};
+  auto best = std::make_shared<zvIPACSAvatarUniform>();
+  best->name = "best";
+  best->outfit = {"top_hat"};
+  profile->outfits.Add(best);
+  const auto entity = zvAvatarEntity::GetEntity(profile);
+  entity->data.pos = Vec3(3, 0.6f, 4);
+  entity->data.look = Vec3(1, 0.5f, 0);
+  const auto role = MakeAsset<zvIPACSAvatarRole>();
+  const auto rig = MakeAsset<zvRigOptions>();
+  const auto spawner = Spawn(R"({"position": [-6, 0, 0], "components": {"zvAvatarInstanceSpawner": {
+      "outfitName": "best", "spawnController": "standing_controller", "applyRigOptions": true},
+      "zvFAPSSpawnInfo": {"source": "desk"}}})")
+                           ->Get<zvAvatarInstanceSpawner>();
+  spawner->profile = profile;
+  spawner->role = role;
+  spawner->rigOptions = rig;
+  ASSERT_TRUE(RunUntil([&] { return !spawner->isLoading; }, 5)) << "once the scenes are in";
+
+  const auto avatar = spawner->spawnedAvatar;
+  ASSERT_TRUE(avatar) << "spawned once the managers were there";
+  EXPECT_TRUE(spawner->hasAvatar);
+  EXPECT_LT(Distance(avatar->Owner()->Position(), Vec3(3, 0.1f, 4)), 1e-3f)
+      << "a little over the floor, not where saved";
+  EXPECT_LT(Distance(avatar->Owner()->Forward(), kRight), 1e-3f) << "looking level along the saved look";
+  EXPECT_TRUE(avatar->rigManager()->startWRAPSList.Contains("top_hat")) << "in the outfit it was told";
+  EXPECT_EQ(entity->activeRole(), role);
+  EXPECT_EQ(avatar->rigManager()->rigOptions, rig);
+  const auto bot = avatar->bot();
+  ASSERT_TRUE(bot);
+  EXPECT_EQ(bot->instanceSpawner, spawner);
+  EXPECT_EQ(spawner->botIdentity, bot->identity);
+  const auto info = avatar->Get<zvFAPSSpawnInfo>();
+  ASSERT_TRUE(info) << "the avatar was placed under what placed its spawner";
+  EXPECT_EQ(info->parentSpawnInfo(), spawner->spawnInfo());
+  EXPECT_EQ(info->source, "desk");
 }
 
 TEST_F(Entities, OnlyPersistentCharactersAreRemembered) {

@@ -32,7 +32,7 @@ TEST_F(Scenes, BadEntriesOfAProfileAreSkipped) {
   WriteContent("scenes/barn.json", R"({"objects": [{"name": "barn"}]})");
   WriteContent("data/farm.json", R"({"type": "zvSceneProfileData", "loadSets": [
       null,
-      {"scenes": [{"sceneFile": "missing"}, {"sceneFile": "shed"}]},
+      {"scenes": [{"sceneFile": "missing"}, {"sceneFile": "shed", "enabled": false}]},
       {"scenes": [{"sceneFile": "shed"}]},
       {"scenes": [{"sceneFile": "barn"}], "allowOnMobile": false},
       {"scenes": [{"sceneFile": "barn"}], "limitedSeason": true, "season": "LUNAR_NEW_YEAR"}]})");
@@ -45,6 +45,7 @@ TEST_F(Scenes, BadEntriesOfAProfileAreSkipped) {
   EXPECT_EQ(World::Get().Scenes().Count(), 2);
   EXPECT_EQ(CountLogged("cannot load missing"), 1);
   EXPECT_EQ(CountLogged("already loaded level shed"), 1);
+  EXPECT_EQ(CountLogged("unknown field"), 0);
 }
 
 TEST_F(Scenes, ASceneWithoutACompilerStillLoadsForTwoSeconds) {

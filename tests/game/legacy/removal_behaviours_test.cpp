@@ -1,5 +1,7 @@
 #include "game/legacy/removal_behaviours.h"
 
+#include <cmath>
+
 #include "play/world_object_test.h"
 
 namespace game {
@@ -23,6 +25,20 @@ TEST_F(RemovalBehaviours, APieceThatGoesDoesNotHoldBackTheOnesBesideIt) {
   EXPECT_FALSE(RunUntil(gone, 14)) << "three passes of rest come first";
   // Three passes of 5 s, then some seconds to sink out of sight; three passes more would be 30 s.
   EXPECT_TRUE(RunUntil(gone, 8)) << "both go together";
+}
+
+TEST_F(RemovalBehaviours, AWatchLooksFiveSecondsAfterItsOwnLastLookWhateverTheClockSays) {
+  constexpr double kWatch = 5;
+  AddGround();
+  // Start half-way between two multiples of the watch, so that a beat kept by the clock would come early.
+  RunSeconds(std::fmod(kWatch * 1.5 - std::fmod(Clock::Now(), kWatch), kWatch));
+  const auto piece = Spawn(R"({"position": [0, 0.25, 0], "components": {"RigidBody": {},
+      "BoxCollider": {"size": 0.5}, "zvAutoDestroyObject": {}}})")
+                         ->Get<zvAutoDestroyObject>();
+  const double start = Clock::Now();
+  // Its first look finds it new; the next three find it at rest, and the third of those lets it go.
+  ASSERT_TRUE(RunUntil([&] { return !piece->isActive; }, 20));
+  EXPECT_NEAR(Clock::Now() - start, 3 * kWatch, 0.1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
+#include "game/core/scenes/scene_navigator.h"
 #include "game/phone/home_screen.h"
 #include "game/phone/notification_center.h"
 #include "game/phone/os_notification.h"
@@ -203,6 +204,72 @@ TEST_F(PhoneOS, ACommandToggleFiresOncePerChangeAndAPlainOneNever) {
   plain->SyncVariable();
   EXPECT_FALSE(plain->isOn) << "the page's refresh turns a plain toggle off";
   EXPECT_EQ(CountLogged("phone action os:mute"), 1);
+}
+
+TEST_F(PhoneOS, EveryRowColoursItsTextsAndBackgroundBySelectionAndASwitchShowsItsSprite) {
+  const Ref<Sprite> on = Load<Sprite>("touch/fart"), off = Load<Sprite>("touch/aim");
+  const auto row = [&](std::string_view kind) {
+    const auto made = Spawn(fmt::format(R"({{"layer": "UI", "components": {{"{}": {{}}}}, "children": [
+        {{"name": "title", "components": {{"Text": {{}}}}}}, {{"name": "description", "components": {{"Text": {{}}}}}},
+        {{"name": "bg", "components": {{"Image": {{}}}}}}, {{"name": "switch", "components": {{"Image": {{}}}}}}]}})",
+                                        kind))
+                          ->Get<zvOSRow>();
+    made->titleDisplay = made->Owner()->Find("title")->Get<Text>();
+    made->descriptionDisplay = made->Owner()->Find("description")->Get<Text>();
+    made->bg = made->Owner()->Find("bg")->Get<Image>();
+    made->selectedTextColor = kRed;
+    made->selectedDescriptionColor = kGreen;
+    made->unSelectedBgColor = kBlue;
+    if (const auto switchRow = made.As<zvOSSwitchRow>()) {
+      switchRow->toggle = made->Owner()->Find("switch")->Get<Image>();
+      switchRow->onSprite = on;
+      switchRow->offSprite = off;
+    }
+    return made;
+  };
+  for (const std::string_view kind : {"zvOSVariableToggle", "zvOSRadioElement", "zvOSVariableSlider"}) {
+    SCOPED_TRACE(kind);
+    const auto made = row(kind);
+    const auto selectable = made.As<IOSSelectable>();
+    ASSERT_TRUE(selectable);
+    selectable->SetSelected();
+    EXPECT_EQ(made->titleDisplay->color, kRed);
+    EXPECT_EQ(made->descriptionDisplay->color, kGreen);
+    EXPECT_EQ(made->bg->color, kWhite);
+    selectable->SetUnselected();
+    EXPECT_EQ(made->titleDisplay->color, kBlack);
+    EXPECT_EQ(made->bg->color, kBlue);
+  }
+  const auto toggle = row("zvOSVariableToggle").As<zvOSVariableToggle>();
+  toggle->SetOn();
+  EXPECT_EQ(toggle->toggle->GetSprite(), on);
+  toggle->SetOff();
+  EXPECT_EQ(toggle->toggle->GetSprite(), off);
+  const auto element = row("zvOSRadioElement").As<zvOSRadioElement>();
+  element->SetOn();
+  EXPECT_EQ(element->toggle->GetSprite(), on);
+}
+
+TEST_F(PhoneOS, EachTripLeadsToItsScene) {
+  expectContentProblems = true;  // Some trips name scenes that this build lacks.
+  const std::pair<std::string, std::string> trips[] = {
+      {"navigation", "ZQ_Title_Screen"},
+      {"quit", "LastScene"},
+      {"hideout_multiplayerIOS", zvSceneNavigator::voveriz()},
+      {"hideout_touch", zvSceneNavigator::voveriz()},
+      {"hideout", zvSceneNavigator::voveriz()},
+      {"voverizshire", zvSceneNavigator::voveriz()},
+      {"sewer", "Sewer_Core"},
+      {"restart", zvSceneNavigator::ActiveSceneName()},
+      {"fartgym", ""},
+      {"bail", ""},
+      {"V2_MainMenu", "V2_MainMenu"},
+  };
+  for (const auto& [trip, scene] : trips) {
+    zvSceneNavigator::Instance()->targetScene.clear();
+    phone->ProcessAction("nav", trip);
+    EXPECT_EQ(zvSceneNavigator::Instance()->targetScene, scene) << trip;
+  }
 }
 
 TEST_F(PhoneOS, ARadioGroupKeepsOneOptionOn) {

@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/vehicles/car/common_tools.h"
@@ -119,6 +121,24 @@ TEST_F(VanPhysics, SettlesPullsAwayAndTurnsAtSpeedWithoutRollingOver) {
   EXPECT_GT(std::abs(body->AngularVelocity().y), 0.3f) << "it is turning";
 }
 
+TEST_F(CarPhysics, ItsOwnCastsSeeThroughItAndLeaveEachColliderOnItsLayer) {
+  // A second shape on the body's object, as a car built of several has.
+  const auto twin = Spawn(R"({"template": "vehicles/car", "position": [10, 0.3, -550],
+                              "components": {"SphereCollider": {"radius": 0.5}}})")
+                        ->Get<VehicleController>();
+  RunSeconds(1);
+  std::vector<std::pair<Ref<SceneObject>, int>> layers;
+  for (const auto& collider : twin->Owner()->GetAllInChildren<Collider>()) {
+    layers.emplace_back(collider->Owner(), collider->Owner()->Layer());
+    EXPECT_NE(collider->Owner()->Layer(), kIgnoreRaycastLayer) << collider->Owner()->Name();
+  }
+  const Vec3 above = twin->Owner()->Position() + 5.0f * kUp;
+  const LayerMask everything = LayerMask::All() & ~LayerMask::Only(kIgnoreRaycastLayer);
+  EXPECT_NEAR(twin->RaycastOthers(above, above - 10.0f * kUp, everything).y, 0, 0.01f) << "the road, under the car";
+  EXPECT_NEAR(twin->SphereRaycastOthers(above, kDown, 0.1f, 10, everything), above.y - 0.1f, 0.01f);
+  for (const auto& [object, layer] : layers) EXPECT_EQ(object->Layer(), layer) << object->Name();
+}
+
 TEST_F(CarPhysics, ReportsAWallAsOneAveragedImpact) {
   car->processContacts = true;
   int reports = 0;
@@ -136,12 +156,14 @@ TEST_F(CarPhysics, ReportsAWallAsOneAveragedImpact) {
   EXPECT_EQ(VehicleController::current(), nullptr);
 }
 
-TEST_F(CarPhysics, AWallDentsTheBodyWithinItsLimit) {
+TEST_F(CarPhysics, AWallDentsTheBodyWithinItsLimitAndPaintsTheDamageIntoItsVertexColours) {
   const auto damage = car->Get<VehicleDamage>();
   const auto mesh = car->Owner()->Find("body")->Get<MeshRenderer>()->OwnMesh();
   const List<Vec3> before = mesh->positions;
-  const List<Vec4> paintBefore = mesh->colors;
-  ASSERT_EQ(paintBefore.Count(), before.Count()) << "the body's colours are in its vertices";
+  const List<Vec4> paint = mesh->secondColors;
+  ASSERT_EQ(mesh->colors.Count(), before.Count()) << "the damage channels are in its vertices";
+  ASSERT_EQ(paint.Count(), before.Count()) << "and the paint beside them";
+  for (const Vec4& colour : mesh->colors) ASSERT_EQ(Vec2(colour.r, colour.g), Vec2(0)) << "a new car is undamaged";
   Spawn(R"({"layer": "Building", "position": [0, 1, -520], "scale": [20, 2, 1], "components": {"BoxCollider": {}}})");
   car->throttleInput = 1;
   EXPECT_TRUE(RunUntil([&] { return damage->meshDamage() > 0; }, 10));
@@ -150,25 +172,25 @@ TEST_F(CarPhysics, AWallDentsTheBodyWithinItsLimit) {
   EXPECT_GT(furthest, 0.01f) << "dented";
   EXPECT_LE(furthest, damage->maxDisplacement + 1e-4f);
 
-  // The damage darkens the paint where it struck, and never turns it another colour.
-  int darker = 0;
-  for (int i = 0; i < paintBefore.Count(); ++i) {
+  // Heavy damage is red and light green, each from 0 to 1, and only where the body moved; the paint stays as it was.
+  int marked = 0;
+  for (int i = 0; i < before.Count(); ++i) {
     const Vec4 now = mesh->colors[i];
-    const Vec4 was = paintBefore[i];
-    for (int channel = 0; channel < 3; ++channel) {
-      ASSERT_LE(now[channel], was[channel] + 1e-5f) << "vertex " << i << " lost its colour";
-      ASSERT_NEAR(now[channel] * was[(channel + 1) % 3], now[(channel + 1) % 3] * was[channel], 1e-5f)
-          << "vertex " << i << " changed its hue";
+    ASSERT_TRUE(now.r >= 0 && now.r <= 1 && now.g >= 0 && now.g <= 1) << "vertex " << i;
+    ASSERT_FALSE(now.r > 0 && now.g > 0) << "vertex " << i << " is heavy or light, not both";
+    if (now.r > 0 || now.g > 0) {
+      ++marked;
+      ASSERT_GT(Distance(before[i], mesh->positions[i]), 0) << "vertex " << i << " was not struck";
     }
-    if (now.r + now.g + now.b < was.r + was.g + was.b - 0.01f) ++darker;
   }
-  EXPECT_GT(darker, 0) << "the dent shows";
+  EXPECT_GT(marked, 0) << "the dent is painted";
+  EXPECT_EQ(mesh->secondColors, paint);
   damage->FillChannel();
-  EXPECT_LT(mesh->colors[0].r, paintBefore[0].r) << "a wreck is dark all over";
+  for (const Vec4& colour : mesh->colors) ASSERT_EQ(colour.r, 1) << "a wreck is heavily damaged all over";
 
   damage->SetEnabled(false);
   EXPECT_EQ(mesh->positions, before) << "a disabled car is whole again";
-  EXPECT_EQ(mesh->colors, paintBefore) << "and its paint too";
+  for (const Vec4& colour : mesh->colors) ASSERT_EQ(Vec2(colour.r, colour.g), Vec2(0)) << "and unmarked";
 }
 
 TEST(CommonTools, BiasBendsTheLineThroughItsMiddle) {

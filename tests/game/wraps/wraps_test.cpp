@@ -140,6 +140,21 @@ TEST_F(Dressing, ATransitionCarriesTheSkinFromOnePoseToTheOther) {
   EXPECT_EQ(skin->bones, rigs->homeRig->bones);
 }
 
+TEST_F(Dressing, ASkinTakesItsOwnBoundsAlongToEachRig) {
+  MakeFrog({});
+  const auto piece = assembler->anatomy[0].assets[0];
+  const auto skin = piece->skin.skin;
+  const Bounds own{{0, 0.4f, 0}, {0.5f, 0.6f, 0.4f}};
+  skin->localBounds = own;
+  piece->CollectData();
+  skin->localBounds = {};
+  rigs->SetRigByName("frog_main");
+  assembler->AssignToRig(rigs->activeRig);
+  EXPECT_EQ(skin->localBounds, own);
+  const auto space = skin->rootBone ? skin->rootBone : skin->Owner();
+  EXPECT_EQ(skin->WorldBounds(), own.Transformed(space->LocalToWorld())) << "culled by that box";
+}
+
 TEST_F(Dressing, AHeadPopsOnEveryRigUnlessItIsReplaced) {
   MakeFrog({});
   int pops = 0;

@@ -44,6 +44,21 @@ void ReadLook(const tinygltf::Material& source, Material& material) {
   if (source.extensions.contains("KHR_materials_unlit")) material.shading = Shading::Unlit;
 }
 
+/// Named numbers, given in the material's `extras` as {"floats": {"_Wear": 1}}. Answers whether there were any.
+bool ReadFloats(const tinygltf::Value& extras, Material& material) {
+  if (!extras.IsObject() || !extras.Has("floats")) return false;
+  const tinygltf::Value& floats = extras.Get("floats");
+  if (!floats.IsObject()) return false;
+  bool any = false;
+  for (const std::string& name : floats.Keys()) {
+    const tinygltf::Value& value = floats.Get(name);
+    if (!value.IsNumber()) continue;
+    material.SetFloat(name, static_cast<float>(value.GetNumberAsDouble()));
+    any = true;
+  }
+  return any;
+}
+
 bool IsPlain(const Material& material) {
   return material.color == kWhite && material.emission == kBlack && material.gloss == 0 && !material.doubleSided &&
          material.blend == Blend::Opaque && material.shading == Shading::Lit && !material.texture;
@@ -57,11 +72,12 @@ std::vector<Ref<Material>> ReadGltfMaterials(const GltfFile& file, Model& model)
   for (const tinygltf::Material& source : file.Document().materials) {
     Material& material = model.AddPart<Material>(source.name);
     ReadLook(source, material);
+    const bool named = ReadFloats(source.extras, material);
     if (const int index = source.pbrMetallicRoughness.baseColorTexture.index; index >= 0) {
       if (!textures.contains(index)) textures[index] = ReadTexture(file, index, model);
       material.texture = textures[index];
     }
-    materials.push_back(IsPlain(material) ? Material::Plain() : &material);
+    materials.push_back(IsPlain(material) && !named ? Material::Plain() : &material);
   }
   return materials;
 }

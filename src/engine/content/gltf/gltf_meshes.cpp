@@ -24,6 +24,7 @@ class PrimitiveReader {
     ReadNormals();
     Append(_mesh.uvs, Attribute(_source.attributes, "TEXCOORD_0", 2), [](Vec4 uv) { return Vec2(uv.x, 1 - uv.y); });
     Append(_mesh.colors, Attribute(_source.attributes, "COLOR_0", 3), std::identity(), Vec4(1));
+    Append(_mesh.secondColors, Attribute(_source.attributes, "COLOR_1", 3), std::identity(), Vec4(1));
     ReadBoneWeights();
     for (int index = 0; index < _mesh.blendShapes.Count(); ++index) ReadBlendShape(index);
   }

@@ -47,6 +47,15 @@ void GpuAssets::Upload(const Mesh& mesh, GpuMesh& copy) {
   PointAt(kNormalAttribute, 3, offsetof(Vertex, normal));
   PointAt(kUvAttribute, 2, offsetof(Vertex, uv));
   PointAt(kColorAttribute, 4, offsetof(Vertex, color));
+  if (mesh.secondColors.Count() == mesh.VertexCount() && mesh.VertexCount() > 0) {
+    glBindBuffer(GL_ARRAY_BUFFER, copy.secondColors);
+    glBufferData(GL_ARRAY_BUFFER, mesh.secondColors.Count() * sizeof(Vec4), mesh.secondColors.Data(), usage);
+    glEnableVertexAttribArray(kSecondColorAttribute);
+    glVertexAttribPointer(kSecondColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4), nullptr);
+  } else {
+    // Then the shaders read the value that the painter sets for all: white.
+    glDisableVertexAttribArray(kSecondColorAttribute);
+  }
   for (GLuint index = 0; index < kInstanceAttributeCount; ++index) {
     glEnableVertexAttribArray(kInstanceAttributes + index);
     glVertexAttribDivisor(kInstanceAttributes + index, 1);

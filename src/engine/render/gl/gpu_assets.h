@@ -10,7 +10,14 @@
 namespace engine {
 
 /// The places of a vertex's data in the shaders.
-enum Attribute : GLuint { kPositionAttribute, kNormalAttribute, kUvAttribute, kColorAttribute, kInstanceAttributes };
+enum Attribute : GLuint {
+  kPositionAttribute,
+  kNormalAttribute,
+  kUvAttribute,
+  kColorAttribute,
+  kInstanceAttributes,
+  kSecondColorAttribute = kInstanceAttributes + 4,  ///< After the four numbers of each instance.
+};
 
 /// The graphics card's copies of meshes and textures, made when first drawn and renewed when the originals change.
 class GpuAssets {
@@ -32,6 +39,7 @@ class GpuAssets {
     GlVertexArray array;
     GlBuffer vertices;
     GlBuffer indices;
+    GlBuffer secondColors;  ///< Only for a mesh that has them: most do not.
     uint32_t version = 0;
   };
 

@@ -43,6 +43,7 @@ void SetScissor(const Rect& pixels) {
 ItemPainter::ItemPainter(GpuAssets& assets) : _assets(assets) {
   _noise.EditPixels() = MakeNoiseTile();
   _assets.Bind(_noise, kNoiseUnit);
+  glVertexAttrib4f(kSecondColorAttribute, 1, 1, 1, 1);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
 }
@@ -115,6 +116,7 @@ ShaderVariant ItemPainter::VariantFor(const DrawList::Entry& entry) const {
 
   variant.name = material.shading == Shading::Water ? "water" : "surface";
   variant.distanceField = material.shading == Shading::DistanceGlyph;
+  variant.worn = material.shading != Shading::Water && material.GetFloat("_Wear") > 0;
   variant.foggy = material.fog && _pass->foggy;
   variant.additive = material.blend == Blend::Additive;
   variant.opaque = !material.IsTransparent();

@@ -19,6 +19,7 @@ std::string SourceOf(const ShaderVariant& variant, GLenum stage) {
       {"DISTANCE_FIELD", variant.distanceField},
       {"CUTOUT", variant.cutout},
       {"DISSOLVES", variant.dissolves},
+      {"WORN", variant.worn},
       {"GLOSSY", variant.glossy},
       {"FOGGY", variant.foggy},
       {"ADDITIVE", variant.additive},

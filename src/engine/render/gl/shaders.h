@@ -20,6 +20,7 @@ struct ShaderVariant {
   bool distanceField = false;
   bool cutout = false;
   bool dissolves = false;
+  bool worn = false;
   bool glossy = false;
   bool foggy = false;
   bool additive = false;

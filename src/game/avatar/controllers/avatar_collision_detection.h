@@ -9,7 +9,6 @@ class zvAvatarController;
 class zvObject;
 
 /// What an avatar ran into: a world object, a body without one, or scenery.
-enum class zvCollisionType { OBJECT, BODY, SURFACE };
 ZV_ENUM(zvCollisionType, OBJECT, BODY, SURFACE);
 
 /// One contact of an avatar, or one entry into its trigger.

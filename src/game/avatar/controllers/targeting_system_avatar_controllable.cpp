@@ -61,10 +61,11 @@ void zvTargetingSystemAvatarControllable::SetTargetPositionForAvatar(const Ref<z
 
   SetTargetPosition(origin + direction * maxClipDistance);
   float nearest = maxClipDistance;
-  for (const RayHit& hit : CastRayAll(origin, direction, maxClipDistance, targetLayers)) {
+  // A camera far behind sees its own avatar past arm's length, and a gun aimed there would turn on its holder.
+  const LeaveOut ownAvatar{.object = avatar->Owner()};
+  for (const RayHit& hit :
+       CastRayAll(origin, direction, maxClipDistance, targetLayers, QueryTriggers::Default, ownAvatar)) {
     if (hit.distance >= nearest || hit.distance <= minClipDistance || IsHeldProp(hit)) continue;
-    // A camera far behind sees its own avatar past arm's length, and a gun aimed there would turn on its holder.
-    if (hit.collider && hit.collider->Owner()->IsWithin(avatar->Owner())) continue;
     nearest = hit.distance;
     SetTargetPosition(hit.point);
   }

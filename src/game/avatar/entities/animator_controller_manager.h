@@ -8,7 +8,6 @@
 namespace game {
 
 /// What an animation machine of the older catalogue is for.
-enum class zvAnimatorStyle { STANDING, REVIVING, LOCOMOTION, ATTACK };
 ZV_ENUM(zvAnimatorStyle, STANDING, REVIVING, LOCOMOTION, ATTACK);
 
 /// The machine of one style.

@@ -8,7 +8,6 @@
 namespace game {
 
 /// What an animation machine is for.
-enum class zvIPACSAnimatorStyle { STANDING, REVIVING, LOCOMOTION, ATTACK };
 ZV_ENUM(zvIPACSAnimatorStyle, STANDING, REVIVING, LOCOMOTION, ATTACK);
 
 /// A named variation of a style.

@@ -10,7 +10,6 @@ class zvAvatar;
 class zvIPACSAnimationControllerProfile;
 
 /// What a mutation does to those it takes.
-enum class zvIPACSAvatarMutationType { ZOMBIE, PURGE, LOVE };
 ZV_ENUM(zvIPACSAvatarMutationType, ZOMBIE, PURGE, LOVE);
 
 /// Something that a character can be turned into: a costume, and a way to move.

@@ -13,29 +13,13 @@ class zvIPACSAvatarRole;
 class zvMEDSProfile;
 
 /// What an outfit takes off before it is put on.
-enum class zvIPACSOutfitConditions {
-  Default = 0,
-  RemoveGlasses = 1,
-  RemoveMask = 2,
-  ForceMaskOn = 4,
-  ReplaceAnatomy = 8,
-  ReplaceAll = 16,
-  ReplaceHeadgear = 32,
-};
-ZV_ENUM(zvIPACSOutfitConditions, Default, RemoveGlasses, RemoveMask, ForceMaskOn, ReplaceAnatomy, ReplaceAll,
-        ReplaceHeadgear);
+ZV_ENUM(zvIPACSOutfitConditions, Default = 0, RemoveGlasses = 1, RemoveMask = 2, ForceMaskOn = 4, ReplaceAnatomy = 8,
+        ReplaceAll = 16, ReplaceHeadgear = 32);
 ZV_FLAGS(zvIPACSOutfitConditions);
 
 /// Which kinds of worn things a full costume replaces.
-enum class zvIPACSAvatarFullCostumeConditions {
-  nothing = 0,
-  replaceAnatomy = 1,
-  replaceGarments = 2,
-  replaceAccessories = 4,
-  replacePhyisiology = 8,
-};
-ZV_ENUM(zvIPACSAvatarFullCostumeConditions, nothing, replaceAnatomy, replaceGarments, replaceAccessories,
-        replacePhyisiology);
+ZV_ENUM(zvIPACSAvatarFullCostumeConditions, nothing = 0, replaceAnatomy = 1, replaceGarments = 2,
+        replaceAccessories = 4, replacePhyisiology = 8);
 ZV_FLAGS(zvIPACSAvatarFullCostumeConditions);
 
 /// A named set of worn things, with what it takes off.
@@ -148,16 +132,6 @@ class zvIPACSAvatarProfile : public zvScriptableObject {
 };
 
 /// A job, with its uniform.
-enum class zvIPACSAvatarRoleType {
-  CONSTRUCTION,
-  CLEANING_STAFF,
-  VOZAROZA_COFFEE_STAFF,
-  FANTASY_BAZAAR_STAFF,
-  POST_OFFICE_STAFF,
-  POLICE,
-  SADDLE,
-  ROBBER,
-};
 ZV_ENUM(zvIPACSAvatarRoleType, CONSTRUCTION, CLEANING_STAFF, VOZAROZA_COFFEE_STAFF, FANTASY_BAZAAR_STAFF,
         POST_OFFICE_STAFF, POLICE, SADDLE, ROBBER);
 

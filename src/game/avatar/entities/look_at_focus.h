@@ -5,7 +5,6 @@
 namespace game {
 
 /// What a character is looking at.
-enum class zvLookFocusStyle { NONE, CAMERA, AIM, POI, MOVEMENT };
 ZV_ENUM(zvLookFocusStyle, NONE, CAMERA, AIM, POI, MOVEMENT);
 
 /// How far each part of the body turns to look, and when a camera is worth looking at.

@@ -3,6 +3,7 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/controller_ids.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
@@ -40,13 +41,25 @@ bool ManagersAreThere() {
          zvFAPSManager::IsFound() && zvAvatarEntityManager::IsFound();
 }
 
-/// Level and of length 1, or zero when it points straight up or down.
-Vec3 Heading(const Vec3& look) {
+}  // namespace
+
+Vec3 zvAvatarSpawner::LevelHeading(const Vec3& look) {
   const Vec3 level(look.x, 0, look.z);
   return Length(level) > kLeastHeading ? Normalized(level) : Vec3(0);
 }
 
-}  // namespace
+void zvAvatarSpawner::SendHome(const Ref<zvAvatar>& avatar, std::string_view controller) const {
+  const Ref<zvAvatarControllerManager> controllers = avatar ? avatar->controllerManager() : nullptr;
+  if (!controllers) return;
+  controllers->SetActiveController(controller);
+  const Ref<zvAvatarController> active = controllers->activeController;
+  const Ref<RigidBody> body = active ? active->Get<RigidBody>() : nullptr;
+  if (!body) return;
+  body->SetKinematic(true);
+  body->SetPosition(Owner()->Position());
+  body->SetRotation(Owner()->Rotation());
+  body->SetKinematic(false);
+}
 
 Vec3 zvAvatarSpawner::PositionToGround(const Vec3& spawnPosition) {
   const auto hits = zvCasting::GetFloorAtPositionDetailed(spawnPosition + kGroundRise * kUp, -kUp, kGroundReach);
@@ -124,7 +137,7 @@ void zvPlayableAvatarWorldLocation::CreateAvatarInScene() {
     LogInfo("saved position is allowed");
     if (saved != Vec3(0)) {
       position = saved;
-      const Vec3 heading = Heading(entity->savedLook());
+      const Vec3 heading = LevelHeading(entity->savedLook());
       rotation = heading == Vec3(0) ? kIdentity : LookRotation(heading, kUp);
     }
     position = PositionToGround(position);
@@ -155,16 +168,7 @@ void zvPlayableAvatarWorldLocation::CreateAvatarInScene() {
 
 void zvPlayableAvatarWorldLocation::SetToSpawnPosition(const Ref<zvAvatar>& avatar) {
   LogError("SET TO SPAWN POSITION AFTER RESPAWN");
-  const Ref<zvAvatarControllerManager> controllers = avatar ? avatar->controllerManager() : nullptr;
-  if (!controllers) return;
-  controllers->SetActiveController("warp_projectile_controller");
-  const Ref<zvAvatarController> active = controllers->activeController;
-  const Ref<RigidBody> body = active ? active->Get<RigidBody>() : nullptr;
-  if (!body) return;
-  body->SetKinematic(true);
-  body->SetPosition(Owner()->Position());
-  body->SetRotation(Owner()->Rotation());
-  body->SetKinematic(false);
+  SendHome(avatar, kWarpProjectileController);
 }
 
 bool zvPlayableAvatarWorldLocation::IsLeftToUs() const {

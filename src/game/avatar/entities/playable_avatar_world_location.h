@@ -37,6 +37,10 @@ class zvAvatarSpawner : public Component {
   /// Makes the creature's template there, with a hub; empty without a template.
   Ref<zvAvatar> CreateCreature(const Ref<zvIPACSAvatarProfile>& avatarProfile, const Vec3& position,
                                const Quat& rotation);
+  /// Level and of length 1, or zero when `look` points straight up or down.
+  static Vec3 LevelHeading(const Vec3& look);
+  /// Moves the avatar's body here by way of that controller.
+  void SendHome(const Ref<zvAvatar>& avatar, std::string_view controller) const;
 };
 
 /// The home of a playable character: it spawns it where it was saved, drives it while nobody plays it, and is where

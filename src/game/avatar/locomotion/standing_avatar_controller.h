@@ -14,7 +14,6 @@ struct zvStandingInput {
 };
 
 /// Whether a standing avatar is still getting up.
-enum class zvStandingAnimatorState { REVIVE, STANDING };
 ZV_ENUM(zvStandingAnimatorState, REVIVE, STANDING);
 
 /// Keeps an avatar standing where it is: it gets up from the ground first, idles in changing styles, hands a

@@ -42,7 +42,6 @@ struct zvJumpSettings {
 };
 
 /// Which state machine a walking avatar runs.
-enum class zvWalkingAnimatorState { WALKING, STRAFE, RAGDOLL, STANDING, FIGHTING, RUNNING };
 ZV_ENUM(zvWalkingAnimatorState, WALKING, STRAFE, RAGDOLL, STANDING, FIGHTING, RUNNING);
 
 /// A character that walks, runs and sprints under its own control. Every jump launches it into the ragdoll, and so

@@ -11,7 +11,6 @@ class zvBodyHelper;
 class zvJawClamp;
 class zvSharkJawImpactDetection;
 
-enum class zvCharacterJawState { OPEN, CLOSED, ATTACK, BITE };
 ZV_ENUM(zvCharacterJawState, OPEN, CLOSED, ATTACK, BITE);
 
 /// The jaws of a biting creature: they open and shut a mouth bone, bite, and hold what they caught.

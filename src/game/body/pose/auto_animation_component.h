@@ -117,11 +117,8 @@ class zvAutoAnimationTemplate : public zvAutoAnimationComponent {
   void EndAnimation() override { Base::EndAnimation(); }
 };
 
-enum class zvLocalYOYOAxis { X, Y, Z };
 ZV_ENUM(zvLocalYOYOAxis, X, Y, Z);
-enum class zvLocalPunchAxis { X, Y, Z };
 ZV_ENUM(zvLocalPunchAxis, X, Y, Z);
-enum class zvSpinDirection { CLOCKWISE, ANTICLOCKWISE };
 ZV_ENUM(zvSpinDirection, CLOCKWISE, ANTICLOCKWISE);
 
 /// Bobs along one of its own axes between two distances.

@@ -116,7 +116,6 @@ class zvPamphletBlendShapeController : public zvBlendShapeController {
   void Frame() override;
 };
 
-enum class zvLightBeamParam { HEIGHT, SIZE, SIZE_X, SIZE_Z, SHRINK, SPREAD };
 ZV_ENUM(zvLightBeamParam, HEIGHT, SIZE, SIZE_X, SIZE_Z, SHRINK, SPREAD);
 
 /// Drives one parameter of a light beam.

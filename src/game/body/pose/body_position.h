@@ -114,8 +114,7 @@ class zvConnectionPosition : public Component {
   ZV_TYPE(zvConnectionPosition, Component);
 };
 
-enum class zvBodyEventType { IMPACT = 1 };
-ZV_ENUM(zvBodyEventType, IMPACT);
+ZV_ENUM(zvBodyEventType, IMPACT = 1);
 
 /// Something that a body animation does at a point of its progress.
 struct zvBodyAnimationEvent {

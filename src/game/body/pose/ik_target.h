@@ -6,7 +6,6 @@
 namespace game {
 
 /// A joint whose direction of bending can be steered.
-enum class zvIKBendGoal { LEFTELBOW, RIGHTELBOW, LEFTKNEE, RIGHTKNEE };
 ZV_ENUM(zvIKBendGoal, LEFTELBOW, RIGHTELBOW, LEFTKNEE, RIGHTKNEE);
 
 /// A pose to be reached, and how strongly.

@@ -9,21 +9,6 @@ class zvFacePosition;
 class zvHandPosition;
 
 /// The thirteen targets of a body pose. The last four are the bend goals of the elbows and knees.
-enum class zvBodyPoseDataType {
-  BODY,
-  LEFTSHOULDER,
-  RIGHTSHOULDER,
-  LEFTHAND,
-  RIGHTHAND,
-  LEFTTHIGH,
-  RIGHTTHIGH,
-  LEFTFOOT,
-  RIGHTFOOT,
-  LEFTELBOW,
-  RIGHTELBOW,
-  LEFTKNEE,
-  RIGHTKNEE
-};
 ZV_ENUM(zvBodyPoseDataType, BODY, LEFTSHOULDER, RIGHTSHOULDER, LEFTHAND, RIGHTHAND, LEFTTHIGH, RIGHTTHIGH, LEFTFOOT,
         RIGHTFOOT, LEFTELBOW, RIGHTELBOW, LEFTKNEE, RIGHTKNEE);
 

@@ -202,7 +202,7 @@ Vec3 zvFollowVehicleAvatarCameraController::KeepOutOfVehicle(const Vec3& look, c
 
 void zvFollowVehicleAvatarCameraController::UpdateCameraInside() {
   constexpr float kEaseRate = 5;  // Share of the difference a second.
-  const float ease = Clamp(kEaseRate * Clock::Delta(), 0.0f, 1.0f);
+  const float ease = Clamp01(kEaseRate * Clock::Delta());
   zoomPitch = lerpPitch ? zoomPitch + (zoomPitchTarget - zoomPitch) * ease : zoomPitchTarget;
   zoomYaw = lerpYaw ? zoomYaw + (zoomYawTarget - zoomYaw) * ease : zoomYawTarget;
 

@@ -9,8 +9,7 @@ namespace game {
 class zvAvatarTarget;
 
 /// The two views of a vehicle's camera.
-enum class zvVehicleCameraState { FOLLOW = 0, INSIDE = 1 };
-ZV_ENUM(zvVehicleCameraState, FOLLOW, INSIDE);
+ZV_ENUM(zvVehicleCameraState, FOLLOW = 0, INSIDE = 1);
 
 /// One view in a vehicle camera's list of styles.
 struct zvCameraControlStyle {

@@ -9,7 +9,6 @@ namespace game {
 
 class zvNADSObject;
 
-enum class zvNADSFileType { World, Inventory };
 ZV_ENUM(zvNADSFileType, World, Inventory);
 
 /// The catalogue entry of a counter.

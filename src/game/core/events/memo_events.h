@@ -8,11 +8,9 @@ namespace game {
 
 class zvPropItem;
 
-enum class zvMEMOActionEventType { DEFAULT = 1, PICKUP, HOLSTER, COLLECT, FART, EMOTION, CHANGE };
-ZV_ENUM(zvMEMOActionEventType, DEFAULT, PICKUP, HOLSTER, COLLECT, FART, EMOTION, CHANGE);
+ZV_ENUM(zvMEMOActionEventType, DEFAULT = 1, PICKUP, HOLSTER, COLLECT, FART, EMOTION, CHANGE);
 
-enum class zvMEMOLocationEventType { DEFAULT = 1, IMPACT, EXPLOSIVEIMPACT };
-ZV_ENUM(zvMEMOLocationEventType, DEFAULT, IMPACT, EXPLOSIVEIMPACT);
+ZV_ENUM(zvMEMOLocationEventType, DEFAULT = 1, IMPACT, EXPLOSIVEIMPACT);
 
 /// News of something that happened to an avatar. Make one on the stack, adjust it, and dispatch it.
 struct zvMEMOEvent {

@@ -8,7 +8,6 @@ namespace game {
 class zvSimpleWaterPhysics;
 
 /// How much work goes into keeping something afloat.
-enum class zvLODWaterState { FULL_WATER_PHYSICS, SIMPLE_WATER_PHYSICS, KINEMATIC_WATER_PHYSICS, NO_WATER_PHYSICS };
 ZV_ENUM(zvLODWaterState, FULL_WATER_PHYSICS, SIMPLE_WATER_PHYSICS, KINEMATIC_WATER_PHYSICS, NO_WATER_PHYSICS);
 
 /// The water physics of one level of detail.

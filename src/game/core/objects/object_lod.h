@@ -5,7 +5,6 @@
 namespace game {
 
 /// The farthest level of detail at which a part is still shown.
-enum class zvLODCulling { SMALL, MEDIUM, LARGE, NONE };
 ZV_ENUM(zvLODCulling, SMALL, MEDIUM, LARGE, NONE);
 
 /// A band of distances from the camera. Content gives the percentages of the cull distance; the rest follows.

@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-Static<Ref<zvObjectManager>> s_instance;
-
 bool IsGone(const Ref<zvObject>& obj) { return !obj; }
 
 }  // namespace
@@ -19,7 +17,7 @@ ZV_DESCRIBE(zvObjectManager, "zvSystem") {
   ZV_FIELDS(maxProcessPerFrame);
 }
 
-Ref<zvObjectManager> zvObjectManager::Instance() { return FindOrCreate(*s_instance, "zvObjectManager"); }
+Ref<zvObjectManager> zvObjectManager::Instance() { return FindManager<zvObjectManager>({.create = "zvObjectManager"}); }
 
 bool zvObjectManager::HasFlag(const Ref<zvObject>& obj, zvObjectType flag) { return obj && obj->IsOfType(flag); }
 
@@ -31,6 +29,7 @@ void zvObjectManager::RegisterObject(const Ref<zvObject>& obj) {
   zvObjectManager& self = *Instance();
   obj->id = ++self._nextId;
   (obj->culled ? self._culledRegisteredObjects : self._activeRegisteredObjects).AddUnique(obj);
+  self.objectCount = self._activeRegisteredObjects.Count();
   self._objectsById[obj->id] = obj;
   self.AddObjectToGroups(obj);
 }
@@ -58,6 +57,7 @@ void zvObjectManager::UnRegisterObject(const Ref<zvObject>& obj) {
   }
   zvObjectManager& self = *Instance();
   if (!self._activeRegisteredObjects.Remove(obj)) self._culledRegisteredObjects.Remove(obj);
+  self.objectCount = self._activeRegisteredObjects.Count();
   self._objectsById.erase(obj->id);
   // From all groups: a creature may no longer be as portable as it was when it came.
   for (auto& [type, group] : self._objectsByType) group.Remove(obj);

@@ -55,8 +55,8 @@ class zvObjectManager : public Component {
 
   int maxProcessPerFrame = 30;  ///< Status checks for each of the two lists.
 
-  /// How many are not culled.
-  int objectCount() const { return _activeRegisteredObjects.Count(); }
+  /// How many were not culled when one last came or went: a cull leaves it as it was.
+  int objectCount = 0;
 
  protected:
   void LateFrame() override;

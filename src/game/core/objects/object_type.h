@@ -5,18 +5,8 @@
 namespace game {
 
 /// What a world object is. Any combination may be authored.
-enum class zvObjectType {
-  Default = 0,
-  Body = 1,
-  Floating = 2,
-  Vehicle = 4,
-  PhysicsSystem = 8,
-  Portable = 16,
-  Interactive = 32,
-  Creature = 64,
-  POI = 128,
-};
-ZV_ENUM(zvObjectType, Default, Body, Floating, Vehicle, PhysicsSystem, Portable, Interactive, Creature, POI);
+ZV_ENUM(zvObjectType, Default = 0, Body = 1, Floating = 2, Vehicle = 4, PhysicsSystem = 8, Portable = 16,
+        Interactive = 32, Creature = 64, POI = 128);
 ZV_FLAGS(zvObjectType);
 
 }  // namespace game

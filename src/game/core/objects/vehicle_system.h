@@ -8,7 +8,6 @@ namespace game {
 class zvAvatarController;
 
 /// `BODY` is parked. `DESTROYED` is final.
-enum class zvVehicleActiveState { NONE, ACTIVE, BODY, DESTROYED };
 ZV_ENUM(zvVehicleActiveState, NONE, ACTIVE, BODY, DESTROYED);
 
 /// The facet of a vehicle, which shows the parts and runs the behaviours that go with being parked, driven or wrecked.

@@ -6,7 +6,6 @@
 namespace game {
 
 /// From the cheapest to the best, which is the reverse of the engine's levels.
-enum class zvQualityName { Potato, LowFi, Great, Frogtastic, Ultron };
 ZV_ENUM(zvQualityName, Potato, LowFi, Great, Frogtastic, Ultron);
 
 /// Watches the engine's quality level, and offers the settings panels their choices of picture.

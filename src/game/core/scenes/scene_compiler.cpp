@@ -3,13 +3,12 @@
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/core/scenes/scene_profile_data.h"
+#include "game/core/singleton.h"
 #include "game/save/save_system.h"
 
 namespace game {
 
 namespace {
-
-Static<Ref<zvSceneCompiler>> s_instance;
 
 /// Every world has flat water, except the blood world on the best quality tier.
 void ChooseWaterSettings() {
@@ -30,10 +29,7 @@ ZV_DESCRIBE(zvSceneCompiler, "zvScene") {
   ZV_FIELDS(useMultipleSceneProfileData, sceneProfileDatas, ignoreLoading, positionTarget, sofaSprite);
 }
 
-Ref<zvSceneCompiler> zvSceneCompiler::Instance() {
-  if (!*s_instance) *s_instance = FindInScenes<zvSceneCompiler>();
-  return *s_instance;
-}
+Ref<zvSceneCompiler> zvSceneCompiler::Instance() { return FindManager<zvSceneCompiler>({}); }
 
 bool zvSceneCompiler::IsLoading() {
   const auto compiler = Instance();

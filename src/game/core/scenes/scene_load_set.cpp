@@ -5,7 +5,7 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvSceneField, "zvScene") { ZV_FIELDS(sceneName, sceneFile); }
+ZV_DESCRIBE(zvSceneField, "zvScene") { ZV_FIELDS(enabled, sceneName, sceneFile); }
 
 ZV_DESCRIBE(zvSceneLoadSet, "zvScene") {
   ZV_FIELDS(name, description, scenes, enabled, allowOnMobile, onlyInEditor, limitedSeason, season, checkSaveString,

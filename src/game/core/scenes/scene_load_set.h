@@ -9,6 +9,7 @@ namespace game {
 struct zvSceneField {
   ZV_STRUCT(zvSceneField);
 
+  bool enabled = true;            ///< Kept for the authors: a scene of a set that loads is loaded all the same.
   std::string sceneName;          ///< For the log.
   std::string sceneFile = "non";  ///< Its path below `scenes/`.
 };

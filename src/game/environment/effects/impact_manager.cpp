@@ -13,7 +13,7 @@ ZV_DESCRIBE(zvImpact, "") { ZV_FIELDS(pos, dir, radius, range, power, forceMode,
 
 ZV_DESCRIBE(zvImpactManager, "") {}
 
-Ref<zvImpactManager> zvImpactManager::Instance() { return FindOrCreate(*s_instance, "zvImpactManager"); }
+Ref<zvImpactManager> zvImpactManager::Instance() { return FindManager<zvImpactManager>({.create = "zvImpactManager"}); }
 
 void zvImpactManager::ProcessImpact(const zvImpact& impact) {
   constexpr float kLeastStrength = 0.1f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/rigid_body.h"
+#include "game/core/singleton.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -35,14 +36,13 @@ class zvImpactManager : public Component {
  public:
   /// Never empty.
   static Ref<zvImpactManager> Instance();
-  static void SetInstance(const Ref<zvImpactManager>& manager) { *s_instance = manager; }
+  static void SetInstance(const Ref<zvImpactManager>& manager) { CachedManager<zvImpactManager>() = manager; }
   static void ImpactForce(const zvImpact& impact) { Instance()->ProcessImpact(impact); }
 
   /// Pushes the free bodies in its way, other than avatars.
   void ProcessImpact(const zvImpact& impact);
 
  private:
-  static inline Static<Ref<zvImpactManager>> s_instance;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 
 namespace game {
 
-enum class zvParticleElement { WATER, FIRE };
 ZV_ENUM(zvParticleElement, WATER, FIRE);
 
 /// Lets the particles of its object knock creatures over, push bodies, burn or douse, and splash on scenery.

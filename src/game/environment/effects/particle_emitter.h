@@ -16,7 +16,7 @@ class zvParticleEmitter : public Component {
 
  public:
   /// What, beside the pressure, makes a tyre throw up dust.
-  enum class Mode { PressureAndSkid, PressureAndVelocity };
+  ZV_NESTED_ENUM(Mode, PressureAndSkid, PressureAndVelocity);
 
   Mode mode = Mode::PressureAndSkid;
   bool useEmissionRate = false;  ///< For effects that are asked for in every frame.
@@ -48,6 +48,5 @@ class zvParticleEmitter : public Component {
 
   Ref<ParticleSystem> _particles;
 };
-ZV_ENUM(zvParticleEmitter::Mode, PressureAndSkid, PressureAndVelocity);
 
 }  // namespace game

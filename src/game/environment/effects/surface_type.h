@@ -5,7 +5,6 @@
 namespace game {
 
 /// The kinds of ground.
-enum class zvSurfaceType { TRACK, OFFTRACK, SAND, SNOW, GRASS };
 ZV_ENUM(zvSurfaceType, TRACK, OFFTRACK, SAND, SNOW, GRASS);
 
 /// Whether tyres skid on the ground or dig into it.

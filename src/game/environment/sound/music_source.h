@@ -14,7 +14,6 @@ class zvSoundSource : public Component {
 };
 
 /// What a music source's loudness follows: distance, height alone (GROUND and AIR), or a message.
-enum class zvVolumeProximityCalculationType { SPHERICAL, GROUND, AIR, BINARY };
 ZV_ENUM(zvVolumeProximityCalculationType, SPHERICAL, GROUND, AIR, BINARY);
 
 /// Says how loud a music channel is at a place. It counts only for the channels that list it.

@@ -6,16 +6,7 @@
 namespace game {
 
 /// The filters of an area player.
-enum class zvSoundFilterMask {
-  Default = 0,
-  LOWPASS = 1,
-  HIGHPASS = 2,
-  ECHO = 4,
-  CHORUS = 8,
-  DISTORTION = 16,
-  REVERB = 32
-};
-ZV_ENUM(zvSoundFilterMask, Default, LOWPASS, HIGHPASS, ECHO, CHORUS, DISTORTION, REVERB);
+ZV_ENUM(zvSoundFilterMask, Default = 0, LOWPASS = 1, HIGHPASS = 2, ECHO = 4, CHORUS = 8, DISTORTION = 16, REVERB = 32);
 ZV_FLAGS(zvSoundFilterMask);
 
 /// How an area player sounds while a zone rules it.

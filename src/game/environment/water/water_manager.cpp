@@ -7,7 +7,7 @@ namespace game {
 
 ZV_DESCRIBE(zvWaterManager, "zvEnvironment") { ZV_FIELDS(defaultWaterLevel); }
 
-Ref<zvWaterManager> zvWaterManager::Instance() { return FindOrCreate(*s_instance, "zvWaterManager"); }
+Ref<zvWaterManager> zvWaterManager::Instance() { return FindManager<zvWaterManager>({.create = "zvWaterManager"}); }
 
 bool zvWaterManager::IsUnderWater(const Vec3& position) {
   return InWaterZone(position) && position.y < GetWaterLevelAtPosition(position);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/singleton.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -18,7 +19,7 @@ class zvWaterManager : public Component {
 
   /// Never empty.
   static Ref<zvWaterManager> Instance();
-  static void SetInstance(const Ref<zvWaterManager>& manager) { *s_instance = manager; }
+  static void SetInstance(const Ref<zvWaterManager>& manager) { CachedManager<zvWaterManager>() = manager; }
   static void RegisterNewInterface(const Ref<zvWaterInterface>& water) { Instance()->_interfaces.Add(water); }
   static bool HasWater() { return *hasWater; }
 
@@ -46,7 +47,6 @@ class zvWaterManager : public Component {
  private:
   Ref<zvWaterInterface> WaterAt(const Vec3& position) const;
 
-  static inline Static<Ref<zvWaterManager>> s_instance;
   List<Ref<zvWaterInterface>> _interfaces;
 };
 

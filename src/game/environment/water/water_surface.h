@@ -4,7 +4,6 @@
 
 namespace game {
 
-enum class WaterQuality { Low, Medium, High };
 ZV_ENUM(WaterQuality, Low, Medium, High);
 
 /// The look of a sheet of water at its object's height, drawn by the renderers on or below that object.

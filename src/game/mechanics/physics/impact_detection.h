@@ -9,8 +9,7 @@ namespace game {
 class zvObject;
 
 /// What a body struck.
-enum class zvImpactObjectType { OBJECT = 0, BODY = 1, SURFACE = 2 };
-ZV_ENUM(zvImpactObjectType, OBJECT, BODY, SURFACE);
+ZV_ENUM(zvImpactObjectType, OBJECT = 0, BODY = 1, SURFACE = 2);
 
 /// One impact, as its listeners are told it.
 struct zvImpactCollisionData {

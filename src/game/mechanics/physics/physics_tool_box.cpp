@@ -3,14 +3,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/singleton.h"
 #include "game/mechanics/physics/casting.h"
 
 namespace game {
 namespace {
 
 constexpr float kForceScale = 500;
-
-Static<Ref<zvPhysicsToolBox>> s_instance;
 
 bool IsPushable(const Ref<RigidBody>& body) { return body && !body->IsKinematic(); }
 
@@ -54,12 +53,8 @@ struct zvPhysicsToolBox::Blast {
 ZV_DESCRIBE(zvPhysicsToolBox, "zvDepreciated.physics") {}
 
 Ref<zvPhysicsToolBox> zvPhysicsToolBox::GetInstance() {
-  constexpr const char* kObjectName = "_zvPhysicsToolBoxGameObject";
-  if (*s_instance) return *s_instance;
-  Ref<SceneObject> object = World::Get().FindByName(kObjectName);
-  if (!object) object = SceneObject::Create(kObjectName);
-  if (!object->Get<zvPhysicsToolBox>()) object->Add<zvPhysicsToolBox>()->_deltaPhysics = Clock::Delta();
-  return *s_instance = object->Get<zvPhysicsToolBox>();
+  constexpr std::string_view kObjectName = "_zvPhysicsToolBoxGameObject";
+  return FindManager<zvPhysicsToolBox>({.byType = false, .byName = kObjectName, .create = kObjectName});
 }
 
 LayerMask zvPhysicsToolBox::DefaultLayers() {

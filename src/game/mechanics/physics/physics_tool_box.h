@@ -59,6 +59,7 @@ class zvPhysicsToolBox : public Component {
                       LayerMask layers = DefaultLayers());
 
  protected:
+  void Created() override { _deltaPhysics = Clock::Delta(); }
   void PhysicsStep() override { _deltaPhysics = Clock::kStep; }
 
  private:

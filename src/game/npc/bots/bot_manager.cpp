@@ -1,6 +1,7 @@
 #include "game/npc/bots/bot_manager.h"
 
 #include "game/avatar/avatar.h"
+#include "game/core/singleton.h"
 #include "game/npc/bots/bot.h"
 
 namespace game {
@@ -8,8 +9,7 @@ namespace game {
 ZV_DESCRIBE(zvBotManager, "zvMEDS") {}
 
 Ref<zvBotManager> zvBotManager::instance() {
-  Ref<zvBotManager>& cached = *s_instance;
-  if (!cached) cached = FindInScenes<zvBotManager>();
+  const Ref<zvBotManager> cached = FindManager<zvBotManager>({});
   if (cached && !cached->inited) cached->Init();
   return cached;
 }

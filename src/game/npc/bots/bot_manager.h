@@ -53,7 +53,6 @@ class zvBotManager : public Component {
   template <class Pass>
   void ForEachAvatar(const List<int>& bots, Pass pass);
 
-  static inline Static<Ref<zvBotManager>> s_instance;
   int _nextBotId = 0;
 };
 

@@ -58,7 +58,6 @@ class zvLocationPocketZoneEntry : public zvLocationProvider {
   ZV_TYPE(zvLocationPocketZoneEntry, zvLocationProvider);
 };
 
-enum class zvLocationAreaDrawType { CIRCLE, RECT };
 ZV_ENUM(zvLocationAreaDrawType, CIRCLE, RECT);
 
 /// A disc or a rectangle, anywhere in which a bot may stop.

@@ -26,7 +26,6 @@ class zvMEDSFocus : public Component {
   ZV_TYPE(zvMEDSFocus, Component);
 };
 
-enum class zvAIThoughtState { WAITING, NAVIGATING };
 ZV_ENUM(zvAIThoughtState, WAITING, NAVIGATING);
 
 /// A small mind of its own, that waits or wants to go somewhere, for an owner that drives it.

@@ -128,7 +128,6 @@ class zvSnowmanAnimation : public Component {
   zvStopWatch _bounceTime;
 };
 
-enum class zvNavigationTargetType { OBJECT, POSITION, HIVE };
 ZV_ENUM(zvNavigationTargetType, OBJECT, POSITION, HIVE);
 
 /// A point that others navigate to.

@@ -10,6 +10,12 @@
 namespace game {
 
 ZV_DESCRIBE(zvOSPrefab, "zvDereruz.vPhone") { ZV_FIELDS(rt); }
+ZV_DESCRIBE(zvOSColouredPrefab, "zvDereruz.vPhone") {
+  ZV_FIELDS(bg, selectedTextColor, unSelectedTextColor, selectedDescriptionColor, unSelectedDescriptionColor,
+            selectedBgColor, unSelectedBgColor);
+}
+ZV_DESCRIBE(zvOSRow, "zvDereruz.vPhone") { ZV_FIELDS(titleDisplay, descriptionDisplay); }
+ZV_DESCRIBE(zvOSSwitchRow, "zvDereruz.vPhone") { ZV_FIELDS(toggle, onSprite, offSprite); }
 ZV_DESCRIBE(zvOSEditablePrefab, "zvDereruz.vPhone") { ZV_FIELDS(isSelected); }
 ZV_DESCRIBE(zvOSVariableBigText, "zvDereruz.vPhone") {}
 
@@ -84,6 +90,16 @@ void zvOSPrefab::ReadLayout(const Value& element, const Ref<LinearLayout>& layou
 
 void zvOSPrefab::PerformAction(const std::string& actionType, const Value& actionData) {
   if (OS) OS->ProcessAction(actionType, actionData);
+}
+
+void zvOSColouredPrefab::Paint(const Ref<Text>& title, const Ref<Text>& description, bool selected) {
+  if (title) title->color = selected ? selectedTextColor : unSelectedTextColor;
+  if (description) description->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
+  if (bg) bg->color = selected ? selectedBgColor : unSelectedBgColor;
+}
+
+void zvOSSwitchRow::ShowSwitch(bool on) {
+  if (toggle) toggle->SetSprite(on ? onSprite : offSprite);
 }
 
 }  // namespace game

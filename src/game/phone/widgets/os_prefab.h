@@ -46,6 +46,48 @@ class zvOSPrefab : public zvOSBase {
   void PerformAction(const std::string& actionType, const Value& actionData);
 };
 
+/// A widget whose title, description and background each take one colour while it is selected and another while not.
+class zvOSColouredPrefab : public zvOSPrefab {
+  ZV_TYPE(zvOSColouredPrefab, zvOSPrefab);
+
+ public:
+  Ref<Image> bg;
+  Color selectedTextColor = kBlack;
+  Color unSelectedTextColor = kBlack;
+  Color selectedDescriptionColor = kBlack;
+  Color unSelectedDescriptionColor = kBlack;
+  Color selectedBgColor = kWhite;
+  Color unSelectedBgColor = kWhite;
+
+ protected:
+  void Paint(const Ref<Text>& title, const Ref<Text>& description, bool selected);
+};
+
+/// A row of a page: a title and a description on a background.
+class zvOSRow : public zvOSColouredPrefab {
+  ZV_TYPE(zvOSRow, zvOSColouredPrefab);
+
+ public:
+  Ref<Text> titleDisplay;
+  Ref<Text> descriptionDisplay;
+
+ protected:
+  void Paint(bool selected) { zvOSColouredPrefab::Paint(titleDisplay, descriptionDisplay, selected); }
+};
+
+/// A row with a switch, which shows one sprite while it is on and another while it is off.
+class zvOSSwitchRow : public zvOSRow {
+  ZV_TYPE(zvOSSwitchRow, zvOSRow);
+
+ public:
+  Ref<Image> toggle;
+  Ref<Sprite> onSprite;
+  Ref<Sprite> offSprite;
+
+ protected:
+  void ShowSwitch(bool on);
+};
+
 /// A widget whose look is fixed in its template.
 class zvOSEditablePrefab : public zvOSPrefab {
   ZV_TYPE(zvOSEditablePrefab, zvOSPrefab);

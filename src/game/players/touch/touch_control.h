@@ -12,7 +12,6 @@ class zvTouchControlActivity;
 using ButtonTarget = Control;
 
 /// The stick of the virtual pad that an on-screen control pushes.
-enum class AnalogTarget { None, LeftStick, RightStick, Both, Triggers, Drag };
 ZV_ENUM(AnalogTarget, None, LeftStick, RightStick, Both, Triggers, Drag);
 
 /// The base of the on-screen controls, which stand in for the parts of a pad.

@@ -8,13 +8,11 @@ namespace game {
 class zvFAPSIdentity;
 
 /// What kind of thing a spawnable item is.
-enum class zvFAPSFileType { ANY = 0, Object = 1, Character = 2, Creature = 4, Vehicle = 8 };
-ZV_ENUM(zvFAPSFileType, ANY, Object, Character, Creature, Vehicle);
+ZV_ENUM(zvFAPSFileType, ANY = 0, Object = 1, Character = 2, Creature = 4, Vehicle = 8);
 ZV_FLAGS(zvFAPSFileType);
 
 /// The shape of the volume in which an item is placed.
 // TODO(placing): the gizmo that draws and steers it.
-enum class zvGizmoShape { CIRCLE, SQUARE, DOT, SQUARE_DOT };
 ZV_ENUM(zvGizmoShape, CIRCLE, SQUARE, DOT, SQUARE_DOT);
 
 /// Placement hints of an item, as authored.

@@ -2,17 +2,14 @@
 
 #include "engine/render/material.h"
 #include "game/core/objects/object.h"
+#include "game/core/singleton.h"
 
 namespace game {
 
 ZV_DESCRIBE(zvFAPSManager, "zvFAPS") { ZV_FIELDS(_defaultDiskMaterial, _categoryDiskMaterial, FAPSLibraryEntries); }
 
 Ref<zvFAPSManager> zvFAPSManager::instance() {
-  Ref<zvFAPSManager>& cached = *s_instance;
-  if (!cached) cached = FindInScenes<zvFAPSManager>();
-  if (!cached) {
-    if (const auto named = World::Get().FindByName("zvFAPSManager")) cached = named->Get<zvFAPSManager>();
-  }
+  const auto cached = FindManager<zvFAPSManager>({.byName = "zvFAPSManager"});
   if (!cached) {
     LogInfo("requesting zvFAPS but not available");
     return nullptr;
@@ -25,7 +22,7 @@ Ref<zvFAPSManager> zvFAPSManager::instance() {
 }
 
 void zvFAPSManager::Destroyed() {
-  if (*s_instance == this) *s_instance = nullptr;
+  if (CachedManager<zvFAPSManager>() == this) CachedManager<zvFAPSManager>() = nullptr;
 }
 
 void zvFAPSManager::GenerateFileByAssetList() {

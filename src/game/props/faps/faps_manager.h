@@ -38,7 +38,6 @@ class zvFAPSManager : public Component {
   void Destroyed() override;
 
  private:
-  static inline Static<Ref<zvFAPSManager>> s_instance;
   std::string _defaultAssetId;
 };
 

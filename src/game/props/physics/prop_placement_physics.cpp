@@ -122,7 +122,7 @@ void zvPropPlacementPhysics::MoveToPosition(const Ref<RigidBody>& steered, const
   if (!steered) return;
   const float step = Clock::Delta();
   potential = std::min(pickupTime().Seconds(), 1.0f);
-  heldTargetPosition = Lerp(heldTargetPosition, position, Clamp(lerpSpeed * step, 0.0f, 1.0f));
+  heldTargetPosition = Lerp(heldTargetPosition, position, Clamp01(lerpSpeed * step));
   if (stabilization) stabilization->Stabilize(steered, forward, up);
   if (!immediatePositioning) {
     const Vec3 move = (heldTargetPosition - steered->Position()) * potential;

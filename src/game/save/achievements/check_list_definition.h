@@ -7,7 +7,6 @@ namespace game {
 
 class zvWRAPSCostumeEntry;
 
-enum class zvCheckListItemType { ANY, Local, Persistent };
 ZV_ENUM(zvCheckListItemType, ANY, Local, Persistent);
 
 /// One thing to tick off, known by its `id`.

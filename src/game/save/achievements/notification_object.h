@@ -7,7 +7,6 @@ namespace game {
 
 class zvPlayer;
 
-enum class zvNotificationStyle { NOTIFICATION, AWARD, COSTUME };
 ZV_ENUM(zvNotificationStyle, NOTIFICATION, AWARD, COSTUME);
 
 /// The texts and pictures of a notification.

@@ -9,58 +9,15 @@ namespace game {
 class zvCollectableRepository;
 
 /// What kind of thing a collectable is.
-enum class zvCollectableType {
-  TOY,
-  TROPHY,
-  KEY,
-  RUBBISH,
-  POST,
-  FAPS,
-  AMMO,
-  CAT,
-  VERMIN,
-  GIFT,
-  MICROSCOPE,
-  LAUNCHCODES,
-  FUEL,
-  COUNTER
-};
 ZV_ENUM(zvCollectableType, TOY, TROPHY, KEY, RUBBISH, POST, FAPS, AMMO, CAT, VERMIN, GIFT, MICROSCOPE, LAUNCHCODES,
         FUEL, COUNTER);
 
 /// The classes of collectables that a receptacle takes: a collectable has some bits, a receptacle a mask.
-enum class zvCollectableParameters {
-  Default = 0,
-  Toy = 1,
-  Rubbish = 2,
-  Trophy = 4,
-  FAPSDisk = 8,
-  Ammo = 16,
-  Post = 32,
-  Key = 64,
-  Gift = 128,
-  Vermin = 256,
-  Fuel = 512,
-  Cat = 1024,
-  Counter = 2048,
-};
-ZV_ENUM(zvCollectableParameters, Default, Toy, Rubbish, Trophy, FAPSDisk, Ammo, Post, Key, Gift, Vermin, Fuel, Cat,
-        Counter);
+ZV_ENUM(zvCollectableParameters, Default = 0, Toy = 1, Rubbish = 2, Trophy = 4, FAPSDisk = 8, Ammo = 16, Post = 32,
+        Key = 64, Gift = 128, Vermin = 256, Fuel = 512, Cat = 1024, Counter = 2048);
 ZV_FLAGS(zvCollectableParameters);
 
 /// What kind of receptacle takes them.
-enum class zvRepositoryType {
-  BIN,
-  TOY_CABINET,
-  POSTBOX,
-  VERMIN,
-  VALENTINE_GIFT,
-  MICROSCOPE,
-  KEY_CARD,
-  TROPHY_CABINET,
-  ROCKET_FUEL,
-  CAT
-};
 ZV_ENUM(zvRepositoryType, BIN, TOY_CABINET, POSTBOX, VERMIN, VALENTINE_GIFT, MICROSCOPE, KEY_CARD, TROPHY_CABINET,
         ROCKET_FUEL, CAT);
 

@@ -1,5 +1,6 @@
 #include "game/save/profiles/save_data_manager.h"
 
+#include "game/core/singleton.h"
 #include "game/save/profiles/profile_kinds.h"
 #include "game/save/profiles/saved_data.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr std::string_view kDefault = "default";
 
-Static<Ref<zvSaveDataManager>> s_instance;
-
 }  // namespace
 
 ZV_DESCRIBE(zvSaveDataManager, "zvDataV2") {
@@ -18,15 +17,10 @@ ZV_DESCRIBE(zvSaveDataManager, "zvDataV2") {
 }
 
 Ref<zvSaveDataManager> zvSaveDataManager::GetInstance() {
-  if (!*s_instance) *s_instance = FindInScenes<zvSaveDataManager>();
-  if (!*s_instance) {
-    Ref<SceneObject> holder = World::Get().FindByName("zvSaveDataManager");
-    if (!holder) holder = SceneObject::Create("zvSaveDataManager");
-    *s_instance = holder->GetOrAdd<zvSaveDataManager>();
-    World::Get().KeepAcrossLoads(holder);
-  }
-  (*s_instance)->init();
-  return *s_instance;
+  constexpr std::string_view kObjectName = "zvSaveDataManager";
+  const auto manager = FindManager<zvSaveDataManager>({.byName = kObjectName, .create = kObjectName, .keep = true});
+  manager->init();
+  return manager;
 }
 
 void zvSaveDataManager::init() {

@@ -89,7 +89,6 @@ class zvUISelectCharacterInGameLayer : public zvUIPanelLayer {
 };
 
 /// Where the main menu's input goes. Only recorded.
-enum class zvMenuFocus { NAV, PANEL };
 ZV_ENUM(zvMenuFocus, NAV, PANEL);
 
 class zvUIMainMenuLayer;

@@ -12,18 +12,16 @@ namespace game {
 namespace {
 
 constexpr std::string_view kTyreManager = "tyre";
-constexpr int kIgnoreRaycastLayer = 2;
 
 Static<Ref<VehicleController>> sCurrent;
 
-float Sign(float x) { return x >= 0 ? 1.0f : -1.0f; }
-float Clamp01(float x) { return Clamp(x, 0.0f, 1.0f); }
+// The project numbers its layers, so a mask made from their names is made again in each life of the engine.
+Static<std::optional<LayerMask>> sGroundLayers;
+Static<std::optional<LayerMask>> sAlwaysCastLayers;
 
-bool IsChildOf(const Ref<SceneObject>& child, const Ref<SceneObject>& parent) {
-  for (Ref<SceneObject> at = child->Parent(); at; at = at->Parent()) {
-    if (at == parent) return true;
-  }
-  return false;
+LayerMask Named(Static<std::optional<LayerMask>>& mask, std::initializer_list<std::string_view> names) {
+  if (!*mask) *mask = LayerMask::Named(names);
+  return **mask;
 }
 
 Vec2 Normalized2(const Vec2& v) {
@@ -97,31 +95,25 @@ void VehicleController::ResetVehicle() {
   m_rigidbody->SetAngularVelocity(kZero);
 }
 
-void VehicleController::IgnoreOwnColliders(bool ignore) {
-  for (int i = 0; i < m_colliders.Count(); ++i) {
-    const auto& object = m_colliders[i]->Owner();
-    if (ignore) {
-      m_colLayers[i] = object->Layer();
-      object->SetLayer(kIgnoreRaycastLayer);
-    } else {
-      object->SetLayer(m_colLayers[i]);
-    }
+LayerGuard VehicleController::HideOwnColliders() {
+  LayerGuard hidden(kIgnoreRaycastLayer);
+  for (const Ref<Collider>& collider : m_colliders) {
+    if (collider) hidden.Move(collider->Owner());
   }
+  return hidden;
 }
 
 Vec3 VehicleController::RaycastOthers(const Vec3& origin, const Vec3& end, LayerMask layers) {
-  IgnoreOwnColliders(true);
+  const LayerGuard hidden = HideOwnColliders();
   const Vec3 direction = end - origin;
   const auto hit = CastRay(origin, Normalized(direction), Length(direction), layers, QueryTriggers::Ignore);
-  IgnoreOwnColliders(false);
   return hit ? hit->point : end;
 }
 
 float VehicleController::SphereRaycastOthers(const Vec3& origin, const Vec3& direction, float radius, float maxDistance,
                                              LayerMask layers) {
-  IgnoreOwnColliders(true);
+  const LayerGuard hidden = HideOwnColliders();
   const auto hit = CastSphere(origin, radius, direction, maxDistance, layers, QueryTriggers::Ignore);
-  IgnoreOwnColliders(false);
   return hit ? hit->distance : maxDistance;
 }
 
@@ -139,7 +131,6 @@ void VehicleController::SetUp() {
   for (const auto& collider : Owner()->GetAllInChildren<Collider>(Inactive::Include)) {
     if (collider->IsTrigger()) continue;
     m_colliders.Add(collider);
-    m_colLayers.Add(collider->Owner()->Layer());
   }
   if (m_rigidbody) {
     m_rigidbody->maxAngularVelocity = kMaxAngularVelocity;
@@ -165,14 +156,14 @@ void VehicleController::SetUp() {
       return;
     }
     WheelData data{.wheel = wheel, .collider = wheel.wheelCollider, .transform = wheel.wheelCollider->Owner()};
-    if (wheel.wheelTransform && wheel.caliperTransform && IsChildOf(wheel.caliperTransform, wheel.wheelTransform)) {
+    const bool apart = wheel.wheelTransform && wheel.caliperTransform && wheel.wheelTransform != wheel.caliperTransform;
+    if (apart && wheel.caliperTransform->IsWithin(wheel.wheelTransform)) {
       LogWarning(
           "{}: caliper ({}) should not be child of wheel ({}).\nVisual issues will surely appear. Either make wheel "
           "child of caliper, or put both at the same level (siblings).",
           Name(), wheel.caliperTransform->Name(), wheel.wheelTransform->Name());
     }
-    data.isWheelChildOfCaliper =
-        wheel.wheelTransform && wheel.caliperTransform && IsChildOf(wheel.wheelTransform, wheel.caliperTransform);
+    data.isWheelChildOfCaliper = apart && wheel.wheelTransform->IsWithin(wheel.caliperTransform);
     if (wheel.handbrake) m_usesHandbrake = true;
     TuneSuspension(data.collider);
     data.forceDistance = ForceDistance(data);
@@ -583,12 +574,11 @@ void VehicleController::Frame() {
 void VehicleController::UpdateVisualWheels(float deltaTime) {
   ComputeSteerAngle();
   const bool hideOwn = m_rigidbody->interpolate && wheelPositionMode == PositionMode::Accurate;
-  if (hideOwn) IgnoreOwnColliders(true);
+  const LayerGuard hidden = hideOwn ? HideOwnColliders() : LayerGuard(kIgnoreRaycastLayer);
   for (WheelData& wheel : m_wheelData) {
     UpdateSteering(wheel);
     UpdateVisualWheel(wheel, deltaTime);
   }
-  if (hideOwn) IgnoreOwnColliders(false);
 }
 
 void VehicleController::UpdateVisualWheel(WheelData& wheel, float deltaTime) {
@@ -617,17 +607,17 @@ void VehicleController::UpdateVisualWheel(WheelData& wheel, float deltaTime) {
     wheel.rayHitPoint = wheel.hit.point;
     wheel.rayHitNormal = wheel.hit.normal;
   } else {
-    static const LayerMask kGround =
-        LayerMask::Named({"Terrain", "Building", "BuildingDetailed", "BuildingNoCamera", "MovableLarge",
-                          "MovableMedium", "Mechanics", "RagdollDeactivated", "Ragdoll", "MovableSmall"});
-    static const LayerMask kAlwaysCast = LayerMask::Named({"RagdollDeactivated", "Ragdoll", "MovableSmall"});
+    const LayerMask ground =
+        Named(sGroundLayers, {"Terrain", "Building", "BuildingDetailed", "BuildingNoCamera", "MovableLarge",
+                              "MovableMedium", "Mechanics", "RagdollDeactivated", "Ragdoll", "MovableSmall"});
+    const LayerMask alwaysCast = Named(sAlwaysCastLayers, {"RagdollDeactivated", "Ragdoll", "MovableSmall"});
     const auto hit =
-        CastRay(wheel.origin, -up, collider.suspensionDistance + collider.radius, kGround, QueryTriggers::Ignore);
+        CastRay(wheel.origin, -up, collider.suspensionDistance + collider.radius, ground, QueryTriggers::Ignore);
     if (!hit) {
       drop = collider.suspensionDistance + kSink * collider.radius;
     } else {
       const int layer = hit->collider->Owner()->Layer();
-      if (!Physics::LayersCollide(wheel.transform->Layer(), layer) && !kAlwaysCast.Contains(layer)) {
+      if (!Physics::LayersCollide(wheel.transform->Layer(), layer) && !alwaysCast.Contains(layer)) {
         wheel.rayHitPoint = wheel.hit.point;
         wheel.rayHitNormal = wheel.hit.normal;
       } else {

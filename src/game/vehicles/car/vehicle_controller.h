@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/layer_guard.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/environment/effects/surface_type.h"
 #include "game/prelude.h"
@@ -10,14 +11,10 @@ namespace game {
 class zvEmitterManager;
 class zvEmitterMaterial;
 
-enum class CenterOfMassMode { Transform = 0, Parametric = 1 };
-ZV_ENUM(CenterOfMassMode, Transform, Parametric);
-enum class BrakeMode { Slip = 0, Ratio = 1 };
-ZV_ENUM(BrakeMode, Slip, Ratio);
-enum class UpdateRate { OnUpdate = 0, OnFixedUpdate = 1, Disabled = 2 };
-ZV_ENUM(UpdateRate, OnUpdate, OnFixedUpdate, Disabled);
-enum class PositionMode { Accurate = 0, Fast = 1 };
-ZV_ENUM(PositionMode, Accurate, Fast);
+ZV_ENUM(CenterOfMassMode, Transform = 0, Parametric = 1);
+ZV_ENUM(BrakeMode, Slip = 0, Ratio = 1);
+ZV_ENUM(UpdateRate, OnUpdate = 0, OnFixedUpdate = 1, Disabled = 2);
+ZV_ENUM(PositionMode, Accurate = 0, Fast = 1);
 
 /// One wheel of a car, as authored.
 struct Wheel {
@@ -211,7 +208,8 @@ class VehicleController : public Component {
   void ProcessCollision(const Collision& collision, bool forceImpact);
   void UpdateDrag(const Vec3& position, const Vec3& velocity, int hardness, float deltaTime);
   void HandleImpacts();
-  void IgnoreOwnColliders(bool ignore);
+  /// Moves this car's own colliders out of the casts' way until the guard ends.
+  LayerGuard HideOwnColliders();
 
   Ref<RigidBody> m_rigidbody;
   Ref<RigidBody> m_referenceBody;
@@ -226,7 +224,6 @@ class VehicleController : public Component {
   bool m_singleFixedStep = false;
   bool m_singleUpdateStep = false;
   List<Ref<Collider>> m_colliders;
-  List<int> m_colLayers;
   float m_referenceDownforce = 1;
   int m_sumImpactCount = 0;
   int m_sumImpactHardness = 0;

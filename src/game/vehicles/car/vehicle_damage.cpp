@@ -32,15 +32,10 @@ void VehicleDamage::Enabled() {
   }
   m_originalMeshes.Clear();
   m_originalColours.Clear();
-  m_paint.Clear();
   for (const auto& renderer : meshes) {
     const Ref<Mesh> mesh = renderer ? renderer->OwnMesh() : nullptr;
     m_originalMeshes.Add(mesh ? mesh->positions : List<Vec3>{});
-    const bool painted = mesh && mesh->colors.Count() == mesh->positions.Count();
-    m_originalColours.Add(painted ? mesh->colors : List<Vec4>{});
-    List<Vec4> paint;
-    if (painted) paint.Resize(mesh->colors.Count());
-    m_paint.Add(std::move(paint));
+    m_originalColours.Add(mesh ? mesh->colors : List<Vec4>{});
   }
   m_originalColliders.Clear();
   for (const auto& collider : colliders) {
@@ -63,7 +58,9 @@ void VehicleDamage::Disabled() {
     if (!meshes[i]) continue;
     const Ref<Mesh> mesh = meshes[i]->OwnMesh();
     mesh->positions = m_originalMeshes[i];
-    if (i < m_originalColours.Count() && !m_originalColours[i].IsEmpty()) mesh->colors = m_originalColours[i];
+    if (i < m_originalColours.Count() && m_originalColours[i].Count() == mesh->colors.Count()) {
+      mesh->colors = m_originalColours[i];
+    }
     mesh->RecalculateNormals();
   }
   for (int i = 0; i < nodes.Count() && i < m_originalNodePositions.Count(); ++i) {
@@ -100,34 +97,19 @@ void VehicleDamage::ProcessExternalImpact(const Vec3& contactPoint, const Vec3& 
 }
 
 void VehicleDamage::FillChannel() {
-  for (int i = 0; i < m_paint.Count(); ++i) {
-    for (Vec4& paint : m_paint[i]) paint.r = 1;
-    ShowPaint(i);
+  for (const auto& renderer : meshes) {
+    if (!renderer) continue;
+    const Ref<Mesh> mesh = renderer->OwnMesh();
+    for (Vec4& colour : mesh->colors) colour.r = 1;
+    mesh->Changed();
   }
-}
-
-void VehicleDamage::ShowPaint(int index) {
-  constexpr float kHeavyShade = 0.6f;  // Of the paint's brightness, taken away where the damage is heavy.
-  constexpr float kLightShade = 0.25f;
-  if (index >= meshes.Count() || !meshes[index] || index >= m_originalColours.Count()) return;
-  const Ref<Mesh> mesh = meshes[index]->OwnMesh();
-  const List<Vec4>& original = m_originalColours[index];
-  const List<Vec4>& paint = m_paint[index];
-  if (original.Count() != mesh->colors.Count() || paint.Count() != original.Count()) return;
-  for (int i = 0; i < original.Count(); ++i) {
-    const float shade = 1 - Clamp(paint[i].r * kHeavyShade + paint[i].g * kLightShade, 0.0f, 1.0f);
-    mesh->colors[i] = Vec4(Vec3(original[i]) * shade, original[i].a);
-  }
-  mesh->Changed();
 }
 
 void VehicleDamage::Dent(const Vec3& point, const Vec3& velocity) {
   constexpr float kNodeShare = 0.5f;
   for (int i = 0; i < meshes.Count() && i < m_originalMeshes.Count(); ++i) {
     if (!meshes[i]) continue;
-    List<Vec4>* paint = i < m_paint.Count() && !m_paint[i].IsEmpty() ? &m_paint[i] : nullptr;
-    m_meshDamage += DeformMesh(*meshes[i]->OwnMesh(), m_originalMeshes[i], paint, meshes[i]->Owner(), point, velocity);
-    if (paint) ShowPaint(i);
+    m_meshDamage += DeformMesh(*meshes[i]->OwnMesh(), m_originalMeshes[i], true, meshes[i]->Owner(), point, velocity);
   }
   m_colliderDamage = DeformColliders(point, velocity);
   for (int i = 0; i < nodes.Count() && i < m_originalNodePositions.Count(); ++i) {
@@ -135,13 +117,13 @@ void VehicleDamage::Dent(const Vec3& point, const Vec3& velocity) {
   }
 }
 
-float VehicleDamage::DeformMesh(Mesh& mesh, const List<Vec3>& original, List<Vec4>* paint,
-                                const Ref<SceneObject>& space, const Vec3& worldPoint, const Vec3& worldVelocity) {
+float VehicleDamage::DeformMesh(Mesh& mesh, const List<Vec3>& original, bool paint, const Ref<SceneObject>& space,
+                                const Vec3& worldPoint, const Vec3& worldVelocity) {
   constexpr float kPaintGain = 500;
   constexpr float kHeavyFrom = 0.3f;  // Of the paint measure: lighter damage shows green, heavier red.
   const Vec3 point = space->PointToLocal(worldPoint);
   const Vec3 velocity = space->DirectionToLocal(worldVelocity);
-  const bool painted = paint && paint->Count() == mesh.positions.Count();
+  const bool painted = paint && mesh.colors.Count() == mesh.positions.Count();
   float moved = 0;
   int count = 0;
   for (int i = 0; i < mesh.positions.Count() && i < original.Count(); ++i) {
@@ -153,7 +135,7 @@ float VehicleDamage::DeformMesh(Mesh& mesh, const List<Vec3>& original, List<Vec
     const Vec3 offset = velocity * t + RandomOnSphere() * maxVertexFracture;
     vertex += offset;
     if (painted) {
-      Vec4& colour = (*paint)[i];
+      Vec4& colour = mesh.colors[i];
       const float m = std::min(Dot(offset, offset) / (maxDisplacement * maxDisplacement) * kPaintGain, 1.0f);
       const float threshold = colour.r > 0 ? colour.r * 0.7f + 0.3f : colour.g * 0.3f;
       if (m > threshold) {
@@ -184,7 +166,7 @@ float VehicleDamage::DeformColliders(const Vec3& point, const Vec3& velocity) {
     const Ref<Mesh> mesh = MakeAsset<Mesh>();
     mesh->positions = current->positions;
     mesh->indices = current->indices;
-    total += DeformMesh(*mesh, m_originalColliders[i], nullptr, colliders[i]->Owner(), point, velocity);
+    total += DeformMesh(*mesh, m_originalColliders[i], false, colliders[i]->Owner(), point, velocity);
     colliders[i]->SetMesh(mesh);
   }
   if (body) body->SetCenterOfMass(centre);

@@ -11,8 +11,8 @@ namespace game {
 
 class VehicleController;
 
-/// Dents a car's meshes, collision meshes and loose panels where it is hit, and paints the damage on its body: heavy
-/// damage darkens the paint more than light damage.
+/// Dents a car's meshes, collision meshes and loose panels where it is hit, and paints the damage into the meshes'
+/// vertex colours: heavy in red, light in green. The body's material shows them as wear over its paint.
 class VehicleDamage : public Component {
   ZV_TYPE(VehicleDamage, Component);
 
@@ -51,19 +51,15 @@ class VehicleDamage : public Component {
  private:
   void OnImpact();
   void Dent(const Vec3& point, const Vec3& velocity);
-  float DeformMesh(Mesh& mesh, const List<Vec3>& original, List<Vec4>* paint, const Ref<SceneObject>& space,
-                   const Vec3& point, const Vec3& velocity);
-  /// Shows the paint measure over the body's own colours.
-  void ShowPaint(int index);
+  /// Paints the damage into the colours when `paint` is set and the mesh has them.
+  float DeformMesh(Mesh& mesh, const List<Vec3>& original, bool paint, const Ref<SceneObject>& space, const Vec3& point,
+                   const Vec3& velocity);
   float DeformColliders(const Vec3& point, const Vec3& velocity);
   float DeformNode(int index, const Vec3& point, const Vec3& velocity);
 
   Ref<VehicleController> m_vehicle;
   List<List<Vec3>> m_originalMeshes;
-  List<List<Vec4>> m_originalColours;
-  /// For each vertex of each mesh, the damage painted there: heavy in red, light in green. The body's colours are its
-  /// vertex colours, so the measure is kept apart from them and only shown on them.
-  List<List<Vec4>> m_paint;
+  List<List<Vec4>> m_originalColours;  ///< The damage that each mesh came with, for a car made whole again.
   List<List<Vec3>> m_originalColliders;
   List<Vec3> m_originalNodePositions;
   List<Quat> m_originalNodeRotations;

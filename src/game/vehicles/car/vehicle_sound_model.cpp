@@ -14,8 +14,6 @@ namespace {
 constexpr float kHearingRange = 90;  // Metres from the nearest camera.
 constexpr std::string_view kOneShotTemplate = "impacts";
 
-float Ratio(float x, float low, float high) { return low == high ? 0 : Clamp((x - low) / (high - low), 0.0f, 1.0f); }
-
 void Loop(const Ref<AudioSource>& source) {
   if (!source->IsPlaying() && source->Owner()->IsActive()) source->Play();
   source->loop = true;
@@ -24,7 +22,7 @@ void Loop(const Ref<AudioSource>& source) {
 void Continuous(const Ref<AudioSource>& source, float r, float minPitch, float maxPitch, float minVolume,
                 float maxVolume) {
   if (!source) return;
-  r = Clamp(r, 0.0f, 1.0f);
+  r = Clamp01(r);
   source->pitch = Lerp(minPitch, maxPitch, r);
   source->volume = Lerp(minVolume, maxVolume, r);
   Loop(source);
@@ -32,7 +30,7 @@ void Continuous(const Ref<AudioSource>& source, float r, float minPitch, float m
 
 void PitchOnly(const Ref<AudioSource>& source, float r, float minPitch, float maxPitch) {
   if (!source) return;
-  source->pitch = Lerp(minPitch, maxPitch, Clamp(r, 0.0f, 1.0f));
+  source->pitch = Lerp(minPitch, maxPitch, Clamp01(r));
   Loop(source);
 }
 
@@ -154,18 +152,18 @@ void VehicleSoundModel::UpdateEngine(const VehicleSoundReading& reading) {
   }
   if (gear != m_gear) m_engineRpmDamp = gear > m_gear ? engine.gearUpRpmRate : engine.gearDownRpmRate;
   m_gear = gear;
-  const float ease = Clamp(m_engineRpmDamp * dt, 0.0f, 1.0f);
+  const float ease = Clamp01(m_engineRpmDamp * dt);
   m_engineRpm = Lerp(m_engineRpm, Clamp(target, kLeastRpm, engine.maxRpm), ease);
   m_engineThrottleRpm = Lerp(m_engineThrottleRpm, reading.throttle * engine.throttleRpmBoost, ease);
 
   const Ref<AudioSource>& source = engine.audioSource;
   if (!source) return;
-  const float r = Ratio(m_engineRpm + m_engineThrottleRpm, engine.idleRpm, engine.maxRpm);
+  const float r = InverseLerp(engine.idleRpm, engine.maxRpm, m_engineRpm + m_engineThrottleRpm);
   PitchOnly(source, r, engine.idlePitch, engine.maxPitch);
   const float wanted = engine.idleVolume + r * (engine.maxVolume - engine.idleVolume) +
                        std::abs(reading.throttle) * engine.throttleVolumeBoost;
   const float rate = source->volume < wanted ? engine.volumeChangeRateUp : engine.volumeChangeRateDown;
-  source->volume = carVolume * Lerp(source->volume, wanted, Clamp(dt * rate, 0.0f, 1.0f));
+  source->volume = carVolume * Lerp(source->volume, wanted, Clamp01(dt * rate));
 }
 
 void VehicleSoundModel::UpdateEngineExtras(const VehicleSoundReading& reading) {
@@ -175,9 +173,9 @@ void VehicleSoundModel::UpdateEngineExtras(const VehicleSoundReading& reading) {
   const float dt = Clock::Delta();
   const VehicleSoundEngineExtras& x = engineExtras;
 
-  float t = Ratio(m_engineRpm, x.turboMinRpm, x.turboMaxRpm);
-  if (x.turboRequiresThrottle) t *= Clamp(reading.throttle, 0.0f, 1.0f);
-  m_turboRatio = Lerp(m_turboRatio, t, Clamp(turboRatioChangeRate * dt, 0.0f, 1.0f));
+  float t = InverseLerp(x.turboMinRpm, x.turboMaxRpm, m_engineRpm);
+  if (x.turboRequiresThrottle) t *= Clamp01(reading.throttle);
+  m_turboRatio = Lerp(m_turboRatio, t, Clamp01(turboRatioChangeRate * dt));
   Continuous(x.turboAudioSource, m_turboRatio, x.turboMinPitch, x.turboMaxPitch, 0, x.turboMaxVolume);
 
   const float now = Clock::Now();
@@ -210,11 +208,11 @@ void SpeedBased(const Ref<AudioSource>& source, float speed, float cutout, float
   }
   float volume = 0;
   if (speed < minSpeed) {
-    const float r = Ratio(speed, cutout, minSpeed);
+    const float r = InverseLerp(cutout, minSpeed, speed);
     source->pitch = Lerp(cutoutPitch, minPitch, r);
     volume = r * minVolume;
   } else {
-    const float r = Ratio(speed, minSpeed, maxSpeed);
+    const float r = InverseLerp(minSpeed, maxSpeed, speed);
     source->pitch = Lerp(minPitch, maxPitch, r);
     volume = Lerp(minVolume, maxVolume, r);
   }
@@ -241,8 +239,8 @@ void VehicleSoundModel::UpdateDrag(const VehicleSoundReading& reading) {
 }
 
 void VehicleSoundModel::UpdateWind(const VehicleSoundReading& reading) {
-  Continuous(wind.windAudioSource, Ratio(Length(reading.bodyVelocity), wind.minSpeed, wind.maxSpeed), wind.minPitch,
-             wind.maxPitch, 0, wind.maxVolume);
+  Continuous(wind.windAudioSource, InverseLerp(wind.minSpeed, wind.maxSpeed, Length(reading.bodyVelocity)),
+             wind.minPitch, wind.maxPitch, 0, wind.maxVolume);
 }
 
 void VehicleSoundModel::UpdateTires(const VehicleSoundReading& reading) {
@@ -254,17 +252,17 @@ void VehicleSoundModel::UpdateTires(const VehicleSoundReading& reading) {
     for (const WheelData& wheel : *reading.wheels) {
       const bool soft = wheel.groundMaterial && wheel.groundMaterial->surfaceType() == GroundFirmness::Soft;
       if (!soft) {
-        skid += Ratio(wheel.combinedTireSlip, wheels.skidMinSlip, wheels.skidMaxSlip);
+        skid += InverseLerp(wheels.skidMinSlip, wheels.skidMaxSlip, wheel.combinedTireSlip);
       } else if (wheel.grounded) {
         ++offroadWheels;
         offroad += Length(wheel.velocity) + std::abs(wheel.tireSlip.y);
       }
     }
   }
-  m_skidRatio = Lerp(m_skidRatio, skid, Clamp(skidRatioChangeRate * dt, 0.0f, 1.0f));
+  m_skidRatio = Lerp(m_skidRatio, skid, Clamp01(skidRatioChangeRate * dt));
   Continuous(wheels.skidAudioSource, m_skidRatio, wheels.skidMinPitch, wheels.skidMaxPitch, 0, wheels.skidMaxVolume);
   const float target = offroadWheels < 2 ? offroad : offroad / static_cast<float>(offroadWheels);
-  m_offroadSpeed = Lerp(m_offroadSpeed, target, Clamp(offroadSpeedChangeRate * dt, 0.0f, 1.0f));
+  m_offroadSpeed = Lerp(m_offroadSpeed, target, Clamp01(offroadSpeedChangeRate * dt));
   SpeedBased(wheels.offroadAudioSource, m_offroadSpeed, offroadCutoutSpeed, wheels.offroadMinSpeed,
              wheels.offroadMaxSpeed, 0, wheels.offroadMinPitch, wheels.offroadMaxPitch, wheels.offroadMinVolume,
              wheels.offroadMaxVolume, carVolume);
@@ -286,7 +284,7 @@ void VehicleSoundModel::PhysicsStep() {
     const float delta = data[i].downforce - heard.lastDownforce;
     heard.lastDownforce = data[i].downforce;
     if (delta > wheels.bumpMinForceDelta && now - heard.lastWheelBumpTime > kBumpGap) {
-      const float r = Ratio(delta, wheels.bumpMinForceDelta, wheels.bumpMaxForceDelta);
+      const float r = InverseLerp(wheels.bumpMinForceDelta, wheels.bumpMaxForceDelta, delta);
       PlayOneShot(wheels.bumpAudioClip, data[i].origin, Lerp(wheels.bumpMinVolume, wheels.bumpMaxVolume, r));
       heard.lastWheelBumpTime = now;
     }
@@ -297,7 +295,7 @@ void VehicleSoundModel::PlayImpact(const Vec3& localPosition, const Vec3& localV
   const VehicleSoundImpacts& k = impacts;
   const float v = Length(localVelocity);
   if ((!k.hardImpactAudioClip && !k.softImpactAudioClip) || v <= k.minSpeed) return;
-  const float r = Ratio(v, k.minSpeed, k.maxSpeed);
+  const float r = InverseLerp(k.minSpeed, k.maxSpeed, v);
   const Ref<AudioClip> clip = k.softImpactAudioClip && !isHard ? k.softImpactAudioClip : k.hardImpactAudioClip;
   PlayOneShot(clip, Owner()->PointToWorld(localPosition),
               Lerp(k.minVolume, k.maxVolume, r) + RandomRange(-k.randomVolume, k.randomVolume),

@@ -70,8 +70,8 @@ void zvCarDriverAvatarController::UpdateCarInput() {
   // A seat whose car was never set, or has gone, only carries its avatar.
   if (!vehicle) return;
   const float s = Clamp(flipSteering ? -_carInput.steer : _carInput.steer, -1.0f, 1.0f);
-  const float a = Clamp(_carInput.forward, 0.0f, 1.0f);
-  const float b = Clamp(-_carInput.reverse, 0.0f, 1.0f);
+  const float a = Clamp01(_carInput.forward);
+  const float b = Clamp01(-_carInput.reverse);
   float throttle = 0;
   float brake = 0;
   if (vehicle->m_speed > kMoving) {
@@ -86,7 +86,7 @@ void zvCarDriverAvatarController::UpdateCarInput() {
       throttle = a;
     }
   }
-  vehicle->steerInput += (s - vehicle->steerInput) * Clamp(kSteerRate * Clock::Delta(), 0.0f, 1.0f);
+  vehicle->steerInput += (s - vehicle->steerInput) * Clamp01(kSteerRate * Clock::Delta());
   vehicle->throttleInput = throttle;
   vehicle->brakeInput = brake;
   vehicle->handbrakeInput = _carInput.handbrake ? 1.0f : 0.0f;

@@ -29,7 +29,7 @@ void zvHornAvatarControllable::ProcessInput(const Ref<zvPlayer>& player) {
   if (!isControlled) ActivateControls(player->avatar);
   if (_hornTime->Seconds() < hornInterval || !isControlled) return;
   const float stick = player->Actions->Move.Value().y;
-  pit = pitchMin + Clamp((stick + 1) / 2, 0.0f, 1.0f) * (pitchMax - pitchMin);
+  pit = pitchMin + Clamp01((stick + 1) / 2) * (pitchMax - pitchMin);
   if (player->Actions->Attack.WasPressed()) {
     SoundHorn();
     _hornTime->Restart();

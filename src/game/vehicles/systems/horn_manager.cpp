@@ -8,7 +8,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view kManagerName = "zvHornManager_PRE";
-Static<Ref<zvHornManager>> sInstance;
 
 }  // namespace
 
@@ -17,9 +16,8 @@ ZV_DESCRIBE(zvHornSoundProfile, "zvVehicle") { ZV_FIELDS(name, primarySound, sec
 ZV_DESCRIBE(zvHornManager, "zvVehicle") { ZV_FIELDS(profiles, defaultName); }
 
 Ref<zvHornManager> zvHornManager::GetInstance() {
-  Ref<zvHornManager>& instance = *sInstance;
   // An object of that name holds its manager, so a search of the scenes finds it too.
-  FindOrCreate(instance, kManagerName);
+  const auto instance = FindManager<zvHornManager>({.create = kManagerName});
   if (instance) instance->init();
   return instance;
 }

@@ -65,21 +65,13 @@ void zvBulletCollision::CheckCollision() {
   ProcessBallisticCollision(bid);
 }
 
-void zvBulletCollision::DisableCollision() {
+void zvBulletCollision::DisableCollision(LayerGuard& hidden) {
   for (auto& [layer, objects] : colliderParents) {
-    for (const Ref<SceneObject>& object : objects) {
-      if (object) object->SetLayer(kIgnoreRaycastLayer);
-    }
+    for (const Ref<SceneObject>& object : objects) hidden.Move(object, LayerByName(layer));
   }
 }
 
-void zvBulletCollision::ResetCollision() {
-  for (auto& [layer, objects] : colliderParents) {
-    for (const Ref<SceneObject>& object : objects) {
-      if (object) object->SetLayer(LayerByName(layer));
-    }
-  }
-}
+void zvBulletCollision::ResetCollision(LayerGuard& hidden) { hidden.Restore(); }
 
 void zvBulletCollision::ProcessBallisticCollision(const zvBallisticImpactDetection& bid) {
   const Vec3 segment = bid.to - bid.from;
@@ -88,7 +80,9 @@ void zvBulletCollision::ProcessBallisticCollision(const zvBallisticImpactDetecti
   const List<int>& ignore = bid.ignoreObj;
   const float radius = projectile ? projectile->bulletData.r : kListCastRadius;
   const auto isIgnoredShark = [&](const Ref<zvObject>& found) { return bid.ignoreShark && found && found->isShark(); };
-  DisableCollision();
+  // The guard also puts the layers back should a cast fail on the way.
+  LayerGuard hidden(kIgnoreRaycastLayer);
+  DisableCollision(hidden);
 
   // Receivers come first: a body part inside a wall's bounds is still hit.
   std::optional<Chosen> chosen;
@@ -141,7 +135,7 @@ void zvBulletCollision::ProcessBallisticCollision(const zvBallisticImpactDetecti
   }
 
   if (!chosen) {
-    ResetCollision();
+    ResetCollision(hidden);
     if (bid.isProjectile && projectile &&
         LengthSquared(bid.vel) <
             kSlowestShareSquared * projectile->bulletData.muzzleVelocity * projectile->bulletData.muzzleVelocity)
@@ -182,7 +176,7 @@ void zvBulletCollision::ProcessBallisticCollision(const zvBallisticImpactDetecti
       mode == ForceMode::Force || mode == ForceMode::Impulse ? impact.impactVelocity * mass : impact.impactVelocity;
 
   if (!bid.isProjectile) {
-    ResetCollision();
+    ResetCollision(hidden);
     if (projectile) projectile->Impact(impact);
     return;
   }
@@ -198,7 +192,7 @@ void zvBulletCollision::ProcessBallisticCollision(const zvBallisticImpactDetecti
   } else {
     impact.endProjectile = true;
   }
-  ResetCollision();
+  ResetCollision(hidden);
   if (impact.ricochet) {
     projectile->Impact(impact);
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/layer_guard.h"
 #include "engine/physics/queries.h"
 #include "game/prelude.h"
 #include "game/weapons/ballistics/projectile.h"
@@ -43,8 +44,8 @@ class zvBulletCollision : public zvProjectileComponent {
   virtual void ProcessBallisticCollision(const zvBallisticImpactDetection& bid);
 
   /// Moves the projectile's own colliders out of its casts' way.
-  void DisableCollision();
-  void ResetCollision();
+  void DisableCollision(LayerGuard& hidden);
+  void ResetCollision(LayerGuard& hidden);
   Ref<zvObject> obj();
 
  private:

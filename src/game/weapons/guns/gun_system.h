@@ -14,8 +14,7 @@ class zvGunSystem;
 class zvTetherSource;
 
 /// Whether a shot fires every barrel or the next one.
-enum class zvBarrelFireMode { BURST = 0, SEQUENTIAL = 1 };
-ZV_ENUM(zvBarrelFireMode, BURST, SEQUENTIAL);
+ZV_ENUM(zvBarrelFireMode, BURST = 0, SEQUENTIAL = 1);
 
 /// The cartridges loaded in a gun.
 struct zvGunMagazine {

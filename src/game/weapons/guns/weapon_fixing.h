@@ -6,7 +6,6 @@
 namespace game {
 
 /// The kind of accessory a mount takes.
-enum class WeaponFixing { SIGHT, SCOPE, TORCH };
 ZV_ENUM(WeaponFixing, SIGHT, SCOPE, TORCH);
 
 /// A mount point on a gun that can carry an accessory.

@@ -8,8 +8,7 @@ namespace game {
 class zvWRAPSCostumeEntry;
 
 /// The family of creature that a costume file is for.
-enum class zvCostumeType { ANY = 0, Frog = 1, Pig = 2, Alligator = 4, Shark = 8, Bear = 16 };
-ZV_ENUM(zvCostumeType, ANY, Frog, Pig, Alligator, Shark, Bear);
+ZV_ENUM(zvCostumeType, ANY = 0, Frog = 1, Pig = 2, Alligator = 4, Shark = 8, Bear = 16);
 ZV_FLAGS(zvCostumeType);
 
 /// A costume's entry in a catalogue, with its pictures. Its asset id is its costume's.

@@ -47,6 +47,21 @@ TEST_F(WorldObjects, AreGroupedByWholeTypeAndByFlagUntilTheyGoEitherWay) {
   EXPECT_TRUE(zvObjectManager::GetObjectsInRange(kZero, 1).IsEmpty());
 }
 
+TEST_F(WorldObjects, AreCountedWhenTheyComeAndGoButNotWhenCulled) {
+  const auto first = AddObject();
+  const auto second = AddObject();
+  const int& count = zvObjectManager::Instance()->objectCount;
+  EXPECT_EQ(count, 2);
+  zvObjectManager::CullObject(first);
+  EXPECT_EQ(count, 2);
+  AddObject();
+  EXPECT_EQ(count, 2);  // the two not culled
+  zvObjectManager::UnCullObject(first);
+  EXPECT_EQ(count, 2);
+  zvObjectManager::UnRegisterObject(second);
+  EXPECT_EQ(count, 2);
+}
+
 TEST_F(WorldObjects, InRangeLeavesOutTheEdgeAndTheHidden) {
   AddObject(Body, {5, 0, 0});
   const auto near = AddObject(Body, {3, 0, 0});

@@ -73,6 +73,7 @@ layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 layout(location = 4) in mat3x4 modelRows;
 layout(location = 7) in vec4 tint;
+layout(location = 8) in vec4 secondColor;
 
 vec3 WorldPosition() { return vec4(position, 1.0) * modelRows; }
 
@@ -82,7 +83,19 @@ vec3 WorldNormal() {
   return turned * inversesqrt(max(dot(turned, turned), 1e-30));
 }
 
+#if WORN
+// The colours are the second set, and the first tells the wear: light wear scratches the paint down to bright metal,
+// heavy wear leaves it dark and rusty, so that both show on any paint, black or white.
+vec4 Albedo() {
+  const vec3 kScratched = vec3(0.5, 0.52, 0.55);
+  const vec3 kWrecked = vec3(0.2, 0.11, 0.06);
+  vec3 worn = mix(secondColor.rgb, kScratched, clamp(color.g, 0.0, 1.0) * 0.6);
+  worn = mix(worn, kWrecked, clamp(color.r, 0.0, 1.0) * 0.8);
+  return materialColor * tint * vec4(worn, secondColor.a);
+}
+#else
 vec4 Albedo() { return materialColor * tint * mix(vec4(1.0), color, vertexColorShare); }
+#endif
 
 vec2 TextureCoordinates() { return uv * textureTiling.xy + textureTiling.zw; }
 
