@@ -508,7 +508,10 @@ TEST_F(DrivingByPad, ReverseBrakesThenBacksAndGetOutLetsTheFrogOut) {
   pad->Up(Control::LeftTrigger);
   Picture("driving_backs");
   Press(*pad, Control::Action4);
-  EXPECT_TRUE(RunUntil([&] { return !Seated(); }, 1)) << "GetOut, well after 4 s in the seat";
+  EXPECT_TRUE(RunUntil([&] { return Controller() == "vehicle_exit_controller"; }, 0.2))
+      << "GetOut, well after 4 s in the seat, puts it beside the car";
+  // Until it lands, or for the two seconds in which its capsule grows whole.
+  EXPECT_TRUE(RunUntil([&] { return !Seated(); }, 2.2)) << "and then it is on its feet";
 }
 
 /// The same car, driven on the screen.
