@@ -59,7 +59,9 @@ TEST_F(CommandLine, MistakesAreExplained) {
   WriteContent("project.json", "{}");
   WriteContent("templates/bad.json", R"({"layer": "Lava"})");
   const std::pair<std::string, std::string> cases[] = {
-      {"--headless --scene Atlantis", "no scene \"Atlantis\""},
+      {"--headless --scene Atlantis", "no scene \"Atlantis\"; the scenes are Showroom, StartUp"},
+      {"--headless --seconds abc", "expected a number of seconds from 0 to 10000000, found \"abc\""},
+      {"--headless --seconds -1", "found \"-1\""},
       {"--fly", "--fly"},
       {"--size 12", "WxH"},
       {"--seconds 1", "--headless"},
@@ -70,6 +72,22 @@ TEST_F(CommandLine, MistakesAreExplained) {
     EXPECT_NE(outcome.status, 0) << options;
     EXPECT_THAT(outcome.output, HasSubstr(message));
   }
+}
+
+TEST_F(CommandLine, TheCheckListsAFewHundredProblemsAndCountsTheRest) {
+  constexpr int kProblems = 5000;
+  std::string children;
+  for (int index = 0; index < kProblems; ++index)
+    children += fmt::format(R"({}{{"colour{}": 1}})", index ? "," : "", index);
+  WriteContent("project.json", "{}");
+  WriteContent("templates/many.json", fmt::format(R"({{"children": [{}]}})", children));
+
+  const Outcome outcome = Run("--check-content --content " + settings.contentFolders.front().string());
+  EXPECT_NE(outcome.status, 0);
+  EXPECT_THAT(outcome.output,
+              HasSubstr("many.json: $.children[499].colour499: unknown field\n... and 4500 more problems\n"));
+  EXPECT_THAT(outcome.output, testing::Not(HasSubstr("colour500")));
+  EXPECT_THAT(outcome.output, HasSubstr("problems=5000\n"));
 }
 
 }  // namespace

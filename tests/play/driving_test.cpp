@@ -9,6 +9,7 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/camera/camera_component.h"
+#include "game/camera/camera_grip.h"
 #include "game/camera/camera_manager.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/players/player.h"
@@ -70,6 +71,13 @@ class Driving : public Play {
   std::string Controller() const { return frog->controllerManager()->activeControllerName; }
   Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
   Vec3 CameraAt() const { return zvCameraManager::GetAvailableCameraComponentToPlayer(player)->Owner()->Position(); }
+  /// The engine camera, which is what the screen shows, also while it blends from one view to the next.
+  Ref<SceneObject> View() const {
+    const auto grip = zvCameraManager::GetAvailableCameraComponentToPlayer(player)->GetCurrentGrip();
+    return grip && grip->GetCamera() ? grip->GetCamera()->Owner() : nullptr;
+  }
+  Vec3 ViewAt() const { return View() ? View()->Position() : kZero; }
+  Vec3 ViewForward() const { return View() ? View()->Forward() : kZero; }
   /// In the car's own axes from its origin: x to its right, y up, z ahead.
   Vec3 CameraInCar() const { return car->Owner()->DirectionToLocal(CameraAt() - car->Owner()->Position()); }
   /// Metres from the camera to the car's body; 0 inside it.
@@ -86,6 +94,40 @@ class Driving : public Play {
     EXPECT_GT(camera.y, top + 0.8f) << "above its top";
     EXPECT_LT(camera.y, top + 3.5f) << "but not high over it";
     EXPECT_GT(CameraOffTheBody(), 1);
+  }
+
+  /// Looks from inside with Change Camera, gets out, from there or after changing back, and watches the view for two
+  /// seconds.
+  void LookFromInsideThenGetOut(std::string_view name, bool getOutFromInside) {
+    ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3));
+    RunSeconds(4);  // A frog that has just got in does not get out.
+    Press(Key::V);
+    RunSeconds(1);
+    const auto bone = [&](std::string_view bone) {
+      return frog->Owner()->Find(fmt::format("rigParent/frog_animated/**/frogBone_{}", bone))->Position();
+    };
+    const Vec3 eyes = 0.5f * (bone("LeftEye") + bone("RightEye"));
+    const Vec3 view = ViewAt();
+    const Vec3 ahead = car->Owner()->Forward();
+    EXPECT_LT(std::abs(view.y - eyes.y), 0.12f) << "at the height of the eyes";
+    EXPECT_GT(Dot(view - bone("Head"), ahead), 0.1f) << "before the face, not in the head";
+    EXPECT_LT(Distance(view, eyes), 0.3f) << "and close by the eyes";
+    EXPECT_GT(Dot(ViewForward(), ahead), 0.9f) << "looking out ahead";
+    Picture(fmt::format("{}_inside_view", name));
+
+    if (!getOutFromInside) {
+      Press(Key::V);
+      RunSeconds(1);
+    }
+    Press(Key::E);
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFrames(1);
+      nearest = std::min(nearest, Distance(car->Get<BoxCollider>()->ClosestPoint(ViewAt()), ViewAt()));
+      if (frame == 20) Picture(fmt::format("{}_got_out", name));
+    }
+    EXPECT_FALSE(Seated());
+    EXPECT_GT(nearest, 0.1f) << "the view never sinks into the body";
   }
 
   Vec3 spawnAt{0, 0.05f, -8};
@@ -140,7 +182,76 @@ TEST_F(Driving, ByKeys) {
   EXPECT_NEAR(Dot(body->Velocity(), car->Owner()->Forward()), speed, 3) << "it leaves with the car's speed";
   EXPECT_LT(Distance(body->Position(), car->Owner()->Find("exit")->Position()), 1.5f);
   EXPECT_EQ(car->handbrakeInput, 1);
-  EXPECT_TRUE(RunUntil([&] { return std::abs(car->speed()) < 0.1f; }, 8)) << "the empty car stops";
+  float nearest = kInfinity;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        nearest = std::min(nearest, Distance(car->Get<BoxCollider>()->ClosestPoint(ViewAt()), ViewAt()));
+        return std::abs(car->speed()) < 0.1f;
+      },
+      8))
+      << "the empty car stops";
+  EXPECT_GT(nearest, 0.1f) << "the view never sinks into the car's body";
+}
+
+TEST_F(Driving, ByKeysTheInsideViewLooksFromTheDriversEyesAndGettingOutLeavesTheCarOutOfTheView) {
+  LookFromInsideThenGetOut("car", false);
+}
+
+TEST_F(Driving, ByKeysAFrogThatGetsOutStandsUpBesideTheDoorAndWalksAway) {
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "at the door it gets in; it is " << Controller();
+  const Vec3 start = car->Owner()->Position();
+  KeyDown(Key::W);
+  const bool drove = RunUntil([&] { return Distance(car->Owner()->Position(), start) > 20; }, 10);
+  KeyUp(Key::W);
+  ASSERT_TRUE(drove) << "it drives 20 m";
+  KeyDown(Key::Space);
+  const bool stopped = RunUntil([&] { return std::abs(car->speed()) < 0.1f; }, 8);
+  KeyUp(Key::Space);
+  ASSERT_TRUE(stopped) << "and stops on the hand brake";
+
+  Press(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return Controller() == kRagdollController; }, 3))
+      << "it falls limp; it is " << Controller();
+  const Ref<SceneObject> door = car->Owner()->Find("door");
+  EXPECT_LT(Distance(Where(), door->Position()), 1.5f) << "beside the driver's door";
+  // Well past the seat's refusal time, so that only the way the frog came back could seat it.
+  RunSeconds(5);
+  Press(Key::C);
+  ASSERT_TRUE(RunUntil([&] { return Controller() == kWalkingController; }, 4))
+      << "C stands it up; it is " << Controller();
+  RunSeconds(1);
+  EXPECT_EQ(Controller(), kWalkingController) << "standing up beside the door is not walking into it";
+  Picture("frog_stood_up_beside_the_car");
+
+  // The player turns the view away from the car, and walks on.
+  const Ref<SceneObject> camera = Camera::Main()->Owner();
+  const auto offTheWayOut = [&] {
+    const Vec3 away = ProjectOnPlane(Where() - car->Owner()->Position(), kUp);
+    const Vec3 way = camera->DirectionToLocal(away);
+    return Degrees(std::atan2(way.x, way.z));
+  };
+  for (int frame = 0; frame < 240 && std::abs(offTheWayOut()) > 2; ++frame) {
+    MoveMouseBy({Clamp(offTheWayOut() * 2, -12.0f, 12.0f), 0});
+    RunFrames(1);
+  }
+  bool seatedAgain = false;
+  KeyDown(Key::W);
+  (void)RunUntil(
+      [&] {
+        seatedAgain = seatedAgain || Seated();
+        return seatedAgain || Distance(Where(), car->Owner()->Position()) > 10;
+      },
+      8);
+  KeyUp(Key::W);
+  EXPECT_FALSE(seatedAgain) << "it is not put back in the seat";
+  EXPECT_GT(Distance(Where(), car->Owner()->Position()), 10) << "it walks 10 m away from the car";
+  EXPECT_EQ(Controller(), kWalkingController);
+  Picture("frog_walks_away_from_the_car");
+
+  KeyDown(Key::S);
+  const bool back = RunUntil([&] { return Seated(); }, 8);
+  KeyUp(Key::S);
+  EXPECT_TRUE(back) << "walking back into the door, it gets in again";
 }
 
 /// The car on a long straight track high above the town, with a wall at its end.
@@ -152,12 +263,12 @@ class DrivingOnATrack : public Driving {
     Driving::SetUp();
   }
   void LayTheWay() override {
-    Spawn(fmt::format(R"({{"layer": "RoadNear", "position": [0, {}, 300], "components": {{
-        "BoxCollider": {{"size": [40, 1, 640]}}}}}})",
+    Spawn(fmt::format(R"({{"layer": "RoadNear", "position": [0, {}, 300], "scale": [40, 1, 640], "components": {{
+        "BoxCollider": {{}}, "MeshRenderer": {{"mesh": "cube", "tint": "#5b6170"}}}}}})",
                       kHeight - 0.5f));
-    wall = Spawn(fmt::format(R"({{"layer": "Building", "position": [0, {}, {}], "components": {{
-        "BoxCollider": {{"size": [30, 4, 1]}}}}}})",
-                             kHeight + 2, kWallAt));
+    wall = Spawn(fmt::format(R"({{"layer": "Building", "position": [0, {}, {}], "scale": [30, 4, 1], "components": {{
+        "BoxCollider": {{}}, "MeshRenderer": {{"mesh": "cube", "tint": "#e8a04a"}}}}}})",
+                             kHeight + 2, wallAt));
   }
 
   /// Whether the car's hard or soft impact is heard.
@@ -171,7 +282,7 @@ class DrivingOnATrack : public Driving {
   }
 
   static constexpr float kHeight = 200;
-  static constexpr float kWallAt = 560;
+  float wallAt = 560;  ///< Metres along the track.
   Ref<SceneObject> wall;
 };
 
@@ -202,6 +313,45 @@ TEST_F(DrivingOnATrack, ByKeysTheSpeedLevelsOffAndAWallGivesAThudAndADent) {
   Picture("driving_into_a_wall");
 }
 
+/// The same track with its wall a short run from the start.
+class DrivingAtANearWall : public DrivingOnATrack {
+ protected:
+  void SetUp() override {
+    wallAt = 30;
+    DrivingOnATrack::SetUp();
+  }
+};
+
+TEST_F(DrivingAtANearWall, ByKeysACarThatRunsIntoAWallIsKnockedBackOffIt) {
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "at the door it gets in; it is " << Controller();
+  const Ref<RigidBody> body = car->cachedRigidbody();
+  const auto ahead = [&] { return Dot(body->Velocity(), car->Owner()->Forward()); };
+  // Flat out at the wall; the player lets go of the pedal as the car meets it.
+  float before = 0;
+  KeyDown(Key::W);
+  const bool struck = RunUntil(
+      [&] {
+        const float was = before;
+        before = std::max(before, ahead());
+        return ahead() < was - 3;
+      },
+      10);
+  KeyUp(Key::W);
+  ASSERT_TRUE(struck) << "it meets the wall";
+  EXPECT_GT(before, 8) << "metres a second";
+  float after = ahead();
+  float lowest = 1;
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    after = std::min(after, ahead());
+    lowest = std::min(lowest, car->Owner()->Up().y);
+    if (frame == 4) Picture("car_knocked_off_a_wall");
+  }
+  EXPECT_LT(after, -0.15f * before) << "metres a second: it bounces back off the wall rather than stopping dead";
+  EXPECT_GT(after, -0.6f * before) << "but loses most of its speed";
+  EXPECT_GT(lowest, 0.8f) << "and stays on its wheels";
+}
+
 /// A van at the frog's door.
 class DrivingAVan : public Driving {
  protected:
@@ -211,6 +361,10 @@ class DrivingAVan : public Driving {
     Driving::SetUp();
   }
 };
+
+TEST_F(DrivingAVan, ByKeysTheInsideViewLooksFromTheDriversEyesAndGettingOutLeavesTheVanOutOfTheView) {
+  LookFromInsideThenGetOut("van", true);
+}
 
 TEST_F(DrivingAVan, ByKeysItPullsAwayAndTakesAHardTurnOnItsWheels) {
   ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "at the door it gets in; it is " << Controller();

@@ -166,6 +166,36 @@ TEST_F(FrogPeople, FrogIsRemembered) {
   Picture("frog_remembered");
 }
 
+TEST_F(FrogPeople, TheBoothsHatIsStillWornWhenTheGameIsClosedAndStartedAgain) {
+  const Vec3 booth = Find("hat booth")->Position();
+  // Before the booth's open front, which faces down the street.
+  Find("green frog's home")->SetPose(booth + Vec3(0, 0.05f, -2.5f), kIdentity);
+  const Ref<zvPlayer> player = JoinAndPick(0);
+  ASSERT_TRUE(player && player->hasAvatar());
+  const auto wearsTheHat = [](const Ref<zvPlayer>& someone) {
+    return someone->avatar->WRAPSAssembler()->HasItem("party_hat");
+  };
+  ASSERT_FALSE(wearsTheHat(player));
+  Hold(Key::W, 1.2);
+  RunSeconds(0.5);
+  ASSERT_TRUE(wearsTheHat(player)) << "the booth puts its hat on the frog that walks in";
+  Hold(Key::S, 1.2);
+  RunSeconds(1);
+  ASSERT_GT(Distance(Where(player->avatar) * Vec3(1, 0, 1), booth * Vec3(1, 0, 1)), 1.5f) << "out of the booth";
+  Picture("frog_wears_the_booths_hat");
+
+  Restart();
+  EnterTown();
+  zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+  RunFrames(2);
+  const Ref<zvPlayer> back = JoinAndPick(0);
+  ASSERT_TRUE(back && back->hasAvatar());
+  EXPECT_EQ(WhoIs(back->avatar), "frog_green");
+  EXPECT_GT(Distance(Where(back->avatar) * Vec3(1, 0, 1), booth * Vec3(1, 0, 1)), 1.5f) << "outside the booth";
+  EXPECT_TRUE(wearsTheHat(back)) << "the same frog still wears the hat";
+  Picture("frog_wears_the_hat_after_a_restart");
+}
+
 /// The parts of the screen that show the world.
 List<Rect> Views() {
   List<Rect> views;

@@ -1,3 +1,4 @@
+#include "engine/app/application.h"
 #include "engine/canvas/rectangle.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -159,6 +160,23 @@ TEST_F(PhoneTest, Phone) {
   EXPECT_GT(Distance(frog->controllerManager()->GetCorePosition(), moved), 1) << "the frog is back at its spawn";
   RunSeconds(2);  // The frog gets its bearings before it answers the Menu button again.
 
+  // Opened again, the page starts on its first row, so the same Down and Return respawn once more: they do not reach
+  // "Give up", the row below the one pressed last time.
+  WalkAway();
+  const Vec3 movedAgain = frog->controllerManager()->GetCorePosition();
+  keys.menu();
+  Settle();
+  keys.right();
+  keys.submit();
+  Settle();
+  ASSERT_TRUE(WaitForText("Pick a way out"));
+  keys.down();
+  keys.submit();
+  RunSeconds(1);
+  EXPECT_FALSE(Sees("WASTED"));
+  EXPECT_GT(Distance(frog->controllerManager()->GetCorePosition(), movedAgain), 1) << "respawned, not given up";
+  RunSeconds(2);
+
   // An unknown application shows the 404 alert, and Cancel closes it.
   keys.menu();
   Settle();
@@ -204,7 +222,7 @@ TEST_F(PhoneTest, Phone) {
     Steps steps;  ///< From the dock's first icon.
     const char* text;
   };
-  const Visit visits[] = {{"travel", {keys.right, keys.right}, "Back to the sofa"},
+  const Visit visits[] = {{"travel", {keys.right, keys.right}, "Voveriz Shire"},
                           {"inbox", {keys.up, keys.up}, "Welcome to town"},
                           {"tips", {keys.up, keys.up, keys.right}, "What to do next"},
                           {"controls_keyboard", {keys.up, keys.up, keys.right, keys.right}, "Keyboard and mouse"},
@@ -251,6 +269,35 @@ TEST_F(PhoneTest, Phone) {
   keys.submit();
   RunSeconds(3);
   EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "ZQ_Title_Screen");
+}
+
+TEST_F(PhoneTest, TheLeavePageLeadsToTheMainMenuWhoseLastPageQuits) {
+  JoinTown(true);
+  Press(Key::Space);
+  RunSeconds(1);
+  Press(Key::Space);
+  RunSeconds(1);
+  const Hands keys = Keys();
+  keys.menu();
+  Settle();
+  keys.up();
+  RunSeconds(0.35);
+  keys.right();
+  RunSeconds(0.35);
+  keys.submit();
+  Settle();
+  ASSERT_TRUE(WaitForText("Main menu"));
+  keys.down();
+  keys.submit();
+  WaitUntilLoaded();
+  EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "V2_MainMenu");
+  ASSERT_TRUE(WaitForText("QUIT"));
+  ClickText("QUIT");
+  ASSERT_TRUE(WaitForText("QUIT THE GAME"));
+  Picture("main_menu_quit");
+  EXPECT_FALSE(Application::Get().IsQuitting());
+  Press(Key::Return);
+  EXPECT_TRUE(Application::Get().IsQuitting()) << "as closing the window does";
 }
 
 TEST_F(PhoneTest, PhoneByPad) {

@@ -25,6 +25,19 @@ std::string FocusedRow() {
   return "";
 }
 
+/// The texts of the rows whose frame, the mark of focus, is shown on the page of the start menu that is shown.
+std::vector<std::string> FramedRows() {
+  std::vector<std::string> framed;
+  const auto layer = zvUICameraManager::SystemUICamera()->GetUILayer("start_game_menu");
+  for (const auto& panel : layer->Owner()->GetAllInChildren<zvUIPanel>()) {
+    if (!panel->inFocus()) continue;
+    for (const auto& row : panel->selectableElements) {
+      if (row && row->focusMark && row->focusMark->IsActive()) framed.push_back(row->label->GetText());
+    }
+  }
+  return framed;
+}
+
 TEST_F(Play, Settings) {
   OpenScene("ZQ_Title_Screen");
   ASSERT_TRUE(WaitForText("Press any button or tap to start"));
@@ -42,6 +55,9 @@ TEST_F(Play, Settings) {
   for (const std::string& row : rows) {
     Press(Key::DownArrow);
     EXPECT_EQ(FocusedRow(), row);
+    // The chosen tier stays lit wherever the focus is, so the focus has a mark of its own.
+    EXPECT_EQ(FramedRows(), std::vector{row}) << "the frame is round the focused row alone";
+    if (row == "HILLS AND WOODS") Picture("settings_page_focus");
   }
   Press(Key::DownArrow);
   EXPECT_EQ(FocusedRow(), "AMBIENT VOLUME") << "the last row keeps the focus";
@@ -54,8 +70,29 @@ TEST_F(Play, Settings) {
   EXPECT_EQ(Load<AudioMixer>("mixer")->Volume("AmbientVol"), -40);
   EXPECT_EQ(Load<AudioMixer>("mixer")->Volume("MusicVol"), -16) << "80 of 100";
 
+  // A mouse that moves onto a row focuses it.
+  MoveMouseTo(FindText("HILLS AND WOODS")->pixels.Center() + Vec2(10, 0));
+  RunFrames(2);
+  EXPECT_EQ(FocusedRow(), "HILLS AND WOODS");
+  EXPECT_EQ(FramedRows(), std::vector<std::string>{"HILLS AND WOODS"});
+  Picture("settings_page_mouse");
+
   Press(Key::C);
   EXPECT_TRUE(WaitForText("Play Game")) << "Stand goes back to the grid";
+
+  // Escape goes back too, from each page that has a way back.
+  const std::pair<std::vector<Key>, std::string_view> pages[] = {
+      {{}, "Use Touch Controls"}, {{Key::DownArrow}, "AMBIENT VOLUME"}, {{Key::DownArrow, Key::RightArrow}, "ABOUT"}};
+  for (const auto& [steps, text] : pages) {
+    Press(Key::UpArrow);
+    Press(Key::LeftArrow);  // Back to "Play Game".
+    for (const Key step : steps) Press(step);
+    Press(Key::Return);
+    ASSERT_TRUE(WaitForText(text));
+    Press(Key::Escape);
+    EXPECT_TRUE(WaitForText("Party Mode")) << "Escape goes back to the grid from " << text;
+    EXPECT_FALSE(Sees(text));
+  }
 
   Restart();
   EXPECT_EQ(Load<AudioMixer>("mixer")->Volume("AmbientVol"), 0) << "nothing is applied before the first scene";
@@ -63,6 +100,21 @@ TEST_F(Play, Settings) {
   RunFrames(2);
   EXPECT_EQ(Load<AudioMixer>("mixer")->Volume("AmbientVol"), -40);
   EXPECT_EQ(Load<AudioMixer>("mixer")->Volume("SFXVol"), -16);
+}
+
+TEST_F(Play, TheDisplaySettingsAfterLaunchNameTheSettingsPagesTiersAndLeftStepsDown) {
+  OpenScene("first");
+  ASSERT_TRUE(WaitForText("APPLY AND CONTINUE"));
+  EXPECT_TRUE(Sees("WHOLE TOWN")) << "the picture the town starts with";
+  for (int row = 0; row < 3; ++row) Press(Key::UpArrow);  // From below the rows to the first.
+  const std::pair<Key, std::string_view> steps[] = {
+      {Key::LeftArrow, "BALANCED"}, {Key::LeftArrow, "BATTERY SAVER"}, {Key::RightArrow, "BALANCED"}};
+  for (const auto& [key, name] : steps) {
+    Press(key);
+    EXPECT_TRUE(Sees(name));
+  }
+  EXPECT_EQ(Quality::Level(), 3) << "the level that the BALANCED tier plays at";
+  Picture("start_settings_balanced");
 }
 
 /// A settings page on the system camera, with the shipped rows.

@@ -71,8 +71,9 @@ def rubbish_chute():
 
 @asset
 def hat_booth():
-    """A striped booth to walk into, about two metres high and open at the front."""
+    """A striped booth to walk into, about two metres high and open at the front. Its walls come to the waist, so that
+    a frog inside is seen over them."""
     post = box(0.12, 2, 0.12, "white").at(x=0.55, z=0.45).paired() + box(0.12, 2, 0.12, "white").at(x=0.55, z=-0.45).paired()
-    walls = box(0.04, 1.6, 0.9, "pink").at(x=0.57, y=0.2).paired() + box(1.2, 1.6, 0.04, "pink").at(y=0.2, z=-0.47)
+    walls = box(0.04, 0.8, 0.9, "pink").at(x=0.57, y=0.2).paired() + box(1.2, 0.8, 0.04, "pink").at(y=0.2, z=-0.47)
     roof = lathe([(0, 2.3), (0.85, 2.0), (0.85, 1.95), (0, 1.95)], ["yellow", "white", "yellow"], sides=4).turned(y=45)
     return post + walls + roof + box(1.24, 0.12, 0.12, "yellow").at(y=1.9, z=0.45)

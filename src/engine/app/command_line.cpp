@@ -1,8 +1,10 @@
 #include "engine/app/command_line.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -15,6 +17,8 @@
 
 namespace engine {
 namespace {
+
+constexpr double kMostSeconds = 1e7;
 
 struct Options {
   ApplicationSettings settings{.headless = false};
@@ -48,7 +52,6 @@ void ParseSize(const std::string& text, ApplicationSettings& settings) {
 
 /// Answers an exit status when the program should end at once.
 std::optional<int> Parse(int argumentCount, char** arguments, Options& options) {
-  constexpr double kMostSeconds = 1e7;
   ApplicationSettings& settings = options.settings;
   settings.dataFolder = DefaultDataFolder();
   std::optional<uint64_t> seed;
@@ -67,7 +70,16 @@ std::optional<int> Parse(int argumentCount, char** arguments, Options& options) 
   parser.add_flag("--headless", settings.headless, "No window or sound: simulate 60 frames a second at full speed");
   parser.add_option("--seconds", options.seconds, "Stop after this long (headless: 5 unless given)")
       ->option_text("N")
-      ->check(CLI::Range(0.0, kMostSeconds));
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            double seconds = -1;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            const bool fits =
+                error == std::errc() && end == text.data() + text.size() && seconds >= 0 && seconds <= kMostSeconds;
+            return fits ? std::string()
+                        : fmt::format("expected a number of seconds from 0 to {}, found \"{}\"", kMostSeconds, text);
+          },
+          ""));
   parser.add_option("--seed", seed, "Seed of all chance (headless: 0 unless given)")->type_name("N");
   parser.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")->type_name("FILE");
   parser.add_flag("--check-content", options.checkContent, "Load every content file, and report what is wrong");
@@ -86,7 +98,9 @@ std::optional<int> Parse(int argumentCount, char** arguments, Options& options) 
 int CheckContent() {
   const int fileCount = Content::Get().CheckAll();
   const auto& problems = Content::Get().Problems();
-  for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+  const size_t listed = std::min(problems.size(), Content::kMostProblemsListed);
+  for (size_t index = 0; index < listed; ++index) fmt::print(stderr, "{}\n", problems[index]);
+  if (listed < problems.size()) fmt::print(stderr, "... and {} more problems\n", problems.size() - listed);
   fmt::print(stderr, "{}", FaultSummary());
   fmt::print("files={} problems={}\n", fileCount, problems.size() + FaultCount());
   return problems.empty() && FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -114,7 +128,11 @@ int Play(Application& application, const Options& options) {
   if (options.scene.empty()) {
     if (!world.LoadScene(0)) return Fail("the content has no first scene");
   } else if (!world.LoadScene(options.scene)) {
-    return Fail(fmt::format("there is no scene \"{}\"", options.scene));
+    std::vector<std::string> names;
+    for (const std::string& path : Content::Get().ListFiles("scenes", ".json")) {
+      names.push_back(std::filesystem::path(path).filename().string());
+    }
+    return Fail(fmt::format("there is no scene \"{}\"; the scenes are {}", options.scene, fmt::join(names, ", ")));
   }
   world.EndFrame();
 

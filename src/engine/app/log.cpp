@@ -3,6 +3,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -90,9 +91,12 @@ spdlog::level::level_enum ToOutputLevel(LogLevel level) {
 }
 
 void AddFile(spdlog::logger& output, const std::filesystem::path& file) {
+  // The log tells of the player's saves, so it is as private as they are.
+  spdlog::file_event_handlers handlers;
+  handlers.after_open = [](const spdlog::filename_t&, std::FILE* stream) { fchmod(fileno(stream), S_IRUSR | S_IWUSR); };
   try {
-    output.sinks().push_back(
-        std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kMaxFileBytes, kOlderFilesKept));
+    output.sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(
+        file.string(), kMaxFileBytes, kOlderFilesKept, /*rotate_on_open=*/false, handlers));
   } catch (const spdlog::spdlog_ex& error) {
     fmt::print(stderr, "Carrying on without a log file: {}\n", error.what());
   }

@@ -9,7 +9,10 @@ namespace engine {
 
 ZV_DESCRIBE(AudioSource, "") {
   describe.Order(-1000);  // Enabled before the components that play it from their own Created or Enabled.
-  ZV_FIELDS(clip, volume, pitch, loop, mute, playOnEnable, spatialBlend, minDistance, maxDistance, mixer, mixerVolume);
+  ZV_FIELDS(clip, loop, mute, playOnEnable, mixer, mixerVolume);
+  ZV_FIELDS_IN(kLoudness, volume, pitch);
+  ZV_FIELDS_IN(kShares, spatialBlend);
+  ZV_FIELDS_IN(kLengths, minDistance, maxDistance);
   ZV_OPERATIONS(Play, Stop);
 }
 

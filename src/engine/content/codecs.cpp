@@ -9,9 +9,14 @@
 namespace engine {
 namespace {
 
+/// Too large a number turns infinite in a float, and one too small to be normal slows every sum that it enters.
 bool FitsFloat(const Value& value) {
-  return value.IsNumber() && std::abs(value.AsDouble()) <= std::numeric_limits<float>::max();
+  using Limits = std::numeric_limits<float>;
+  const double size = std::abs(value.AsDouble());
+  return value.IsNumber() && size <= Limits::max() && (size == 0 || size >= Limits::min());
 }
+
+constexpr std::string_view kFloatExpected = "a number of size 0 or from 1.2e-38 to 3.4e+38";
 
 bool IsNumbers(const Value& value, int count) {
   return value.IsArray() && value.Count() == count && std::ranges::all_of(value.Items(), FitsFloat);
@@ -21,6 +26,11 @@ bool IsNumbers(const Value& value, int count) {
 template <class Vector>
 bool ReadVector(Reader& reader, const Value& from, Vector& to) {
   const bool fits = FitsFloat(from) || IsNumbers(from, Vector::length());
+  if (!fits && (from.IsNumber() || from.IsArray())) {
+    reader.Problem(
+        fmt::format("expected {} numbers, each {}, found {}", Vector::length(), kFloatExpected, from.ToJson()));
+    return false;
+  }
   if (!fits) return reader.Expect(false, fmt::format("{} numbers", Vector::length()), from);
   for (int part = 0; part < Vector::length(); ++part) to[part] = (from.IsNumber() ? from : from[part]).AsFloat();
   return true;
@@ -65,12 +75,18 @@ void ReadValue(Reader& reader, const Value& from, float& to) {
   if (from.AsText() == "infinity") {
     to = kInfinity;
   } else if (reader.Expect(from.IsNumber(), "a number", from)) {
-    to = from.AsFloat();
+    if (FitsFloat(from)) to = from.AsFloat();
+    if (!FitsFloat(from)) reader.Problem(fmt::format("expected {}, found {}", kFloatExpected, from.AsDouble()));
   }
 }
 
 void ReadValue(Reader& reader, const Value& from, double& to) {
-  if (reader.Expect(from.IsNumber(), "a number", from)) to = from.AsDouble();
+  if (!reader.Expect(from.IsNumber(), "a number", from)) return;
+  if (std::isfinite(from.AsDouble())) {
+    to = from.AsDouble();
+  } else {
+    reader.Problem("expected a finite number");
+  }
 }
 
 void ReadValue(Reader& reader, const Value& from, std::string& to) {

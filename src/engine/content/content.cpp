@@ -185,8 +185,9 @@ std::optional<std::string> Content::FindScene(std::string_view nameOrPath) const
 // Checking
 
 void Content::AddProblem(std::string problem) {
-  if (std::ranges::count(_problems, problem) > 0) return;
-  LogError("{}", problem);
+  if (!_seenProblems.insert(problem).second) return;
+  if (_problems.size() < kMostProblemsListed) LogError("{}", problem);
+  if (_problems.size() == kMostProblemsListed) LogError("Further problems with the content go unlisted");
   _problems.push_back(std::move(problem));
 }
 

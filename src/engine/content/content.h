@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/content/value.h"
@@ -56,6 +57,9 @@ class Content : public Service<Content> {
   /// The path below `scenes/` of the scene with that path or name.
   std::optional<std::string> FindScene(std::string_view nameOrPath) const;
 
+  /// After this many, problems are only counted: neither logged nor shown by the check.
+  static constexpr size_t kMostProblemsListed = 500;
+
   void AddProblem(std::string problem);
   /// What was wrong with the files loaded so far, each as "file: JSON path: message".
   const std::vector<std::string>& Problems() const { return _problems; }
@@ -75,6 +79,7 @@ class Content : public Service<Content> {
   std::map<std::string, Ref<Object>> _loaded;  ///< By file; empty for one that failed.
   std::map<const Value::Table*, std::pair<Value, Ref<Object>>> _inline;
   std::vector<std::string> _problems;
+  std::unordered_set<std::string> _seenProblems;
 };
 
 /// The shared template or asset at `path`, which has neither the kind's folder nor an extension. Asking for a

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/content/content.h"
+#include "engine/math/scalar.h"
 #include "engine/object/scene.h"
 
 namespace engine {
@@ -23,6 +25,20 @@ Object* FindInScene(const Scene& scene, std::string_view path, const Wanted& wan
     if (found) return found;
   }
   return nullptr;
+}
+
+/// The first number in `value`, at any depth, that lies outside `range`. "infinity" counts as a number.
+std::optional<double> FindStray(const NumberRange& range, const Value& value) {
+  const auto isStray = [&](double number) { return !(number >= range.least && number <= range.most); };
+  if (value.IsNumber() && isStray(value.AsDouble())) return value.AsDouble();
+  if (value.AsText() == "infinity" && isStray(kInfinity)) return kInfinity;
+  for (const Value& item : value.Items()) {
+    if (const auto stray = FindStray(range, item)) return stray;
+  }
+  for (const auto& entry : value.Entries()) {
+    if (const auto stray = FindStray(range, entry.second)) return stray;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -53,6 +69,15 @@ void Reader::Descend(int index) { _path += fmt::format("[{}]", index); }
 void Reader::Problem(std::string_view message) const {
   if (_file.empty()) RaiseFault(fmt::format("bad argument: {}", message));
   Content::Get().AddProblem(fmt::format("{}: ${}: {}", _file, _path, message));
+}
+
+bool Reader::ExpectWithin(const NumberRange& range, const Value& value) const {
+  const std::optional<double> stray = FindStray(range, value);
+  if (!stray) return true;
+  const std::string most = std::isinf(range.most) ? "infinity" : fmt::format("{}", range.most);
+  const std::string unit = *range.unit ? fmt::format(" {}", range.unit) : "";
+  Problem(fmt::format("expected numbers from {} to {}{}, found {}", range.least, most, unit, *stray));
+  return false;
 }
 
 bool Reader::Expect(bool fits, std::string_view expected, const Value& found) const {
@@ -91,6 +116,7 @@ void Reader::ReadFields(const Type& type, void* owner, const Value& table) {
     const std::string& key = entry.first;
     Within(key, [&] {
       if (const Field* field = type.FindField(key)) {
+        if (field->range && !ExpectWithin(*field->range, entry.second)) return;
         field->codec->read(*this, entry.second, field->address(owner));
       } else if (key != "note" && key != "type") {
         Problem(fmt::format("unknown field of {}", type.name));

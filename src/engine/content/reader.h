@@ -7,6 +7,7 @@
 
 namespace engine {
 
+struct NumberRange;
 class Object;
 class Scene;
 class SceneObject;
@@ -43,6 +44,8 @@ class Reader {
 
   /// Records a problem with the file and the JSON path. Reading goes on; leave the field as it was.
   void Problem(std::string_view message) const;
+  /// Answers whether every number in `value` lies in `range`, and records a problem when one does not.
+  bool ExpectWithin(const NumberRange& range, const Value& value) const;
   /// Answers `fits`, and records a problem when it is false.
   bool Expect(bool fits, std::string_view expected, const Value& found) const;
 

@@ -8,11 +8,14 @@ namespace engine {
 
 ZV_DESCRIBE(CrowdMember, "") {
   describe.Order(-1000);
-  ZV_FIELDS(radius, height);
+  ZV_FIELDS_IN(kLengths, radius, height);
 }
 ZV_DESCRIBE(NavigationObstacle, "") {}
 ZV_DESCRIBE(NavigationAgent, "") {
-  ZV_FIELDS(speed, acceleration, angularSpeed, stoppingDistance, updatePosition, updateRotation);
+  ZV_FIELDS_IN(kSpeeds, speed, acceleration);
+  ZV_FIELDS_IN(kTurningSpeeds, angularSpeed);
+  ZV_FIELDS_IN(kLengths, stoppingDistance);
+  ZV_FIELDS(updatePosition, updateRotation);
 }
 
 void CrowdMember::Enabled() { Navigation::Get()._members.Add(this); }

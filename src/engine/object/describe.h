@@ -4,6 +4,7 @@
 
 #include "engine/content/codecs.h"
 #include "engine/content/content.h"
+#include "engine/content/number_ranges.h"
 #include "engine/object/for_each.h"
 #include "engine/object/scene_object.h"
 
@@ -21,10 +22,11 @@ class Describer {
 
   /// Content leaves out a leading underscore.
   template <auto kMember>
-  void AddField(std::string_view name) {
+  void AddField(std::string_view name, std::optional<NumberRange> range = {}) {
     using Member = std::remove_reference_t<decltype(std::declval<T&>().*kMember)>;
     if (name.starts_with('_')) name.remove_prefix(1);
-    _type.fields.push_back({name, [](void* owner) -> void* { return &(Unerase(owner).*kMember); }, &kCodec<Member>});
+    _type.fields.push_back(
+        {name, [](void* owner) -> void* { return &(Unerase(owner).*kMember); }, &kCodec<Member>, range});
   }
 
   /// Takes a member or static function. Call it directly, with a cast, for one that is overloaded.
@@ -138,6 +140,16 @@ struct TypeAccess {
 /// What content may set, and what a copy copies. The targets of `Ref` fields must be complete here.
 #define ZV_FIELDS(...) ZV_FOR_EACH(ZV_FIELD, __VA_ARGS__) static_assert(true)
 #define ZV_FIELD(member) describe.template AddField<&Self::member>(#member);
+
+/// Fields whose every number must lie in `range`, a `NumberRange`; content that strays is a problem, and leaves
+/// the field as it was.
+#define ZV_FIELDS_IN(range, ...)                 \
+  {                                              \
+    const ::engine::NumberRange zvRange = range; \
+    ZV_FOR_EACH(ZV_FIELD_IN, __VA_ARGS__)        \
+  }                                              \
+  static_assert(true)
+#define ZV_FIELD_IN(member) describe.template AddField<&Self::member>(#member, zvRange);
 
 /// What content, named messages and delayed calls may call.
 #define ZV_OPERATIONS(...) ZV_FOR_EACH(ZV_OPERATION, __VA_ARGS__) static_assert(true)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ struct Codec {
   void (*copy)(Copier& copier, const void* from, void* to);
 };
 
+/// The numbers that content may give a field, bounds included: each of them, for a vector, a spread or a list.
+struct NumberRange {
+  double least;
+  double most;       ///< May be infinite, for a field that takes "infinity".
+  const char* unit;  ///< Shown after the bounds; empty for a plain number.
+};
+
 /// A member that content may set and that a copy copies.
 struct Field {
   /// The member itself when it is a `T`, else null. `owner` is the `Referent`, or else the plain struct.
@@ -38,6 +46,7 @@ struct Field {
   std::string_view name;
   void* (*address)(void* owner);
   const Codec* codec;
+  std::optional<NumberRange> range;  ///< Of a field whose numbers the engine simulates or draws.
 };
 
 /// A function that content and named messages may call.

@@ -7,13 +7,23 @@
 
 namespace engine {
 
-ZV_DESCRIBE(ParticleBurst, "") { ZV_FIELDS(time, count); }
+ZV_DESCRIBE(ParticleBurst, "") {
+  ZV_FIELDS_IN(kDurations, time);
+  ZV_FIELDS(count);
+}
 
 ZV_DESCRIBE(ParticleSystem, "") {
   describe.Order(1000);  // After whatever moves the emitter in the same phase.
-  ZV_FIELDS(playOnEnable, looping, duration, emitting, rate, bursts, mostParticles, shape, angle, radius, boxSize);
-  ZV_FIELDS(lifetime, speed, size, rotation, spin, colors, gravity, drag, sizeOverLife, colorOverLife);
-  ZV_FIELDS(collidesWith, bounce, lifeLoss, mesh, stretch);
+  ZV_FIELDS(playOnEnable, looping, emitting, bursts, mostParticles, shape, rotation, colors, sizeOverLife);
+  ZV_FIELDS(colorOverLife, collidesWith, mesh);
+  ZV_FIELDS_IN(kDurations, duration, lifetime, stretch);
+  ZV_FIELDS_IN(kRates, rate, drag);
+  ZV_FIELDS_IN(kOpenings, angle);
+  ZV_FIELDS_IN(kLengths, radius, boxSize, size);
+  ZV_FIELDS_IN(kSpeeds, speed);
+  ZV_FIELDS_IN(kTurningSpeeds, spin);
+  ZV_FIELDS_IN(kFactors, gravity);
+  ZV_FIELDS_IN(kShares, bounce, lifeLoss);
   ZV_OPERATIONS(Play, Stop, Pause, Clear);
 }
 

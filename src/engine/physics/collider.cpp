@@ -10,9 +10,19 @@ ZV_DESCRIBE(Collider, "") {
   describe.Order(-1200);
   ZV_FIELDS(material, _isTrigger);
 }
-ZV_DESCRIBE(BoxCollider, "") { ZV_FIELDS(_center, _size); }
-ZV_DESCRIBE(SphereCollider, "") { ZV_FIELDS(_center, _radius); }
-ZV_DESCRIBE(CapsuleCollider, "") { ZV_FIELDS(_center, _radius, _height, _direction); }
+ZV_DESCRIBE(BoxCollider, "") {
+  ZV_FIELDS_IN(kOffsets, _center);
+  ZV_FIELDS_IN(kLengths, _size);
+}
+ZV_DESCRIBE(SphereCollider, "") {
+  ZV_FIELDS_IN(kOffsets, _center);
+  ZV_FIELDS_IN(kLengths, _radius);
+}
+ZV_DESCRIBE(CapsuleCollider, "") {
+  ZV_FIELDS_IN(kOffsets, _center);
+  ZV_FIELDS_IN(kLengths, _radius, _height);
+  ZV_FIELDS(_direction);
+}
 
 Collider::Collider() : _fixture(std::make_unique<Fixture>(*this)) {}
 Collider::~Collider() = default;

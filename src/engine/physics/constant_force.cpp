@@ -5,7 +5,7 @@
 
 namespace engine {
 
-ZV_DESCRIBE(ConstantForce, "") { ZV_FIELDS(force, relativeForce, torque, relativeTorque); }
+ZV_DESCRIBE(ConstantForce, "") { ZV_FIELDS_IN(kForces, force, relativeForce, torque, relativeTorque); }
 
 void ConstantForce::PhysicsStep() {
   const Ref<RigidBody> body = Get<RigidBody>();

@@ -6,27 +6,40 @@
 
 namespace engine {
 
-ZV_DESCRIBE(LimitSpring, "") { ZV_FIELDS(spring, damper); }
-ZV_DESCRIBE(JointDrive, "") { ZV_FIELDS(spring, damper, maxForce); }
+ZV_DESCRIBE(LimitSpring, "") { ZV_FIELDS_IN(kStiffness, spring, damper); }
+ZV_DESCRIBE(JointDrive, "") {
+  ZV_FIELDS_IN(kStiffness, spring, damper);
+  ZV_FIELDS_IN(kBreakingForces, maxForce);
+}
 
 ZV_DESCRIBE(Joint, "") {
   describe.Order(-1100);
-  ZV_FIELDS(_connectedBody, anchor, axis, _connectedAnchor, _autoConfigureConnectedAnchor);
-  ZV_FIELDS(breakForce, breakTorque, enableCollision, enableProjection, projectionDistance);
+  ZV_FIELDS(_connectedBody, axis, _autoConfigureConnectedAnchor, enableCollision, enableProjection);
+  ZV_FIELDS_IN(kOffsets, anchor, _connectedAnchor);
+  ZV_FIELDS_IN(kBreakingForces, breakForce, breakTorque);
+  ZV_FIELDS_IN(kLengths, projectionDistance);
 }
 ZV_DESCRIBE(FixedJoint, "") {}
 ZV_DESCRIBE(HingeJoint, "") {
-  ZV_FIELDS(useLimits, minAngle, maxAngle, useSpring, spring, damper, targetAngle);
-  ZV_FIELDS(useMotor, motorVelocity, motorForce);
+  ZV_FIELDS(useLimits, useSpring, useMotor);
+  ZV_FIELDS_IN(kAngles, minAngle, maxAngle, targetAngle);
+  ZV_FIELDS_IN(kStiffness, spring, damper);
+  ZV_FIELDS_IN(kTurningSpeeds, motorVelocity);
+  ZV_FIELDS_IN(kForces, motorForce);
 }
-ZV_DESCRIBE(SpringJoint, "") { ZV_FIELDS(spring, damper, minDistance, maxDistance); }
+ZV_DESCRIBE(SpringJoint, "") {
+  ZV_FIELDS_IN(kStiffness, spring, damper);
+  ZV_FIELDS_IN(kLengths, minDistance, maxDistance);
+}
 ZV_DESCRIBE(CharacterJoint, "") {
-  ZV_FIELDS(swingAxis, lowTwistLimit, highTwistLimit, swing1Limit, swing2Limit, twistLimitSpring, swingLimitSpring);
+  ZV_FIELDS(swingAxis, twistLimitSpring, swingLimitSpring);
+  ZV_FIELDS_IN(kAngles, lowTwistLimit, highTwistLimit, swing1Limit, swing2Limit);
 }
 ZV_DESCRIBE(ConfigurableJoint, "") {
   ZV_FIELDS(secondaryAxis, xMotion, yMotion, zMotion, angularXMotion, angularYMotion, angularZMotion);
-  ZV_FIELDS(linearLimit, linearLimitSpring, lowAngularXLimit, highAngularXLimit, angularXLimitSpring);
-  ZV_FIELDS(angularYLimit, angularZLimit, angularYZLimitSpring, targetRotation, slerpDrive);
+  ZV_FIELDS(linearLimitSpring, angularXLimitSpring, angularYZLimitSpring, targetRotation, slerpDrive);
+  ZV_FIELDS_IN(kLengths, linearLimit);
+  ZV_FIELDS_IN(kAngles, lowAngularXLimit, highAngularXLimit, angularYLimit, angularZLimit);
 }
 
 Joint::Joint() : _link(std::make_unique<Link>(*this)) {}

@@ -6,7 +6,9 @@ namespace engine {
 
 ZV_DESCRIBE(PhysicsMaterial, "") {
   describe.LoadedFrom("physics");
-  ZV_FIELDS(dynamicFriction, staticFriction, bounciness, frictionCombine, bounceCombine);
+  ZV_FIELDS_IN(kFactors, dynamicFriction, staticFriction);
+  ZV_FIELDS_IN(kShares, bounciness);
+  ZV_FIELDS(frictionCombine, bounceCombine);
 }
 
 }  // namespace engine

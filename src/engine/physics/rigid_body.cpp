@@ -8,8 +8,13 @@ namespace engine {
 
 ZV_DESCRIBE(RigidBody, "") {
   describe.Order(-1300);
-  ZV_FIELDS(_mass, _drag, _angularDrag, useGravity, _isKinematic, _detectCollisions, _frozen, _centerOfMass);
-  ZV_FIELDS(interpolate, collisionDetection, maxAngularVelocity, maxDepenetrationVelocity, sleepThreshold);
+  ZV_FIELDS_IN(kMasses, _mass);
+  ZV_FIELDS_IN(kRates, _drag, _angularDrag);
+  ZV_FIELDS(useGravity, _isKinematic, _detectCollisions, _frozen, interpolate, collisionDetection);
+  ZV_FIELDS_IN(kOffsets, _centerOfMass);
+  ZV_FIELDS_IN(kRates, maxAngularVelocity);
+  ZV_FIELDS_IN(kSpeeds, maxDepenetrationVelocity);
+  ZV_FIELDS_IN(kFactors, sleepThreshold);
   ZV_OPERATIONS(SetKinematic, WakeUp, Sleep);
 }
 

@@ -7,15 +7,23 @@
 
 namespace engine {
 
-ZV_DESCRIBE(SuspensionSpring, "") { ZV_FIELDS(spring, damper, targetPosition); }
+ZV_DESCRIBE(SuspensionSpring, "") {
+  ZV_FIELDS_IN(kStiffness, spring, damper);
+  ZV_FIELDS_IN(kShares, targetPosition);
+}
 ZV_DESCRIBE(WheelFrictionCurve, "") {
-  ZV_FIELDS(extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness);
+  ZV_FIELDS_IN(kFactors, extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness);
 }
 
 ZV_DESCRIBE(WheelCollider, "") {
   describe.Order(-1100);
-  ZV_FIELDS(center, radius, suspensionDistance, suspensionSpring, mass, dampingRate, _sprungMass);
-  ZV_FIELDS(forwardFriction, sidewaysFriction, steerAngle, motorTorque, brakeTorque);
+  ZV_FIELDS(suspensionSpring, forwardFriction, sidewaysFriction);
+  ZV_FIELDS_IN(kOffsets, center);
+  ZV_FIELDS_IN(kLengths, radius, suspensionDistance);
+  ZV_FIELDS_IN(kMasses, mass, _sprungMass);
+  ZV_FIELDS_IN(kFactors, dampingRate);
+  ZV_FIELDS_IN(kAngles, steerAngle);
+  ZV_FIELDS_IN(kForces, motorTorque, brakeTorque);
 }
 
 float WheelFrictionCurve::Evaluate(float slip) const {

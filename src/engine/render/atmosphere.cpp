@@ -6,7 +6,11 @@
 
 namespace engine {
 
-ZV_DESCRIBE(Fog, "") { ZV_FIELDS(enabled, mode, color, start, end, density); }
+ZV_DESCRIBE(Fog, "") {
+  ZV_FIELDS(enabled, mode, color);
+  ZV_FIELDS_IN(kLengths, start, end);
+  ZV_FIELDS_IN(kShares, density);
+}
 ZV_DESCRIBE(Sky, "") { ZV_FIELDS(zenith, horizon, cloudColor, clouds, stars, lightFromAbove, lightFromBelow); }
 ZV_DESCRIBE(Atmosphere, "") { ZV_FIELDS(sky, fog); }
 

@@ -13,8 +13,10 @@ namespace engine {
 
 ZV_DESCRIBE(Camera, "") {
   describe.Order(-1000);
-  ZV_FIELDS(fieldOfView, nearClip, farClip, orthographic, orthographicSize, viewport, depth, clearMode, backgroundColor,
-            cullingMask, layerCullDistances, layerCullSpherical, fog, shadows, target);
+  ZV_FIELDS(orthographic, viewport, depth, clearMode, backgroundColor, cullingMask, layerCullSpherical, fog, shadows);
+  ZV_FIELDS(target);
+  ZV_FIELDS_IN(kOpenings, fieldOfView);
+  ZV_FIELDS_IN(kLengths, nearClip, farClip, orthographicSize, layerCullDistances);
   ZV_OPERATIONS(Render);
 }
 

@@ -5,7 +5,13 @@
 
 namespace engine {
 
-ZV_DESCRIBE(Light, "") { ZV_FIELDS(kind, color, intensity, range, spotAngle, shadows, shadowStrength, cullingMask); }
+ZV_DESCRIBE(Light, "") {
+  ZV_FIELDS(kind, color, shadows, cullingMask);
+  ZV_FIELDS_IN(kBrightness, intensity);
+  ZV_FIELDS_IN(kLengths, range);
+  ZV_FIELDS_IN(kOpenings, spotAngle);
+  ZV_FIELDS_IN(kShares, shadowStrength);
+}
 
 void Light::Enabled() { Stage::Get().lights.Add(this); }
 

@@ -7,7 +7,9 @@ namespace engine {
 
 ZV_DESCRIBE(TrailRenderer, "") {
   describe.Order(1000);  // After whatever else moves things in this last phase.
-  ZV_FIELDS(lifetime, spacing, emitting);
+  ZV_FIELDS_IN(kDurations, lifetime);
+  ZV_FIELDS_IN(kLengths, spacing);
+  ZV_FIELDS(emitting);
   ZV_OPERATIONS(Clear);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +14,18 @@ namespace {
 namespace fs = std::filesystem;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class RefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file"; }
+  std::string message(int refusal) const override {
+    switch (static_cast<FileRefusal>(refusal)) {
+      case FileRefusal::NotRegular: return "it is not a regular file";
+      case FileRefusal::TooLarge: return fmt::format("it is larger than {} MB", kMostFileBytes >> 20);
+    }
+    return "it is refused";
+  }
+};
 
 /// Closes a file descriptor when it goes out of scope.
 class Descriptor {
@@ -66,15 +79,28 @@ void RemoveLeftovers(const fs::path& folder, std::string_view prefix) {
 
 }  // namespace
 
+std::error_code MakeErrorCode(FileRefusal refusal) {
+  static const RefusalCategory category;
+  return {static_cast<int>(refusal), category};
+}
+
 FileContents ReadFile(const fs::path& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opening a pipe that no one writes to would wait for ever without `O_NONBLOCK`.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!file.IsOpen()) return {.error = LastError()};
+  struct stat status;
+  if (fstat(file.Number(), &status) != 0) return {.error = LastError()};
+  if (!S_ISREG(status.st_mode)) return {.error = MakeErrorCode(FileRefusal::NotRegular)};
+  if (static_cast<uint64_t>(status.st_size) > kMostFileBytes) return {.error = MakeErrorCode(FileRefusal::TooLarge)};
 
   FileContents contents;
+  contents.bytes.reserve(status.st_size);
   std::array<char, 1 << 16> buffer;
   while (const ssize_t count = read(file.Number(), buffer.data(), buffer.size())) {
     if (count < 0 && errno != EINTR) return {.error = LastError()};
     if (count > 0) contents.bytes.append(buffer.data(), count);
+    // It may grow while it is read.
+    if (contents.bytes.size() > kMostFileBytes) return {.error = MakeErrorCode(FileRefusal::TooLarge)};
   }
   return contents;
 }

@@ -17,6 +17,14 @@ struct FileContents {
   bool IsAbsent() const { return error == std::errc::no_such_file_or_directory; }
 };
 
+/// The most that `ReadFile` reads. A file that is larger, or no regular file at all (a pipe, a device), is refused
+/// without waiting on it: the game's own files never come near this.
+inline constexpr size_t kMostFileBytes = 64 << 20;
+
+/// Why `ReadFile` refused a file that the system would have let it open.
+enum class FileRefusal { NotRegular = 1, TooLarge };
+std::error_code MakeErrorCode(FileRefusal refusal);
+
 [[nodiscard]] FileContents ReadFile(const std::filesystem::path& path);
 
 /// Creates or replaces a file, and any folders above it. Whatever happens, even a power cut, the file holds either

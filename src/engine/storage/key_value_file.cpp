@@ -8,6 +8,7 @@
 #include "engine/app/log.h"
 #include "engine/storage/bytes.h"
 #include "engine/storage/file.h"
+#include "engine/storage/storage_news.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using Entry = KeyValueFile::Entry;
 
 constexpr std::string_view kSignature = "ZVKV1";
+constexpr std::string_view kWhat = "game";
 constexpr size_t kNonceSize = crypto_secretbox_NONCEBYTES;
 constexpr size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
 
@@ -70,11 +72,18 @@ KeyValueFile::KeyValueFile(std::filesystem::path file, std::optional<std::string
   if (contents.IsAbsent()) return;
   if (!contents) {
     LogError("Cannot read {}: {}", _file.string(), contents.error.message());
+    NoteKeptUnread(kWhat, _file, contents.error.message());
     _mayWrite = false;
   } else if (!Parse(_password ? Unseal(contents.bytes, *_password) : contents.bytes)) {
     LogError("Setting aside {}, which is unreadable", _file.string());
     _entries.clear();
-    _mayWrite = !SetFileAside(_file);
+    if (const std::error_code error = SetFileAside(_file)) {
+      LogError("Cannot set aside {}: {}", _file.string(), error.message());
+      NoteKeptUnread(kWhat, _file, error.message());
+      _mayWrite = false;
+    } else {
+      NoteSetAside(kWhat, _file, "it is damaged");
+    }
   }
 }
 
@@ -95,6 +104,7 @@ bool KeyValueFile::Flush() {
                                     ? WriteFileAtomically(_file, _password ? Seal(Format(), *_password) : Format())
                                     : std::make_error_code(std::errc::operation_not_permitted);
   if (error) LogError("Cannot save {}: {}", _file.string(), error.message());
+  NoteWrite(kWhat, _file, error);
   _hasChanged = static_cast<bool>(error);
   return !error;
 }

@@ -14,6 +14,13 @@ constexpr size_t kFreeNulls = 1 << 16;
 constexpr size_t kNullsPerByte = 4;
 /// A library's name is copied into each type that mentions it.
 constexpr size_t kLongestLibraryName = 1024;
+/// What the graph may take in memory: a few bytes for each byte of the stream, and some to spare for a small one.
+/// A record of a few bytes becomes an object of a hundred or more, so without a bound a stream of empty texts would
+/// take tens of times its size.
+constexpr size_t kFreeMemory = 8 << 20;
+constexpr size_t kMemoryPerByte = 3;
+/// Roughly what one entry of the index of objects by id takes.
+constexpr size_t kIndexEntryBytes = 80;
 
 void Require(bool condition, const char* reason) {
   if (!condition) throw MalformedBytes{reason};
@@ -22,7 +29,10 @@ void Require(bool condition, const char* reason) {
 /// Reads one stream into a graph.
 class NrbfReader {
  public:
-  explicit NrbfReader(std::string_view bytes) : _in(bytes), _nullsLeft(kFreeNulls + kNullsPerByte * bytes.size()) {}
+  explicit NrbfReader(std::string_view bytes)
+      : _in(bytes),
+        _nullsLeft(kFreeNulls + kNullsPerByte * bytes.size()),
+        _memoryLeft(kFreeMemory + kMemoryPerByte * bytes.size()) {}
 
   ObjectGraph Read() {
     Require(_in.Read<NrbfRecord>() == NrbfRecord::Header, "it has no header");
@@ -46,6 +56,17 @@ class NrbfReader {
 
   int32_t ReadInt() { return _in.Read<int32_t>(); }
 
+  void Spend(size_t bytes) {
+    Require(bytes <= _memoryLeft, "it would take too much memory for its size");
+    _memoryLeft -= bytes;
+  }
+
+  std::string ReadText() {
+    std::string text = _in.ReadText();
+    Spend(text.size());
+    return text;
+  }
+
   size_t ReadCount() {
     const int32_t count = ReadInt();
     Require(count >= 0, "a count is negative");
@@ -64,7 +85,7 @@ class NrbfReader {
       const auto record = _in.Read<NrbfRecord>();
       if (record != NrbfRecord::Library) return record;
       const int32_t id = ReadInt();
-      _libraries[id] = _in.ReadText();
+      _libraries[id] = ReadText();
       Require(_libraries[id].size() <= kLongestLibraryName, "a library's name is too long");
     }
   }
@@ -78,7 +99,7 @@ class NrbfReader {
   void ReadTypeDetails(StoredType& type) {
     Require(type.kind <= Kind::PrimitiveArray, "a type is unknown");
     if (type.kind == Kind::Primitive || type.kind == Kind::PrimitiveArray) type.primitive = _in.Read<Primitive>();
-    if (type.kind == Kind::SystemClass || type.kind == Kind::Class) type.name = _in.ReadText();
+    if (type.kind == Kind::SystemClass || type.kind == Kind::Class) type.name = ReadText();
     if (type.kind == Kind::Class) type.library = ReadLibraryId();
   }
 
@@ -89,8 +110,11 @@ class NrbfReader {
       return layout;
     }
     auto layout = std::make_shared<StoredClass>();
-    std::string name = _in.ReadText();
-    for (size_t left = ReadCount(); left > 0; --left) layout->members.emplace_back(_in.ReadText(), StoredType{});
+    std::string name = ReadText();
+    for (size_t left = ReadCount(); left > 0; --left) {
+      Spend(sizeof(layout->members.front()));
+      layout->members.emplace_back(ReadText(), StoredType{});
+    }
     for (auto& member : layout->members) member.second.kind = _in.Read<Kind>();
     for (auto& member : layout->members) ReadTypeDetails(member.second);
     layout->type = StoredType::Named(std::move(name), record == NrbfRecord::Class ? ReadLibraryId() : "");
@@ -113,10 +137,11 @@ class NrbfReader {
 
   const StoredObject* ReadObject(NrbfRecord record, int depth) {
     Require(depth < kMostDepth, "it is nested too deeply");
+    Spend(sizeof(StoredObject) + kIndexEntryBytes);
     StoredObject& object = _graph.Add({});
     Require(_objects.emplace(ReadInt(), &object).second, "two objects have one id");
     switch (record) {
-      case NrbfRecord::Text: object.text = _in.ReadText(); break;
+      case NrbfRecord::Text: object.text = ReadText(); break;
       case NrbfRecord::ClassWithId:
       case NrbfRecord::SystemClass:
       case NrbfRecord::Class:
@@ -139,7 +164,12 @@ class NrbfReader {
 
   void ReadValues(StoredObject& holder, size_t count, int depth) {
     auto& values = holder.values;
+    // A count is only a claim, until there are values to fill it.
+    constexpr size_t kFirstReserved = 1024;
+    Spend(std::min(count, kFirstReserved) * sizeof(StoredValue));
+    values.reserve(std::min(count, kFirstReserved));
     while (values.size() < count) {
+      if (values.size() >= kFirstReserved) Spend(2 * sizeof(StoredValue));  // The vector grows by doubling.
       const StoredType& type = holder.layout ? holder.layout->members[values.size()].second : holder.itemType;
       if (type.kind == Kind::Primitive) {
         values.push_back(ReadPrimitive(type.primitive));
@@ -147,6 +177,7 @@ class NrbfReader {
       }
       switch (const NrbfRecord record = NextRecord()) {
         case NrbfRecord::Reference:
+          Spend(sizeof(Link));
           _links.push_back({&holder, values.size(), ReadInt()});
           values.emplace_back();
           break;
@@ -161,6 +192,7 @@ class NrbfReader {
 
   void AddNulls(std::vector<StoredValue>& values, size_t run, size_t most) {
     Require(values.size() + run <= most && run <= _nullsLeft, "a run of nulls is too long");
+    Spend(run * sizeof(StoredValue));
     _nullsLeft -= run;
     values.resize(values.size() + run);
   }
@@ -186,6 +218,7 @@ class NrbfReader {
 
   ByteReader _in;
   size_t _nullsLeft;
+  size_t _memoryLeft;
   ObjectGraph _graph;
   std::map<int32_t, const StoredObject*> _objects;
   std::map<int32_t, std::string> _libraries;

@@ -6,6 +6,7 @@
 
 #include "engine/app/log.h"
 #include "engine/storage/file.h"
+#include "engine/storage/storage_news.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,8 @@ const T* FindAs(const auto& entries, std::string_view key) {
 
 bool IsQuoteNext(std::istream& in) { return (in >> std::ws).peek() == '"'; }
 
+constexpr std::string_view kWhat = "settings";
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
@@ -25,8 +28,22 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
   if (contents.IsAbsent() || (contents && Parse(contents.bytes))) return;
 
   _entries.clear();
-  LogWarning("Setting aside {}: {}", _file.string(), contents ? "it is damaged" : contents.error.message());
-  if (const auto error = SetFileAside(_file)) LogError("Cannot set aside {}: {}", _file.string(), error.message());
+  if (!contents) {
+    // Its settings may be sound, and come back once it can be read: it is kept as it is.
+    LogError("Cannot read {}: {}; running on the default settings, which are not saved", _file.string(),
+             contents.error.message());
+    NoteKeptUnread(kWhat, _file, contents.error.message());
+    _mayWrite = false;
+    return;
+  }
+  LogWarning("Setting aside {}: it is damaged", _file.string());
+  if (const auto error = SetFileAside(_file)) {
+    LogError("Cannot set aside {}: {}", _file.string(), error.message());
+    NoteKeptUnread(kWhat, _file, error.message());
+    _mayWrite = false;
+  } else {
+    NoteSetAside(kWhat, _file, "it is damaged");
+  }
 }
 
 Preferences::~Preferences() {
@@ -59,8 +76,10 @@ void Preferences::Clear() {
 
 bool Preferences::Flush() {
   if (std::exchange(_hasChanged, false)) {
-    const std::error_code error = WriteFileAtomically(_file, Format());
+    const std::error_code error =
+        _mayWrite ? WriteFileAtomically(_file, Format()) : std::make_error_code(std::errc::operation_not_permitted);
     if (error) LogError("Cannot save {}: {}", _file.string(), error.message());
+    NoteWrite(kWhat, _file, error);
     _hasWriteFailed = static_cast<bool>(error);
   }
   return !_hasWriteFailed;

@@ -13,7 +13,8 @@ namespace engine {
 /// Named integers and strings that last from one run to the next without being asked to.
 class Preferences : public Service<Preferences> {
  public:
-  /// Reads `file` if it exists. One that cannot be understood is set aside.
+  /// Reads `file` if it exists. One that cannot be understood is set aside; one that cannot be read is never
+  /// written over, and the values stay in memory.
   explicit Preferences(std::filesystem::path file);
   ~Preferences();
 
@@ -42,6 +43,7 @@ class Preferences : public Service<Preferences> {
   std::map<std::string, Entry, std::less<>> _entries;
   bool _hasChanged = false;
   bool _hasWriteFailed = false;
+  bool _mayWrite = true;
 };
 
 }  // namespace engine

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
 
-/// Keeps the trophies.
+/// Keeps the trophies. Does nothing yet.
 // TODO(trophies): only declared.
 class zvTrophyManager {
  public:
-  /// Accepted and ignored.
-  static void UnlockAndNotifyOutfit(std::string_view /*outfitId*/, std::string_view /*notificationId*/) {}
+  static void UnlockAndNotifyOutfit(std::string_view /*outfitId*/, std::string_view /*notificationId*/) {
+    LogNotBuilt("zvTrophyManager.UnlockAndNotifyOutfit");
+  }
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -7,14 +8,16 @@ namespace game {
 class zvFrogPlacement;
 class zvFrogPlayer;
 
-/// The base of what a frog controls from a seat.
+/// The base of what a frog controls from a seat. Does nothing yet.
 // TODO(older frogs): only declared.
 class zvPlacementBehaviour : public Component {
   ZV_TYPE(zvPlacementBehaviour, Component);
 
  public:
   virtual void ActivatePlayerControl(const Ref<zvFrogPlayer>& /*hostFrog*/,
-                                     const Ref<zvFrogPlacement>& /*hostPlacement*/) {}
+                                     const Ref<zvFrogPlacement>& /*hostPlacement*/) {
+    LogNotBuilt("zvPlacementBehaviour.ActivatePlayerControl");
+  }
 };
 
 }  // namespace game

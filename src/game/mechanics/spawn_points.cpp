@@ -126,7 +126,7 @@ Ref<zvSpawnPoint> zvSpawnPointManager::_FindSpawnPoint(std::string_view destinat
 zvSpawnLocationData zvSpawnPointManager::defaultLocationData() {
   const std::string scene = zvSceneNavigator::ActiveSceneName();
   zvSpawnLocationData data{.destination = "sofa"};
-  if (const auto compiler = FindInScenes<zvSceneCompiler>()) data.displaySprite = compiler->sofaSprite;
+  if (const auto compiler = zvSceneCompiler::Instance()) data.displaySprite = compiler->sofaSprite;
   const auto has = [&](std::string_view part) { return scene.find(part) != std::string::npos; };
   data.description = "Return To Start Point";
   if (scene == "Sewer_Core") data.description = "Back To Entrance";

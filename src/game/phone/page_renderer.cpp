@@ -429,11 +429,24 @@ void zvOSWebPagePageRenderer::RenderApp(const Value& data) {
     if (footerHolder) WipeDisplay(footerHolder->Owner());
     DrawPage();
     pageDrawn = true;
+  } else {
+    OpenOnFirstRow();
   }
   LogInfo("Renderer App is called");
   StartInteractivity();
   SyncVariables();
   SyncHeaderVariables();
+}
+
+void zvOSWebPagePageRenderer::OpenOnFirstRow() {
+  // A page kept from an earlier visit must not open on the row that was last pressed: on the stuck page that is
+  // "Give up", and one more Return would give up again.
+  selectables.RemoveWhere([](const Ref<IOSSelectable>& entry) { return !entry; });
+  if (selectables.HasIndex(currentSelection)) selectables[currentSelection]->SetUnselected();
+  currentSelection = 0;
+  offsetPageScroll = 0;
+  _followedSelection = 0;
+  if (!selectables.IsEmpty()) selectables.First()->SetSelected();
 }
 
 void zvOSWebPagePageRenderer::UpdateDimensions() {

@@ -131,6 +131,8 @@ class zvOSWebPagePageRenderer : public zvOSPageRenderer {
  private:
   void ApplySection(const Value& section, const Ref<VerticalLayout>& layout);
   void KeepSelectionInView(float screen);
+  /// A page that is woken again starts over at its first row and its top.
+  void OpenOnFirstRow();
 
   int _followedSelection = 0;
 };

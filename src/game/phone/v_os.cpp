@@ -424,45 +424,64 @@ void zvvOS::Unstick(const std::string& data) {
 }
 
 void zvvOS::Travel(const std::string& data) {
-  static const std::set<std::string, std::less<>> kIgnored{"fartgym", "hideouttest", "spacesimulator",
-                                                           "Zubrel_VoverizShire_pocket"};
-  if (kIgnored.contains(data)) return;
-  if (data == "navigation") return zvSceneNavigator::GoToScene("ZQ_Title_Screen");
-  if (data == "quit") return zvSceneNavigator::GoToScene("LastScene");
-  if (data == "hideout_multiplayerIOS" || data == "hideout_multiplayerIOS_full") {
-    LogInfo("set to split screen hideout_multiplayerIOS");
-    zvPlayerManagement::SetAllowSpltscreen(true);
-    return zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz());
-  }
-  if (data == "hideout") {
-    if (zvSceneNavigator::IsVoverizShire()) {
-      if (!activePlayer) return;
-      const Ref<zvPlayer> player = activePlayer;
-      ClosePhone();
-      return player->Respawn();
-    }
+  using Trip = void (*)(zvvOS&);
+  static constexpr auto toTown = [](bool splitScreen) {
+    zvPlayerManagement::SetAllowSpltscreen(splitScreen);
+    zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz());
+  };
+  static const std::map<std::string, Trip, std::less<>> kTrips{
+      // Trips that this build does not make.
+      {"fartgym", [](zvvOS&) {}},
+      {"hideouttest", [](zvvOS&) {}},
+      {"spacesimulator", [](zvvOS&) {}},
+      {"Zubrel_VoverizShire_pocket", [](zvvOS&) {}},
+      {"navigation", [](zvvOS&) { zvSceneNavigator::GoToScene("ZQ_Title_Screen"); }},
+      {"quit", [](zvvOS&) { zvSceneNavigator::GoToScene("LastScene"); }},
+      {"hideout_multiplayerIOS",
+       [](zvvOS&) {
+         LogInfo("set to split screen hideout_multiplayerIOS");
+         toTown(true);
+       }},
+      {"hideout_multiplayerIOS_full",
+       [](zvvOS&) {
+         LogInfo("set to split screen hideout_multiplayerIOS");
+         toTown(true);
+       }},
+      {"hideout", [](zvvOS& phone) { phone.TravelHome(); }},
+      {"hideout_touch",
+       [](zvvOS&) {
+         zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_USE_POCKET_MODE, false);
+         toTown(false);
+       }},
+      {"hideoutpocket",
+       [](zvvOS& phone) {
+         LogError("HIDEOUT cALLED for player {}", phone.playerNum);
+         zvUIDisplay::ClosePlayerUI(phone.activePlayer, "phone");
+       }},
+      {"voverizshire", [](zvvOS&) { zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz()); }},
+      {"sewer", [](zvvOS&) { zvSceneNavigator::GoToScene("Sewer_Core"); }},
+      {"restart", [](zvvOS&) { zvSceneNavigator::GoToScene(zvSceneNavigator::ActiveSceneName()); }},
+      {"bail",
+       [](zvvOS& phone) {
+         const Ref<zvPlayer> player = phone.activePlayer;
+         phone.ClosePhone();
+         if (player) player->Suicide(false);
+       }},
+  };
+  const auto trip = kTrips.find(data);
+  if (trip == kTrips.end()) return zvSceneNavigator::GoToScene(data);
+  trip->second(*this);
+}
+
+void zvvOS::TravelHome() {
+  if (!zvSceneNavigator::IsVoverizShire()) {
     zvPlayerManagement::SetAllowSpltscreen(false);
     return zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz());
   }
-  if (data == "hideout_touch") {
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_USE_POCKET_MODE, false);
-    zvPlayerManagement::SetAllowSpltscreen(false);
-    return zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz());
-  }
-  if (data == "hideoutpocket") {
-    LogError("HIDEOUT cALLED for player {}", playerNum);
-    return zvUIDisplay::ClosePlayerUI(activePlayer, "phone");
-  }
-  if (data == "voverizshire") return zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz());
-  if (data == "sewer") return zvSceneNavigator::GoToScene("Sewer_Core");
-  if (data == "restart") return zvSceneNavigator::GoToScene(zvSceneNavigator::ActiveSceneName());
-  if (data == "bail") {
-    const Ref<zvPlayer> player = activePlayer;
-    ClosePhone();
-    if (player) player->Suicide(false);
-    return;
-  }
-  zvSceneNavigator::GoToScene(data);
+  if (!activePlayer) return;
+  const Ref<zvPlayer> player = activePlayer;
+  ClosePhone();
+  player->Respawn();
 }
 
 void zvvOS::ChangeSetting(const std::string& data, const Ref<zvPlayer>& checked) {

@@ -120,6 +120,8 @@ class zvvOS : public zvOSSystem {
   std::shared_ptr<zvvOSAppProfile> FindProfile(std::string_view id) const;
   void ClosePhone();
   void Travel(const std::string& data);
+  /// Back to the town, or, in the town, back to where the frog starts.
+  void TravelHome();
   void ChangeSetting(const std::string& data, const Ref<zvPlayer>& checked);
   void Unstick(const std::string& data);
   void LaunchControls(const Ref<zvPlayer>& checked);

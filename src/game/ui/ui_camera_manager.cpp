@@ -6,6 +6,7 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/ui/ui_camera_layer.h"
+#include "game/ui/ui_display.h"
 #include "game/ui/ui_interactive_camera.h"
 
 namespace game {
@@ -90,6 +91,7 @@ Ref<zvUICameraLayer> zvUICameraManager::CreateUILayer(std::string_view layerId) 
 }
 
 void zvUICameraManager::LateFrame() {
+  zvUIDisplay::ShowStorageNews();
   if (!zvPlayerManagement::IsFound()) return;
   if (IsPointerNeeded()) {
     zvPlayerManagement::EnableMouse();

@@ -1,9 +1,12 @@
 #include "game/ui/ui_display.h"
 
+#include "engine/storage/storage_news.h"
 #include "game/avatar/avatar.h"
 #include "game/core/singleton.h"
 #include "game/players/player.h"
+#include "game/players/player_management.h"
 #include "game/ui/menus/player_menu_manager.h"
+#include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
 #include "game/ui/ui_layer_data.h"
 
@@ -16,6 +19,25 @@ constexpr float kWarningSeconds = 10;
 void CloseMenu(const Ref<zvPlayer>& player) {
   if (!player || !player->avatar) return;
   if (const auto menu = player->avatar->Get<zvPlayerMenuManager>()) menu->DeactivateMenu(player);
+}
+
+/// The header, message and footer that tell the player of one piece of news.
+std::array<std::string, 3> Wording(const StorageNews& news) {
+  const std::string name = news.file.filename().string();
+  const bool isSettings = news.what == "settings";
+  switch (news.kind) {
+    case StorageNews::Kind::CannotSave:
+      return {"WARNING", fmt::format("The {} cannot be saved", news.what),
+              fmt::format("Play goes on, but is not kept: {}", news.reason)};
+    case StorageNews::Kind::SavesAgain: return {"UPDATE", "Saving works again", ""};
+    case StorageNews::Kind::SetAside:
+      return {"WARNING", isSettings ? "The settings were damaged, and are reset" : "A damaged save was set aside",
+              fmt::format("It is kept as {}.bad", name)};
+    case StorageNews::Kind::KeptUnread:
+      return {"WARNING", fmt::format("The {} cannot be read", news.what),
+              fmt::format("{} is kept as it is, and nothing is saved over it: {}", name, news.reason)};
+  }
+  return {};
 }
 
 }  // namespace
@@ -54,6 +76,27 @@ void zvUIDisplay::WarnControllerDisconnected(const Ref<zvPlayer>& player) {
 
 void zvUIDisplay::WarnNewControllerConnected(const Ref<zvPlayer>& player) {
   GameMessage(player, "UPDATE", "New Device Connected", "reward", true, kWarningSeconds);
+}
+
+void zvUIDisplay::ShowStorageNews() {
+  const std::vector<StorageNews> pieces = TakeStorageNews();
+  if (pieces.empty()) return;
+  // A warning outweighs the good news that may come in the same frame.
+  const auto shown =
+      std::ranges::find_if(pieces, [](const StorageNews& news) { return news.kind != StorageNews::Kind::SavesAgain; });
+  auto [header, message, footer] = Wording(shown == pieces.end() ? pieces.back() : *shown);
+  if (pieces.size() > 1) footer = fmt::format("{} ({} more in the log)", footer, pieces.size() - 1);
+
+  const auto data = MakeLayerData<zvUIGameMessageLayerData>(zvPlayerManagement::GetUniversalPlayer());
+  data->header = header;
+  data->message = message;
+  data->footer = footer;
+  data->timed = true;
+  data->duration = kWarningSeconds;
+  const Ref<zvUICamera> camera = zvUICameraManager::SystemUICamera();
+  if (!camera) return;
+  camera->Activate();
+  camera->UpdateUILayer("message", data);
 }
 
 void zvUIDisplay::OpenPhone(const Ref<zvPlayer>& player) {

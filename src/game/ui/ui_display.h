@@ -23,6 +23,8 @@ class zvUIDisplay : public Component {
                           std::string_view mood, bool timed, float duration);
   static void WarnControllerDisconnected(const Ref<zvPlayer>& player);
   static void WarnNewControllerConnected(const Ref<zvPlayer>& player);
+  /// Tells every player, on the system's screen, what went wrong or right with saving since the last call.
+  static void ShowStorageNews();
 
   static void OpenPhone(const Ref<zvPlayer>& player);
   static bool IsPhoneOpen(const Ref<zvPlayer>& player) { return IsUILayerOpen(player, "phone"); }

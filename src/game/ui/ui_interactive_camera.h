@@ -5,6 +5,8 @@
 
 namespace game {
 
+class zvTouchReceiver;
+
 /// Turns the touches on a camera's view into hits on touch receivers, and reports the drags that hit none.
 class zvUIInteractiveCamera : public Component {
   ZV_TYPE(zvUIInteractiveCamera, Component);
@@ -36,8 +38,10 @@ class zvUIInteractiveCamera : public Component {
 
  private:
   bool IsScanning() const;
+  void HoverPointer(const Raycasters& raycasters);
 
   bool _isActive = false;
+  Ref<zvTouchReceiver> _hovered;  ///< What a free mouse pointer last moved onto.
   int _lastDraginstanceFingerId = -1;
 };
 

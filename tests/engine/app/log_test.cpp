@@ -54,6 +54,12 @@ TEST_F(Log, AFloodFillsNeitherDiskNorMemory) {
   EXPECT_EQ(CountLogged("steady"), kLines);
 }
 
+TEST_F(Log, IsAsPrivateAsTheSaves) {
+  LogError("private");
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(folder / "log.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(Log, CarriesOnWithoutItsFile) {
   ConfigureLog({.file = folder / "log.txt/below-a-file"});
   LogError("still here");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/object/probe.h"
+#include "engine/physics/physics_material.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -146,6 +147,42 @@ TEST_F(Contents, TheCheckNamesFileAndPathOfEachProblem) {
   EXPECT_THAT(problems, Contains(HasSubstr("scenes/bad.json: $.objects[0]: expected a table")));
   EXPECT_THAT(problems, Contains(HasSubstr("tempaltes/lost.json")));
   EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("test/bell"))));
+}
+
+TEST_F(Contents, NumbersThatTheEngineCannotSimulateOrDrawAreProblems) {
+  expectContentProblems = true;
+  const auto component = [](std::string_view type, std::string_view fields) {
+    return fmt::format(R"({{"components": {{"{}": {{{}}}}}}})", type, fields);
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {component("SphereCollider", R"("radius": 1e20)"),
+       "$.components.SphereCollider.radius: expected numbers from 0 to 10000 m, found 1e+20"},
+      {component("RigidBody", R"("mass": 1e308)"),
+       "$.components.RigidBody.mass: expected numbers from 0.0001 to 1000000 kg, found 1e+308"},
+      {component("ParticleSystem", R"("lifetime": [-1, 2])"),
+       "$.components.ParticleSystem.lifetime: expected numbers from 0 to 1000000 s, found -1"},
+      {component("Light", R"("intensity": 1e20)"),
+       "$.components.Light.intensity: expected numbers from 0 to 1000, found 1e+20"},
+      {component("BoxCollider", R"("size": [1e-40, 1, 1])"),
+       "$.components.BoxCollider.size: expected 3 numbers, each a number of size 0 or from 1.2e-38"},
+      {component("Light", R"("range": 1e-39)"), "$.components.Light.range: expected a number of size 0 or from"},
+      {component("HingeJoint", R"("breakForce": -1)"),
+       "$.components.HingeJoint.breakForce: expected numbers from 0 to infinity N, found -1"},
+  };
+  for (int index = 0; const auto& each : cases) WriteContent(fmt::format("templates/bad/{}.json", index++), each.first);
+  WriteContent("physics/slippery.json", R"({"dynamicFriction": -0.5, "bounciness": 0.5})");
+  WriteContent("templates/good.json", component("HingeJoint", R"("breakForce": "infinity", "minAngle": -90)"));
+
+  Content::Get().CheckAll();
+  const auto& problems = Content::Get().Problems();
+  for (int index = 0; const auto& each : cases) {
+    EXPECT_THAT(problems, Contains(HasSubstr(fmt::format("templates/bad/{}.json: {}", index++, each.second))));
+  }
+  EXPECT_THAT(problems,
+              Contains("physics/slippery.json: $.dynamicFriction: expected numbers from 0 to 100, found -0.5"));
+  EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("good.json"))));
+  EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("bounciness"))));
+  EXPECT_EQ(Load<PhysicsMaterial>("slippery")->dynamicFriction, PhysicsMaterial().dynamicFriction);
 }
 
 }  // namespace

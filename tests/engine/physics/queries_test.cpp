@@ -87,16 +87,21 @@ TEST_F(QueriesTest, AQueryCanLeaveOutABodyOrAnObjectsColliders) {
   const Ref<Collider> post = Block({0, 0, 12});
 
   EXPECT_EQ(CastRay(kZero, kForward)->body, near);
-  const std::pair<LeaveOut, Ref<Collider>> cases[] = {{{}, near->Get<Collider>()},
-                                                      {{.body = near}, wall},
-                                                      {{.object = near->Owner()}, wall},
-                                                      {{.object = wall->Owner()}, near->Get<Collider>()}};
-  for (const auto& [leaveOut, first] : cases) {
+  struct Case {
+    LeaveOut leaveOut;
+    Ref<Collider> first;
+    int hits;
+  };
+  const Case cases[] = {{{}, near->Get<Collider>(), 4},
+                        {{.body = near}, wall, 2},
+                        {{.object = near->Owner()}, wall, 2},
+                        {{.object = wall->Owner()}, near->Get<Collider>(), 3}};
+  for (const auto& [leaveOut, first, hits] : cases) {
     EXPECT_EQ(CastRay(kZero, kForward, kInfinity, kDefaultQueryLayers, QueryTriggers::Default, leaveOut)->collider,
               first);
     EXPECT_EQ(
         CastSphereAll(kZero, 0.1f, kForward, kInfinity, kDefaultQueryLayers, QueryTriggers::Default, leaveOut).Count(),
-        leaveOut.body || leaveOut.object == near->Owner() ? 2 : 3);
+        hits);
   }
   EXPECT_EQ(OverlapBox({0, 0, 4}, Vec3(1.5f), kIdentity, kDefaultQueryLayers, QueryTriggers::Default, {.body = near}),
             List<Ref<Collider>>{});

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "support/hazardous_files.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -24,6 +25,18 @@ TEST(File, KeepsEveryByteAndTellsAbsenceFromFailure) {
   const FileContents unreadable = ReadFile(folder / "saves");
   EXPECT_FALSE(unreadable);
   EXPECT_FALSE(unreadable.IsAbsent());
+}
+
+TEST(File, PipesDevicesAndHugeFilesAreRefusedWithoutWaiting) {
+  const TemporaryFolder folder;
+  for (const Hazard hazard : kHazards) {
+    MakeHazard(hazard, folder / "slot");
+    const FileContents contents = ReadFile(folder / "slot");
+    EXPECT_FALSE(contents.IsAbsent()) << NameOf(hazard);
+    const std::string reason = hazard == Hazard::Oversized ? "larger than 64 MB" : "not a regular file";
+    EXPECT_EQ(contents.error.message(), "it is " + reason) << NameOf(hazard);
+    EXPECT_TRUE(contents.bytes.empty());
+  }
 }
 
 TEST(File, AWriteThatRunsOutOfRoomIsReportedAndLeavesOnlyTheOldFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/file.h"
+#include "support/hazardous_files.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -23,6 +24,18 @@ TEST(KeyValueFile, AnyChangedByteOrAWrongPasswordSetsTheFileAside) {
     ASSERT_FALSE(WriteFileAtomically(folder / "set", changed));
     EXPECT_FALSE(KeyValueFile(folder / "set", "right").Find<std::string>("outfit"));
     EXPECT_TRUE(ReadFile(folder / "set").IsAbsent());
+  }
+}
+
+TEST(KeyValueFile, OneThatCannotBeReadIsNeverWrittenOver) {
+  const TemporaryFolder folder;
+  for (const Hazard hazard : kHazards) {
+    MakeHazard(hazard, folder / "set");
+    KeyValueFile file(folder / "set");
+    file.Set("outfit", std::string("tuxedo"));
+    EXPECT_FALSE(file.Flush()) << NameOf(hazard);
+    EXPECT_TRUE(IsUntouched(hazard, folder / "set")) << NameOf(hazard);
+    EXPECT_FALSE(std::filesystem::exists(folder / "set.bad"));
   }
 }
 

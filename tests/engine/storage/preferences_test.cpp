@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/log.h"
 #include "engine/storage/file.h"
+#include "support/hazardous_files.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -54,6 +56,22 @@ TEST_F(PreferencesFile, DamageIsSetAside) {
     EXPECT_FALSE(Preferences(file).Has("a")) << damaged;
     EXPECT_EQ(ReadFile(folder / "data/preferences.bad").bytes, damaged);
     std::filesystem::remove(folder / "data/preferences.bad");
+  }
+}
+
+TEST_F(PreferencesFile, OneThatCannotBeReadIsKeptAndTheGameRunsOnDefaults) {
+  for (const Hazard hazard : kHazards) {
+    MakeHazard(hazard, file);
+    {
+      Preferences preferences(file);
+      EXPECT_EQ(preferences.GetInt("volume", 5), 5) << NameOf(hazard);
+      preferences.SetInt("volume", 3);
+      EXPECT_EQ(preferences.GetInt("volume"), 3);
+      EXPECT_FALSE(preferences.Flush());
+    }
+    EXPECT_TRUE(IsUntouched(hazard, file)) << NameOf(hazard);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/preferences.bad"));
+    EXPECT_GE(CountLogged("running on the default settings"), 1);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/body/pose/character_eye.h"
 #include "game/body/pose/character_face.h"
+#include "game/body/pose/character_legacy_expression.h"
 #include "support/engine_test.h"
 #include "support/picture.h"
 
@@ -89,6 +90,46 @@ TEST_F(Face, LoveStaysForEver) {
   RunSeconds(4);
   EXPECT_NEAR(mesh->BlendShapeWeight("smile"), face->love.smile, 1);
   EXPECT_NEAR(eye->Get<SkinnedMeshRenderer>()->BlendShapeWeight("iris"), eye->love, 1);
+}
+
+/// The frog's face moved by the older costumes' expression, which keeps a blink loop of its own.
+class LegacyFace : public EngineTest {
+ protected:
+  LegacyFace() {
+    WriteContent("templates/legacy_face.json", R"({"model": "characters/frog", "inner": {"face": {"components": {
+      "zvCharacterLegacyExpression": {
+        "smile": {"name": "smile"}, "mouth": {"name": "mouth"},
+        "leftEyeTop": {"name": "leftEyeTop"}, "rightEyeTop": {"name": "rightEyeTop"},
+        "leftEyeBottom": {"name": "leftEyeBottom"}, "rightEyeBottom": {"name": "rightEyeBottom"},
+        "restingFace": {"leftEye": {"eyeLid": 22}, "rightEye": {"eyeLid": 22}, "smile": 10},
+        "pain": {"mouth": 70}, "grin": {"smile": 100}}}}}})");
+    face = Spawn(R"({"template": "legacy_face"})")->Find("face")->Get<zvCharacterLegacyExpression>();
+    mesh = face->Get<SkinnedMeshRenderer>();
+    RunSeconds(0.2);
+  }
+
+  Ref<zvCharacterLegacyExpression> face;
+  Ref<SkinnedMeshRenderer> mesh;
+};
+
+TEST_F(LegacyFace, ItRestsBlinksAndShowsPainAndGleeForAWhile) {
+  EXPECT_NEAR(mesh->BlendShapeWeight("smile"), 10, 0.5f);
+  EXPECT_TRUE(face->isBlinking);
+  EXPECT_TRUE(RunUntil([&] { return mesh->BlendShapeWeight("leftEyeTop") > 95; }, 9)) << "a blink";
+
+  const std::pair<void (zvCharacterLegacyExpression::*)(float), std::string_view> expressions[] = {
+      {&zvCharacterLegacyExpression::Pain, "mouth"}, {&zvCharacterLegacyExpression::Grin, "smile"}};
+  for (const auto& [show, shape] : expressions) {
+    SCOPED_TRACE(shape);
+    RunSeconds(1);
+    std::invoke(show, *face, 2.0f);
+    EXPECT_FALSE(face->isBlinking) << "the expression stops the blinking";
+    RunSeconds(1.5);
+    EXPECT_GT(mesh->BlendShapeWeight(shape), 60);
+    RunSeconds(3);
+    EXPECT_LT(mesh->BlendShapeWeight(shape), 15) << "back at rest";
+    EXPECT_TRUE(face->isBlinking) << "and blinking again";
+  }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(Managers, EachSearchLooksOnlyWhereItSays) {
     int keepers;        // how many there are afterwards
   };
   const Case cases[] = {
-      {"by type", {}, false, "placed", 2},
+      {"by type", {}, false, "placed", 1},
       {"by name, past the placed one", {.byType = false, .byName = "holder"}, true, "holder", 2},
       {"by name, without making one", {.byType = false, .byName = "holder"}, false, "", 1},
       {"by name, adding one", {.byType = false, .byName = "holder", .create = "holder"}, false, "holder", 2},

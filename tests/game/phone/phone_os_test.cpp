@@ -1,11 +1,13 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
+#include "game/core/scenes/scene_navigator.h"
 #include "game/phone/home_screen.h"
 #include "game/phone/notification_center.h"
 #include "game/phone/os_notification.h"
 #include "game/phone/page_renderer.h"
 #include "game/phone/v_os.h"
+#include "game/phone/widgets/action_rows.h"
 #include "game/phone/widgets/grid_buttons.h"
 #include "game/phone/widgets/radio_groups.h"
 #include "game/phone/widgets/titles.h"
@@ -203,6 +205,98 @@ TEST_F(PhoneOS, ACommandToggleFiresOncePerChangeAndAPlainOneNever) {
   plain->SyncVariable();
   EXPECT_FALSE(plain->isOn) << "the page's refresh turns a plain toggle off";
   EXPECT_EQ(CountLogged("phone action os:mute"), 1);
+}
+
+TEST_F(PhoneOS, EveryRowColoursItsTextsAndBackgroundBySelectionAndASwitchShowsItsSprite) {
+  const Ref<Sprite> on = Load<Sprite>("touch/fart"), off = Load<Sprite>("touch/aim");
+  const auto row = [&](std::string_view kind) {
+    const auto made = Spawn(fmt::format(R"({{"layer": "UI", "components": {{"{}": {{}}}}, "children": [
+        {{"name": "title", "components": {{"Text": {{}}}}}}, {{"name": "description", "components": {{"Text": {{}}}}}},
+        {{"name": "bg", "components": {{"Image": {{}}}}}}, {{"name": "switch", "components": {{"Image": {{}}}}}}]}})",
+                                        kind))
+                          ->Get<zvOSRow>();
+    made->titleDisplay = made->Owner()->Find("title")->Get<Text>();
+    made->descriptionDisplay = made->Owner()->Find("description")->Get<Text>();
+    made->bg = made->Owner()->Find("bg")->Get<Image>();
+    made->selectedTextColor = kRed;
+    made->selectedDescriptionColor = kGreen;
+    made->unSelectedBgColor = kBlue;
+    if (const auto switchRow = made.As<zvOSSwitchRow>()) {
+      switchRow->toggle = made->Owner()->Find("switch")->Get<Image>();
+      switchRow->onSprite = on;
+      switchRow->offSprite = off;
+    }
+    return made;
+  };
+  for (const std::string_view kind : {"zvOSVariableToggle", "zvOSRadioElement", "zvOSVariableSlider"}) {
+    SCOPED_TRACE(kind);
+    const auto made = row(kind);
+    const auto selectable = made.As<IOSSelectable>();
+    ASSERT_TRUE(selectable);
+    selectable->SetSelected();
+    EXPECT_EQ(made->titleDisplay->color, kRed);
+    EXPECT_EQ(made->descriptionDisplay->color, kGreen);
+    EXPECT_EQ(made->bg->color, kWhite);
+    selectable->SetUnselected();
+    EXPECT_EQ(made->titleDisplay->color, kBlack);
+    EXPECT_EQ(made->bg->color, kBlue);
+  }
+  const auto toggle = row("zvOSVariableToggle").As<zvOSVariableToggle>();
+  toggle->SetOn();
+  EXPECT_EQ(toggle->toggle->GetSprite(), on);
+  toggle->SetOff();
+  EXPECT_EQ(toggle->toggle->GetSprite(), off);
+  const auto element = row("zvOSRadioElement").As<zvOSRadioElement>();
+  element->SetOn();
+  EXPECT_EQ(element->toggle->GetSprite(), on);
+}
+
+TEST_F(PhoneOS, EveryButtonRowColoursItsTextsAndBackgroundWhenSelectedOrOn) {
+  for (const std::string_view kind : {"zvOSCLButton", "zvOSBestTimeDisplay", "zvOSMenuItemDisplay"}) {
+    SCOPED_TRACE(kind);
+    const auto object = Spawn(fmt::format(R"({{"layer": "UI", "components": {{"{}": {{}}, "Image": {{}}}}, "children": [
+        {{"name": "title", "components": {{"Text": {{}}}}}}, {{"name": "description", "components": {{"Text": {{}}}}}}]}})",
+                                          kind));
+    const auto row = object->Get<zvOSButtonRow>();
+    row->titleDisplay = object->Find("title")->Get<Text>();
+    row->descriptionDisplay = object->Find("description")->Get<Text>();
+    row->bgImage = object->Get<Image>();
+    row->bgSelectedTextColor = kBlue;
+    row->SetData(*Value::ParseJson(R"({"title": "Go", "color": {"r": 0, "g": 255, "b": 0, "a": 255},
+                                         "selectedcolor": {"r": 255, "g": 0, "b": 0, "a": 255}})"));
+    EXPECT_EQ(row->titleDisplay->color, kGreen) << "the element's colour, unselected";
+    row.As<IOSSelectable>()->SetSelected();
+    EXPECT_EQ(row->titleDisplay->color, kRed);
+    EXPECT_EQ(row->descriptionDisplay->color, kRed);
+    EXPECT_EQ(row->bgImage->color, kBlue);
+    row.As<IOSSelectable>()->SetUnselected();
+    row->SetOn();
+    EXPECT_EQ(row->bgImage->color, kBlue) << "a row that is on looks selected";
+    row->SetOff();
+    EXPECT_EQ(row->bgImage->color, kWhite);
+  }
+}
+
+TEST_F(PhoneOS, EachTripLeadsToItsScene) {
+  expectContentProblems = true;  // Some trips name scenes that this build lacks.
+  const std::pair<std::string, std::string> trips[] = {
+      {"navigation", "ZQ_Title_Screen"},
+      {"quit", "LastScene"},
+      {"hideout_multiplayerIOS", zvSceneNavigator::voveriz()},
+      {"hideout_touch", zvSceneNavigator::voveriz()},
+      {"hideout", zvSceneNavigator::voveriz()},
+      {"voverizshire", zvSceneNavigator::voveriz()},
+      {"sewer", "Sewer_Core"},
+      {"restart", zvSceneNavigator::ActiveSceneName()},
+      {"fartgym", ""},
+      {"bail", ""},
+      {"V2_MainMenu", "V2_MainMenu"},
+  };
+  for (const auto& [trip, scene] : trips) {
+    zvSceneNavigator::Instance()->targetScene.clear();
+    phone->ProcessAction("nav", trip);
+    EXPECT_EQ(zvSceneNavigator::Instance()->targetScene, scene) << trip;
+  }
 }
 
 TEST_F(PhoneOS, ARadioGroupKeepsOneOptionOn) {

@@ -1,8 +1,6 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <random>
 
 #include "engine/storage/file.h"
@@ -16,29 +14,13 @@
 #include "game/save/saved_information.h"
 #include "game/save/saved_world.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
+#include "support/hazardous_files.h"
 
 namespace game {
 namespace {
 
 using Profiles = zvSaveDataManager;
-
-/// No file can grow beyond a few bytes while this lives.
-class FullDisk {
- public:
-  FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &_limit);
-    const rlimit full{16, _limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_limit);
-    std::signal(SIGXFSZ, _handler);
-  }
-
- private:
-  sighandler_t _handler;
-  rlimit _limit;
-};
 
 class Saves : public EngineTest {
  protected:
@@ -103,6 +85,12 @@ TEST_F(Saves, BadFilesAndBadNamesDestroyNothing) {
   std::filesystem::create_symlink(File(), File());  // It is there, and cannot be opened.
   OnDisk();
   EXPECT_FALSE(zvSaveSystem::SaveWorldToCloud({}, "pond"));
+  for (const Hazard hazard : kHazards) {
+    MakeHazard(hazard, File());
+    EXPECT_EQ(OnDisk().timestamp, 0) << NameOf(hazard);
+    EXPECT_FALSE(zvSaveSystem::SaveWorldToCloud({}, "pond"));
+    EXPECT_TRUE(IsUntouched(hazard, File())) << NameOf(hazard);
+  }
   EXPECT_FALSE(zvSaveSystem::SaveWorldToFile({}, "/../../outside"));
 }
 

@@ -84,8 +84,20 @@ void zvTriggerAvatarController::TriggerBegan(const Ref<Collider>& other) {
   if (!assembler || assembler->creatureType != zvCreatureType::FROG) return;
   if (requireActivePlayer && !avatar->isControlledByPlayer) return;
   if (!allowHidden && manager->isHidden()) return;
+  if (manager == _handedOver) return;
   LogInfo("attemp to set active COntroller");
   manager->SetSceneActiveController(targetController);
+  if (manager->activeController == targetController) _handedOver = manager;
+}
+
+void zvTriggerAvatarController::LateFrame() {
+  // Metres between the avatar's core and the trigger at which its body no longer touches the trigger.
+  constexpr float kClear = 0.6f;
+  if (!_handedOver) return;
+  if (_handedOver->activeController == targetController) return;
+  const Ref<Collider> volume = Get<Collider>();
+  const Vec3 core = _handedOver->GetCorePosition();
+  if (!volume || Distance(volume->ClosestPoint(core), core) > kClear) _handedOver = nullptr;
 }
 
 void zvTriggerAvatarLadder::TriggerBegan(const Ref<Collider>& other) {

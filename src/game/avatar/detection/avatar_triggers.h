@@ -38,6 +38,12 @@ class zvTriggerAvatarController : public Component {
 
  protected:
   void TriggerBegan(const Ref<Collider>& other) override;
+  void LateFrame() override;
+
+ private:
+  /// The avatar that this trigger last handed over, until it is clear of the trigger again: one that gets out
+  /// beside it, lies there and stands up has not walked into it.
+  Ref<zvAvatarControllerManager> _handedOver;
 };
 
 /// Puts an avatar that enters it on the ladder.

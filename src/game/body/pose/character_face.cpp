@@ -6,10 +6,14 @@ namespace game {
 
 ZV_DESCRIBE(zvEyeExpression, "zvPose") { ZV_FIELDS(eyeLid, eyeBottom); }
 ZV_DESCRIBE(zvFacialExpression, "zvPose") { ZV_FIELDS(leftEye, rightEye, mouth, smile); }
-ZV_DESCRIBE(zvCharacterFace, "zvPose") {
+ZV_DESCRIBE(zvBlendShapeFace, "zvPose") {
   ZV_FIELDS(animateMouth, smile, mouth, leftEyeTop, rightEyeTop, leftEyeBottom, rightEyeBottom, eyeLids, restingFace,
-            grin, pain, love);
-  ZV_OPERATIONS(Pain, Grin, Love, CloseEyes, OpenEyes, CloseMouth, OpenMouth, EndBlinking);
+            grin, pain);
+  ZV_OPERATIONS(CloseEyes, OpenEyes, CloseMouth, OpenMouth);
+}
+ZV_DESCRIBE(zvCharacterFace, "zvPose") {
+  ZV_FIELDS(love);
+  ZV_OPERATIONS(Pain, Grin, Love, EndBlinking);
 }
 
 // What every face does
@@ -77,9 +81,9 @@ void zvBlinkTask::StartBlinking() {
   if (face) zvDispatcher::Invoke(StartTask(*face, Blink()));
 }
 
-// The face
+// Every face
 
-void zvCharacterFace::Started() {
+void zvBlendShapeFace::Started() {
   Base::Started();
   Animations().AddLids(*this);
   AddMouth();
@@ -88,7 +92,17 @@ void zvCharacterFace::Started() {
   ApplyFaceExpression(restingFace, 0.075f, zvTweenMode::None);
 }
 
-void zvCharacterFace::AddMouth() { animateMouth = Animations().AddMouth(*this, animateMouth); }
+void zvBlendShapeFace::AddMouth() { animateMouth = Animations().AddMouth(*this, animateMouth); }
+
+void zvBlendShapeFace::CloseEyes() { Animations().CloseEyes(); }
+
+void zvBlendShapeFace::OpenEyes() { Animations().OpenEyes(restingFace); }
+
+void zvBlendShapeFace::ApplyFaceExpression(const zvFacialExpression& expression, float speed, zvTweenMode mode) {
+  Animations().Apply(expression, speed, mode);
+}
+
+// The face
 
 void zvCharacterFace::Frame() {
   if (!enableBlendShapes) return;
@@ -123,14 +137,6 @@ void zvCharacterFace::Love() {
 void zvCharacterFace::EndBlinking() {
   if (currentBlinkTask) currentBlinkTask->EndBlinking();
   currentBlinkTask.reset();
-}
-
-void zvCharacterFace::CloseEyes() { Animations().CloseEyes(); }
-
-void zvCharacterFace::OpenEyes() { Animations().OpenEyes(restingFace); }
-
-void zvCharacterFace::ApplyFaceExpression(const zvFacialExpression& expression, float speed, zvTweenMode mode) {
-  Animations().Apply(expression, speed, mode);
 }
 
 }  // namespace game

@@ -64,14 +64,11 @@ class zvBlinkTask : public std::enable_shared_from_this<zvBlinkTask> {
   void EndBlinking() { isBlinking = false; }
 };
 
-/// A face that blinks at random and shows pain, glee and love for a while.
-class zvCharacterFace : public zvBlendShapeController {
-  ZV_TYPE(zvCharacterFace, zvBlendShapeController);
+/// What every face of blend shapes holds and does: lids, a mouth and a smile, and the expressions that they take.
+class zvBlendShapeFace : public zvBlendShapeController {
+  ZV_TYPE(zvBlendShapeFace, zvBlendShapeController);
 
  public:
-  static constexpr float kLoveSeconds = 3;
-
-  std::shared_ptr<zvBlinkTask> currentBlinkTask;
   bool animateMouth = true;
   bsOpenShutAnimation smile;
   bsOpenShutAnimation mouth;
@@ -83,37 +80,52 @@ class zvCharacterFace : public zvBlendShapeController {
   zvFacialExpression restingFace;
   zvFacialExpression grin;
   zvFacialExpression pain;
-  zvFacialExpression love;
   float sinH = 0;
   bool isBlinking = false;
   bool started = false;
-  bool inLove = false;
   float expressionDuration = -1;  ///< Seconds; below zero while no expression shows.
   bool hasExpression = false;
 
   zvStopWatch& expressionTime() { return *_expressionTime; }
 
-  void Pain(float duration);
-  void Grin(float duration);
-  void Love();
   void CloseEyes();
   void OpenEyes();
   void CloseMouth() { mouth.AnimateToValue(mouth.maximumValue, 0.5f, zvTweenMode::None); }
   void OpenMouth() { mouth.AnimateToValue(mouth.minimumValue, 0.5f, zvTweenMode::None); }
-  void EndBlinking();
   void ApplyFaceExpression(const zvFacialExpression& expression, float speed, zvTweenMode mode);
   void AddMouth();
 
  protected:
   void Disabled() override { isBlinking = false; }
   void Started() override;
+
+ private:
+  zvFaceAnimations Animations() { return {leftEyeTop, rightEyeTop, leftEyeBottom, rightEyeBottom, mouth, smile}; }
+
+  zvLazyStopWatch _expressionTime;
+};
+
+/// A face that blinks at random and shows pain, glee and love for a while.
+class zvCharacterFace : public zvBlendShapeFace {
+  ZV_TYPE(zvCharacterFace, zvBlendShapeFace);
+
+ public:
+  static constexpr float kLoveSeconds = 3;
+
+  std::shared_ptr<zvBlinkTask> currentBlinkTask;
+  zvFacialExpression love;
+  bool inLove = false;
+
+  void Pain(float duration);
+  void Grin(float duration);
+  void Love();
+  void EndBlinking();
+
+ protected:
   void Frame() override;
 
  private:
   void ShowExpression(float duration, const zvFacialExpression& expression, float speed, zvTweenMode mode);
-  zvFaceAnimations Animations() { return {leftEyeTop, rightEyeTop, leftEyeBottom, rightEyeBottom, mouth, smile}; }
-
-  zvLazyStopWatch _expressionTime;
 };
 
 }  // namespace game

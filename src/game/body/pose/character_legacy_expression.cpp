@@ -4,22 +4,7 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvCharacterLegacyExpression, "zvPose") {
-  ZV_FIELDS(animateMouth, smile, mouth, leftEyeTop, rightEyeTop, leftEyeBottom, rightEyeBottom, eyeLids, restingFace,
-            grin, pain);
-  ZV_OPERATIONS(Pain, Grin, CloseEyes, OpenEyes, CloseMouth, OpenMouth);
-}
-
-void zvCharacterLegacyExpression::Started() {
-  Base::Started();
-  Animations().AddLids(*this);
-  AddMouth();
-  started = true;
-  expressionDuration = -1;
-  ApplyFaceExpression(restingFace, 0.075f, zvTweenMode::None);
-}
-
-void zvCharacterLegacyExpression::AddMouth() { animateMouth = Animations().AddMouth(*this, animateMouth); }
+ZV_DESCRIBE(zvCharacterLegacyExpression, "zvPose") { ZV_OPERATIONS(Pain, Grin); }
 
 void zvCharacterLegacyExpression::Frame() {
   if (!enableBlendShapes) return;
@@ -46,27 +31,16 @@ Routine zvCharacterLegacyExpression::Blink() {
   isBlinking = false;
 }
 
-void zvCharacterLegacyExpression::Pain(float duration) {
+void zvCharacterLegacyExpression::Pain(float duration) { ShowExpression(duration, pain, 0.5f, zvTweenMode::OutBack); }
+
+void zvCharacterLegacyExpression::Grin(float duration) { ShowExpression(duration, grin, 1, zvTweenMode::InBack); }
+
+void zvCharacterLegacyExpression::ShowExpression(float duration, const zvFacialExpression& expression, float speed,
+                                                 zvTweenMode mode) {
   expressionTime().Restart();
   expressionDuration = duration;
   isBlinking = false;
-  ApplyFaceExpression(pain, 0.5f, zvTweenMode::OutBack);
-}
-
-void zvCharacterLegacyExpression::Grin(float duration) {
-  expressionTime().Restart();
-  expressionDuration = duration;
-  isBlinking = false;
-  ApplyFaceExpression(grin, 1, zvTweenMode::InBack);
-}
-
-void zvCharacterLegacyExpression::CloseEyes() { Animations().CloseEyes(); }
-
-void zvCharacterLegacyExpression::OpenEyes() { Animations().OpenEyes(restingFace); }
-
-void zvCharacterLegacyExpression::ApplyFaceExpression(const zvFacialExpression& expression, float speed,
-                                                      zvTweenMode mode) {
-  Animations().Apply(expression, speed, mode);
+  ApplyFaceExpression(expression, speed, mode);
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "game/camera/avatar/follow_target_avatar_camera_controller.h"
 
+#include "engine/physics/queries.h"
 #include "game/avatar/avatar.h"
 #include "game/camera/avatar/avatar_target.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_grip.h"
+#include "game/mechanics/physics/casting.h"
 #include "game/players/player.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/avatar_targeting_system.h"
@@ -165,12 +167,29 @@ zvCalculatedCameraPosition zvFollowTargetAvatarCameraController::UpdateCameraPro
 
   const Vec3 wanted = shoulder + orbit * kForward * grip()->PerformUpwardsClipping(shoulder, input.distance);
   const zvClippingResult clipped = grip()->PerformClipping(shoulder, wanted, kUp, sphereCastRadius);
-  return {.position = clipped.position,
+  const Vec3 position = KeepInSight(shoulder, clipped.position);
+  return {.position = position,
           .targetPosition = clipped.target,
           .trackPosition = shoulder,
           .offset = shoulder - tracked,
           .up = clipped.up,
-          .look = Normalized(clipped.target - clipped.position)};
+          .look = Normalized(clipped.target - position)};
+}
+
+Vec3 zvFollowTargetAvatarCameraController::KeepInSight(const Vec3& shoulder, const Vec3& position) const {
+  // Cars, barrels, crates and the like are not among the layers that stop a camera, yet one between the avatar and
+  // the camera hides the avatar, and one that the camera stands in fills the picture. The sweep of the clipping also
+  // starts beyond the avatar, so in a space narrower than the sweep, such as a booth, it can come out behind a wall.
+  // This ray starts at the avatar, so it meets what stands in the way from outside; the camera then stands off its
+  // surface as the clipping does.
+  const LayerMask bodies =
+      zvCasting::DefaultCameraClippingLayers() | zvCasting::MaskOf({"MovableMedium", "MovableLarge"});
+  const float length = Distance(shoulder, position);
+  if (length < kTinyLength) return position;
+  const Vec3 direction = (position - shoulder) / length;
+  const auto hit = CastRay(shoulder, direction, length + sphereCastRadius, bodies, QueryTriggers::Ignore);
+  if (!hit) return position;
+  return shoulder + std::max(hit->distance - sphereCastRadius, 0.0f) * direction + sphereCastRadius * hit->normal;
 }
 
 }  // namespace game

@@ -62,6 +62,8 @@ class zvFollowTargetAvatarCameraController : public zvAvatarCameraController {
   void ApplyLook();
   void ApplyViewStyle();
   void ClampPitch();
+  /// Brings the camera in before the first body on the line from the shoulder point to it.
+  Vec3 KeepInSight(const Vec3& shoulder, const Vec3& position) const;
 };
 
 }  // namespace game

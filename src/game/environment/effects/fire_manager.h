@@ -1,18 +1,19 @@
 #pragma once
 
+#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
 
 class zvObject;
 
-/// Sets things alight.
+/// Sets things alight. Does nothing yet.
 // TODO(fire): only declared.
 class zvFireManager {
  public:
-  static void Ignite(const Ref<Collider>& collider, bool checkObject = true) {}
-  static void Ignite(const Ref<RigidBody>& body, bool checkObject = true) {}
-  static void Extinguish(const Ref<Collider>& collider) {}
+  static void Ignite(const Ref<Collider>& collider, bool checkObject = true) { LogNotBuilt("zvFireManager.Ignite"); }
+  static void Ignite(const Ref<RigidBody>& body, bool checkObject = true) { LogNotBuilt("zvFireManager.Ignite"); }
+  static void Extinguish(const Ref<Collider>& collider) { LogNotBuilt("zvFireManager.Extinguish"); }
 };
 
 }  // namespace game

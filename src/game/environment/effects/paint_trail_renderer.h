@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
 
-/// Draws tyre marks, strokes and drops of paint on the ground.
+/// Draws tyre marks, strokes and drops of paint on the ground. Does nothing yet.
 // TODO(paint trails): only declared.
 class zvPaintTrailRenderer : public Component {
   ZV_TYPE(zvPaintTrailRenderer, Component);
@@ -14,9 +15,13 @@ class zvPaintTrailRenderer : public Component {
   Color drawColor;
 
   int AddMark(const Vec3& position, const Vec3& normal, float width, int lastIndex, float intensity) {
+    LogNotBuilt("zvPaintTrailRenderer.AddMark");
     return lastIndex;
   }
-  int AddDrop(const Vec3& position, const Vec3& normal, const Vec3& xVect, float width, float intensity) { return -1; }
+  int AddDrop(const Vec3& position, const Vec3& normal, const Vec3& xVect, float width, float intensity) {
+    LogNotBuilt("zvPaintTrailRenderer.AddDrop");
+    return -1;
+  }
 };
 
 }  // namespace game

@@ -46,6 +46,75 @@ class zvOSPrefab : public zvOSBase {
   void PerformAction(const std::string& actionType, const Value& actionData);
 };
 
+/// A widget whose title, description and background each take one colour while it is selected and another while not.
+class zvOSColouredPrefab : public zvOSPrefab {
+  ZV_TYPE(zvOSColouredPrefab, zvOSPrefab);
+
+ public:
+  Ref<Image> bg;
+  Color selectedTextColor = kBlack;
+  Color unSelectedTextColor = kBlack;
+  Color selectedDescriptionColor = kBlack;
+  Color unSelectedDescriptionColor = kBlack;
+  Color selectedBgColor = kWhite;
+  Color unSelectedBgColor = kWhite;
+
+ protected:
+  void Paint(const Ref<Text>& title, const Ref<Text>& description, bool selected);
+};
+
+/// A row of a page: a title and a description on a background.
+class zvOSRow : public zvOSColouredPrefab {
+  ZV_TYPE(zvOSRow, zvOSColouredPrefab);
+
+ public:
+  Ref<Text> titleDisplay;
+  Ref<Text> descriptionDisplay;
+
+ protected:
+  void Paint(bool selected) { zvOSColouredPrefab::Paint(titleDisplay, descriptionDisplay, selected); }
+};
+
+/// A row with a switch, which shows one sprite while it is on and another while it is off.
+class zvOSSwitchRow : public zvOSRow {
+  ZV_TYPE(zvOSSwitchRow, zvOSRow);
+
+ public:
+  Ref<Image> toggle;
+  Ref<Sprite> onSprite;
+  Ref<Sprite> offSprite;
+
+ protected:
+  void ShowSwitch(bool on);
+};
+
+/// A row that fires an action: a title, a description and an icon on a background, the texts in one colour and the
+/// background in another, each by whether the row is selected.
+class zvOSButtonRow : public zvOSPrefab {
+  ZV_TYPE(zvOSButtonRow, zvOSPrefab);
+
+ public:
+  Ref<Text> titleDisplay;
+  Ref<Text> descriptionDisplay;
+  Ref<Image> bgImage;
+  Color selectedTextColor = kBlack;
+  Color unSelectedTextColor = kBlack;
+  Color bgSelectedTextColor = kWhite;
+  Color bgUnSelectedTextColor = kWhite;
+  Ref<Image> icon;
+  bool isOn = false;
+
+  void SetOn();
+  void SetOff();
+
+ protected:
+  /// A background that no layout sizes takes the element's "width" and "height".
+  void ReadSize(const Value& element);
+  /// The element's "color" and "selectedcolor" colour the texts.
+  void ReadTextColours(const Value& element);
+  virtual void Paint(bool selected);
+};
+
 /// A widget whose look is fixed in its template.
 class zvOSEditablePrefab : public zvOSPrefab {
   ZV_TYPE(zvOSEditablePrefab, zvOSPrefab);

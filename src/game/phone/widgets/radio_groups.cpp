@@ -27,16 +27,9 @@ void ShowDescription(const Value& element, const Ref<Text>& text) {
 
 }  // namespace
 
-ZV_DESCRIBE(zvOSRadioGroup, "zvDereruz.vPhone") {
-  ZV_FIELDS(titleText, description, bg, selectedTextColor, unSelectedTextColor, selectedDescriptionColor,
-            unSelectedDescriptionColor, selectedBgColor, unSelectedBgColor);
-}
+ZV_DESCRIBE(zvOSRadioGroup, "zvDereruz.vPhone") { ZV_FIELDS(titleText, description); }
 
-ZV_DESCRIBE(zvOSRadioElement, "zvDereruz.vPhone") {
-  ZV_FIELDS(toggle, onSprite, offSprite, titleDisplay, descriptionDisplay, bg, selectedTextColor, unSelectedTextColor,
-            selectedDescriptionColor, unSelectedDescriptionColor, selectedBgColor, unSelectedBgColor);
-  ZV_OPERATIONS(SetOn, SetOff);
-}
+ZV_DESCRIBE(zvOSRadioElement, "zvDereruz.vPhone") { ZV_OPERATIONS(SetOn, SetOff); }
 
 // The group.
 
@@ -95,12 +88,6 @@ void zvOSRadioGroup::SetData(const Value& element) {
   SetUnselected();
 }
 
-void zvOSRadioGroup::Paint(bool selected) {
-  if (titleText) titleText->color = selected ? selectedTextColor : unSelectedTextColor;
-  if (description) description->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
-  if (bg) bg->color = selected ? selectedBgColor : unSelectedBgColor;
-}
-
 void zvOSRadioGroup::TurnOffAll() {
   for (const auto& radio : radios) {
     if (radio) radio->SetOff();
@@ -148,12 +135,6 @@ void zvOSRadioElement::SetGroup(const Ref<zvOSRadioGroup>& group, int id) {
   radioId = id;
 }
 
-void zvOSRadioElement::Paint(bool selected) {
-  if (titleDisplay) titleDisplay->color = selected ? selectedTextColor : unSelectedTextColor;
-  if (descriptionDisplay) descriptionDisplay->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
-  if (bg) bg->color = selected ? selectedBgColor : unSelectedBgColor;
-}
-
 void zvOSRadioElement::SetSelected() {
   if (radioGroup) radioGroup->DeselectAll();
   Paint(true);
@@ -169,12 +150,12 @@ void zvOSRadioElement::SetOn() {
   if (isOn) return;
   if (radioGroup) radioGroup->TurnOffAll();
   isOn = true;
-  if (toggle) toggle->SetSprite(onSprite);
+  ShowSwitch(true);
 }
 
 void zvOSRadioElement::SetOff() {
   if (!std::exchange(isOn, false)) return;
-  if (toggle) toggle->SetSprite(offSprite);
+  ShowSwitch(false);
 }
 
 void zvOSRadioElement::UpdateControls(const Ref<zvPlayer>& player) {

@@ -7,8 +7,8 @@ namespace game {
 class zvOSRadioElement;
 
 /// A titled list of options of which one is on. It makes its options itself and fires nothing.
-class zvOSRadioGroup : public zvOSPrefab, public IOSVariable {
-  ZV_TYPE(zvOSRadioGroup, zvOSPrefab);
+class zvOSRadioGroup : public zvOSColouredPrefab, public IOSVariable {
+  ZV_TYPE(zvOSRadioGroup, zvOSColouredPrefab);
 
  public:
   Ref<Text> titleText;
@@ -16,19 +16,12 @@ class zvOSRadioGroup : public zvOSPrefab, public IOSVariable {
   List<Ref<zvOSRadioElement>> radios;
   std::string variableId;
   std::string variableLocation;
-  Ref<Image> bg;
-  Color selectedTextColor = kBlack;
-  Color unSelectedTextColor = kBlack;
-  Color selectedDescriptionColor = kBlack;
-  Color unSelectedDescriptionColor = kBlack;
-  Color selectedBgColor = kWhite;
-  Color unSelectedBgColor = kWhite;
   bool playerSet = false;
   int playerNum = 0;
 
   void SetData(const Value& element) override;
-  void SetSelected() { Paint(true); }
-  void SetUnselected() { Paint(false); }
+  void SetSelected() { Paint(titleText, description, true); }
+  void SetUnselected() { Paint(titleText, description, false); }
   void SetSelected(int /*radioId*/) {}
   void CheckSelection() {}
   void TurnOffAll();
@@ -38,27 +31,14 @@ class zvOSRadioGroup : public zvOSPrefab, public IOSVariable {
   std::string GetVariableLocation() const;
 
  private:
-  void Paint(bool selected);
   static List<std::string> SystemOptions(std::string_view systemdata);
 };
 
 /// One option of a radio group.
-class zvOSRadioElement : public zvOSPrefab, public IOSSelectable {
-  ZV_TYPE(zvOSRadioElement, zvOSPrefab);
+class zvOSRadioElement : public zvOSSwitchRow, public IOSSelectable {
+  ZV_TYPE(zvOSRadioElement, zvOSSwitchRow);
 
  public:
-  Ref<Image> toggle;
-  Ref<Sprite> onSprite;
-  Ref<Sprite> offSprite;
-  Ref<Text> titleDisplay;
-  Ref<Text> descriptionDisplay;
-  Ref<Image> bg;
-  Color selectedTextColor = kBlack;
-  Color unSelectedTextColor = kBlack;
-  Color selectedDescriptionColor = kBlack;
-  Color unSelectedDescriptionColor = kBlack;
-  Color selectedBgColor = kWhite;
-  Color unSelectedBgColor = kWhite;
   Ref<zvOSRadioGroup> radioGroup;
   bool isOn = false;
   int radioId = 0;
@@ -79,9 +59,6 @@ class zvOSRadioElement : public zvOSPrefab, public IOSSelectable {
   void ButtonOver(const zvTouchInstance& touch) override { ButtonBegin(touch); }
   void ButtonComplete(const zvTouchInstance& /*touch*/) override;
   void ButtonEnded(const zvTouchInstance& /*touch*/) override { SetUnselected(); }
-
- private:
-  void Paint(bool selected);
 };
 
 }  // namespace game

@@ -10,16 +10,10 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvOSVariableToggle, "zvDereruz.vPhone") {
-  ZV_FIELDS(toggle, onSprite, offSprite, titleDisplay, descriptionDisplay, bg, selectedTextColor, unSelectedTextColor,
-            selectedDescriptionColor, unSelectedDescriptionColor, selectedBgColor, unSelectedBgColor);
-  ZV_OPERATIONS(SetOn, SetOff);
-}
+ZV_DESCRIBE(zvOSVariableToggle, "zvDereruz.vPhone") { ZV_OPERATIONS(SetOn, SetOff); }
 
 ZV_DESCRIBE(zvOSVariableSlider, "zvDereruz.vPhone") {
-  ZV_FIELDS(varDisplay, bar, barDisplay, bg, titleDisplay, descriptionDisplay, selectedTextColor, unSelectedTextColor,
-            selectedDescriptionColor, unSelectedDescriptionColor, selectedBgColor, unSelectedBgColor, selectedBarColor,
-            unSelectedBarColor, maxValue, minValue);
+  ZV_FIELDS(varDisplay, bar, barDisplay, selectedBarColor, unSelectedBarColor, maxValue, minValue);
 }
 
 // The toggle.
@@ -39,21 +33,15 @@ void zvOSVariableToggle::SetData(const Value& element) {
     firstTime = false;
     isCommand = true;
     isOn = actionData["value"].AsBool();
-    if (toggle) toggle->SetSprite(isOn ? onSprite : offSprite);
+    ShowSwitch(isOn);
   }
   SetUnselected();
-}
-
-void zvOSVariableToggle::Paint(bool selected) {
-  if (titleDisplay) titleDisplay->color = selected ? selectedTextColor : unSelectedTextColor;
-  if (descriptionDisplay) descriptionDisplay->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
-  if (bg) bg->color = selected ? selectedBgColor : unSelectedBgColor;
 }
 
 void zvOSVariableToggle::Switch(bool on) {
   if (isOn == on && !firstTime) return;
   isOn = on;
-  if (toggle) toggle->SetSprite(on ? onSprite : offSprite);
+  ShowSwitch(on);
   if (isCommand && OS && !firstTime) {
     actionData.Set("value", on);
     OS->ProcessAction(actionType, actionData);
@@ -118,11 +106,8 @@ void zvOSVariableSlider::SetData(const Value& element) {
 }
 
 void zvOSVariableSlider::Paint(bool selected) {
-  const Color text = selected ? selectedTextColor : unSelectedTextColor;
-  if (titleDisplay) titleDisplay->color = text;
-  if (varDisplay) varDisplay->color = text;
-  if (descriptionDisplay) descriptionDisplay->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
-  if (bg) bg->color = selected ? selectedBgColor : unSelectedBgColor;
+  zvOSRow::Paint(selected);
+  if (varDisplay) varDisplay->color = selected ? selectedTextColor : unSelectedTextColor;
   if (barDisplay) barDisplay->color = selected ? selectedBarColor : unSelectedBarColor;
 }
 

@@ -5,22 +5,10 @@
 namespace game {
 
 /// An on/off switch; one that carries a command fires its action with the new state on every change.
-class zvOSVariableToggle : public zvOSPrefab, public IOSSelectable, public IOSVariable {
-  ZV_TYPE(zvOSVariableToggle, zvOSPrefab);
+class zvOSVariableToggle : public zvOSSwitchRow, public IOSSelectable, public IOSVariable {
+  ZV_TYPE(zvOSVariableToggle, zvOSSwitchRow);
 
  public:
-  Ref<Image> toggle;
-  Ref<Sprite> onSprite;
-  Ref<Sprite> offSprite;
-  Ref<Text> titleDisplay;
-  Ref<Text> descriptionDisplay;
-  Ref<Image> bg;
-  Color selectedTextColor = kBlack;
-  Color unSelectedTextColor = kBlack;
-  Color selectedDescriptionColor = kBlack;
-  Color unSelectedDescriptionColor = kBlack;
-  Color selectedBgColor = kWhite;
-  Color unSelectedBgColor = kWhite;
   bool isOn = false;
   std::string variableId;
   std::string variableLocation;
@@ -50,12 +38,11 @@ class zvOSVariableToggle : public zvOSPrefab, public IOSSelectable, public IOSVa
 
  private:
   void Switch(bool on);
-  void Paint(bool selected);
 };
 
 /// A labelled bar between a minimum and a maximum. It shows a fixed value, and a slide moves nothing.
-class zvOSVariableSlider : public zvOSPrefab, public IOSSelectable, public IOSVariable {
-  ZV_TYPE(zvOSVariableSlider, zvOSPrefab);
+class zvOSVariableSlider : public zvOSRow, public IOSSelectable, public IOSVariable {
+  ZV_TYPE(zvOSVariableSlider, zvOSRow);
 
  public:
   static constexpr int kShownValue = 50;
@@ -63,15 +50,6 @@ class zvOSVariableSlider : public zvOSPrefab, public IOSSelectable, public IOSVa
   Ref<Text> varDisplay;
   Ref<Rectangle> bar;
   Ref<Image> barDisplay;
-  Ref<Image> bg;
-  Ref<Text> titleDisplay;
-  Ref<Text> descriptionDisplay;
-  Color selectedTextColor = kBlack;
-  Color unSelectedTextColor = kBlack;
-  Color selectedDescriptionColor = kBlack;
-  Color unSelectedDescriptionColor = kBlack;
-  Color selectedBgColor = kWhite;
-  Color unSelectedBgColor = kWhite;
   Color selectedBarColor = kWhite;
   Color unSelectedBarColor = kWhite;
   std::string variableId;

@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/storage/file.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/storage_news.h"
 #include "game/save/records/record_stream.h"
 
 namespace game {
@@ -13,6 +14,7 @@ namespace {
 using Path = std::filesystem::path;
 
 constexpr std::string_view kFileCopy = "data";
+constexpr std::string_view kWhat = "game";
 
 /// Files that are there but were not read: what is in memory knows nothing of them, and must not replace them.
 Static<std::set<Path>> s_unread;
@@ -35,6 +37,7 @@ T Load(std::string_view prefix, std::string_view name = {}) {
   if (contents.IsAbsent()) return {};
   if (!contents) {
     LogError("Cannot read {}: {}", path->string(), contents.error.message());
+    NoteKeptUnread(kWhat, *path, contents.error.message());
     s_unread->insert(*path);
     return {};
   }
@@ -42,7 +45,12 @@ T Load(std::string_view prefix, std::string_view name = {}) {
   if (auto record = DecodeRecord<T>(contents.bytes, error)) return *std::move(record);
   LogError("Setting aside {}, which is unreadable: {}", path->string(), error);
   if constexpr (std::is_same_v<T, zvWorldData>) LogError("NO WORLD DATA FOUND HERE ?? ");
-  if (SetFileAside(*path)) s_unread->insert(*path);
+  if (const std::error_code unmoved = SetFileAside(*path)) {
+    NoteKeptUnread(kWhat, *path, unmoved.message());
+    s_unread->insert(*path);
+  } else {
+    NoteSetAside(kWhat, *path, error);
+  }
   return {};
 }
 
@@ -53,6 +61,7 @@ bool Save(const T& record, std::string_view prefix, std::string_view name = {}) 
   const std::error_code error = s_unread->contains(*path) ? std::make_error_code(std::errc::operation_not_permitted)
                                                           : WriteFileAtomically(*path, EncodeRecord(record));
   if (error) LogError("Cannot save {}: {}", path->string(), error.message());
+  NoteWrite(kWhat, *path, error);
   return !error;
 }
 

@@ -28,7 +28,7 @@ void zvUIHorizontalTitle::ResetRectTransform(const Ref<Rectangle>& rectangle) {
   rectangle->SetPivot({0, 0.5f});
 }
 
-ZV_DESCRIBE(zvUISelectableElement, "zvCamera.ui") { ZV_FIELDS(forceStateOnly, _save_id, touchUIElement); }
+ZV_DESCRIBE(zvUISelectableElement, "zvCamera.ui") { ZV_FIELDS(forceStateOnly, _save_id, touchUIElement, focusMark); }
 
 void zvUISelectableElement::Initialize() {
   if (!touchUIElement) return;
@@ -55,6 +55,10 @@ void zvUISelectableElement::ForceSelectedState(bool isSelected) {
   _selected = isSelected;
   Rest();
   StateChange();
+}
+
+void zvUISelectableElement::ShowFocus(bool hasFocus) {
+  if (focusMark) focusMark->SetActive(hasFocus);
 }
 
 void zvUISelectableElement::OnButtonOver() {

@@ -48,6 +48,9 @@ class zvUISelectableElement : public zvUIElement {
   Event<Ref<zvUISelectableElement>> OnUpdateValue;
   bool forceStateOnly = false;  ///< Focus and held or lifted fingers leave its state alone.
   Ref<zvTouchUIElement> touchUIElement;
+  /// Optional; shown while its panel's focus rests on it. A row whose state shows something else, such as the tier
+  /// that is chosen, still shows where the focus is.
+  Ref<SceneObject> focusMark;
 
   /// The key by which its owner knows it.
   virtual const std::string& save_id() const { return _save_id; }
@@ -59,6 +62,7 @@ class zvUISelectableElement : public zvUIElement {
   virtual void SetSelected(bool isSelected);
   /// Sets focus and state whatever they are, and always announces it.
   virtual void ForceSelectedState(bool isSelected);
+  void ShowFocus(bool hasFocus);
 
   /// Called in each input step of its panel while it has the focus.
   virtual void ProcessInput(const Ref<zvPlayer>& /*player*/) {}

@@ -76,7 +76,10 @@ void zvUIPanel::MoveFocus(int direction) {
 
 void zvUIPanel::MarkFocus() {
   for (int row = 0; row < selectableElements.Count(); ++row) {
-    if (const auto element = selectableElements[row]) element->SetSelected(row == selectedElement);
+    if (const auto element = selectableElements[row]) {
+      element->SetSelected(row == selectedElement);
+      element->ShowFocus(row == selectedElement);
+    }
   }
 }
 
@@ -160,7 +163,8 @@ void zvUIMenuGamePanel::Initialize() {
 
 void zvUIMenuGamePanel::ProcessInput(const Ref<zvPlayer>& player) {
   Base::ProcessInput(player);
-  if (player->Actions->Stand.WasPressed()) ReturnToMenu();
+  // Escape backs out here too, as it does of the phone and the character choice.
+  if (player->Actions->Stand.WasPressed() || player->Actions->Menu.WasPressed()) ReturnToMenu();
 }
 
 void zvUIMenuGamePanel::ReturnToMenu() {

@@ -14,7 +14,7 @@ void CloseMenu(const Ref<zvPlayer>& player) { zvPlayerMenuManager::CloseMenuOf(p
 
 template <class Panel>
 Ref<zvUIHorizontalButton> AddRow(Panel& panel, std::string_view label, std::string_view saveId,
-                                 void (Panel::*action)(const std::string&)) {
+                                 std::type_identity_t<void (Panel::*)(const std::string&)> action) {
   const auto row = panel.DressButton(panel.hButton, label, saveId);
   panel.AddSelectableElement(row);
   if (row) row->OnPress.Add(&panel, action);
@@ -36,14 +36,66 @@ void TogglePause() {
 
 }  // namespace
 
-ZV_DESCRIBE(zvUIGamePanel, "zvCamera.ui") {
+ZV_DESCRIBE(zvUIGameMenuPanel, "zvCamera.ui") {
   ZV_FIELDS(hButton, hTitle);
-  ZV_OPERATIONS(ResumeGame, BackToSofa, CharacterSelect, Bail, GoToMenu, PauseGame, OpenPhone, GetData);
+  ZV_OPERATIONS(ResumeGame, GoToMenu);
 }
 
-void zvUIGamePanel::Initialize() {
+void zvUIGameMenuPanel::Initialize() {
   Base::Initialize();
   DrawMenu();
+}
+
+void zvUIGameMenuPanel::ResetPanel() {
+  Base::ResetPanel();
+  ResetRows(*this);
+}
+
+void zvUIGameMenuPanel::ProcessInput(const Ref<zvPlayer>& player) {
+  targetPlayer = player;
+  Base::ProcessInput(player);
+}
+
+void zvUIGameMenuPanel::ResumeGame(const std::string& /*saveId*/) {
+  LogInfo("Reume game");
+  CloseMenu(targetPlayer);
+}
+
+void zvUIGameMenuPanel::CharacterSelect(const std::string& /*saveId*/) {
+  LogInfo("Character select screen ");
+  CloseMenu(targetPlayer);
+  if (targetPlayer) targetPlayer->CharacterSelect();
+}
+
+void zvUIGameMenuPanel::GoToMenu(const std::string& /*saveId*/) {
+  LogInfo("Go To Menu");
+  CloseMenu(targetPlayer);
+  zvSceneNavigator::GoToScene(MenuScene());
+}
+
+void zvUIGameMenuPanel::Bail(const std::string& /*saveId*/) { GiveUp(false); }
+
+void zvUIGameMenuPanel::PauseGame(const std::string& /*saveId*/) {
+  TogglePause();
+  CloseMenu(targetPlayer);
+}
+
+void zvUIGameMenuPanel::GoBack(std::string_view message) {
+  LogInfo("{}", message);
+  if (targetPlayer) targetPlayer->Respawn();
+  CloseMenu(targetPlayer);
+}
+
+void zvUIGameMenuPanel::GiveUp(bool selecting) {
+  LogInfo("Go To Menu");
+  CloseMenu(targetPlayer);
+  if (targetPlayer) targetPlayer->Suicide(selecting);
+}
+
+// The pause menu
+
+ZV_DESCRIBE(zvUIGamePanel, "zvCamera.ui") {
+  ZV_OPERATIONS(BackToSofa, CharacterSelect, Bail, PauseGame, OpenPhone, GetData);
 }
 
 void zvUIGamePanel::DrawMenu() {
@@ -56,49 +108,7 @@ void zvUIGamePanel::DrawMenu() {
   selectedElement = 0;
 }
 
-void zvUIGamePanel::ResetPanel() {
-  Base::ResetPanel();
-  ResetRows(*this);
-}
-
-void zvUIGamePanel::ProcessInput(const Ref<zvPlayer>& player) {
-  targetPlayer = player;
-  Base::ProcessInput(player);
-}
-
-void zvUIGamePanel::ResumeGame(const std::string& /*saveId*/) {
-  LogInfo("Reume game");
-  CloseMenu(targetPlayer);
-}
-
-void zvUIGamePanel::BackToSofa(const std::string& /*saveId*/) {
-  LogInfo("BACK TO THE SOFA");
-  if (targetPlayer) targetPlayer->Respawn();
-  CloseMenu(targetPlayer);
-}
-
-void zvUIGamePanel::CharacterSelect(const std::string& /*saveId*/) {
-  LogInfo("Character select screen ");
-  CloseMenu(targetPlayer);
-  if (targetPlayer) targetPlayer->CharacterSelect();
-}
-
-void zvUIGamePanel::Bail(const std::string& /*saveId*/) {
-  LogInfo("Go To Menu");
-  CloseMenu(targetPlayer);
-  if (targetPlayer) targetPlayer->Suicide(false);
-}
-
-void zvUIGamePanel::GoToMenu(const std::string& /*saveId*/) {
-  LogInfo("Go To Menu");
-  CloseMenu(targetPlayer);
-  zvSceneNavigator::GoToScene("V2_MainMenu");
-}
-
-void zvUIGamePanel::PauseGame(const std::string& /*saveId*/) {
-  TogglePause();
-  CloseMenu(targetPlayer);
-}
+void zvUIGamePanel::BackToSofa(const std::string& /*saveId*/) { GoBack("BACK TO THE SOFA"); }
 
 void zvUIGamePanel::OpenPhone(const std::string& /*saveId*/) {
   if (targetPlayer) zvUIDisplay::OpenPhone(targetPlayer);
@@ -131,15 +141,9 @@ void zvUIGamePanel::GetData(const std::string& /*saveId*/) {
   }
 }
 
-ZV_DESCRIBE(zvUISelectionMenuPanel, "zvCamera.ui") {
-  ZV_FIELDS(hButton, hTitle);
-  ZV_OPERATIONS(ResumeGame, CharacterSelect, Bail, GoToMenu);
-}
+// The selection's menu
 
-void zvUISelectionMenuPanel::Initialize() {
-  Base::Initialize();
-  DrawMenu();
-}
+ZV_DESCRIBE(zvUISelectionMenuPanel, "zvCamera.ui") { ZV_OPERATIONS(CharacterSelect, Bail); }
 
 void zvUISelectionMenuPanel::DrawMenu() {
   DressTitle(hTitle, "GAME MENU");
@@ -157,13 +161,7 @@ void zvUISelectionMenuPanel::ShowBailWithAvatar() {
 
 void zvUISelectionMenuPanel::ResetPanel() {
   Base::ResetPanel();
-  ResetRows(*this);
   ShowBailWithAvatar();
-}
-
-void zvUISelectionMenuPanel::ProcessInput(const Ref<zvPlayer>& player) {
-  targetPlayer = player;
-  Base::ProcessInput(player);
 }
 
 void zvUISelectionMenuPanel::ResumeGame(const std::string& /*saveId*/) {
@@ -173,33 +171,11 @@ void zvUISelectionMenuPanel::ResumeGame(const std::string& /*saveId*/) {
   if (panelLayer) panelLayer->HideLayer();
 }
 
-void zvUISelectionMenuPanel::CharacterSelect(const std::string& /*saveId*/) {
-  LogInfo("Character select screen ");
-  CloseMenu(targetPlayer);
-  if (targetPlayer) targetPlayer->CharacterSelect();
-}
+void zvUISelectionMenuPanel::Bail(const std::string& /*saveId*/) { GiveUp(true); }
 
-void zvUISelectionMenuPanel::Bail(const std::string& /*saveId*/) {
-  LogInfo("Go To Menu");
-  CloseMenu(targetPlayer);
-  if (targetPlayer) targetPlayer->Suicide(true);
-}
+// The games' menu
 
-void zvUISelectionMenuPanel::GoToMenu(const std::string& /*saveId*/) {
-  LogInfo("Go To Menu");
-  CloseMenu(targetPlayer);
-  zvSceneNavigator::GoToScene("V2_MainMenu");
-}
-
-ZV_DESCRIBE(zvUIVoverizGamesMenuPanel, "zvCamera.ui") {
-  ZV_FIELDS(hButton, hTitle);
-  ZV_OPERATIONS(ResumeGame, BackToKiosks, CharacterSelect, Bail, GoToMenu, PauseGame);
-}
-
-void zvUIVoverizGamesMenuPanel::Initialize() {
-  Base::Initialize();
-  DrawMenu();
-}
+ZV_DESCRIBE(zvUIVoverizGamesMenuPanel, "zvCamera.ui") { ZV_OPERATIONS(BackToKiosks, CharacterSelect, Bail, PauseGame); }
 
 void zvUIVoverizGamesMenuPanel::DrawMenu() {
   DressTitle(hTitle, "VOVERIZ GAMES MENU");
@@ -211,86 +187,17 @@ void zvUIVoverizGamesMenuPanel::DrawMenu() {
   selectedElement = 0;
 }
 
-void zvUIVoverizGamesMenuPanel::ResetPanel() {
-  Base::ResetPanel();
-  ResetRows(*this);
-}
+void zvUIVoverizGamesMenuPanel::BackToKiosks(const std::string& /*saveId*/) { GoBack("BACK TO THE KIOSKS"); }
 
-void zvUIVoverizGamesMenuPanel::ProcessInput(const Ref<zvPlayer>& player) {
-  targetPlayer = player;
-  Base::ProcessInput(player);
-}
+// The party's menu
 
-void zvUIVoverizGamesMenuPanel::ResumeGame(const std::string& /*saveId*/) {
-  LogInfo("Reume game");
-  CloseMenu(targetPlayer);
-}
-
-void zvUIVoverizGamesMenuPanel::BackToKiosks(const std::string& /*saveId*/) {
-  LogInfo("BACK TO THE KIOSKS");
-  if (targetPlayer) targetPlayer->Respawn();
-  CloseMenu(targetPlayer);
-}
-
-void zvUIVoverizGamesMenuPanel::CharacterSelect(const std::string& /*saveId*/) {
-  LogInfo("Character select screen ");
-  CloseMenu(targetPlayer);
-  if (targetPlayer) targetPlayer->CharacterSelect();
-}
-
-void zvUIVoverizGamesMenuPanel::Bail(const std::string& /*saveId*/) {
-  LogInfo("Go To Menu");
-  CloseMenu(targetPlayer);
-  if (targetPlayer) targetPlayer->Suicide(false);
-}
-
-void zvUIVoverizGamesMenuPanel::GoToMenu(const std::string& /*saveId*/) {
-  LogInfo("Go To Menu");
-  CloseMenu(targetPlayer);
-  zvSceneNavigator::GoToScene("V2_MainMenu");
-}
-
-void zvUIVoverizGamesMenuPanel::PauseGame(const std::string& /*saveId*/) {
-  TogglePause();
-  CloseMenu(targetPlayer);
-}
-
-ZV_DESCRIBE(zvUIPartyMenuPanel, "zvCamera.ui") {
-  ZV_FIELDS(hButton, hTitle);
-  ZV_OPERATIONS(ResumeGame, GoToMenu);
-}
-
-void zvUIPartyMenuPanel::Initialize() {
-  Base::Initialize();
-  DrawMenu();
-}
+ZV_DESCRIBE(zvUIPartyMenuPanel, "zvCamera.ui") {}
 
 void zvUIPartyMenuPanel::DrawMenu() {
   DressTitle(hTitle, "GAME MENU");
   _resume = AddRow(*this, "Resume ...", "", &Self::ResumeGame);
   _goToMenu = AddRow(*this, "Exit To Menu (RAGE QUIT)", "", &Self::GoToMenu);
   selectedElement = 0;
-}
-
-void zvUIPartyMenuPanel::ResetPanel() {
-  Base::ResetPanel();
-  ResetRows(*this);
-}
-
-void zvUIPartyMenuPanel::ProcessInput(const Ref<zvPlayer>& player) {
-  targetPlayer = player;
-  Base::ProcessInput(player);
-}
-
-void zvUIPartyMenuPanel::ResumeGame(const std::string& /*saveId*/) {
-  LogInfo("Reume game");
-  CloseMenu(targetPlayer);
-}
-
-void zvUIPartyMenuPanel::GoToMenu(const std::string& /*saveId*/) {
-  LogInfo("Go To Menu");
-  CloseMenu(targetPlayer);
-  zvSceneNavigator::GoToScene("Character_Select_Core");
 }
 
 }  // namespace game

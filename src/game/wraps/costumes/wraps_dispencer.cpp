@@ -3,9 +3,11 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/detection/avatar_detection.h"
+#include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/props/faps/faps_manager.h"
+#include "game/save/saved_world.h"
 #include "game/wraps/costumes/wraps_costume_entry.h"
 
 namespace game {
@@ -38,7 +40,11 @@ void zvWRAPSDispencer::OnAvatarEnter(Ref<zvAvatarControllerManager> manager) {
 }
 
 void zvWRAPSDispencer::ApplyToAvatar(const Ref<zvAvatar>& avatar) {
-  if (costumeDisplay && costumeDisplay->costume) costumeDisplay->costume->AssignToAvatar(avatar);
+  if (!avatar || !costumeDisplay || !costumeDisplay->costume) return;
+  costumeDisplay->costume->AssignToAvatar(avatar);
+  // What it now wears is kept with the frog, as the other givers keep it, so that it is still worn next time.
+  if (avatar->hasEntity()) avatar->avatarEntity()->UpdateCostume();
+  zvSavedWorld::SetDirty();
 }
 
 }  // namespace game
