@@ -69,7 +69,14 @@ void zvUIJoinLayer::UpdateDisplay() {
 }
 
 void zvUIJoinLayer::SelectJoin() {
-  if (!allowSimpleButton || openTime->Seconds() <= kTapAfterSeconds || zvPlayerManagement::HasActivePlayers()) return;
+  if (!allowSimpleButton || openTime->Seconds() <= kTapAfterSeconds || SomebodyPlays()) return;
+  // One who gave up plays on in the same slot, as a join press brings back a controller's player, rather than leave
+  // it waiting for good beside a new one.
+  const List<Ref<zvPlayer>> players = zvPlayerManagement::GetPlayers();
+  if (const int waiting = players.IndexWhere([](const auto& player) { return player->abandoned; }); waiting >= 0) {
+    players[waiting]->abandoned = false;
+    return;
+  }
   zvPlayerManagement::CreateTouchControlPlayer();
 }
 

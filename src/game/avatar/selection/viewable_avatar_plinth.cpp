@@ -95,7 +95,7 @@ void zvViewableAvatarPlinth::OnUpdateWRAPS(const zvMEMOActionEvent& /*event*/) {
   const auto display = avatar->WRAPSAssembler();
   if (!source || !rigs || !display) return;
   LogInfo("broadcast here ");
-  display->ReplaceAllItems(source->GetCurrentClothes());
+  display->ReplaceAllItems(source->GetCurrentCostume());
   display->AssignToRig(rigs->activeRig);
 }
 
