@@ -312,10 +312,6 @@ TEST_F(PhoneTest, TheLogTellsOfPagesWithoutCopyingThem) {
   const Hands keys = Keys();
   keys.menu();
   Settle();
-  keys.up();
-  RunSeconds(0.35);
-  keys.submit();
-  Settle();
   keys.menu();
   Settle();
 

@@ -68,12 +68,12 @@ void zvvOSAppProfile::UnFreeze() {
 
 void zvvOSAppProfile::Sleep() {
   Freeze();
-  LogDebug("sleep was called ");
+  LogError("sleep was called ");
   if (appObject) appObject->SetActive(false);
 }
 
 void zvvOSAppProfile::Wake() {
-  LogDebug("wake was called ");
+  LogError("wake was called ");
   if (!appObject) return LogInfo("no er... appObject");
   appObject->SetActive(true);
   const Value data = Value::MakeTable({{"OS", OS}, {"appProfile", appProfile}});
