@@ -80,6 +80,12 @@ class Mesh:
         channels["normal"] = unit(channels["normal"])
         return Mesh(channels, self.materials)
 
+    def flipped(self):
+        """The same surface facing the other way, for the inside of a thin shell."""
+        channels = {key: values[:, [0, 2, 1]] for key, values in self.channels.items()}
+        channels["normal"] = -channels["normal"]
+        return Mesh(channels, self.materials)
+
     def paired(self):
         """Together with its mirror image across x = 0."""
         return self + self.scaled(x=-1)

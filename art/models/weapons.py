@@ -1,7 +1,10 @@
 """Guns and what they throw out. Each points along +z, with its grip at the origin."""
 
 from art.kit.assets import asset
+from art.kit.mesh import Material
 from art.kit.shapes import box, cone, cylinder, sphere
+
+FLAME = Material("flame", glow="yellow")
 
 
 def _barrel(radius, length, colour, at_y, at_z):
@@ -49,8 +52,8 @@ def shotgun_barrels():
 
 @asset
 def casing():
-    """A spent brass cartridge."""
-    return cylinder(0.006, 0.024, "gold", sides=6).turned(x=90)
+    """A spent brass cartridge, a little larger than life so that it is seen to fly."""
+    return cylinder(0.009, 0.034, "gold", sides=6).turned(x=90)
 
 
 @asset
@@ -68,7 +71,9 @@ def bullet():
 
 @asset
 def muzzle_flash():
-    petals = cone(0.03, 0.16, "yellow", 6).turned(x=90).at(z=0.02)
-    for angle in (0, 72, 144, 216, 288):
-        petals = petals + cone(0.015, 0.08, "orange", 5).turned(x=70).turned(z=angle).at(z=0.02)
-    return petals + sphere(0.03, "butter", sides=6)
+    """A lit star of flame: a tongue along the shot and petals all round it, so that it reads from behind the shooter
+    in the few frames that it shows."""
+    flame = cone(0.09, 0.45, "yellow", 6).turned(x=90).at(z=0.04) + sphere(0.1, "butter", sides=6)
+    for angle in range(0, 360, 60):
+        flame = flame + cone(0.045, 0.25, "orange", 5).turned(z=angle).at(z=0.04)
+    return flame.made_of(FLAME)

@@ -1,9 +1,13 @@
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
+#include "game/core/objects/scan_result.h"
+#include "game/npc/bots/perception_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -67,6 +71,78 @@ class CarryAndThrow : public Play {
   Ref<zvAvatar> frog;
   Ref<zvPropItem> cone;
 };
+
+TEST_F(CarryAndThrow, ThrowSendsWhatItHoldsAheadAndTheFrogStaysOnItsFeet) {
+  Press(Key::E);
+  RunSeconds(0.7);
+  ASSERT_EQ(Riding(), zvPropFixingLocation::Right_Hand);
+  const Vec3 from = cone->Owner()->Position();
+  const Vec3 facing = ProjectOnPlane(frog->targetTransform()->Forward(), kUp);
+  Press(Key::R);
+  EXPECT_FALSE(Riding()) << "Throw lets it go";
+  bool fell = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames(1);
+    fell = fell || Controller() != "walking_controller";
+  }
+  EXPECT_FALSE(fell) << "the frog that throws stays on its feet";
+  const Vec3 flown = ProjectOnPlane(cone->Owner()->Position() - from, kUp);
+  EXPECT_GT(Dot(flown, Normalized(facing)), 3) << "metres ahead of the frog";
+  Picture("frog_threw_cone_ahead");
+}
+
+/// The frog with a pistol and a bat at its feet, one straight ahead and the other beside it, and the cone away.
+class PickingUp : public CarryAndThrow {
+ protected:
+  /// Lays a prop of that template on the road, turned by `rotation` degrees about x, y and z.
+  Ref<zvPropItem> Lay(std::string_view name, const Vec3& at, const Vec3& rotation) {
+    return Spawn(fmt::format(R"({{"template": "{}", "position": [{}, 0.2, {}], "rotation": [{}, {}, {}]}})", name, at.x,
+                             at.z, rotation.x, rotation.y, rotation.z))
+        ->Get<zvPropItem>();
+  }
+};
+
+TEST_F(PickingUp, CollectTakesThePropThatTheFrogFacesAndTheBulbShowsThatThereIsOne) {
+  Destroy(cone->Owner());
+  RunSeconds(0.5);
+  const auto bulb = frog->physiology()->perceptionManager()->lightBulb;
+  ASSERT_TRUE(bulb) << "the frog has an idea bulb";
+  EXPECT_FALSE(bulb->visualParent->IsActive()) << "nothing in reach, no bulb";
+
+  const Vec3 feet = frog->targetTransform()->Position();
+  const Vec3 ahead = Normalized(ProjectOnPlane(frog->targetTransform()->Forward(), kUp));
+  const Vec3 side = Cross(kUp, ahead);
+  for (const bool pistolAhead : {true, false}) {
+    SCOPED_TRACE(pistolAhead ? "the pistol ahead" : "the bat ahead");
+    const Vec3 faced = feet + ahead * 0.9f;
+    const Vec3 beside = faced + side * 0.5f;
+    const auto pistol = Lay("weapons/pistol", pistolAhead ? faced : beside, {0, 90, 0});
+    // A bat lies along the way that the frog faces.
+    const auto bat = Lay("props/bat", pistolAhead ? beside : faced, {90, 0, 0});
+    RunSeconds(1);
+    EXPECT_TRUE(bulb->visualParent->IsActive()) << "the bulb shows that Collect has something to take";
+    const Vec3 over = bulb->visualParent->Position() - frog->Owner()->Find("**/frogBone_Head")->Position();
+    EXPECT_GT(over.y, 0.2f) << "over the frog's head";
+    EXPECT_LT(Length(ProjectOnPlane(over, kUp)), 0.5f);
+    if (pistolAhead) {
+      const Picture seen("frog_sees_a_pistol_with_a_bat_beside_it");
+      const Color lit = seen.At(*Camera::Main(), bulb->visualParent->Position() + Vec3(0, 0.17f, 0));
+      EXPECT_GT(lit.r, 0.8f) << "a yellow bulb is seen";
+      EXPECT_GT(lit.g, 0.7f);
+    }
+    Press(Key::E);
+    RunSeconds(1);
+    const auto taken = pistolAhead ? pistol : bat;
+    const auto left = pistolAhead ? bat : pistol;
+    EXPECT_TRUE(taken->fixing) << "Collect takes the prop straight ahead";
+    EXPECT_FALSE(left->fixing) << "and leaves the one beside it";
+    Press(Key::E);
+    RunSeconds(0.5);
+    Destroy(pistol->Owner());
+    Destroy(bat->Owner());
+    RunSeconds(1);
+  }
+}
 
 /// A player who taps to join and plays on the screen.
 class CarryByTouch : public CarryAndThrow {

@@ -263,12 +263,12 @@ class DrivingOnATrack : public Driving {
     Driving::SetUp();
   }
   void LayTheWay() override {
-    Spawn(fmt::format(R"({{"layer": "RoadNear", "position": [0, {}, 300], "components": {{
-        "BoxCollider": {{"size": [40, 1, 640]}}}}}})",
+    Spawn(fmt::format(R"({{"layer": "RoadNear", "position": [0, {}, 300], "scale": [40, 1, 640], "components": {{
+        "BoxCollider": {{}}, "MeshRenderer": {{"mesh": "cube", "tint": "#5b6170"}}}}}})",
                       kHeight - 0.5f));
-    wall = Spawn(fmt::format(R"({{"layer": "Building", "position": [0, {}, {}], "components": {{
-        "BoxCollider": {{"size": [30, 4, 1]}}}}}})",
-                             kHeight + 2, kWallAt));
+    wall = Spawn(fmt::format(R"({{"layer": "Building", "position": [0, {}, {}], "scale": [30, 4, 1], "components": {{
+        "BoxCollider": {{}}, "MeshRenderer": {{"mesh": "cube", "tint": "#e8a04a"}}}}}})",
+                             kHeight + 2, wallAt));
   }
 
   /// Whether the car's hard or soft impact is heard.
@@ -282,7 +282,7 @@ class DrivingOnATrack : public Driving {
   }
 
   static constexpr float kHeight = 200;
-  static constexpr float kWallAt = 560;
+  float wallAt = 560;  ///< Metres along the track.
   Ref<SceneObject> wall;
 };
 
@@ -311,6 +311,45 @@ TEST_F(DrivingOnATrack, ByKeysTheSpeedLevelsOffAndAWallGivesAThudAndADent) {
   EXPECT_GT(furthest, 0.01f) << "and the body is dented";
   EXPECT_LT(Distance(car->Owner()->Position(), wall->Position()), 6) << "at the wall";
   Picture("driving_into_a_wall");
+}
+
+/// The same track with its wall a short run from the start.
+class DrivingAtANearWall : public DrivingOnATrack {
+ protected:
+  void SetUp() override {
+    wallAt = 30;
+    DrivingOnATrack::SetUp();
+  }
+};
+
+TEST_F(DrivingAtANearWall, ByKeysACarThatRunsIntoAWallIsKnockedBackOffIt) {
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "at the door it gets in; it is " << Controller();
+  const Ref<RigidBody> body = car->cachedRigidbody();
+  const auto ahead = [&] { return Dot(body->Velocity(), car->Owner()->Forward()); };
+  // Flat out at the wall; the player lets go of the pedal as the car meets it.
+  float before = 0;
+  KeyDown(Key::W);
+  const bool struck = RunUntil(
+      [&] {
+        const float was = before;
+        before = std::max(before, ahead());
+        return ahead() < was - 3;
+      },
+      10);
+  KeyUp(Key::W);
+  ASSERT_TRUE(struck) << "it meets the wall";
+  EXPECT_GT(before, 8) << "metres a second";
+  float after = ahead();
+  float lowest = 1;
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    after = std::min(after, ahead());
+    lowest = std::min(lowest, car->Owner()->Up().y);
+    if (frame == 4) Picture("car_knocked_off_a_wall");
+  }
+  EXPECT_LT(after, -0.15f * before) << "metres a second: it bounces back off the wall rather than stopping dead";
+  EXPECT_GT(after, -0.6f * before) << "but loses most of its speed";
+  EXPECT_GT(lowest, 0.8f) << "and stays on its wheels";
 }
 
 /// A van at the frog's door.
@@ -450,7 +489,10 @@ TEST_F(DrivingByPad, ReverseBrakesThenBacksAndGetOutLetsTheFrogOut) {
   pad->Up(Control::LeftTrigger);
   Picture("driving_backs");
   Press(*pad, Control::Action4);
-  EXPECT_TRUE(RunUntil([&] { return !Seated(); }, 1)) << "GetOut, well after 4 s in the seat";
+  EXPECT_TRUE(RunUntil([&] { return Controller() == "vehicle_exit_controller"; }, 0.2))
+      << "GetOut, well after 4 s in the seat, puts it beside the car";
+  // Until it lands, or for the two seconds in which its capsule grows whole.
+  EXPECT_TRUE(RunUntil([&] { return !Seated(); }, 2.2)) << "and then it is on its feet";
 }
 
 /// The same car, driven on the screen.

@@ -10,6 +10,8 @@
 #include "game/camera/camera_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/players/player_spawn_set.h"
+#include "game/players/respawn_location.h"
 #include "game/save/save_system.h"
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
@@ -115,6 +117,14 @@ TEST_F(FrogPeople, FrogDies) {
   EXPECT_EQ(WhoIs(again->avatar), "frog_green");
   EXPECT_EQ(again->avatar->avatarEntity()->health(), 100);
   EXPECT_EQ(Controller(again->avatar), "walking_controller");
+  // It comes back where the town marks the first player's spawn and the place to come back to.
+  const auto mark = Find("green frog's home")->Find("comes back here");
+  ASSERT_TRUE(mark);
+  EXPECT_LT(Distance(Where(again->avatar), mark->Position()), 1) << "back at its home, not on the red patch";
+  const auto respawn = zvPlayerManagement::GetNearestRespawnLocation(Where(again->avatar));
+  EXPECT_TRUE(respawn && respawn->Owner() == mark);
+  const auto spawn = zvPlayerManagement::GetPlayerSpawnPosition(again->playerNum(), "default");
+  EXPECT_TRUE(spawn && spawn->Owner() == mark);
   Picture("frog_lives_again");
 }
 

@@ -40,12 +40,12 @@ TEST_F(SavingNews, AFullDiskIsToldOnceAndSoIsSavingAgain) {
 }
 
 TEST_F(SavingNews, ADamagedSaveIsSetAsideAndSaid) {
-  ASSERT_FALSE(WriteFileAtomically(DataFile("datavoveriz.frog"), "a world that is not one"));
+  ASSERT_FALSE(WriteFileAtomically(DataFile("ZQ_CLOUD_WORLD_voveriz.frog"), "a world that is not one"));
   EnterTown();
   EXPECT_TRUE(WaitForText("A damaged save was set aside"));
-  EXPECT_TRUE(Sees("It is kept as datavoveriz.frog.bad"));
+  EXPECT_TRUE(Sees("It is kept as ZQ_CLOUD_WORLD_voveriz.frog.bad"));
   Picture("saving_set_aside");
-  EXPECT_EQ(ReadFile(DataFile("datavoveriz.frog.bad")).bytes, "a world that is not one");
+  EXPECT_EQ(ReadFile(DataFile("ZQ_CLOUD_WORLD_voveriz.frog.bad")).bytes, "a world that is not one");
 }
 
 TEST_F(SavingNews, DamagedSettingsAreResetAndSaid) {

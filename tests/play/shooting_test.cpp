@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -295,6 +296,64 @@ TEST_F(ShootingHeld, ARoundFiredAsTheViewSweepsOntoAFrogStrikesIt) {
   EXPECT_LT(target->avatarEntity()->health(), health) << "the round strikes the frog that the view was on";
   EXPECT_EQ(target->controllerManager()->activeControllerName, kRagdollController) << "and it goes limp";
   Picture("frog_struck_as_the_view_sweeps");
+  KeyUp(Key::LeftControl);
+}
+
+/// The particles of all systems in the scenes that are within `reach` metres of `point`.
+int ParticlesNear(const Vec3& point, float reach) {
+  int near = 0;
+  for (const auto& system : FindAllInScenes<ParticleSystem>()) {
+    for (const auto& particle : system->Particles()) near += Distance(particle.position, point) < reach ? 1 : 0;
+  }
+  return near;
+}
+
+TEST_F(ShootingHeld, APistolShotAtAFrogTwentyMetresOffIsSeenFromTheMuzzleToTheHit) {
+  LayDown("weapons/pistol");
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_TRUE(rifle->fixing) << "Collect puts the pistol in the hand";
+  KeyDown(Key::LeftControl);
+  RunSeconds(1);
+  const Vec3 home = frog->targetTransform()->Position();
+  const Vec3 ahead = Normalized(ProjectOnPlane(frog->propManager()->targetingSystem().targetPosition() - home, kUp));
+  const Ref<zvAvatar> target = StandAFrogAt(home + ahead * 20.0f, "frog_far_off");
+  const Ref<SceneObject> spine = target->Owner()->Find("**/frogBone_Spine");
+  ASSERT_TRUE(spine);
+  const auto sighting = [&] { return Sighting(spine->Position()); };
+  for (int frame = 0; frame < 120 && Length(sighting()) > 0.3f; ++frame) {
+    MoveMouseBy(sighting() * 4.0f);
+    RunFrames(1);
+  }
+  ASSERT_LT(Length(sighting()), 0.3f) << "the view is on the far frog";
+  RunSeconds(0.5);
+  const float health = target->avatarEntity()->health();
+  // A flash is lit yellow, brighter than anything painted in the town.
+  const Color kFlame{1, 0.93f, 0.45f};
+  const float litBefore = Picture().ShareOf(kFlame, 0.12f);
+
+  MouseDown();
+  RunFrames(1);
+  MouseUp();
+  ASSERT_EQ(shots, 1);
+  List<zvBallisticImpact> hits;
+  for (const auto& round : FindAllInScenes<zvBulletFlight>()) {
+    round->OnImpact.Add([&](zvBallisticImpact impact) { hits.Add(impact); });
+  }
+  EXPECT_GT(Picture("pistol_shot_flash").ShareOf(kFlame, 0.12f) - litBefore, 0.0001f) << "a flash at the muzzle";
+  const Ref<SceneObject> casing = Find("casing");
+  ASSERT_TRUE(casing) << "a spent casing flies from the port";
+  RunSeconds(0.3);
+  EXPECT_GT(Distance(casing->Position(), Part("port")->Position()), 0.2f);
+
+  ASSERT_FALSE(hits.IsEmpty()) << "the round lands";
+  EXPECT_EQ(hits[0].name, "blood") << "on the far frog";
+  EXPECT_GT(ParticlesNear(hits[0].pos, 0.6f), 5) << "and something bursts where it lands";
+  Picture("pistol_shot_lands_on_a_far_frog");
+  EXPECT_LT(target->avatarEntity()->health(), health) << "the far frog is hurt";
+  EXPECT_EQ(target->controllerManager()->activeControllerName, kRagdollController) << "and knocked limp";
+  RunSeconds(0.5);
+  Picture("pistol_shot_far_frog_falls");
   KeyUp(Key::LeftControl);
 }
 

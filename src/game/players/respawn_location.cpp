@@ -4,7 +4,7 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvRespawnLocation, "zvPlayers") {}
+ZV_DESCRIBE(zvRespawnLocation, "zvPlayers") { ZV_FIELDS(radius); }
 
 Routine zvRespawnLocation::WaitForPlayerManagement() {
   while (IsEnabled() && !zvPlayerManagement::IsFound()) co_await EndOfFrame();

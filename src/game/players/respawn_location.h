@@ -8,6 +8,9 @@ namespace game {
 class zvRespawnLocation : public Component {
   ZV_TYPE(zvRespawnLocation, Component);
 
+ public:
+  float radius = 0;  ///< Metres, for the authors: nothing reads it.
+
  protected:
   void Started() override { Start(WaitForPlayerManagement()); }
 

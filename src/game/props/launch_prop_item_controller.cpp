@@ -1,5 +1,6 @@
 #include "game/props/launch_prop_item_controller.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
@@ -91,7 +92,7 @@ void zvLaunchPropItemController::ProcessInput(const Ref<zvPlayer>& player) {
   }
 }
 
-void zvLaunchPropItemController::ProcessPostIKUpdate(const Ref<zvAvatar>& /*avatar*/) {
+void zvLaunchPropItemController::ProcessPostIKUpdate(const Ref<zvAvatar>& avatar) {
   if (!prop || prop->IsHolstered() || inFlight) return;
   if (input.aim) {
     UpdateLaunchProperties();
@@ -103,9 +104,35 @@ void zvLaunchPropItemController::ProcessPostIKUpdate(const Ref<zvAvatar>& /*avat
   const Vec3 direction = input.launchVector;
   prop->input.throwDirection = direction;
   prop->ReleaseObject();
+  PassThrower(avatar);
   input.launch = false;
   prop->OnLaunch();
   LaunchProcess(direction);
+}
+
+void zvLaunchPropItemController::PassThrower(const Ref<zvAvatar>& thrower) {
+  if (!thrower || !prop) return;
+  List<std::pair<Ref<Collider>, Ref<Collider>>> pairs;
+  for (const Ref<Collider>& body : thrower->Owner()->GetAllInChildren<Collider>()) {
+    if (!body->IsEnabled() || body->IsTrigger()) continue;
+    for (const Ref<Collider>& own : prop->propColliders()) {
+      if (!own || !own->IsEnabled() || own->IsTrigger()) continue;
+      IgnoreCollision(body, own);
+      pairs.Add({body, own});
+    }
+  }
+  if (!pairs.IsEmpty()) Start(MeetThrowerAgain(std::move(pairs)));
+}
+
+Routine zvLaunchPropItemController::MeetThrowerAgain(List<std::pair<Ref<Collider>, Ref<Collider>>> pairs) {
+  // Long enough for a throw at walking pace to be well clear of the thrower's reach.
+  constexpr float kClearSeconds = 0.3f;
+  co_await Seconds(kClearSeconds);
+  // Caught again in the meantime: the new hold decides what the prop meets.
+  if (!prop || prop->fixing) co_return;
+  for (const auto& [body, own] : pairs) {
+    if (body && own) IgnoreCollision(body, own, false);
+  }
 }
 
 void zvLaunchPropItemController::UpdateLaunchProperties() {

@@ -77,6 +77,9 @@ class zvLaunchPropItemController : public zvPropController {
  private:
   void DrawTrajectoryPath();
   void ClearPath();
+  /// Lets the prop pass through its thrower's body while it leaves the hand, which lies against that body.
+  void PassThrower(const Ref<zvAvatar>& thrower);
+  Routine MeetThrowerAgain(List<std::pair<Ref<Collider>, Ref<Collider>>> pairs);
 
   std::optional<zvStopWatch> _launchTime;
   Ref<LineRenderer> _flightPath;

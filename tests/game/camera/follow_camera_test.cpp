@@ -57,11 +57,12 @@ TEST_F(FollowCamera, OrbitsByTheStickWithinItsLimitsAndStaysAboveGround) {
   EXPECT_LT(Length(Offset()), 2);
 }
 
-TEST_F(FollowCamera, PullsInAtWallsAndCeilingsButNotAtLooseThings) {
+TEST_F(FollowCamera, PullsInAtWallsCeilingsAndCarsButNotAtSmallLooseThings) {
   for (const auto& [layer, blocks] : {std::pair{"Building", true},
                                       {"RestrictCameraOnly", true},
+                                      {"MovableLarge", true},
                                       {"BuildingNoCamera", false},
-                                      {"MovableLarge", false}}) {
+                                      {"MovableSmall", false}}) {
     SCOPED_TRACE(layer);
     const auto wall = AddBlock(layer, {0, 5, -3}, {20, 10, 1});
     RunFrames(3);

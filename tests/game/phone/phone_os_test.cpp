@@ -7,6 +7,7 @@
 #include "game/phone/os_notification.h"
 #include "game/phone/page_renderer.h"
 #include "game/phone/v_os.h"
+#include "game/phone/widgets/action_rows.h"
 #include "game/phone/widgets/grid_buttons.h"
 #include "game/phone/widgets/radio_groups.h"
 #include "game/phone/widgets/titles.h"
@@ -248,6 +249,32 @@ TEST_F(PhoneOS, EveryRowColoursItsTextsAndBackgroundBySelectionAndASwitchShowsIt
   const auto element = row("zvOSRadioElement").As<zvOSRadioElement>();
   element->SetOn();
   EXPECT_EQ(element->toggle->GetSprite(), on);
+}
+
+TEST_F(PhoneOS, EveryButtonRowColoursItsTextsAndBackgroundWhenSelectedOrOn) {
+  for (const std::string_view kind : {"zvOSCLButton", "zvOSBestTimeDisplay", "zvOSMenuItemDisplay"}) {
+    SCOPED_TRACE(kind);
+    const auto object = Spawn(fmt::format(R"({{"layer": "UI", "components": {{"{}": {{}}, "Image": {{}}}}, "children": [
+        {{"name": "title", "components": {{"Text": {{}}}}}}, {{"name": "description", "components": {{"Text": {{}}}}}}]}})",
+                                          kind));
+    const auto row = object->Get<zvOSButtonRow>();
+    row->titleDisplay = object->Find("title")->Get<Text>();
+    row->descriptionDisplay = object->Find("description")->Get<Text>();
+    row->bgImage = object->Get<Image>();
+    row->bgSelectedTextColor = kBlue;
+    row->SetData(*Value::ParseJson(R"({"title": "Go", "color": {"r": 0, "g": 255, "b": 0, "a": 255},
+                                         "selectedcolor": {"r": 255, "g": 0, "b": 0, "a": 255}})"));
+    EXPECT_EQ(row->titleDisplay->color, kGreen) << "the element's colour, unselected";
+    row.As<IOSSelectable>()->SetSelected();
+    EXPECT_EQ(row->titleDisplay->color, kRed);
+    EXPECT_EQ(row->descriptionDisplay->color, kRed);
+    EXPECT_EQ(row->bgImage->color, kBlue);
+    row.As<IOSSelectable>()->SetUnselected();
+    row->SetOn();
+    EXPECT_EQ(row->bgImage->color, kBlue) << "a row that is on looks selected";
+    row->SetOff();
+    EXPECT_EQ(row->bgImage->color, kWhite);
+  }
 }
 
 TEST_F(PhoneOS, EachTripLeadsToItsScene) {

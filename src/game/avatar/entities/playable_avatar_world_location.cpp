@@ -7,6 +7,7 @@
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
+#include "game/avatar/entities/ipacs_avatar_wraps_generator.h"
 #include "game/core/objects/object.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/mechanics/physics/casting.h"
@@ -26,7 +27,7 @@ ZV_DESCRIBE(zvAvatarSpawner, "zvIPACS") {
 ZV_DESCRIBE(zvPlayableAvatarWorldLocation, "zvIPACS") {
   ZV_FIELDS(spawnWithPlayerActivation, useOutfit, outfitname, usePlacementPosition);
 }
-ZV_DESCRIBE(zvCitizenAvatarSpawner, "zvIPACS") { ZV_FIELDS(outfit); }
+ZV_DESCRIBE(zvCitizenAvatarSpawner, "zvIPACS") { ZV_FIELDS(profileGenerator, outfit); }
 ZV_DESCRIBE(zvPodiumPlacmentPositions, "zvIPACS") { ZV_FIELDS(placementTransforms); }
 
 namespace {

@@ -9,6 +9,7 @@ class zvAvatar;
 class zvAvatarController;
 class zvAvatarEntity;
 class zvIPACSAvatarProfile;
+class zvIPACSAvatarProfileGenerator;
 
 /// Puts a character into the world, once the managers that it needs are there.
 class zvAvatarSpawner : public Component {
@@ -75,6 +76,7 @@ class zvCitizenAvatarSpawner : public zvAvatarSpawner {
   ZV_TYPE(zvCitizenAvatarSpawner, zvAvatarSpawner);
 
  public:
+  Ref<zvIPACSAvatarProfileGenerator> profileGenerator;  ///< For the authors: spawning reads neither this nor `outfit`.
   std::string outfit = "casual";
 
   void SpawnAvatarRepresentation(const Ref<zvIPACSAvatarProfile>& avatarProfile) override;

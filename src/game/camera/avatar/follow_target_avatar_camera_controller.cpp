@@ -183,7 +183,7 @@ Vec3 zvFollowTargetAvatarCameraController::KeepInSight(const Vec3& shoulder, con
   // This ray starts at the avatar, so it meets what stands in the way from outside; the camera then stands off its
   // surface as the clipping does.
   const LayerMask bodies =
-      zvCasting::DefaultCameraClippingLayers() | zvCasting::MaskOf({"Default", "MovableMedium", "MovableLarge"});
+      zvCasting::DefaultCameraClippingLayers() | zvCasting::MaskOf({"MovableMedium", "MovableLarge"});
   const float length = Distance(shoulder, position);
   if (length < kTinyLength) return position;
   const Vec3 direction = (position - shoulder) / length;

@@ -8,19 +8,12 @@
 namespace game {
 
 ZV_DESCRIBE(zvOSCLButton, "zvDereruz.vPhone") {
-  ZV_FIELDS(titleDisplay, descriptionDisplay, bgImage, selectedTextColor, unSelectedTextColor, bgSelectedTextColor,
-            bgUnSelectedTextColor, icon, isOn, actionType, touchOnly);
+  ZV_FIELDS(isOn, actionType, touchOnly);
   ZV_OPERATIONS(SetOn, SetOff);
 }
 
 void zvOSCLButton::SetData(const Value& element) {
-  if (element.Has("width") && bgImage) {
-    const auto layout = bgImage->Get<LayoutElement>();
-    if (layout && layout->IgnoresLayout()) {
-      layout->SetPreferredWidth(ReadPhoneNumber(element["width"]).value_or(0));
-      if (element.Has("height")) layout->SetPreferredHeight(ReadPhoneNumber(element["height"]).value_or(0));
-    }
-  }
+  ReadSize(element);
   if (!element["title"].IsText()) return LogError("A button needs a title: {}", element.ToJson());
   if (titleDisplay) titleDisplay->SetText(element["title"].AsText());
   ReadDescription(element, descriptionDisplay);
@@ -32,16 +25,8 @@ void zvOSCLButton::SetData(const Value& element) {
     }
   }
   ReadAction(element, actionType, actionData);
-  if (const auto color = ReadPhoneColor(element["color"])) unSelectedTextColor = *color;
-  if (const auto color = ReadPhoneColor(element["selectedcolor"])) selectedTextColor = *color;
+  ReadTextColours(element);
   SetUnselected();
-}
-
-void zvOSCLButton::Paint(bool selected) {
-  if (bgImage) bgImage->color = selected ? bgSelectedTextColor : bgUnSelectedTextColor;
-  const Color text = selected ? selectedTextColor : unSelectedTextColor;
-  if (titleDisplay) titleDisplay->color = text;
-  if (descriptionDisplay) descriptionDisplay->color = text;
 }
 
 void zvOSCLButton::SetSelected() { Paint(true); }
@@ -50,16 +35,6 @@ void zvOSCLButton::SetUnselected() { Paint(false); }
 
 void zvOSCLButton::UpdateControls(const Ref<zvPlayer>& player) {
   if (player && player->Actions && player->Actions->Submit.WasPressed() && !touchOnly) PerformAction();
-}
-
-void zvOSCLButton::SetOn() {
-  if (std::exchange(isOn, true)) return;
-  Paint(true);
-}
-
-void zvOSCLButton::SetOff() {
-  if (!std::exchange(isOn, false)) return;
-  Paint(false);
 }
 
 void zvOSCLButton::ButtonBegin(const zvTouchInstance& /*touch*/) {
@@ -75,8 +50,7 @@ void zvOSCLButton::ButtonComplete(const zvTouchInstance& /*touch*/) {
 void zvOSCLButton::ButtonEnded(const zvTouchInstance& /*touch*/) { SetUnselected(); }
 
 ZV_DESCRIBE(zvOSBestTimeDisplay, "zvDereruz.vPhone") {
-  ZV_FIELDS(titleDisplay, descriptionDisplay, timeDisplay, bgImage, selectedTextColor, unSelectedTextColor,
-            bgSelectedTextColor, bgUnSelectedTextColor, icon, isOn, actionType);
+  ZV_FIELDS(timeDisplay, isOn, actionType);
   ZV_OPERATIONS(SetOn, SetOff);
 }
 
@@ -87,29 +61,19 @@ ZV_DESCRIBE(zvOSPurchaseItemDisplay, "zvDereruz.vPhone") {
 }
 
 void zvOSBestTimeDisplay::SetData(const Value& element) {
-  if (element.Has("width") && bgImage) {
-    const auto layout = bgImage->Get<LayoutElement>();
-    if (layout && layout->IgnoresLayout()) {
-      layout->SetPreferredWidth(ReadPhoneNumber(element["width"]).value_or(0));
-      if (element.Has("height")) layout->SetPreferredHeight(ReadPhoneNumber(element["height"]).value_or(0));
-    }
-  }
+  ReadSize(element);
   if (const auto extra = Extra()) extra->SetText(element.Has(ExtraKey()) ? element[ExtraKey()].ToText() : ":");
   if (titleDisplay) titleDisplay->SetText(element["title"].ToText());
   ReadDescription(element, descriptionDisplay);
   ReadIcon(element, icon);
   ReadAction(element, actionType, actionData);
-  if (const auto color = ReadPhoneColor(element["color"])) unSelectedTextColor = *color;
-  if (const auto color = ReadPhoneColor(element["selectedcolor"])) selectedTextColor = *color;
+  ReadTextColours(element);
   SetUnselected();
 }
 
 void zvOSBestTimeDisplay::Paint(bool selected) {
-  if (bgImage) bgImage->color = selected ? bgSelectedTextColor : bgUnSelectedTextColor;
-  const Color text = selected ? selectedTextColor : unSelectedTextColor;
-  for (const auto& shown : {titleDisplay, descriptionDisplay, Extra()}) {
-    if (shown) shown->color = text;
-  }
+  zvOSButtonRow::Paint(selected);
+  if (const auto extra = Extra()) extra->color = selected ? selectedTextColor : unSelectedTextColor;
 }
 
 void zvOSBestTimeDisplay::SetSelected() { Paint(true); }
@@ -118,16 +82,6 @@ void zvOSBestTimeDisplay::SetUnselected() { Paint(false); }
 
 void zvOSBestTimeDisplay::UpdateControls(const Ref<zvPlayer>& player) {
   if (player && player->Actions && player->Actions->Submit.WasPressed()) PerformAction();
-}
-
-void zvOSBestTimeDisplay::SetOn() {
-  if (std::exchange(isOn, true)) return;
-  Paint(true);
-}
-
-void zvOSBestTimeDisplay::SetOff() {
-  if (!std::exchange(isOn, false)) return;
-  Paint(false);
 }
 
 void zvOSPurchaseItemDisplay::Paint(bool selected) {

@@ -5,19 +5,10 @@
 namespace game {
 
 /// A row of text, and perhaps an icon, that fires one action when it is confirmed or touched.
-class zvOSCLButton : public zvOSPrefab, public IOSSelectable {
-  ZV_TYPE(zvOSCLButton, zvOSPrefab);
+class zvOSCLButton : public zvOSButtonRow, public IOSSelectable {
+  ZV_TYPE(zvOSCLButton, zvOSButtonRow);
 
  public:
-  Ref<Text> titleDisplay;
-  Ref<Text> descriptionDisplay;
-  Ref<Image> bgImage;
-  Color selectedTextColor = kBlack;
-  Color unSelectedTextColor = kBlack;
-  Color bgSelectedTextColor = kWhite;
-  Color bgUnSelectedTextColor = kWhite;
-  Ref<Image> icon;
-  bool isOn = false;
   std::string actionType = "app";
   Value actionData = Value::MakeTable();
   bool touchOnly = false;  ///< Submit does not fire it; a finger does.
@@ -29,34 +20,20 @@ class zvOSCLButton : public zvOSPrefab, public IOSSelectable {
   void UpdateControls(int playerNum) { UpdateControls(CheckPlayer(playerNum)); }
   void SetParentPage(const Ref<zvOSPageRenderer>& page) override { zvOSPrefab::SetParentPage(page); }
   void PerformAction() { zvOSPrefab::PerformAction(actionType, actionData); }
-  void SetOn();
-  void SetOff();
 
   void ButtonBegin(const zvTouchInstance& touch) override;
   void ButtonHeld(const zvTouchInstance& touch) override { ButtonBegin(touch); }
   void ButtonOver(const zvTouchInstance& touch) override { ButtonBegin(touch); }
   void ButtonComplete(const zvTouchInstance& touch) override;
   void ButtonEnded(const zvTouchInstance& touch) override;
-
- private:
-  void Paint(bool selected);
 };
 
 /// A row that shows a best time beside its title, and fires its action on Submit.
-class zvOSBestTimeDisplay : public zvOSPrefab, public IOSSelectable {
-  ZV_TYPE(zvOSBestTimeDisplay, zvOSPrefab);
+class zvOSBestTimeDisplay : public zvOSButtonRow, public IOSSelectable {
+  ZV_TYPE(zvOSBestTimeDisplay, zvOSButtonRow);
 
  public:
-  Ref<Text> titleDisplay;
-  Ref<Text> descriptionDisplay;
   Ref<Text> timeDisplay;
-  Ref<Image> bgImage;
-  Color selectedTextColor = kBlack;
-  Color unSelectedTextColor = kBlack;
-  Color bgSelectedTextColor = kWhite;
-  Color bgUnSelectedTextColor = kWhite;
-  Ref<Image> icon;
-  bool isOn = false;
   std::string actionType = "app";
   Value actionData = Value::MakeTable();
 
@@ -66,14 +43,12 @@ class zvOSBestTimeDisplay : public zvOSPrefab, public IOSSelectable {
   void UpdateControls(const Ref<zvPlayer>& player) override;
   void SetParentPage(const Ref<zvOSPageRenderer>& page) override { zvOSPrefab::SetParentPage(page); }
   void PerformAction() { zvOSPrefab::PerformAction(actionType, actionData); }
-  void SetOn();
-  void SetOff();
 
  protected:
   /// The key that fills the extra text.
   virtual std::string_view ExtraKey() const { return "time"; }
   virtual Ref<Text> Extra() const { return timeDisplay; }
-  virtual void Paint(bool selected);
+  void Paint(bool selected) override;
 };
 
 /// A row of a menu: a title and a price.

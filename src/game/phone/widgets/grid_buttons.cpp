@@ -12,8 +12,7 @@
 namespace game {
 
 ZV_DESCRIBE(zvOSGridButton, "zvDereruz.vPhone") {
-  ZV_FIELDS(titleDisplay, descriptionDisplay, bgImage, selectedTextColor, unSelectedTextColor, bgSelectedTextColor,
-            bgUnSelectedTextColor, icon, gridButton, buttonCount, rowParent, moveInterval);
+  ZV_FIELDS(gridButton, buttonCount, rowParent, moveInterval);
   ZV_OPERATIONS(SetOn, SetOff);
 }
 
@@ -24,13 +23,7 @@ ZV_DESCRIBE(zvOSIconGridButtonItem, "zvDereruz.vPhone") {
 // The row.
 
 void zvOSGridButton::SetData(const Value& element) {
-  if (element.Has("width") && bgImage) {
-    const auto layout = bgImage->Get<LayoutElement>();
-    if (layout && layout->IgnoresLayout()) {
-      layout->SetPreferredWidth(ReadPhoneNumber(element["width"]).value_or(0));
-      if (element.Has("height")) layout->SetPreferredHeight(ReadPhoneNumber(element["height"]).value_or(0));
-    }
-  }
+  ReadSize(element);
   if (titleDisplay) titleDisplay->SetText("Costume name");
   ReadDescription(element, descriptionDisplay);
   ReadIcon(element, icon);
@@ -54,8 +47,7 @@ void zvOSGridButton::SetData(const Value& element) {
     }
   }
   ReadAction(element, actionType, actionData);
-  if (const auto color = ReadPhoneColor(element["color"])) unSelectedTextColor = *color;
-  if (const auto color = ReadPhoneColor(element["selectedcolor"])) selectedTextColor = *color;
+  ReadTextColours(element);
   SetUnselected();
 }
 

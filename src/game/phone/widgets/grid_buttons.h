@@ -7,20 +7,11 @@ namespace game {
 class zvOSIconGridButtonItem;
 
 /// One row of icon items with one chosen item; the rows of one list act as one grid.
-class zvOSGridButton : public zvOSPrefab, public IOSSelectable {
-  ZV_TYPE(zvOSGridButton, zvOSPrefab);
+class zvOSGridButton : public zvOSButtonRow, public IOSSelectable {
+  ZV_TYPE(zvOSGridButton, zvOSButtonRow);
 
  public:
   List<Ref<zvOSGridButton>> myGroup;
-  Ref<Text> titleDisplay;
-  Ref<Text> descriptionDisplay;
-  Ref<Image> bgImage;
-  Color selectedTextColor = kBlack;
-  Color unSelectedTextColor = kBlack;
-  Color bgSelectedTextColor = kWhite;
-  Color bgUnSelectedTextColor = kWhite;
-  Ref<Image> icon;
-  bool isOn = false;
   std::string actionType = "null";
   Value actionData = Value::MakeTable();
   int selectedItem = 0;

@@ -1,6 +1,7 @@
 #include "game/phone/widgets/os_prefab.h"
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout_element.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
@@ -16,6 +17,10 @@ ZV_DESCRIBE(zvOSColouredPrefab, "zvDereruz.vPhone") {
 }
 ZV_DESCRIBE(zvOSRow, "zvDereruz.vPhone") { ZV_FIELDS(titleDisplay, descriptionDisplay); }
 ZV_DESCRIBE(zvOSSwitchRow, "zvDereruz.vPhone") { ZV_FIELDS(toggle, onSprite, offSprite); }
+ZV_DESCRIBE(zvOSButtonRow, "zvDereruz.vPhone") {
+  ZV_FIELDS(titleDisplay, descriptionDisplay, bgImage, selectedTextColor, unSelectedTextColor, bgSelectedTextColor,
+            bgUnSelectedTextColor, icon);
+}
 ZV_DESCRIBE(zvOSEditablePrefab, "zvDereruz.vPhone") { ZV_FIELDS(isSelected); }
 ZV_DESCRIBE(zvOSVariableBigText, "zvDereruz.vPhone") {}
 
@@ -96,6 +101,36 @@ void zvOSColouredPrefab::Paint(const Ref<Text>& title, const Ref<Text>& descript
   if (title) title->color = selected ? selectedTextColor : unSelectedTextColor;
   if (description) description->color = selected ? selectedDescriptionColor : unSelectedDescriptionColor;
   if (bg) bg->color = selected ? selectedBgColor : unSelectedBgColor;
+}
+
+void zvOSButtonRow::SetOn() {
+  if (std::exchange(isOn, true)) return;
+  Paint(true);
+}
+
+void zvOSButtonRow::SetOff() {
+  if (!std::exchange(isOn, false)) return;
+  Paint(false);
+}
+
+void zvOSButtonRow::ReadSize(const Value& element) {
+  if (!element.Has("width") || !bgImage) return;
+  const auto layout = bgImage->Get<LayoutElement>();
+  if (!layout || !layout->IgnoresLayout()) return;
+  layout->SetPreferredWidth(ReadPhoneNumber(element["width"]).value_or(0));
+  if (element.Has("height")) layout->SetPreferredHeight(ReadPhoneNumber(element["height"]).value_or(0));
+}
+
+void zvOSButtonRow::ReadTextColours(const Value& element) {
+  if (const auto color = ReadPhoneColor(element["color"])) unSelectedTextColor = *color;
+  if (const auto color = ReadPhoneColor(element["selectedcolor"])) selectedTextColor = *color;
+}
+
+void zvOSButtonRow::Paint(bool selected) {
+  if (bgImage) bgImage->color = selected ? bgSelectedTextColor : bgUnSelectedTextColor;
+  const Color text = selected ? selectedTextColor : unSelectedTextColor;
+  if (titleDisplay) titleDisplay->color = text;
+  if (descriptionDisplay) descriptionDisplay->color = text;
 }
 
 void zvOSSwitchRow::ShowSwitch(bool on) {

@@ -88,6 +88,33 @@ class zvOSSwitchRow : public zvOSRow {
   void ShowSwitch(bool on);
 };
 
+/// A row that fires an action: a title, a description and an icon on a background, the texts in one colour and the
+/// background in another, each by whether the row is selected.
+class zvOSButtonRow : public zvOSPrefab {
+  ZV_TYPE(zvOSButtonRow, zvOSPrefab);
+
+ public:
+  Ref<Text> titleDisplay;
+  Ref<Text> descriptionDisplay;
+  Ref<Image> bgImage;
+  Color selectedTextColor = kBlack;
+  Color unSelectedTextColor = kBlack;
+  Color bgSelectedTextColor = kWhite;
+  Color bgUnSelectedTextColor = kWhite;
+  Ref<Image> icon;
+  bool isOn = false;
+
+  void SetOn();
+  void SetOff();
+
+ protected:
+  /// A background that no layout sizes takes the element's "width" and "height".
+  void ReadSize(const Value& element);
+  /// The element's "color" and "selectedcolor" colour the texts.
+  void ReadTextColours(const Value& element);
+  virtual void Paint(bool selected);
+};
+
 /// A widget whose look is fixed in its template.
 class zvOSEditablePrefab : public zvOSPrefab {
   ZV_TYPE(zvOSEditablePrefab, zvOSPrefab);
