@@ -320,37 +320,56 @@ class DrivingAtANearWall : public DrivingOnATrack {
     wallAt = 30;
     DrivingOnATrack::SetUp();
   }
+
+  /// Drives flat out at what stands across the track, lets go of the pedal as the car meets it, and expects a knock.
+  void ExpectAKnockBack(std::string_view picture) {
+    ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "at the door it gets in; it is " << Controller();
+    const Ref<RigidBody> body = car->cachedRigidbody();
+    const auto ahead = [&] { return Dot(body->Velocity(), car->Owner()->Forward()); };
+    float before = 0;
+    KeyDown(Key::W);
+    const bool struck = RunUntil(
+        [&] {
+          const float was = before;
+          before = std::max(before, ahead());
+          return ahead() < was - 3;
+        },
+        10);
+    KeyUp(Key::W);
+    ASSERT_TRUE(struck) << "it meets what is in its way";
+    EXPECT_GT(before, 8) << "metres a second";
+    float after = ahead();
+    float lowest = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+      RunFrames(1);
+      after = std::min(after, ahead());
+      lowest = std::min(lowest, car->Owner()->Up().y);
+      if (frame == 4) Picture{picture};
+    }
+    EXPECT_LT(after, -0.15f * before) << "metres a second: it bounces back rather than stopping dead";
+    EXPECT_GT(after, -0.6f * before) << "but loses most of its speed";
+    EXPECT_GT(lowest, 0.8f) << "and stays on its wheels";
+  }
 };
 
 TEST_F(DrivingAtANearWall, ByKeysACarThatRunsIntoAWallIsKnockedBackOffIt) {
-  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "at the door it gets in; it is " << Controller();
-  const Ref<RigidBody> body = car->cachedRigidbody();
-  const auto ahead = [&] { return Dot(body->Velocity(), car->Owner()->Forward()); };
-  // Flat out at the wall; the player lets go of the pedal as the car meets it.
-  float before = 0;
-  KeyDown(Key::W);
-  const bool struck = RunUntil(
-      [&] {
-        const float was = before;
-        before = std::max(before, ahead());
-        return ahead() < was - 3;
-      },
-      10);
-  KeyUp(Key::W);
-  ASSERT_TRUE(struck) << "it meets the wall";
-  EXPECT_GT(before, 8) << "metres a second";
-  float after = ahead();
-  float lowest = 1;
-  for (int frame = 0; frame < 30; ++frame) {
-    RunFrames(1);
-    after = std::min(after, ahead());
-    lowest = std::min(lowest, car->Owner()->Up().y);
-    if (frame == 4) Picture("car_knocked_off_a_wall");
-  }
-  EXPECT_LT(after, -0.15f * before) << "metres a second: it bounces back off the wall rather than stopping dead";
-  EXPECT_GT(after, -0.6f * before) << "but loses most of its speed";
-  EXPECT_GT(lowest, 0.8f) << "and stays on its wheels";
+  ExpectAKnockBack("car_knocked_off_a_wall");
 }
+
+/// The same track with a tree of the town standing in the car's way, and its wall far beyond.
+class DrivingAtATree : public DrivingAtANearWall {
+ protected:
+  void SetUp() override { DrivingOnATrack::SetUp(); }
+  void LayTheWay() override {
+    DrivingOnATrack::LayTheWay();
+    // As the town's streets plant them: a trunk that the car meets, under a crown that it passes.
+    Spawn(fmt::format(R"({{"template": "plants/tree_pine", "layer": "BuildingNoCamera", "position": [{}, {}, 30],
+        "components": {{"CapsuleCollider": {{"center": [0, 1.5, 0], "radius": 0.3, "height": 3}}}}}})",
+                      carAt.x, kHeight));
+  }
+};
+
+TEST_F(DrivingAtATree, ByKeysACarThatRunsIntoATreeIsKnockedBackOffIt) { ExpectAKnockBack("car_knocked_off_a_tree"); }
 
 /// A van at the frog's door.
 class DrivingAVan : public Driving {
