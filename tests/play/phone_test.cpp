@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/app/application.h"
 #include "engine/canvas/rectangle.h"
+#include "engine/storage/file.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/scenes/scene_navigator.h"
@@ -298,6 +301,24 @@ TEST_F(PhoneTest, TheLeavePageLeadsToTheMainMenuWhoseLastPageQuits) {
   EXPECT_FALSE(Application::Get().IsQuitting());
   Press(Key::Return);
   EXPECT_TRUE(Application::Get().IsQuitting()) << "as closing the window does";
+}
+
+TEST_F(PhoneTest, TheLogTellsOfPagesWithoutCopyingThem) {
+  JoinTown(true);
+  Press(Key::Space);
+  RunSeconds(1);
+  Press(Key::Space);
+  RunSeconds(1);
+  const Hands keys = Keys();
+  keys.menu();
+  Settle();
+  keys.menu();
+  Settle();
+
+  const std::string log = ReadFile(Application::Get().DataFolder() / "voveriz.log").bytes;
+  EXPECT_THAT(log, testing::HasSubstr("LAunch "));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("\"renderer\"")));
+  EXPECT_THAT(log, testing::HasSubstr("error   Close phone "));
 }
 
 TEST_F(PhoneTest, PhoneByPad) {
