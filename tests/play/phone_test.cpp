@@ -145,6 +145,17 @@ TEST_F(PhoneTest, Phone) {
   const Hands keys = Keys();
   PlayThePhone(player, keys, "keys");
 
+  // The mouse, free while the phone is open, selects the row that it moves onto.
+  keys.menu();
+  Settle();
+  keys.submit();
+  ASSERT_TRUE(WaitForText("Back to the game"));
+  MoveMouseTo(FindText("Respawn")->pixels.Center());
+  RunFrames(2);
+  EXPECT_EQ(Page(player, "mainmenu")->currentSelection, 1);
+  keys.menu();
+  Settle();
+
   // Respawning from the stuck page puts the frog back.
   WalkAway();
   const Vec3 moved = frog->controllerManager()->GetCorePosition();
