@@ -230,7 +230,7 @@ void zvFrogData::BindPlayerParts(bool addAmmoManager) {
     SetAmmoManager(ammo ? ammo : frog->Owner()->Add<zvAmmoManager>());
     ammoManager();
   }
-  if (const auto manager = accessoriesManager()) manager->init(playerNum());
+  accessoriesManager();  // initialised with the player's number as it is found
   if (IsLive(frog)) {
     trackingManager = frog->GetInChildren<zvFrogTrackingManager>();
     if (!trackingManager) trackingManager = frog->Owner()->Add<zvFrogTrackingManager>();

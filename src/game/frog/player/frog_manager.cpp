@@ -164,8 +164,10 @@ void zvFrogManager::PhysicsStep() {
     const float dead = Clock::Now() - frog->deathTime;
     if (dead > kCompletelyDeadSeconds && !frog->completelyDead) {
       frog->SetCompletelyDead();
-      zvUICameraManager::RemoveUICamera(frog->player);
-      if (frog->player) frog->player->RemoveAvatar();
+      if (frog->player) {
+        zvUICameraManager::RemoveUICamera(frog->player);
+        frog->player->RemoveAvatar();
+      }
     }
     if (dead > kDestroySeconds && frog->completelyDead) {
       deadPlayers.RemoveAt(index);

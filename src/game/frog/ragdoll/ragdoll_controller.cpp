@@ -8,6 +8,12 @@ namespace game::zvCharacterV2 {
 
 ZV_DESCRIBE(zvRagdollController, "zvCharacterV2") { ZV_FIELDS(allowRagdoll, useIK, frogData, rootLimb, headLimb); }
 
+void zvRagdollController::StartFrog() {
+  childrenToSolve.Clear();
+  if (!frogData) frogData = zvFrogData::ScanUpwardForFrogData(Owner());
+  LogNotBuilt("zvRagdollController.StartFrog");
+}
+
 Ref<RigidBody> zvRagdollController::GetParentBody() const {
   return rootLimb ? rootLimb->Get<RigidBody>() : Get<RigidBody>();
 }

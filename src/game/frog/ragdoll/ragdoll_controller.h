@@ -41,7 +41,8 @@ class zvRagdollController : public Component {
   /// The root limb's object, or the controller's own without a root limb.
   Ref<SceneObject> GetTargetTransform() const;
 
-  void StartFrog() { LogNotBuilt("zvRagdollController.StartFrog"); }
+  /// Finds its frog when that is not authored; the rest of the start does nothing yet.
+  void StartFrog();
   bool IsSubmerged() {
     LogNotBuilt("zvRagdollController.IsSubmerged");
     return false;
