@@ -236,9 +236,11 @@ void SoakPlayer::PlanDriving(const Ref<zvPlayer>& player) {
   const bool back = _hands.Chance(0.2);
   const float steer = static_cast<float>(_hands.Uniform(-1, 1));
   const Hand hand = _hand;
+  // On the keys the pedals are the walking keys ahead and back, which the stick's push would let go of.
+  const Vec2 push(steer, hand == Hand::Keys ? (back ? -1.f : 1.f) : 0.f);
   _hands.Hold(hand, back ? kReverse : kAccelerate);
-  _hands.Then([this, hand, steer, frames = static_cast<int>(seconds * 60)]() mutable {
-    if (hand != Hand::Fingers) _hands.Push(hand, Vec2(steer, 0));
+  _hands.Then([this, hand, push, frames = static_cast<int>(seconds * 60)]() mutable {
+    if (hand != Hand::Fingers) _hands.Push(hand, push);
     return --frames > 0;
   });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
@@ -401,7 +403,10 @@ void SoakPlayer::UnplugOrPlug() {
     _hands.ThenDo([this, pad] { _hands.Unplug(pad); });
     ++unplugs;
   } else {
+    // Whoever plugs a pad back in presses a button on it to get their frog back.
     _hands.ThenDo([this, pad] { _hands.Plug(pad); });
+    _hands.ThenWait(_hands.Uniform(0.3, 1));
+    _hands.Press(pad, kJump);
   }
   _hands.ThenWait(_hands.Uniform(0.5, 2));
 }

@@ -1,0 +1,62 @@
+#include "engine/physics/queries.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/ui/ui_display.h"
+#include "play/play_test.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// A player at the keys who takes the phone's Travel from the town to the town.
+class Travelling : public Play {
+ protected:
+  void Travel() {
+    Press(Key::Escape);
+    RunSeconds(0.4);
+    Press(Key::RightArrow);
+    Press(Key::RightArrow);
+    Press(Key::Return);
+    RunSeconds(0.4);
+    ASSERT_TRUE(WaitForText("Voveriz Shire"));
+    Press(Key::Return);  // The only place on the list.
+  }
+
+  static Vec3 Where(const Ref<zvAvatar>& frog) { return frog->controllerManager()->GetCorePosition(); }
+};
+
+TEST_F(Travelling, FromTheTownToTheTownTheFrogStandsOnTheGround) {
+  constexpr float kMostAboveGround = 1.5f;  // Metres from the frog's middle down to the ground it stands on.
+  constexpr int kLaunchTenths = 80;         // A long sprint ends in a launch of its own.
+  const Ref<zvAvatar> frog = PickTheGreenFrogByKeys({0, 0.05f, -8}, kIdentity);
+  ASSERT_TRUE(frog);
+  struct Start {
+    const char* name;
+    bool inFlight;  ///< It travels while a sprint has launched it through the air.
+  };
+  for (const Start start : {Start{"on foot", false}, Start{"in flight", true}}) {
+    KeyDown(Key::W);
+    if (start.inFlight) KeyDown(Key::LeftShift);
+    for (int tenth = 0; tenth < (start.inFlight ? kLaunchTenths : 20) && !frog->isLimp(); ++tenth) RunSeconds(0.1);
+    KeyUp(Key::LeftShift);
+    KeyUp(Key::W);
+    EXPECT_EQ(frog->isLimp(), start.inFlight) << start.name;
+    Travel();
+    RunSeconds(1);
+    Hold(Key::W, 0.5);  // A step makes the frog its own again.
+    RunSeconds(1.5);
+    const Vec3 at = Where(frog);
+    bool onTheGround = false;
+    for (const RayHit& hit : CastRayAll(at, -kUp, kMostAboveGround)) {
+      onTheGround |= !hit.body && !hit.object->IsWithin(frog->Owner());
+    }
+    EXPECT_TRUE(onTheGround) << start.name << ": the ground is just below the frog, at " << fmt::format("{}", at);
+    EXPECT_FALSE(frog->isLimp()) << start.name;
+    RunSeconds(2);
+    EXPECT_LT(Distance(Where(frog), at), 0.1f) << start.name << ": and it stays there";
+    Picture(fmt::format("travelled_{}", start.inFlight ? "in_flight" : "on_foot"));
+  }
+}
+
+}  // namespace
+}  // namespace game
