@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/app/application.h"
 #include "engine/canvas/rectangle.h"
+#include "engine/storage/file.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/scenes/scene_navigator.h"
@@ -141,6 +144,17 @@ TEST_F(PhoneTest, Phone) {
   const Vec3 spawn = frog->controllerManager()->GetCorePosition();
   const Hands keys = Keys();
   PlayThePhone(player, keys, "keys");
+
+  // The mouse, free while the phone is open, selects the row that it moves onto.
+  keys.menu();
+  Settle();
+  keys.submit();
+  ASSERT_TRUE(WaitForText("Back to the game"));
+  MoveMouseTo(FindText("Respawn")->pixels.Center());
+  RunFrames(2);
+  EXPECT_EQ(Page(player, "mainmenu")->currentSelection, 1);
+  keys.menu();
+  Settle();
 
   // Respawning from the stuck page puts the frog back.
   WalkAway();
@@ -298,6 +312,24 @@ TEST_F(PhoneTest, TheLeavePageLeadsToTheMainMenuWhoseLastPageQuits) {
   EXPECT_FALSE(Application::Get().IsQuitting());
   Press(Key::Return);
   EXPECT_TRUE(Application::Get().IsQuitting()) << "as closing the window does";
+}
+
+TEST_F(PhoneTest, TheLogTellsOfPagesWithoutCopyingThem) {
+  JoinTown(true);
+  Press(Key::Space);
+  RunSeconds(1);
+  Press(Key::Space);
+  RunSeconds(1);
+  const Hands keys = Keys();
+  keys.menu();
+  Settle();
+  keys.menu();
+  Settle();
+
+  const std::string log = ReadFile(Application::Get().DataFolder() / "voveriz.log").bytes;
+  EXPECT_THAT(log, testing::HasSubstr("LAunch "));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("\"renderer\"")));
+  EXPECT_THAT(log, testing::HasSubstr("error   Close phone "));
 }
 
 TEST_F(PhoneTest, PhoneByPad) {

@@ -4,10 +4,14 @@
 
 namespace engine {
 
-ZV_DESCRIBE(ClipEvent, "engine") { ZV_FIELDS(time, name, argument); }
+ZV_DESCRIBE(ClipEvent, "engine") {
+  ZV_FIELDS_IN(kDurations, time);
+  ZV_FIELDS(name, argument);
+}
 
 ZV_DESCRIBE(AnimationClip, "engine") {
-  ZV_FIELDS(length, loop, tracks, events);
+  ZV_FIELDS_IN(kDurations, length);
+  ZV_FIELDS(loop, tracks, events);
   describe.LoadedFrom("clips");
 }
 

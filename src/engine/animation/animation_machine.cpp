@@ -22,7 +22,10 @@ ZV_DESCRIBE(MachineTransition, "engine") { ZV_FIELDS(to, when, exitTime, duratio
 ZV_DESCRIBE(MachineState, "engine") {
   ZV_FIELDS(name, motion, speed, speedParameter, cycleOffset, cycleOffsetParameter, transitions);
 }
-ZV_DESCRIBE(MachineLayer, "engine") { ZV_FIELDS(name, weight, mask, states, fromAny); }
+ZV_DESCRIBE(MachineLayer, "engine") {
+  ZV_FIELDS(name, mask, states, fromAny);
+  ZV_FIELDS_IN(kShares, weight);
+}
 ZV_DESCRIBE(AnimationMachine, "engine") {
   ZV_FIELDS(parameters, layers, fadeIn);
   describe.LoadedFrom("animators");

@@ -43,8 +43,14 @@ Vec3 Between(const SceneObject& a, const SceneObject& b) { return (a.Position() 
 
 }  // namespace
 
-ZV_DESCRIBE(Effector, "engine") { ZV_FIELDS(target, position, rotation, positionWeight, rotationWeight, followsTrunk); }
-ZV_DESCRIBE(BendGoal, "engine") { ZV_FIELDS(target, weight); }
+ZV_DESCRIBE(Effector, "engine") {
+  ZV_FIELDS(target, position, rotation, followsTrunk);
+  ZV_FIELDS_IN(kShares, positionWeight, rotationWeight);
+}
+ZV_DESCRIBE(BendGoal, "engine") {
+  ZV_FIELDS(target);
+  ZV_FIELDS_IN(kShares, weight);
+}
 ZV_DESCRIBE(BipedIK, "engine") {
   ZV_FIELDS(lean, _effectors, _bendGoals);
   describe.Order(-20);

@@ -27,7 +27,10 @@ Vec3 MeanPosition(const List<FittedLeg>& legs) {
 }  // namespace
 
 ZV_DESCRIBE(GroundFitter, "engine") {
-  ZV_FIELDS(OnSolved, layers, maxStep, ankleHeight, footLength, footSpeed, maxFootTilt, feet, forefeet, pelvis);
+  ZV_FIELDS(OnSolved, layers, feet, forefeet, pelvis);
+  ZV_FIELDS_IN(kLengths, maxStep, ankleHeight, footLength);
+  ZV_FIELDS_IN(kRates, footSpeed);
+  ZV_FIELDS_IN(kOpenings, maxFootTilt);
   describe.Order(-60);
 }
 

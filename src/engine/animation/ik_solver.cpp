@@ -5,7 +5,8 @@
 namespace engine {
 
 ZV_DESCRIBE(IKSolver, "engine") {
-  ZV_FIELDS(weight, restoresBones);
+  ZV_FIELDS_IN(kShares, weight);
+  ZV_FIELDS(restoresBones);
   ZV_OPERATIONS(Solve, RestoreBones);
 }
 

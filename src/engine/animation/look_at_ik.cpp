@@ -18,7 +18,8 @@ Vec2 PitchAndYaw(Vec3 direction) {
 }  // namespace
 
 ZV_DESCRIBE(LookAtIK, "engine") {
-  ZV_FIELDS(target, position, bodyWeight, headWeight, eyesWeight);
+  ZV_FIELDS(target, position);
+  ZV_FIELDS_IN(kShares, bodyWeight, headWeight, eyesWeight);
   // Before the limbs are solved, as turning the spine moves the hands.
   describe.Order(-40);
 }

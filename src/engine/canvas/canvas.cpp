@@ -13,7 +13,10 @@
 
 namespace engine {
 
-ZV_DESCRIBE(Canvas, "") { ZV_FIELDS(mode, camera, planeDistance); }
+ZV_DESCRIBE(Canvas, "") {
+  ZV_FIELDS(mode, camera);
+  ZV_FIELDS_IN(kLengths, planeDistance);
+}
 
 ZV_DESCRIBE(CanvasRaycaster, "") {}
 

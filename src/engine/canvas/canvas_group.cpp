@@ -5,7 +5,8 @@
 namespace engine {
 
 ZV_DESCRIBE(CanvasGroup, "") {
-  ZV_FIELDS(_alpha, _interactable, _blocksRays, _ignoreParentGroups);
+  ZV_FIELDS_IN(kShares, _alpha);
+  ZV_FIELDS(_interactable, _blocksRays, _ignoreParentGroups);
   ZV_OPERATIONS(SetAlpha, SetShown);
 }
 

@@ -6,7 +6,8 @@
 namespace engine {
 
 ZV_DESCRIBE(Image, "") {
-  ZV_FIELDS(_sprite, _texture, _borderScale, _fill, _fillAmount, _keepAspect);
+  ZV_FIELDS(_sprite, _texture, _borderScale, _fill, _keepAspect);
+  ZV_FIELDS_IN(kShares, _fillAmount);
   ZV_OPERATIONS(SetSprite, SetFillAmount);
 }
 

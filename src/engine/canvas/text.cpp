@@ -7,7 +7,8 @@
 namespace engine {
 
 ZV_DESCRIBE(Text, "") {
-  ZV_FIELDS(shadow, _text, _font, _size, _minSize, _maxSize, _align, _lineSpacing, _wrap, _richText);
+  ZV_FIELDS(shadow, _text, _font, _align, _lineSpacing, _wrap, _richText);
+  ZV_FIELDS_IN(kCanvasLengths, _size, _minSize, _maxSize);
   ZV_OPERATIONS(SetText);
 }
 

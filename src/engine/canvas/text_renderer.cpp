@@ -6,7 +6,8 @@
 namespace engine {
 
 ZV_DESCRIBE(TextRenderer, "") {
-  ZV_FIELDS(_text, _font, _color, _size, _width, _align);
+  ZV_FIELDS(_text, _font, _color, _align);
+  ZV_FIELDS_IN(kLengths, _size, _width);
   ZV_OPERATIONS(SetText);
 }
 

@@ -28,5 +28,6 @@ inline constexpr NumberRange kForces{-1e9, 1e9, "N"};             ///< Forces an
 inline constexpr NumberRange kBreakingForces{0, kInfinity, "N"};  ///< Infinite for one that never breaks.
 inline constexpr NumberRange kLoudness{0, 10, ""};                ///< A multiple of the recorded loudness.
 inline constexpr NumberRange kFrequencies{10, 22000, "Hz"};
+inline constexpr NumberRange kCanvasLengths{0, 1e5, "canvas units"};
 
 }  // namespace engine

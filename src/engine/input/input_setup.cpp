@@ -5,7 +5,10 @@
 
 namespace engine {
 
-ZV_DESCRIBE(InputSettings, "") { ZV_FIELDS(stickDeadZone, triggerDeadZone, fullTravel, mouseFullSpeed); }
+ZV_DESCRIBE(InputSettings, "") {
+  ZV_FIELDS_IN(kShares, stickDeadZone, triggerDeadZone);
+  ZV_FIELDS(fullTravel, mouseFullSpeed);
+}
 
 ZV_DESCRIBE(InputSetup, "") { ZV_FIELDS(settings); }
 

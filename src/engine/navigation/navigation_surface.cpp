@@ -9,10 +9,16 @@
 namespace engine {
 
 ZV_DESCRIBE(NavigationSurface, "") {
-  ZV_FIELDS(layers, bounds, clearance, headroom, highestStep, steepestSlope, cellSize);
+  ZV_FIELDS(layers, bounds);
+  ZV_FIELDS_IN(kLengths, clearance, headroom, highestStep, cellSize);
+  ZV_FIELDS_IN(kOpenings, steepestSlope);
   ZV_OPERATIONS(Build);
 }
-ZV_DESCRIBE(NavigationArea, "") { ZV_FIELDS(area, center, size); }
+ZV_DESCRIBE(NavigationArea, "") {
+  ZV_FIELDS(area);
+  ZV_FIELDS_IN(kOffsets, center);
+  ZV_FIELDS_IN(kLengths, size);
+}
 ZV_DESCRIBE(NavigationLink, "") { ZV_FIELDS(end, bothWays); }
 
 namespace {

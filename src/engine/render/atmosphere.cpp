@@ -11,7 +11,10 @@ ZV_DESCRIBE(Fog, "") {
   ZV_FIELDS_IN(kLengths, start, end);
   ZV_FIELDS_IN(kShares, density);
 }
-ZV_DESCRIBE(Sky, "") { ZV_FIELDS(zenith, horizon, cloudColor, clouds, stars, lightFromAbove, lightFromBelow); }
+ZV_DESCRIBE(Sky, "") {
+  ZV_FIELDS(zenith, horizon, cloudColor, lightFromAbove, lightFromBelow);
+  ZV_FIELDS_IN(kShares, clouds, stars);
+}
 ZV_DESCRIBE(Atmosphere, "") { ZV_FIELDS(sky, fog); }
 
 namespace {

@@ -12,7 +12,11 @@ ZV_DESCRIBE(ColorProfile, "") {
   ZV_FIELDS(grading);
 }
 
-ZV_DESCRIBE(ColorVolume, "") { ZV_FIELDS(profile, isGlobal, size, blendDistance, weight, priority); }
+ZV_DESCRIBE(ColorVolume, "") {
+  ZV_FIELDS(profile, isGlobal, priority);
+  ZV_FIELDS_IN(kLengths, size, blendDistance);
+  ZV_FIELDS_IN(kShares, weight);
+}
 
 Grading ColorVolume::GradingAt(const Vec3& position) {
   List<Ref<ColorVolume>> volumes = Stage::Get().colorVolumes;

@@ -8,8 +8,9 @@ namespace engine {
 
 ZV_DESCRIBE(Material, "") {
   describe.LoadedFrom("materials");
-  ZV_FIELDS(shading, blend, color, emission, gloss, texture, textureScale, textureOffset, vertexColors, doubleSided,
-            depthTest, fog, _floats, _colors, _textures);
+  ZV_FIELDS_IN(kShares, gloss);
+  ZV_FIELDS(shading, blend, color, emission, texture, textureScale, textureOffset, vertexColors, doubleSided, depthTest,
+            fog, _floats, _colors, _textures);
 }
 
 namespace {

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-ZV_DESCRIBE(Ribbon, "") { ZV_FIELDS(startWidth, endWidth, startColor, endColor, textureMode); }
+ZV_DESCRIBE(Ribbon, "") {
+  ZV_FIELDS_IN(kLengths, startWidth, endWidth);
+  ZV_FIELDS(startColor, endColor, textureMode);
+}
 
 Bounds Ribbon::WorldBounds() const {
   const std::vector<Vec3> path = Path();

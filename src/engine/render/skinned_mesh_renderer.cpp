@@ -5,7 +5,10 @@
 
 namespace engine {
 
-ZV_DESCRIBE(DetailLevel, "") { ZV_FIELDS(distance, mesh); }
+ZV_DESCRIBE(DetailLevel, "") {
+  ZV_FIELDS_IN(kLengths, distance);
+  ZV_FIELDS(mesh);
+}
 ZV_DESCRIBE(SkinnedMeshRenderer, "") {
   ZV_FIELDS(bones, rootBone, localBounds, levels, hiddenParts, _blendShapeWeights);
 }

@@ -40,6 +40,8 @@ void NoteKeptUnread(std::string_view what, const std::filesystem::path& file, st
   news.waiting.push_back({StorageNews::Kind::KeptUnread, std::string(what), file, std::string(reason)});
 }
 
+void NoteReadAgain(const std::filesystem::path& file) { s_news->keptUnread.erase(file); }
+
 std::vector<StorageNews> TakeStorageNews() { return std::exchange(s_news->waiting, {}); }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ struct StorageNews {
 void NoteWrite(std::string_view what, const std::filesystem::path& file, std::error_code error);
 void NoteSetAside(std::string_view what, const std::filesystem::path& file, std::string_view reason);
 void NoteKeptUnread(std::string_view what, const std::filesystem::path& file, std::string_view reason);
+/// A file that was kept unread has been read after all, and its writes are news again.
+void NoteReadAgain(const std::filesystem::path& file);
 
 /// The news since the last call, oldest first.
 std::vector<StorageNews> TakeStorageNews();

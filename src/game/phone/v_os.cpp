@@ -68,12 +68,12 @@ void zvvOSAppProfile::UnFreeze() {
 
 void zvvOSAppProfile::Sleep() {
   Freeze();
-  LogDebug("sleep was called ");
+  LogError("sleep was called ");
   if (appObject) appObject->SetActive(false);
 }
 
 void zvvOSAppProfile::Wake() {
-  LogDebug("wake was called ");
+  LogError("wake was called ");
   if (!appObject) return LogInfo("no er... appObject");
   appObject->SetActive(true);
   const Value data = Value::MakeTable({{"OS", OS}, {"appProfile", appProfile}});
@@ -192,7 +192,7 @@ void zvvOS::LaunchApplication(const zvUIvAppDefinition& definition) {
 
 void zvvOS::LaunchApplication(const std::string& resource, const std::string& appId) {
   SleepActiveApp(appId);
-  LogInfo("LAUNCH APP :{}", resource);
+  LogDebug("LAUNCH APP :{}", resource);  // A whole page: only a verbose log has room for it.
   const std::optional<Value> table = Value::ParseJson(resource);
   if (!table || !table->IsTable() || !table->Has("renderer")) {
     LogError("The application {} is not a page", appId);
@@ -272,7 +272,7 @@ void zvvOS::LaunchNotification(const std::string& alertType) {
 
 void zvvOS::DisplayNotification(const std::string& templateText, const std::string& message) {
   FreezeApp();
-  LogInfo("txt {}", templateText);
+  LogDebug("txt {}", templateText);
   const std::optional<Value> parsed = Value::ParseJson(templateText);
   if (!parsed || !parsed->IsTable()) return LogError("An alert template that is not a table");
   if (!vNotification) return;

@@ -15,6 +15,7 @@
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/avatar_instance_spawner.h"
+#include "game/avatar/entities/ipacs_avatar_mutation.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/avatar/entities/ipacs_manager.h"
 #include "game/avatar/entities/playable_avatar_world_location.h"
@@ -37,9 +38,11 @@
 #include "game/save/collectables/collectable_spawner.h"
 #include "game/save/saved_information.h"
 #include "game/save/saved_world.h"
+#include "game/wraps/costumes/wraps_costume_entry.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/rigs/rig_options.h"
 #include "game/wraps/worn/wraps_saddle_controller.h"
+#include "game/wraps/wraps_assembler.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -141,14 +144,19 @@ TEST_F(Entities, AnInstanceSpawnerMakesABotAsItIsToldOnTheGroundOfItsSavedPlace)
   entity->data.pos = Vec3(3, 0.6f, 4);
   entity->data.look = Vec3(1, 0.5f, 0);
   const auto role = MakeAsset<zvIPACSAvatarRole>();
+  const auto mutation = MakeAsset<zvIPACSAvatarMutation>();
   const auto rig = MakeAsset<zvRigOptions>();
+  const auto crown = MakeAsset<zvWRAPSCostumeEntry>();
+  crown->requiredItems = {"crown"};
   const auto spawner = Spawn(R"({"position": [-6, 0, 0], "components": {"zvAvatarInstanceSpawner": {
-      "outfitName": "best", "spawnController": "standing_controller", "applyRigOptions": true},
+      "outfitName": "best", "spawnController": "standing_controller", "applyRigOptions": true, "applyCostume": true},
       "zvFAPSSpawnInfo": {"source": "desk"}}})")
                            ->Get<zvAvatarInstanceSpawner>();
   spawner->profile = profile;
   spawner->role = role;
+  spawner->mutation = mutation;
   spawner->rigOptions = rig;
+  spawner->costumeOverride = crown;
   ASSERT_TRUE(RunUntil([&] { return !spawner->isLoading; }, 5)) << "once the scenes are in";
 
   const auto avatar = spawner->spawnedAvatar;
@@ -159,6 +167,8 @@ TEST_F(Entities, AnInstanceSpawnerMakesABotAsItIsToldOnTheGroundOfItsSavedPlace)
   EXPECT_LT(Distance(avatar->Owner()->Forward(), kRight), 1e-3f) << "looking level along the saved look";
   EXPECT_TRUE(avatar->rigManager()->startWRAPSList.Contains("top_hat")) << "in the outfit it was told";
   EXPECT_EQ(entity->activeRole(), role);
+  EXPECT_EQ(entity->activeMutation(), mutation);
+  EXPECT_TRUE(avatar->WRAPSAssembler()->GetCurrentCostume().Contains("crown")) << "and the costume put on after";
   EXPECT_EQ(avatar->rigManager()->rigOptions, rig);
   const auto bot = avatar->bot();
   ASSERT_TRUE(bot);

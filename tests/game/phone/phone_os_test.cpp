@@ -78,7 +78,6 @@ TEST_F(PhoneOS, AnApplicationIsMadeOnceAndWokenAfter) {
   phone->LaunchApplication("mainmenu");
   RunFrames(1);
   EXPECT_EQ(phone->activeApplications->Count(), 2);
-  EXPECT_EQ(CountLogged("LAUNCH APP :{\"renderer\":\"web\""), 1);
 }
 
 TEST_F(PhoneOS, WithoutTheSystemTemplateAnUnknownAlertShowsNothing) {

@@ -73,7 +73,7 @@ void zvTouchButton::ShowControl() {
 
 void zvTouchButton::HideControl() {
   if (!IsEnabled()) return;
-  LogDebug("HIDE CONTENT {}", Name());
+  LogError("HIDE CONTENT {}", Name());
   if (!useToggle) buttonState = false;
   Base::HideControl();
 }

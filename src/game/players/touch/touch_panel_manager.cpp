@@ -43,7 +43,7 @@ std::string_view StyleName(zvPlayerControlStyle style) {
 std::string_view SituationOf(const Ref<zvPlayer>& player) {
   if (zvUIDisplay::IsPhoneOpen(player)) return "vphone";
   const zvPlayerControlStyle style = player->GetPlayerControlStyle();
-  LogDebug("CURRENT STYLE {}", EnumName(style));
+  LogError("CURRENT STYLE {}", EnumName(style));
   return StyleName(style);
 }
 
@@ -95,7 +95,7 @@ void zvTouchPanelManager::CheckStatus() {
 
 void zvTouchPanelManager::SetGroupByName(std::string_view name) {
   if (name == _currentGroupName) return;
-  LogInfo("SET A GROUP NAME OF {} cg:{}", name, _currentGroupName);
+  LogError("SET A GROUP NAME OF {} cg:{}", name, _currentGroupName);
   HideAllGroups();
   for (const auto& group : groups) {
     if (group.groupName == name) ShowGroup(group);

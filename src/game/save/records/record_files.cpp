@@ -34,6 +34,7 @@ T Load(std::string_view prefix, std::string_view name = {}) {
   if (!path) return {};
   s_unread->erase(*path);
   const FileContents contents = ReadFile(*path);
+  if (contents || contents.IsAbsent()) NoteReadAgain(*path);
   if (contents.IsAbsent()) return {};
   if (!contents) {
     LogError("Cannot read {}: {}", path->string(), contents.error.message());

@@ -69,7 +69,7 @@ void zvUIHorizontalSelection::SetSelectedIndex(int id) {
 }
 
 void zvUIHorizontalSelection::SetSelectedIndexByDataString(std::string_view data) {
-  LogDebug("attempt to set default value {}", data);
+  LogError("attempt to set default value {}", data);
   if (!selector) return;
   const int match = info.IndexWhere([&](const zvSelectionDataInfo& each) { return each.dataString == data; });
   if (match >= 0) return SetSelectedIndex(match);

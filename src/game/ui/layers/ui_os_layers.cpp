@@ -112,7 +112,7 @@ void zvUIvPhoneLayer::OpenPhone(bool wasShown) {
 }
 
 void zvUIvPhoneLayer::ClosePhone(bool wasShown) {
-  LogDebug("Close phone ");
+  LogError("Close phone ");
   if (useAnimation && placementAnimator) placementAnimator->Hide(true);
   if (wasShown) PlayUISound(hangUpAudio);
 }

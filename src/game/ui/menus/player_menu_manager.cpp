@@ -88,7 +88,7 @@ void zvPlayerMenuManager::DeactivateMenu(const Ref<zvPlayer>& /*player*/) {
   if (!menu) return LogError("invalid memory type");
   if (!_UICamera) return LogError("invalid UICamera");
   MenuCamera()->RemoveUILayer(menu->layerId);
-  LogDebug("set menuAcvtive false");
+  LogError("set menuAcvtive false");
 }
 
 Ref<zvUICamera> zvPlayerMenuManager::MenuCamera() const {
