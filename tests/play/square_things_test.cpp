@@ -57,6 +57,7 @@ struct Swung {
   float z;
   std::string_view name;
 };
+void PrintTo(const Swung& swung, std::ostream* out) { *out << swung.name; }
 
 class SquareSwung : public SquareThings, public ::testing::WithParamInterface<Swung> {};
 

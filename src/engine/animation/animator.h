@@ -51,7 +51,8 @@ class Animator : public Component {
   bool applyRootMotion = true;
 
   const Ref<AnimationMachine>& Machine() const { return _machine; }
-  /// Another machine starts from its first states and values; the same one changes nothing.
+  /// Another machine starts from its first states, keeping the values of the parameters that both have by name and
+  /// kind, triggers aside; the same one changes nothing.
   void SetMachine(const Ref<AnimationMachine>& machine);
 
   bool HasParameter(std::string_view name) const;

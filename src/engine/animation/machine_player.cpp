@@ -7,9 +7,22 @@ namespace engine {
 void MachinePlayer::Switch(const Ref<AnimationMachine>& machine) {
   if (machine == _machine) return;
   const bool fades = machine && _hasPose;
+  const Ref<AnimationMachine> old = _machine;
+  const std::vector<float> oldValues = _parameters;
   _machine = machine;
   Unbind();
   Restart();
+  // The game sets its parameters on whichever machine runs, so what the two share goes on. A trigger was meant for
+  // the machine that it was set on.
+  if (old && machine) {
+    for (size_t index = 0; index < oldValues.size(); ++index) {
+      const MachineParameter& was = old->parameters[static_cast<int>(index)];
+      const int now = machine->FindParameter(was.name);
+      if (now >= 0 && machine->parameters[now].kind == was.kind && was.kind != MachineParameter::Kind::Trigger) {
+        _parameters[now] = oldValues[index];
+      }
+    }
+  }
   if (!fades) return;
   _fadeLeft = machine->fadeIn;
   for (Channel& channel : _channels) channel.leaving = channel.value;

@@ -113,7 +113,7 @@ class CapsuleCollider final : public Collider {
   void SetCenter(const Vec3& center) { Resize(_center, center); }
   float Radius() const { return _radius; }
   void SetRadius(float radius) { Resize(_radius, radius); }
-  /// From tip to tip. Below twice the radius, the capsule is a ball.
+  /// From tip to tip. Below twice the radius, and so below nothing too, the capsule is a ball.
   float Height() const { return _height; }
   void SetHeight(float height) { Resize(_height, height); }
   CapsuleAxis Direction() const { return _direction; }

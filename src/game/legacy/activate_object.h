@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frog/placement_behaviour.h"
+#include "game/frog/player/placement_behaviour.h"
 #include "game/prelude.h"
 
 namespace game {

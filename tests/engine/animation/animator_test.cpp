@@ -270,6 +270,26 @@ TEST_F(AnimatorTest, OnlyAnotherMachineOrDeactivationStartsAfresh) {
   EXPECT_EQ(frog->Bone(HumanBone::Head)->LocalScale(), Vec3(2));
 }
 
+TEST_F(AnimatorTest, AnotherMachineKeepsTheParametersThatBothHave) {
+  WriteContent("animators/test/first.json", R"({"parameters": [{"name": "Speed"}, {"name": "Style", "kind": "Int"},
+      {"name": "Go", "kind": "Trigger"}, {"name": "Mine", "value": 4}], "layers": [{"states": [{"name": "A"}]}]})");
+  WriteContent("animators/test/second.json", R"({"parameters": [{"name": "Style", "kind": "Float", "value": 7},
+      {"name": "Go", "kind": "Trigger"}, {"name": "Speed", "value": 1}], "layers": [{"states": [{"name": "B"}]}]})");
+  const Ref<Animator> animator = SpawnWith(R"("test/first")");
+  animator->SetFloat("Speed", 3);
+  animator->SetFloat("Style", 2);
+  animator->SetTrigger("Go");
+  animator->SetFloat("Mine", 5);
+  animator->SetMachine(Load<AnimationMachine>("test/second"));
+  EXPECT_EQ(animator->GetFloat("Speed"), 3);
+  EXPECT_EQ(animator->GetFloat("Style"), 7) << "an int is not a float";
+  EXPECT_EQ(animator->GetFloat("Go"), 0) << "a trigger stays with its machine";
+
+  animator->SetMachine(Load<AnimationMachine>("test/first"));
+  EXPECT_EQ(animator->GetFloat("Speed"), 3);
+  EXPECT_EQ(animator->GetFloat("Mine"), 4) << "what the other lacked starts afresh";
+}
+
 TEST_F(AnimatorTest, AnUnseenFrogIsCulledAsItsModeSays) {
   const Ref<Animator> unposed = SpawnFrog(1);
   const Ref<Animator> paused = SpawnFrog(1);

@@ -63,12 +63,16 @@ TEST_F(Life, TheDoomedAreUnfindableAtOnceAndGoneAfterTheFrame) {
   const auto first = root->Add<Probe>();
   const auto child = Make("child", root);
   const auto rescued = Make("rescued", child->Owner());
+  const auto grandchild = Make("grandchild", Make("below", child->Owner())->Owner());
   child->on["Disabled"] = [&] { rescued->Owner()->SetParent(nullptr); };
 
   Destroy(first);
   Destroy(child->Owner());
   const auto second = root->GetOrAdd<Probe>();
   EXPECT_TRUE(first && child && second != first);
+  // A reference holds to the end of the frame, so a cache must ask whether its target is on its way out.
+  EXPECT_TRUE(grandchild && grandchild->IsDoomed() && first->IsDoomed());
+  EXPECT_FALSE(rescued->IsDoomed() || second->IsDoomed());
   EXPECT_EQ(root->ChildCount(), 0);
   EXPECT_EQ(FindAllInScenes<Probe>(Inactive::Include), (List<Ref<Probe>>{rescued, second}));
 

@@ -138,8 +138,10 @@ TEST_F(ContactTest, CapsuleResizedEachStepKeepsStanding) {
   const Ref<RigidBody> body = capsule->GetOrAdd<RigidBody>();
   body->SetFrozen(Freeze::Rotation);
   const Ref<Witness> witness = body->GetOrAdd<Witness>();
-  witness->onStep = [&] { capsule->SetHeight(capsule->Height() - 0.002f); };
+  // Down through twice the radius, where it becomes a ball, and on below nothing.
+  witness->onStep = [&] { capsule->SetHeight(capsule->Height() - 0.004f); };
   RunSteps(600);
+  EXPECT_LT(capsule->Height(), -0.3f);
   EXPECT_NEAR(body->Position().y, 0.5f, 0.01f);
   EXPECT_EQ(witness->began.size(), 1u);
 }

@@ -168,7 +168,8 @@ TEST_F(Ragdoll, ImpactsPushOnlyLimbsHeavierThanTwoKilograms) {
 }
 
 TEST_F(Ragdoll, WithoutARagdollTheControllerOnlyComplains) {
-  const auto controller = Spawn(R"({"components": {"zvRagdollController": {}}})")->Get<zvRagdollController>();
+  const auto controller =
+      Spawn(R"({"components": {"zvCharacter.zvRagdollController": {}}})")->Get<zvRagdollController>();
   controller->SetCollisionStatus(true);
   EXPECT_FALSE(controller->ragdoll());
 }

@@ -1,6 +1,6 @@
 #include "game/core/objects/interactive_object.h"
 
-#include "game/frog/frog_player.h"
+#include "game/frog/player/frog_player.h"
 
 namespace game {
 

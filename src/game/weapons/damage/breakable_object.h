@@ -21,6 +21,8 @@ class zvBreakableObject : public Component {
   zvBreakEvent onForceBreakObject;  ///< Restores a recorded break, without its effects.
   bool hasImpactDetection = false;  ///< Found on the same object, or authored.
   bool broken = false;              ///< Never cleared.
+  // TODO(breakables): hand it to the zvClonedMaterial of the pieces.
+  Ref<Material> broadcastSkin;  ///< The skin that its pieces take.
 
   /// The world object above it, found once.
   virtual Ref<zvObject> obj();

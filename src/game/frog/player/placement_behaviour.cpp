@@ -1,4 +1,4 @@
-#include "game/frog/placement_behaviour.h"
+#include "game/frog/player/placement_behaviour.h"
 
 namespace game {
 

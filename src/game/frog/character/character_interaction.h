@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/core/not_built.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class zvFrogCarriedItem;
+
+/// Picks up, carries and drops things for an older frog. Does nothing yet.
+// TODO(older frogs): the interaction itself; only what the frog reads and tells it is declared.
+class zvCharacterInteraction : public Component {
+  ZV_TYPE(zvCharacterInteraction, Component);
+
+ public:
+  Ref<RigidBody> pickUpObject;  ///< The body last found or grabbed.
+  bool isHolding = false;
+  bool objectDetected = false;
+  bool hasSelectionObject = false;
+  Ref<zvFrogCarriedItem> frogItem;  ///< The carried-item component of what is held.
+  bool hasHat = false;
+
+  bool HasHat() const { return hasHat; }
+  Ref<RigidBody> GetCarriedObject() const { return pickUpObject; }
+  bool IsHolding() {
+    LogNotBuilt("zvCharacterInteraction.IsHolding");
+    return isHolding;
+  }
+  void DropCarriedObjects() { LogNotBuilt("zvCharacterInteraction.DropCarriedObjects"); }
+  void DropAllObjects() { LogNotBuilt("zvCharacterInteraction.DropAllObjects"); }
+  void DropNonRelaxObjects() { LogNotBuilt("zvCharacterInteraction.DropNonRelaxObjects"); }
+  void DropCarriedFrogs() { LogNotBuilt("zvCharacterInteraction.DropCarriedFrogs"); }
+  void ForceShoot() { LogNotBuilt("zvCharacterInteraction.ForceShoot"); }
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/frog/player/frog_placement.h"
+
+namespace game {
+
+ZV_DESCRIBE(ExitStyle, "") { ZV_FIELDS(exitPlacementStyle); }
+
+ZV_DESCRIBE(zvFrogPlacement, "") { ZV_FIELDS(placementStyle, isEncased); }
+
+}  // namespace game

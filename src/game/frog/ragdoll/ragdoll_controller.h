@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/core/not_built.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class zvFrogData;
+class zvFrogPlacement;
+struct ExitStyle;
+
+namespace zvCharacterV2 {
+
+class zvRagdollLimbUnit;
+
+/// Declared in this order; other parts compare the numbers.
+ZV_ENUM(RAGDOLL_STATE, RAGDOLL = 1, ANIMATING = 0, TRANSITION = 2, PLACEMENT = 3);
+
+/// Gives an older frog its ragdoll and chooses what drives its limbs. Does nothing yet.
+// TODO(older frogs): the ragdoll itself; only what the frog reads and tells it is declared.
+class zvRagdollController : public Component {
+  ZV_TYPE(zvRagdollController, Component);
+
+ public:
+  bool allowRagdoll = true;  ///< When false, `EnterRagdoll` does nothing.
+  bool useIK = true;
+  RAGDOLL_STATE ragdollState = RAGDOLL_STATE::ANIMATING;
+  Ref<zvFrogData> frogData;
+  Ref<zvRagdollLimbUnit> rootLimb;
+  Ref<zvRagdollLimbUnit> headLimb;
+  bool hasFrogMap = false;  ///< The frog is mapped onto a placement.
+  Ref<zvFrogPlacement> frogFrame;
+  List<Ref<zvRagdollController>> childrenToSolve;
+  bool isDead = false;
+
+  bool IsRagdoll() const { return ragdollState == RAGDOLL_STATE::RAGDOLL; }
+  bool IsHeld() const { return hasFrogMap; }
+  Ref<zvFrogPlacement> GetFrogFrame() const { return frogFrame; }
+  /// The root limb's body, or the controller's own without a root limb.
+  Ref<RigidBody> GetParentBody() const;
+  /// The root limb's object, or the controller's own without a root limb.
+  Ref<SceneObject> GetTargetTransform() const;
+
+  /// Finds its frog when that is not authored; the rest of the start does nothing yet.
+  void StartFrog();
+  bool IsSubmerged() {
+    LogNotBuilt("zvRagdollController.IsSubmerged");
+    return false;
+  }
+  void EnterRagdoll() { LogNotBuilt("zvRagdollController.EnterRagdoll"); }
+  void KillFrog(bool /*immediate*/) { LogNotBuilt("zvRagdollController.KillFrog"); }
+  void LockFrogToTarget(const Ref<zvFrogPlacement>& /*placement*/, bool /*immediate*/) {
+    LogNotBuilt("zvRagdollController.LockFrogToTarget");
+  }
+  void ReleaseHold(const ExitStyle& /*style*/) { LogNotBuilt("zvRagdollController.ReleaseHold"); }
+  void ResetStandTime(bool /*immediate*/) { LogNotBuilt("zvRagdollController.ResetStandTime"); }
+  void SetSimple() { LogNotBuilt("zvRagdollController.SetSimple"); }
+  void SetComplex() { LogNotBuilt("zvRagdollController.SetComplex"); }
+  void AddForce(const Vec3& /*force*/) { LogNotBuilt("zvRagdollController.AddForce"); }
+  void AddChildRagdoll(const Ref<zvRagdollController>& /*child*/) {
+    LogNotBuilt("zvRagdollController.AddChildRagdoll");
+  }
+  void RemoveChildRagdoll(const Ref<zvRagdollController>& /*child*/) {
+    LogNotBuilt("zvRagdollController.RemoveChildRagdoll");
+  }
+};
+
+/// One limb of an older frog's ragdoll. Does nothing yet.
+// TODO(older frogs): the limb itself.
+class zvRagdollLimbUnit : public Component {
+  ZV_TYPE(zvRagdollLimbUnit, Component);
+
+ public:
+  Ref<zvRagdollController> controller;
+
+  /// The controller's frog.
+  Ref<zvFrogData> GetFrogData() const { return controller ? controller->frogData : nullptr; }
+};
+
+}  // namespace zvCharacterV2
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/phone/map/moon_safe_zone.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvMoonSafeZone, "zvOS") {}
+
+}  // namespace game

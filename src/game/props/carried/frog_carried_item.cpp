@@ -1,0 +1,15 @@
+#include "game/props/carried/frog_carried_item.h"
+
+#include "game/frog/player/frog_player.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvFrogCarriedItem, "zvProps") {}
+
+ZV_DESCRIBE(zvCarryItem, "zvProps") { ZV_FIELDS(itemStyle, holsteredPrefab); }
+
+ZV_DESCRIBE(zvHolsterTarget, "zvProps") {}
+
+ZV_DESCRIBE(zvFrogSelectPlacement, "zvProps") {}
+
+}  // namespace game

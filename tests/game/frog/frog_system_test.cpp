@@ -1,0 +1,93 @@
+#include "game/frog/player/frog_system.h"
+
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/frog/camera/follow_camera.h"
+#include "game/frog/character/character_controls.h"
+#include "game/frog/frog_test.h"
+#include "game/frog/player/cloned_material.h"
+#include "game/frog/player/npc_player.h"
+#include "game/weapons/damage/breakable_object.h"
+
+namespace game {
+namespace {
+
+using FrogSystem = FrogTest;
+
+TEST_F(FrogSystem, StartingFindsOnlyWhatIsNotAuthored) {
+  const auto root = Spawn(R"({"name": "frog", "components": {"zvFrogPlayer": {}}, "children": [
+      {"name": "system", "components": {"zvFrogSystem": {"followCamera": "./authored"}}, "children": [
+        {"name": "found", "components": {"zvFollowCamera": {}, "zvCharacterControls": {}}},
+        {"name": "authored", "components": {"zvFollowCamera": {}}}]}]})");
+  const auto system = root->Find("system")->Get<zvFrogSystem>();
+  system->StartFrog();
+  EXPECT_TRUE(system->started);
+  EXPECT_EQ(system->frogPlayer, root->Get<zvFrogPlayer>());
+  EXPECT_EQ(system->followCamera->Owner()->Name(), "authored");
+  EXPECT_EQ(system->fControls->Owner()->Name(), "found");
+  EXPECT_FALSE(system->fRagdoll) << "what is missing stays empty";
+
+  root->Get<zvFrogPlayer>()->frogScale = 2;
+  RunFrames(1);
+  EXPECT_EQ(system->frogScale, 2);
+  system->ScaleFrog(0.5f);
+  EXPECT_EQ(root->Get<zvFrogPlayer>()->frogScale, 0.5f);
+}
+
+TEST_F(FrogSystem, AMarkerMakesItsNPCOnceWhetherOrNotTheTemplateIsAFrog) {
+  WriteContent("templates/test/npc_frog.json", R"({"name": "npc frog", "components": {"zvFrogData": {}}})");
+  WriteContent("templates/test/not_a_frog.json", R"({"name": "rock"})");
+  const auto npcMarker =
+      Spawn(R"({"position": [4, 0, 0], "components": {"zvNPCPlayer": {"avatarPrefab": "test/npc_frog"}}})")
+          ->Get<zvNPCPlayer>();
+  const auto rockMarker =
+      Spawn(R"({"components": {"zvNPCPlayer": {"avatarPrefab": "test/not_a_frog"}}})")->Get<zvNPCPlayer>();
+  RunFrames(1);
+  ASSERT_TRUE(npcMarker->hasAvatar && npcMarker->frogPlayer);
+  const auto npc = npcMarker->frogPlayer.As<zvFrogData>();
+  EXPECT_TRUE(npc->isNPC && npc->frogStarted);
+  EXPECT_EQ(npc->Owner()->Position(), Vec3(4, 0, 0));
+  EXPECT_FALSE(npc->frogMaterial) << "an empty material leaves the frog's own";
+  EXPECT_TRUE(Registry()->NPCFrogs.Contains(npc));
+
+  EXPECT_TRUE(rockMarker->hasAvatar && !rockMarker->frogPlayer);
+  const int rocks = FindAllInScenes<SceneObject>().Count();
+  rockMarker->MakeAvatar();
+  npcMarker->MakeAvatar();
+  EXPECT_EQ(FindAllInScenes<SceneObject>().Count(), rocks) << "never again";
+}
+
+TEST_F(FrogSystem, AControlledNPCRemembersItsPlayer) {
+  const auto player = AddPlayer(2);
+  const auto rider = AddFrog(player);
+  const auto marker = SceneObject::Create("marker")->Add<zvNPCPlayer>();
+  marker->ActivatePlayerControl(Value::MakeTable({{"frog", Ref<zvFrogPlayer>(rider)}}));
+  EXPECT_TRUE(marker->isControlled);
+  EXPECT_EQ(marker->player, player);
+  marker->DeactivatePlayerControl({});
+  EXPECT_FALSE(marker->isControlled || marker->player);
+}
+
+TEST_F(FrogSystem, APigMakerPutsAPigBelowItself) {
+  const auto maker = Spawn(R"({"name": "maker", "position": [0, 0, 3], "components": {"zvPigMaker": {}}})");
+  RunFrames(1);
+  const auto pig = maker->GetInChildren<zvFrogData>();
+  ASSERT_TRUE(pig);
+  EXPECT_FALSE(pig->isFrog());
+  EXPECT_EQ(pig->Owner()->Position(), Vec3(0, 0, 3));
+}
+
+TEST_F(FrogSystem, AClonedMaterialSkinsItsRenderersAndTheBreakableBelowIt) {
+  const auto piece =
+      Spawn(R"({"components": {"zvClonedMaterial": {"renderers": ["./a:MeshRenderer", "./b:MeshRenderer"]}},
+      "children": [{"name": "a", "components": {"MeshRenderer": {}}}, {"name": "b", "components": {"MeshRenderer": {},
+      "zvBreakableObject": {}}}]})");
+  const auto skin = Load<Material>("glossy");
+  ASSERT_TRUE(skin);
+  piece->Get<zvClonedMaterial>()->SetClonedMaterial(skin);
+  for (const auto& renderer : piece->GetAllInChildren<MeshRenderer>()) EXPECT_EQ(renderer->SharedMaterial(), skin);
+  EXPECT_EQ(piece->GetInChildren<zvBreakableObject>()->broadcastSkin, skin);
+}
+
+}  // namespace
+}  // namespace game
