@@ -19,7 +19,8 @@ MOUTH, MOUTH_HALF_WIDTH, MOUTH_REACH = np.array([0, 0.065, 0.05]), 0.265, 0.225
 
 def _cap(crown, band, peak):
     """A peaked cap, perched behind the eyes and tipped back."""
-    body = lathe([(0, 0), (0.12, 0), (0.125, 0.05), (0.16, 0.09), (0.15, 0.11), (0, 0.115)], [band, crown, crown, crown, crown], sides=14)
+    profile = [(0, 0), (0.12, 0), (0.125, 0.05), (0.16, 0.09), (0.15, 0.11), (0, 0.115)]
+    body = lathe(profile, [band, crown, crown, crown, crown], sides=14)
     visor = cylinder(0.1, 0.012, peak, sides=10).scaled(z=0.7).at(z=0.1)
     return (body + visor).turned(x=-14).at(0, 0.27, -0.05)
 
@@ -63,7 +64,8 @@ def spacehelmet():
 @asset
 def bobahelmet():
     """A bounty hunter's armoured helmet: dented paint, a dark visor slit and a rangefinder."""
-    shell = lathe([(0, -0.2), (0.3, -0.2), (0.32, 0.0), (0.3, 0.22), (0.2, 0.36), (0, 0.4)], "teal", sides=14).at(0, 0, 0.04)
+    profile = [(0, -0.2), (0.3, -0.2), (0.32, 0.0), (0.3, 0.22), (0.2, 0.36), (0, 0.4)]
+    shell = lathe(profile, "teal", sides=14).at(0, 0, 0.04)
     across = np.radians(np.linspace(-62, 62, 9))
     visor = loft([np.column_stack([np.sin(across) * radius, np.full(9, height), 0.04 + np.cos(across) * radius])
                   for height, radius in ((0.1, 0.325), (0.19, 0.31))], "black", closed=False)  # fmt: skip
@@ -109,7 +111,8 @@ def pilot_hat(stains):
     back = np.array([0, 0.1, -0.12])
     leather = lathe([(0.25, -0.06), (0.26, 0.06), (0.23, 0.17), (0.14, 0.26), (0, 0.29)], "brown", sides=14).at(*back)
     flaps = join(box(0.04, 0.16, 0.1, "brown", bevel=0.015).at(x * 0.25, -0.08, -0.08) for x in (-1, 1))
-    goggles = join(torus(0.055, 0.015, "silver", sides=8, thickness_sides=4).turned(x=60).at(x * 0.08, 0.36, 0.02) for x in (-1, 1))
+    rim = torus(0.055, 0.015, "silver", sides=8, thickness_sides=4).turned(x=60)
+    goggles = join(rim.at(x * 0.08, 0.36, 0.02) for x in (-1, 1))
     lenses = join(cylinder(0.045, 0.01, "sky", sides=10).turned(x=60).at(x * 0.08, 0.36, 0.015) for x in (-1, 1))
     hat = leather + flaps + goggles + lenses
     if stains:
@@ -150,7 +153,8 @@ def face_mask(colour, mark):
         None: [],
         "snout": [cylinder(0.06, 0.04, "pink", sides=10).turned(x=90).at(*front),
                   *(sphere(0.014, "wine", sides=4).at(*(front + (x, 0, 0.04))) for x in (-0.022, 0.022))],
-        "stripes": [box(0.035, 0.1, 0.01, "black").turned(z=35).at(*(front + (x, -0.05, 0))) for x in (-0.1, -0.03, 0.04, 0.11)],
+        "stripes": [box(0.035, 0.1, 0.01, "black").turned(z=35).at(*(front + (x, -0.05, 0)))
+                    for x in (-0.1, -0.03, 0.04, 0.11)],
         "cloud": [sphere(radius, "brown", sides=6).scaled(z=0.3).at(*(front + (x, y, 0)))
                   for x, y, radius in ((-0.04, 0, 0.03), (0, 0.015, 0.035), (0.04, 0, 0.03))],
         "bar": [box(0.14, 0.03, 0.01, "white").at(*(front + (0, -0.015, 0)))],
@@ -192,5 +196,6 @@ def flypac():
     outline = np.column_stack([0.25 + 0.25 * np.cos(around), 0.09 * np.sin(around)])
     blade = polygon(outline, "white").turned(x=90).turned(y=-12)
     blade = (blade + blade.flipped()).made_of(Material("wing", tint="sky", opacity=0.55))
-    wings = [Node(f"wing_{side}", blade.scaled(x=x), position=(x * 0.06, 0.06, -0.25)) for side, x in (("left", -1), ("right", 1))]
+    sides = (("left", -1), ("right", 1))
+    wings = [Node(f"wing_{side}", blade.scaled(x=x), position=(x * 0.06, 0.06, -0.25)) for side, x in sides]
     return Model([Node("pack", pack + thrusters + _straps()), *wings])
