@@ -5,7 +5,7 @@ import numpy as np
 COLOURS = {
     "white": 0xFAF8F2, "cream": 0xFBEBC4, "sand": 0xEED49A, "peach": 0xFFB98A,
     "yellow": 0xFFD23F, "gold": 0xF2A922, "orange": 0xFF7F2A, "red": 0xE8433A,
-    "brick": 0xC65D42, "wine": 0x7A1F35, "pink": 0xFF8FA8, "lilac": 0xC3A2EE,
+    "brick": 0xC65D42, "wine": 0x7A1F35, "pink": 0xFF8FA8, "blush": 0xFFC4CF, "lilac": 0xC3A2EE,
     "purple": 0x8657C9, "navy": 0x2B4580, "blue": 0x3689E6, "sky": 0x8FD3F7,
     "water": 0x45BDE8, "teal": 0x1FA89E, "mint": 0xA3E6C3, "lime": 0xA9DB45,
     "frog": 0x6CC639, "grass": 0x78BE4B, "leaf": 0x43A047, "pine": 0x25784B,

@@ -1,6 +1,8 @@
 #include "engine/physics/queries.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/props/avatar_prop_manager.h"
+#include "game/props/prop_item.h"
 #include "game/ui/ui_display.h"
 #include "play/play_test.h"
 #include "support/picture.h"
@@ -28,19 +30,34 @@ class Travelling : public Play {
 TEST_F(Travelling, FromTheTownToTheTownTheFrogStandsOnTheGround) {
   constexpr float kMostAboveGround = 1.5f;  // Metres from the frog's middle down to the ground it stands on.
   constexpr int kLaunchTenths = 80;         // A long sprint ends in a launch of its own.
-  const Ref<zvAvatar> frog = PickTheGreenFrogByKeys({0, 0.05f, -8}, kIdentity);
+  const Ref<zvAvatar> frog = PickTheGreenFrogByKeys({-2.4f, 0.05f, 6.8f}, kIdentity);  // Facing a row of cones.
   ASSERT_TRUE(frog);
   struct Start {
     const char* name;
-    bool inFlight;  ///< It travels while a sprint has launched it through the air.
+    std::function<void()> before;  ///< What the frog does before it travels.
   };
-  for (const Start start : {Start{"on foot", false}, Start{"in flight", true}}) {
-    KeyDown(Key::W);
-    if (start.inFlight) KeyDown(Key::LeftShift);
-    for (int tenth = 0; tenth < (start.inFlight ? kLaunchTenths : 20) && !frog->isLimp(); ++tenth) RunSeconds(0.1);
-    KeyUp(Key::LeftShift);
-    KeyUp(Key::W);
-    EXPECT_EQ(frog->isLimp(), start.inFlight) << start.name;
+  const Start starts[] = {{"carrying_a_cone_on_its_back",
+                           [&] {
+                             RunSeconds(1);
+                             Press(Key::E);
+                             RunSeconds(1);
+                             Press(Key::H);
+                             RunSeconds(1);
+                             ASSERT_TRUE(frog->propManager() && !frog->propManager()->carriedItems().IsEmpty())
+                                 << "a cone";
+                             EXPECT_TRUE(frog->propManager()->carriedItems()[0]->IsHolstered()) << "on its back";
+                           }},
+                          {"on_foot", [this] { Hold(Key::W, 2); }},
+                          {"in_flight", [&] {
+                             KeyDown(Key::W);
+                             KeyDown(Key::LeftShift);
+                             for (int tenth = 0; tenth < kLaunchTenths && !frog->isLimp(); ++tenth) RunSeconds(0.1);
+                             KeyUp(Key::LeftShift);
+                             KeyUp(Key::W);
+                             EXPECT_TRUE(frog->isLimp()) << "launched";
+                           }}};
+  for (const Start& start : starts) {
+    start.before();
     Travel();
     RunSeconds(1);
     Hold(Key::W, 0.5);  // A step makes the frog its own again.
@@ -54,7 +71,7 @@ TEST_F(Travelling, FromTheTownToTheTownTheFrogStandsOnTheGround) {
     EXPECT_FALSE(frog->isLimp()) << start.name;
     RunSeconds(2);
     EXPECT_LT(Distance(Where(frog), at), 0.1f) << start.name << ": and it stays there";
-    Picture(fmt::format("travelled_{}", start.inFlight ? "in_flight" : "on_foot"));
+    Picture(fmt::format("travelled_{}", start.name));
   }
 }
 

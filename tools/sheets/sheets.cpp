@@ -2,6 +2,9 @@
 //
 //     build/bin/sheets --out sheets                     every clip of the frog
 //     build/bin/sheets --out sheets walk run --frames 6
+//     build/bin/sheets --out sheets --model frogs/frog --skin pigs/pig walk     a pig, in the older frog's clips
+//     build/bin/sheets --out sheets --wear accessories/beret@$HEAD idle          a beret on the head, where
+//                      HEAD=root/frogBone_Hips/frogBone_Spine/frogBone_Chest/frogBone_Neck/frogBone_Head
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -23,6 +26,8 @@ struct Options {
   std::filesystem::path out;
   std::string model = "characters/frog";
   std::string figure = "characters/frog_animated";
+  std::string skin;               ///< A model on the same bones, drawn in place of the figure.
+  std::vector<std::string> wear;  ///< "model@path": a model worn on the object at that path in the figure.
   std::vector<std::string> clips;
   int frames = 8;
   int cellWidth = 200;
@@ -110,11 +115,30 @@ int Run(const Options& options) {
     {{"name": "sheet camera", "tag": "MainCamera",
       "components": {{"Camera": {{"fieldOfView": {}, "nearClip": 0.1, "farClip": 100}}}}}}]}})",
                                                                    kFieldOfView));
+  std::string figure = options.figure;
+  if (!options.skin.empty() || !options.wear.empty()) {
+    std::string worn;
+    for (const std::string& each : options.wear) {
+      const size_t at = each.find('@');
+      if (at == std::string::npos) {
+        std::cerr << "Give what is worn as model@path, not " << each << ".\n";
+        return 1;
+      }
+      worn += fmt::format(R"({}"{}": {{"children": [{{"model": "{}"}}]}})", worn.empty() ? "" : ", ",
+                          each.substr(at + 1), each.substr(0, at));
+    }
+    const std::string base =
+        options.skin.empty()
+            ? fmt::format(R"("template": "{}")", options.figure)
+            : fmt::format(R"("model": "{}", "components": {{"Animator": {{}}, "Skeleton": {{}}}})", options.skin);
+    figure = "sheet/figure";
+    Write(folder / "content/templates/sheet/figure.json", fmt::format(R"({{{}, "inner": {{{}}}}})", base, worn));
+  }
   for (const std::string& clip : clips) {
     Write(folder / fmt::format("content/templates/sheet/{}.json", clip),
           fmt::format(R"({{"template": "{}", "set": {{"Animator": {{"applyRootMotion": false, "machine": {{
             "layers": [{{"states": [{{"name": "Clip", "motion": {{"clip": "{}|{}"}}}}]}}]}}}}}}}})",
-                      options.figure, options.model, clip));
+                      figure, options.model, clip));
   }
   Instantiate(Load<SceneObject>("sheet/stage"));
   application.RunFrame(1.0 / 60);
@@ -141,6 +165,9 @@ int main(int argc, char** argv) {
   parser.add_option("--out", options.out, "The folder for the sheets, one PNG for each clip")->required();
   parser.add_option("--model", options.model, "The model whose clips to draw")->capture_default_str();
   parser.add_option("--figure", options.figure, "The template that wears them")->capture_default_str();
+  parser.add_option("--skin", options.skin, "A model on the same bones to draw in place of the figure");
+  parser.add_option("--wear", options.wear, "model@path: a model worn on an object of the figure, one to a path")
+      ->allow_extra_args(false);
   parser.add_option("--frames", options.frames, "Moments in each row")->capture_default_str();
   parser.add_option("--distance", options.distance, "Metres from the camera to the figure")->capture_default_str();
   parser.add_option("clips", options.clips, "Which clips; all of the model's unless given");

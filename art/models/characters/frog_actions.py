@@ -25,7 +25,7 @@ SEATED = {
 }  # fmt: skip
 
 
-def _clip(name, keys, loop=False, breathing=0.0, **details):
+def action(name, keys, loop=False, breathing=0.0, **details):
     """A clip through {seconds: controls}, which starts from standing; a loop's last key returns to its first."""
     seconds = max(keys)
     keys = keys | {0: STANDING | keys[0]}
@@ -44,7 +44,7 @@ def _clip(name, keys, loop=False, breathing=0.0, **details):
 
 
 def _resting(name, keys):
-    return _clip(name, keys, loop=True, breathing=1)
+    return action(name, keys, loop=True, breathing=1)
 
 
 def _idles():
@@ -81,9 +81,9 @@ def _jumps():
 
     dipped = CROUCHING | {"hips": (0, 0.48, -0.05), **both(hand=(0.42, 0.5, 0.2))}
     return [
-        _clip("jump", {0: dipped, 0.2: stretched, 0.5: STANDING | AIRBORNE}),
-        _clip("fall", {0: flail(1), 0.25: flail(-1), 0.5: {}}, loop=True),
-        _clip("land", {0: both(hand=(0.55, 0.9, 0.1)), 0.14: CROUCHING, 0.5: STANDING}, events=[(0.02, "MakeStep")]),
+        action("jump", {0: dipped, 0.2: stretched, 0.5: STANDING | AIRBORNE}),
+        action("fall", {0: flail(1), 0.25: flail(-1), 0.5: {}}, loop=True),
+        action("land", {0: both(hand=(0.55, 0.9, 0.1)), 0.14: CROUCHING, 0.5: STANDING}, events=[(0.02, "MakeStep")]),
     ]
 
 
@@ -97,7 +97,7 @@ def _get_up_from_back():
     tucked = {"hips": (0, 0.22, -0.17), "pelvis": (-4, 0, 0), "spine": (26, 0, 0), "head": (-8, 0, 0)}
     tucked |= both(foot=STANDING["left_foot"], sole=STANDING["left_sole"], knee=(1, 0.6, 0.8), hand=(0.38, 0.1, -0.14))
     keys = {0: lying, 0.35: sitting, 0.62: tucked, 0.9: STANDING | CROUCHING, **_rise(1.2)}
-    return _clip("get_up_back", keys, events=[(0.62, "MakeStep")])
+    return action("get_up_back", keys, events=[(0.62, "MakeStep")])
 
 
 def _get_up_from_belly():
@@ -112,7 +112,7 @@ def _get_up_from_belly():
     squatting = {"hips": (0, 0.3, -0.06), "pelvis": (55, 0, 0), "spine": (16, 0, 0), "head": (-55, 0, 0)}
     squatting |= both(foot=STANDING["left_foot"], sole=STANDING["left_sole"], knee=(1, 0.3, 0.7))
     keys = {0: lying, 0.3: pushed, 0.5: hopping, 0.68: squatting, 0.92: STANDING | CROUCHING, **_rise(1.2)}
-    return _clip("get_up_belly", keys, events=[(0.68, "MakeStep")])
+    return action("get_up_belly", keys, events=[(0.68, "MakeStep")])
 
 
 def _rise(time):
@@ -143,7 +143,7 @@ def _swing():
     struck |= {"right_hand": (0.12, 0.82, 0.55), "right_elbow": (1, 0, -1), "left_hand": (0.3, 0.8, 0.1)}
     through = {"hips": (0, 0.64, 0.02), "pelvis": (0, -25, 0), "spine": (0, -45, 0), "head": (0, 35, 0)}
     through |= {"right_hand": (-0.3, 0.9, 0.3), "right_elbow": (0.4, 0.3, -1), "left_hand": (0.4, 0.75, -0.05)}
-    return _clip("swing", {0: {}, 0.18: wound, 0.34: struck, 0.46: through, 0.7: STANDING})
+    return action("swing", {0: {}, 0.18: wound, 0.34: struck, 0.46: through, 0.7: STANDING})
 
 
 def clips():

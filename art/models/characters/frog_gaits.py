@@ -99,16 +99,16 @@ def _pose(gait, time):
     return pose
 
 
-def _clip(name, gait, **changes):
+def cycle(name, gait, **changes):
     gait = dataclasses.replace(gait, **changes)
     steps = [(round((middle - gait.stance / 2) % 1 * gait.seconds, 3), "MakeStep") for middle in MID_STANCE.values()]
     return Clip.sampled(name, gait.seconds, lambda time: _pose(gait, time), rate=50, loop=True, events=steps)
 
 
 def clips():
-    made = [_clip("walk", WALK), _clip("run", RUN)]
+    made = [cycle("walk", WALK), cycle("run", RUN)]
     for name, (gait, turn_rate) in TURN_RATES.items():
-        made += [_clip(f"{name}_{side.lower()}", gait, turn_rate=x * turn_rate) for side, x in SIDES.items()]
-    made += [_clip("strafe_forward", STRAFE), _clip("strafe_back", STRAFE, heading=180, lean=-3)]
+        made += [cycle(f"{name}_{side.lower()}", gait, turn_rate=x * turn_rate) for side, x in SIDES.items()]
+    made += [cycle("strafe_forward", STRAFE), cycle("strafe_back", STRAFE, heading=180, lean=-3)]
     sidestep = {"seconds": 0.36, "stance": 0.3, "track": 0.22, "push": 10}
-    return made + [_clip(f"strafe_{side.lower()}", STRAFE, heading=x * 90, **sidestep) for side, x in SIDES.items()]
+    return made + [cycle(f"strafe_{side.lower()}", STRAFE, heading=x * 90, **sidestep) for side, x in SIDES.items()]

@@ -36,24 +36,6 @@ constexpr float kFallDrag = 5;
 constexpr float kFallAngularDrag = 1;
 constexpr int kSleepsToKill = 2;  ///< It goes on the pass after this many sleeping ones in a row.
 
-/// Where a rest watch last saw its body.
-struct Sighting {
-  Vec3 position;
-  Quat rotation;
-  bool isSeen = false;
-};
-
-/// Whether the body rests at this pass of a watch. A body that sleeps rests; so does one that has not moved since the
-/// last pass.
-bool Rests(const RigidBody& body, Sighting& last) {
-  constexpr float kStill = 0.01f;  ///< Metres.
-  constexpr float kStillDegrees = 2;
-  const bool unmoved = last.isSeen && Distance(body.Position(), last.position) < kStill &&
-                       Angle(body.Rotation(), last.rotation) < kStillDegrees;
-  last = {body.Position(), body.Rotation(), true};
-  return body.IsSleeping() || unmoved;
-}
-
 /// Every watch that has started, so that one that lets its body go can find its neighbours.
 Static<List<Ref<zvAutoDestroyObject>>> s_watches;
 
@@ -105,7 +87,6 @@ Routine zvAutoDestroyObject::checkDeletion() {
     co_return;
   }
   _sleeps = 0;
-  Sighting last;
   while (isActive) {
     if (hasBouyancy) {
       if (Clock::Now() - startKillTime > maxFloatTime) {
@@ -114,7 +95,7 @@ Routine zvAutoDestroyObject::checkDeletion() {
       }
     } else {
       const Ref<RigidBody> own = Get<RigidBody>();
-      if (own && Rests(*own, last)) {
+      if (own && own->IsSleeping()) {
         if (++_sleeps > kSleepsToKill) Kill();
       } else {
         _sleeps = 0;
@@ -180,9 +161,8 @@ Routine DestroyedObject::checkDeletion() {
   constexpr float kOutOfWorld = -50;
   constexpr float kLastSecond = 1;
   int sleeps = 0;
-  Sighting last;
   while (isActive) {
-    if (rb && Rests(*rb, last)) {
+    if (rb && rb->IsSleeping()) {
       minY = rb->Position().y - kFloorBelow;
       if (++sleeps > kSleepsToKill) {
         isActive = false;

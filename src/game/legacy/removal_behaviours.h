@@ -38,7 +38,7 @@ class zvAutoDestroyObject : public Component {
   Routine fallOut();
   void Kill();
 
-  int _sleeps = 0;  ///< Resting passes in a row.
+  int _sleeps = 0;  ///< Sleeping passes in a row.
 };
 
 /// The older twin of `zvAutoDestroyObject`, without its floating and lifetime rules.

@@ -313,8 +313,14 @@ void zvAvatarPropManager::EnterSeatedLocation() {
     }
   }
   ProcessCarriedItemsPhysics();
+  // A seat on the same rig, such as a warp, brings a body of its own that no change of rig has told the carried things
+  // to pass: they would push it, and the frog on it, through the ground.
+  const List<Ref<Collider>> seat =
+      GetIgnoreCollidersForAvatarController(ActiveControllerOf(*this), zvPropFixingLocation::Default);
   for (const Ref<zvPropItem>& prop : _carriedItems) {
-    if (prop) prop->EnterSeatedlocation();
+    if (!prop) continue;
+    prop->IgnoreCollisionWith(seat);
+    prop->EnterSeatedlocation();
   }
   if (hasWRAPSAssetBehaviourManager && WRAPSAssetBehaviourManager())
     WRAPSAssetBehaviourManager()->EnterSeatedLocation();

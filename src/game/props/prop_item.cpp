@@ -383,6 +383,11 @@ void zvPropItem::SetCollisionStatus(const List<Ref<Collider>>& others, bool stat
   }
 }
 
+void zvPropItem::IgnoreCollisionWith(const List<Ref<Collider>>& others) {
+  for (const Ref<Collider>& other : others) existingIgnoreColliders.AddUnique(other);
+  SetCollisionStatus(others, false);
+}
+
 void zvPropItem::ResetCollision() {
   if (!existingIgnoreColliders.IsEmpty()) SetCollisionStatus(existingIgnoreColliders, true);
 }

@@ -138,6 +138,8 @@ class zvPropItem : public Component {
   void SetHomeLayer() { SetCollisionLayers(defaultLayerName); }
   void SetCollisionWithFixingStatus(bool status);
   void SetCollisionStatus(const List<Ref<Collider>>& others, bool status);
+  /// Stops meeting those as well as the ones already ignored, until `ResetCollision`.
+  void IgnoreCollisionWith(const List<Ref<Collider>>& others);
   void ResetCollision();
 
   // Driven by the prop manager.

@@ -41,5 +41,24 @@ TEST_F(RemovalBehaviours, AWatchLooksFiveSecondsAfterItsOwnLastLookWhateverTheCl
   EXPECT_NEAR(Clock::Now() - start, 3 * kWatch, 0.1);
 }
 
+TEST_F(RemovalBehaviours, AWakingBetweenSleepingLooksStartsTheCountAgainThoughTheBodyNeverMoved) {
+  constexpr double kWatch = 5;
+  AddGround();
+  const auto piece = Spawn(R"({"position": [0, 0.25, 0], "components": {"RigidBody": {},
+      "BoxCollider": {"size": 0.5}, "zvAutoDestroyObject": {}}})");
+  const auto watch = piece->Get<zvAutoDestroyObject>();
+  const auto body = piece->Get<RigidBody>();
+  // Looks at 0, 5, 10, 15 s and so on: asleep at 5, woken where it lies just before 10, asleep again at 15 and 20.
+  RunSeconds(2 * kWatch - 0.2);
+  ASSERT_TRUE(body->IsSleeping());
+  body->WakeUp();
+  RunSeconds(0.4);
+  const Vec3 lay = piece->Position();
+  RunSeconds(2 * kWatch);
+  ASSERT_TRUE(watch && watch->isActive) << "asleep, awake, asleep, asleep is not three sleeping looks in a row";
+  EXPECT_LT(Distance(piece->Position(), lay), 0.01f) << "though it never moved";
+  EXPECT_TRUE(RunUntil([&] { return !watch->isActive; }, kWatch)) << "the third sleeping look in a row lets it go";
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,1 @@
+"""Pigs and tiny pigs, on the frog's bones."""
