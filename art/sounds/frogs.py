@@ -99,10 +99,12 @@ def grunt(take, pitch=1.0):
 def kick(take, pitch=1.0):
     """A foot swung through the air, and what it meets."""
     whoosh = resonate(noise(0.18, 180 + take), 900 + 200 * take, sharpness=1) * glide(0.18, 0, 1, 0.2)
-    whack = layer((0, struck(low_pass(noise(0.1, 190 + take), 2400), 0.012)), (0, 0.6 * thump(0.15, (150 + 12 * take) * pitch)))
+    smack = struck(low_pass(noise(0.1, 190 + take), 2400), 0.012)
+    whack = layer((0, smack), (0, 0.6 * thump(0.15, (150 + 12 * take) * pitch)))
     return level(layer((0, 0.5 * whoosh), (0.14, whack)), 0.7)
 
 
-for maker, count in ((step, 4), (snow_step, 4), (impact, 4), (fart, len(FARTS)), (cough_fart, 3), (pop, 2),
-                     (slip, 2), (grunt, 4), (kick, 3)):  # fmt: skip
+# Each set of clips, and how many takes it has.
+SETS = {step: 4, snow_step: 4, impact: 4, fart: len(FARTS), cough_fart: 3, pop: 2, slip: 2, grunt: 4, kick: 3}
+for maker, count in SETS.items():
     takes(count)(maker)
