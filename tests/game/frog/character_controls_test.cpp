@@ -134,6 +134,24 @@ TEST_F(CharacterControls, JumpAndStandAreSampledAndAJumpPressOutranksStand) {
   EXPECT_FALSE(State().exitLock);
 }
 
+TEST_F(CharacterControls, WithThePhoneOpenJumpIsIgnoredButStandStillCounts) {
+  pad.Down(Control::Command);
+  RunSteps(2);
+  pad.Up(Control::Command);
+  RunSteps(1);
+  ASSERT_TRUE(frog->PhoneIsOpen());
+  pad.Down(Control::Action1);
+  pad.Down(Control::Action2);
+  RunSteps(1);
+  EXPECT_FALSE(State().jump || State().jumpDown);
+  EXPECT_TRUE(State().exitRagdoll);
+  pad.Up(Control::Action1);
+  pad.Up(Control::Action2);
+  pad.Down(Control::Command);
+  RunSteps(2);
+  EXPECT_FALSE(frog->PhoneIsOpen()) << "Menu closes it again";
+}
+
 TEST_F(CharacterControls, ADisabledFrogGetsNoMovementAndAStandRequestEveryStep) {
   pad.PushLeftStick({0, 1});
   pad.Down(Control::Action1);
@@ -180,6 +198,21 @@ TEST_F(CharacterControls, ALimpFrogIsSteeredTheWayOfTheStickAndKeepsItsStrafe) {
   EXPECT_NEAR(Dot(controls->followCamera->movementDirection, camRight), 1, 1e-4f);
 }
 
+TEST_F(CharacterControls, NoPlayerSteersAnNPCFrogStandingOrLimp) {
+  const auto npc = AddNPC();
+  const auto npcControls = npc->frog->fControls;
+  ASSERT_TRUE(npcControls && npcControls->isNPC);
+  EXPECT_EQ(npcControls->Owner()->Tag(), "NPCController");
+  EXPECT_EQ(controls->Owner()->Tag(), "PlayerController");
+  npc->ragdollController()->ragdollState = zvCharacterV2::RAGDOLL_STATE::RAGDOLL;
+  pad.PushLeftStick({1, 0});
+  RunSteps(5);
+  EXPECT_EQ(npcControls->state.move, kZero);
+  ASSERT_TRUE(npcControls->followCamera);
+  EXPECT_EQ(npcControls->followCamera->movementDirection, kForward);
+  EXPECT_NE(State().move, kZero) << "while the player's frog walks";
+}
+
 TEST_F(CharacterControls, AFrogLeftAloneWaitsLongerBeforeEachIdleExpression) {
   const auto animation = frog->characterAnimation();
   const auto& small = zvCharacterControls::kSmallIdleExpressions;
@@ -196,6 +229,26 @@ TEST_F(CharacterControls, AFrogLeftAloneWaitsLongerBeforeEachIdleExpression) {
   pad.PushLeftStick({0, 1});
   RunSteps(2);
   EXPECT_EQ(controls->standingLoopCounts, 0) << "moving starts the count again";
+}
+
+TEST_F(FrogTest, KeysWalkTheFrogTheWayTheCameraLooks) {
+  const auto player = SceneObject::Create("player")->Add<zvPlayer>();
+  player->identity = 1;
+  player->Actions = zvPlayerActions::CreateWithKeyboardBindings();
+  const auto frog = AddFrog(player);
+  const auto controls = frog->frog->fControls;
+  RunSteps(1);
+  ASSERT_TRUE(controls->cam);
+  controls->cam->SetRotation(AngleAxis(-45, kUp));
+  KeyDown(Key::W);
+  RunSteps(2);
+  const Vec3 camForward = Normalized(Vec3(controls->cam->Forward().x, 0, controls->cam->Forward().z));
+  EXPECT_NEAR(Length(controls->state.move), 2, 1e-4f);
+  EXPECT_NEAR(Dot(Normalized(controls->state.move), camForward), 1, 1e-4f);
+  KeyUp(Key::W);
+  RunSteps(2);
+  EXPECT_EQ(controls->state.move, kZero);
+  EXPECT_EQ(frog->runSpeed, 0);
 }
 
 TEST_F(FrogTest, AToppledBodyIsSetUprightByTheNextStep) {

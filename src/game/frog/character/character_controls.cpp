@@ -300,7 +300,8 @@ Routine zvCharacterControls::ShootAfter(float seconds) {
 
 void zvCharacterControls::RagdollSteering() {
   const Ref<zvCharacterV2::zvRagdollController> ragdoll = frogData ? frogData->ragdollController() : nullptr;
-  if (!ragdoll || !ragdoll->IsRagdoll() || isDead) return;
+  // An NPC frog has no player of its own: the universal one would steer every NPC at once.
+  if (isNPC || !ragdoll || !ragdoll->IsRagdoll() || isDead) return;
   strokeH += kStrokeDegrees;
   if (strokeH > 360) strokeH -= 360;
   const std::optional<Controller> controller = TakePlayer();
