@@ -99,7 +99,8 @@ def grunt(take, pitch=1.0):
 def kick(take, pitch=1.0):
     """A foot swung through the air, and what it meets."""
     whoosh = resonate(noise(0.18, 180 + take), 900 + 200 * take, sharpness=1) * glide(0.18, 0, 1, 0.2)
-    whack = layer((0, struck(low_pass(noise(0.1, 190 + take), 2400), 0.012)), (0, 0.6 * thump(0.15, (150 + 12 * take) * pitch)))
+    smack = struck(low_pass(noise(0.1, 190 + take), 2400), 0.012)
+    whack = layer((0, smack), (0, 0.6 * thump(0.15, (150 + 12 * take) * pitch)))
     return level(layer((0, 0.5 * whoosh), (0.14, whack)), 0.7)
 
 

@@ -6,8 +6,12 @@ from pathlib import Path
 
 import numpy as np
 
+from art.kit.assets import declared_in
+from art.kit.model import Model
+from art.models import accessories
+from art.models.characters.frog import coloured_frog
 from art.models.frogs import moves
-from art.models.frogs.frog import frog
+from art.models.frogs.frog import COLOURS, frog
 from art.models.pigs.pig import coloured_pig
 
 MACHINES = Path(__file__).resolve().parents[2] / "content/animators/frogs"
@@ -104,3 +108,16 @@ class Pigs(unittest.TestCase):
                     self.assertLess(len(far), len(near) * 0.7)
                 weights = body.mesh.channels["weights"]
                 np.testing.assert_allclose(weights.sum(axis=-1), 1, atol=1e-6)
+
+
+class Accessories(unittest.TestCase):
+    def test_the_heaviest_hat_mask_and_pack_keep_the_older_frog_within_its_budget(self):
+        def triangles(made):
+            return sum(len(node.mesh) for node in made.nodes if node.mesh) if isinstance(made, Model) else len(made)
+
+        slots = {"hat": 0, "face": 0, "back": 0}
+        for name, maker in declared_in(accessories.__name__):
+            slot = "face" if name.startswith(("facemask", "sunglasses")) else "back" if "pac" in name else "hat"
+            slots[slot] = max(slots[slot], triangles(maker()))
+        body = sum(len(node.mesh) for node in coloured_frog(**COLOURS).nodes)
+        self.assertLessEqual(body + sum(slots.values()), BUDGET, slots)

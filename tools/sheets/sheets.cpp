@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -117,22 +118,26 @@ int Run(const Options& options) {
                                                                    kFieldOfView));
   std::string figure = options.figure;
   if (!options.skin.empty() || !options.wear.empty()) {
-    std::string worn;
+    std::map<std::string, std::string> worn;  // The children that each path is given.
     for (const std::string& each : options.wear) {
       const size_t at = each.find('@');
       if (at == std::string::npos) {
         std::cerr << "Give what is worn as model@path, not " << each << ".\n";
         return 1;
       }
-      worn += fmt::format(R"({}"{}": {{"children": [{{"model": "{}"}}]}})", worn.empty() ? "" : ", ",
-                          each.substr(at + 1), each.substr(0, at));
+      std::string& children = worn[each.substr(at + 1)];
+      children += fmt::format(R"({}{{"model": "{}"}})", children.empty() ? "" : ", ", each.substr(0, at));
+    }
+    std::string inner;
+    for (const auto& [path, children] : worn) {
+      inner += fmt::format(R"({}"{}": {{"children": [{}]}})", inner.empty() ? "" : ", ", path, children);
     }
     const std::string base =
         options.skin.empty()
             ? fmt::format(R"("template": "{}")", options.figure)
             : fmt::format(R"("model": "{}", "components": {{"Animator": {{}}, "Skeleton": {{}}}})", options.skin);
     figure = "sheet/figure";
-    Write(folder / "content/templates/sheet/figure.json", fmt::format(R"({{{}, "inner": {{{}}}}})", base, worn));
+    Write(folder / "content/templates/sheet/figure.json", fmt::format(R"({{{}, "inner": {{{}}}}})", base, inner));
   }
   for (const std::string& clip : clips) {
     Write(folder / fmt::format("content/templates/sheet/{}.json", clip),
@@ -166,7 +171,7 @@ int main(int argc, char** argv) {
   parser.add_option("--model", options.model, "The model whose clips to draw")->capture_default_str();
   parser.add_option("--figure", options.figure, "The template that wears them")->capture_default_str();
   parser.add_option("--skin", options.skin, "A model on the same bones to draw in place of the figure");
-  parser.add_option("--wear", options.wear, "model@path: a model worn on an object of the figure, one to a path")
+  parser.add_option("--wear", options.wear, "model@path: a model worn on an object of the figure")
       ->allow_extra_args(false);
   parser.add_option("--frames", options.frames, "Moments in each row")->capture_default_str();
   parser.add_option("--distance", options.distance, "Metres from the camera to the figure")->capture_default_str();

@@ -30,7 +30,8 @@ def _head(size, ears):
     jowls = ellipsoid(centre + (0, -0.07, 0.04), np.array([0.2, 0.13, 0.18]) * size)
     snout_start = centre + (0, -0.04, 0.14 * size)
     snout = limb(snout_start, snout_start + (0, -0.005, 0.1 * size), 0.075 * size, 0.082 * size)
-    ear = sculpt.mirrored(ellipsoid(centre + np.array([0.14, 0.17, -0.02]) * (1, size, size), (0.065 * ears, 0.1 * ears, 0.022)))
+    ear_centre = centre + np.array([0.14, 0.17, -0.02]) * (1, size, size)
+    ear = sculpt.mirrored(ellipsoid(ear_centre, (0.065 * ears, 0.1 * ears, 0.022)))
     return blend(0.04, skull, jowls), blend(0.015, snout), blend(0.02, ear)
 
 
@@ -42,10 +43,12 @@ def _right_limbs():
         "Shoulder": limb(shoulder, arm - (0.03, 0, 0), 0.07, 0.062),
         "UpperArm": limb(arm, elbow, 0.062, 0.046),
         "Forearm": limb(elbow, wrist, 0.046, 0.04),
-        "Hand": blend(0.02, limb(wrist, wrist + RIGHT * 0.05, 0.042, 0.046), ellipsoid(wrist + RIGHT * 0.07, (0.045, 0.042, 0.05))),
+        "Hand": blend(0.02, limb(wrist, wrist + RIGHT * 0.05, 0.042, 0.046),
+                      ellipsoid(wrist + RIGHT * 0.07, (0.045, 0.042, 0.05))),
         "Thigh": blend(0.02, limb(hip, mix(hip, knee, 0.4), 0.1, 0.085), limb(mix(hip, knee, 0.4), knee, 0.085, 0.055)),
         "Shin": limb(knee, ankle + (0, 0.02, 0), 0.055, 0.045),
-        "Foot": blend(0.015, limb(ankle, ankle + (0, -0.01, 0.04), 0.045, 0.05), ellipsoid(ankle + (0, -0.015, 0.045), (0.055, 0.045, 0.07))),
+        "Foot": blend(0.015, limb(ankle, ankle + (0, -0.01, 0.04), 0.045, 0.05),
+                      ellipsoid(ankle + (0, -0.015, 0.045), (0.055, 0.045, 0.07))),
     }
 
 
@@ -85,7 +88,8 @@ def _bare(build, triangles):
 def _tail(skin):
     """A curl of three quarters of a turn, from the rump."""
     turns = np.linspace(0, 1.6 * np.pi, 9)
-    path = np.column_stack([0.04 * np.sin(turns), 0.72 + 0.04 * (1 - np.cos(turns)) + 0.02 * turns / np.pi, -0.26 - 0.03 * turns / np.pi])
+    rise, back = 0.04 * (1 - np.cos(turns)) + 0.02 * turns / np.pi, 0.03 * turns / np.pi
+    path = np.column_stack([0.04 * np.sin(turns), 0.72 + rise, -0.26 - back])
     return shapes.tube(path, np.linspace(0.016, 0.009, len(path)), skin, sides=5)
 
 
@@ -104,11 +108,14 @@ def body(build, skin, snout, hooves, triangles=TRIANGLES):
     size = BUILDS[build]["head"]
     tip = 1.3 - 0.045 * size, 0.05 + 0.2 * size
     painted = _bare(build, triangles).painted(skin)
-    painted = painted.painted(snout, where=lambda at: np.maximum(snout_field(at) - 0.004, tip[1] + 0.04 * size - at[..., 2]))
+    # The snout's flat end: within its field and ahead of where its round rim begins.
+    end = tip[1] + 0.04 * size
+    painted = painted.painted(snout, where=lambda at: np.maximum(snout_field(at) - 0.004, end - at[..., 2]))
     painted = painted.painted(hooves, where=lambda at: np.minimum(at[..., 1] - HOOF_TOP, TROTTER - np.abs(at[..., 0])))
     far = triangles <= LEVELS[-1][1]
     field = _fields(build)[2]
-    marks = [] if far else [sculpt.spot(field, (x * 0.03 * size, tip[0], tip[1] + 0.1), 0.016 * size, "wine") for x in (-1, 1)]
+    nostrils = [(x * 0.03 * size, tip[0], tip[1] + 0.1) for x in (-1, 1)]
+    marks = [] if far else [sculpt.spot(field, nostril, 0.016 * size, "wine") for nostril in nostrils]
     return join([painted, *marks, _tail(skin)]).weighted(_weights(build))
 
 

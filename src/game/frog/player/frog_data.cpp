@@ -206,10 +206,10 @@ void zvFrogData::RegisterAndReset() {
   killShots = 0;
 }
 
-void zvFrogData::FindFrogSystem(bool build) {
+void zvFrogData::FindFrogSystem() {
   if (IsLive(frog)) return;
   frog = GetInChildren<zvFrogSystem>();
-  if (frog || !build) return;
+  if (frog) return;
   const auto original = Load<SceneObject>(loadSystem);
   if (!original) return;
   Instantiate(original, Owner()->Position(), Owner()->Rotation(), Owner());
@@ -243,34 +243,25 @@ void zvFrogData::StartFrog() {
   if (IsLive(frog)) frog->StartFrog();
 }
 
-void zvFrogData::ActivateFrog() {
+void zvFrogData::ActivateFrog() { Activate(/*inStartPlacement=*/true); }
+
+void zvFrogData::MagicActivateFrog() { Activate(/*inStartPlacement=*/false); }
+
+void zvFrogData::Activate(bool inStartPlacement) {
   RegisterAndReset();
-  FindFrogSystem(true);
+  FindFrogSystem();
   if (!IsLive(frogCustomizer)) frogCustomizer = GetInChildren<zvFrogCustomizer>();
-  BindPlayerParts(true);
+  BindPlayerParts(inStartPlacement);
   StartFrog();
-  FixToStartPosition();
+  if (inStartPlacement) FixToStartPosition();
   if (isNPC) UpdateMaterial();
   const auto ragdoll = ragdollController();
   if (!allowRagdoll && ragdoll) ragdoll->allowRagdoll = ragdoll->useIK = false;
   terrainTrail = Get<zvTerrainTrail>();
   if (terrainTrail) hasfloorTrail = true;
-  if (isNPC) return;
+  if (!inStartPlacement || isNPC) return;
   if (const auto camera = GetInChildren<zvCameraComponent>()) camera->SetPlayer(player);
   RequestFrogUI();
-}
-
-void zvFrogData::MagicActivateFrog() {
-  RegisterAndReset();
-  FindFrogSystem(true);
-  if (!IsLive(frogCustomizer)) frogCustomizer = GetInChildren<zvFrogCustomizer>();
-  BindPlayerParts(false);
-  StartFrog();
-  if (isNPC) UpdateMaterial();
-  const auto ragdoll = ragdollController();
-  if (!allowRagdoll && ragdoll) ragdoll->allowRagdoll = ragdoll->useIK = false;
-  terrainTrail = Get<zvTerrainTrail>();
-  if (terrainTrail) hasfloorTrail = true;
 }
 
 void zvFrogData::RespawnPlayer() {
@@ -346,21 +337,22 @@ void zvFrogData::FixToStartPosition() {
 
 void zvFrogData::RespawnFrog() { StartHold(veryFirstStartPlacement); }
 
-void zvFrogData::RespawnToStart() {
+void zvFrogData::FreeForTheStart() {
   if (isInSharksMouth) {
     EscapeShark();
     zvNPCLightManager::StartSharkAttack();
   }
+  // A locked frog refuses every hold, the start's too.
   if (IsLocked()) GoLimp(0.0f);
+}
+
+void zvFrogData::RespawnToStart() {
+  FreeForTheStart();
   RespawnFrog();
 }
 
 void zvFrogData::ResetToStart() {
-  if (isInSharksMouth) {
-    EscapeShark();
-    zvNPCLightManager::StartSharkAttack();
-  }
-  if (IsLocked()) GoLimp(0.0f);
+  FreeForTheStart();
   FixToStartPosition();
 }
 

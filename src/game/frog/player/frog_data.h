@@ -125,11 +125,17 @@ class zvFrogData : public zvFrogPlayer {
   Routine VaperizeProcess();
   Routine OutOfAirProcess();
 
+  /// Without the start placement, the ammunition manager is looked for on the FrogSystem alone, and the player's
+  /// camera and touch layer are left as they are.
+  void Activate(bool inStartPlacement);
   void RegisterAndReset();
-  void FindFrogSystem(bool build);
+  /// Built from `loadSystem` when there is none.
+  void FindFrogSystem();
   void BindPlayerParts(bool addAmmoManager);
   void RevertFromPlayerControl();
   void StartHold(const Ref<zvFrogPlacement>& placement);
+  /// Out of a shark's mouth and out of any placement.
+  void FreeForTheStart();
 };
 
 }  // namespace game
