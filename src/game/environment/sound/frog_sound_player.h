@@ -11,6 +11,8 @@ class zvFrogSoundPlayer : public Component {
   ZV_TYPE(zvFrogSoundPlayer, Component);
 
  public:
+  /// Does nothing yet.
+  void playSlipUp() { LogNotBuilt("zvFrogSoundPlayer.playSlipUp"); }
   void playHeadPop(const Ref<SceneObject>& /*head*/) { LogNotBuilt("zvFrogSoundPlayer.playHeadPop"); }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -13,6 +14,19 @@ class zvCharacterBumper : public Component {
 
  public:
   Ref<zvFrogPlayer> frogPlayer;
+  bool updateBody = false;  ///< Set by the frog's body while it walks slowly.
+
+  /// The own body, looked up on first use.
+  Ref<RigidBody> GetBody();
+  /// Does nothing yet.
+  void Fix() { LogNotBuilt("zvCharacterBumper.Fix"); }
+  /// Does nothing yet.
+  void Release() { LogNotBuilt("zvCharacterBumper.Release"); }
+  /// Does nothing yet.
+  void SetScale(float /*scale*/, bool /*immediate*/) { LogNotBuilt("zvCharacterBumper.SetScale"); }
+
+ private:
+  Ref<RigidBody> body;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 namespace game {
 
 class zvFrogCarriedItem;
+class zvHoldItemAnimationController;
 
 /// Picks up, carries and drops things for an older frog. Does nothing yet.
 // TODO(older frogs): the interaction itself; only what the frog reads and tells it is declared.
@@ -19,6 +20,7 @@ class zvCharacterInteraction : public Component {
   bool hasSelectionObject = false;
   Ref<zvFrogCarriedItem> frogItem;  ///< The carried-item component of what is held.
   bool hasHat = false;
+  bool updateBody = false;  ///< Set by the frog's body while it walks slowly.
 
   bool HasHat() const { return hasHat; }
   Ref<RigidBody> GetCarriedObject() const { return pickUpObject; }
@@ -30,6 +32,20 @@ class zvCharacterInteraction : public Component {
   void DropAllObjects() { LogNotBuilt("zvCharacterInteraction.DropAllObjects"); }
   void DropNonRelaxObjects() { LogNotBuilt("zvCharacterInteraction.DropNonRelaxObjects"); }
   void DropCarriedFrogs() { LogNotBuilt("zvCharacterInteraction.DropCarriedFrogs"); }
+  /// Does nothing yet.
+  void RequestAutoPickup(const Ref<zvFrogCarriedItem>& /*item*/) {
+    LogNotBuilt("zvCharacterInteraction.RequestAutoPickup");
+  }
+  /// Does nothing yet.
+  void EnterRagdoll() { LogNotBuilt("zvCharacterInteraction.EnterRagdoll"); }
+  /// Does nothing yet.
+  void PreExitRagdoll() { LogNotBuilt("zvCharacterInteraction.PreExitRagdoll"); }
+  /// Does nothing yet.
+  void ExitRagdoll() { LogNotBuilt("zvCharacterInteraction.ExitRagdoll"); }
+  /// Does nothing yet.
+  void ApplyImpact(const Ref<zvHoldItemAnimationController>& /*controller*/) {
+    LogNotBuilt("zvCharacterInteraction.ApplyImpact");
+  }
   void ForceShoot() { LogNotBuilt("zvCharacterInteraction.ForceShoot"); }
   /// Reads the pick-up, drop and throw actions; called by the controls each step.
   void UpdateInteraction() { LogNotBuilt("zvCharacterInteraction.UpdateInteraction"); }

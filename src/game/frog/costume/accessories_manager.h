@@ -26,6 +26,8 @@ class zvAccessoriesManager : public Component {
   void RemoveAccessory(std::string_view /*slot*/, std::string_view /*id*/) {
     LogNotBuilt("zvAccessoriesManager.RemoveAccessory");
   }
+  /// Does nothing yet.
+  void DropAccessories() { LogNotBuilt("zvAccessoriesManager.DropAccessories"); }
   void AddAccessory(const zvAccessoryProfile& /*profile*/) { LogNotBuilt("zvAccessoriesManager.AddAccessory"); }
 };
 

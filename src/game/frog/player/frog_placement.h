@@ -25,6 +25,13 @@ class zvFrogPlacement : public Component {
   zvPlacementStyle placementStyle = zvPlacementStyle::SIT;
   bool isEncased = false;  ///< Going limp does not free the frog.
   bool releaseCommandIssued = false;
+  bool disableAvatarCollision = false;  ///< The frog leaves the avatar layer while placed.
+
+  /// Does nothing yet.
+  bool CanForceExitHold() {
+    LogNotBuilt("zvFrogPlacement.CanForceExitHold");
+    return false;
+  }
 
   void StartHold(const Ref<zvFrogPlayer>& /*frog*/, bool /*immediate*/) { LogNotBuilt("zvFrogPlacement.StartHold"); }
   void ReleaseHold() { LogNotBuilt("zvFrogPlacement.ReleaseHold"); }

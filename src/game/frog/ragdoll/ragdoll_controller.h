@@ -33,6 +33,7 @@ class zvRagdollController : public Component {
   List<Ref<zvRagdollController>> childrenToSolve;
   bool isDead = false;
   float ragdollStartTime = 0;  ///< Seconds; when the frog last went limp.
+  Vec3 wallNormal = kZero;     ///< Of the wall last touched.
 
   bool IsRagdoll() const { return ragdollState == RAGDOLL_STATE::RAGDOLL; }
   bool IsHeld() const { return hasFrogMap; }
@@ -59,6 +60,16 @@ class zvRagdollController : public Component {
   void SetComplex() { LogNotBuilt("zvRagdollController.SetComplex"); }
   void AddForce(const Vec3& /*force*/) { LogNotBuilt("zvRagdollController.AddForce"); }
   void ApplyControlForce(const Vec3& /*force*/) { LogNotBuilt("zvRagdollController.ApplyControlForce"); }
+  /// Does nothing yet.
+  void SetVelocity(const Vec3& /*velocity*/) { LogNotBuilt("zvRagdollController.SetVelocity"); }
+  /// Does nothing yet.
+  void StartAddingForce(float /*strength*/, float /*seconds*/, const Vec3& /*direction*/) {
+    LogNotBuilt("zvRagdollController.StartAddingForce");
+  }
+  /// Does nothing yet.
+  void UnlockIK() { LogNotBuilt("zvRagdollController.UnlockIK"); }
+  /// Does nothing yet.
+  void SetUpLimbs() { LogNotBuilt("zvRagdollController.SetUpLimbs"); }
   void ForceFart() { LogNotBuilt("zvRagdollController.ForceFart"); }
   void AddChildRagdoll(const Ref<zvRagdollController>& /*child*/) {
     LogNotBuilt("zvRagdollController.AddChildRagdoll");
