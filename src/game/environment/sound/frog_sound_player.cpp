@@ -40,7 +40,7 @@ void zvFrogSoundPlayer::Started() {
 
 bool zvFrogSoundPlayer::Play(const List<Ref<AudioClip>>& clips, const Vec3& position, float volume, float pitch) {
   if (clips.IsEmpty()) return false;
-  const auto& clip = clips[RandomRange(0, clips.Count() - 1)];
+  const auto& clip = clips[RandomRange(0, clips.Count())];
   zvMusicChannelManager::SoundPlayOneTimeSpace(position, clip, volume, pitch);
   return true;
 }
@@ -70,7 +70,7 @@ void zvFrogSoundPlayer::handleGrowl() { Start(Growl()); }
 Routine zvFrogSoundPlayer::Growl() {
   while (true) {
     playGrowl();
-    co_await Seconds(static_cast<float>(RandomRange(kGrowlSecondsLow, kGrowlSecondsHigh)));
+    co_await Seconds(static_cast<float>(RandomRange(kGrowlSecondsLow, kGrowlSecondsHigh + 1)));
   }
 }
 
