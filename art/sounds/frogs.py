@@ -104,6 +104,7 @@ def kick(take, pitch=1.0):
     return level(layer((0, 0.5 * whoosh), (0.14, whack)), 0.7)
 
 
-for maker, count in ((step, 4), (snow_step, 4), (impact, 4), (fart, len(FARTS)), (cough_fart, 3), (pop, 2),
-                     (slip, 2), (grunt, 4), (kick, 3)):  # fmt: skip
+# Each set of clips, and how many takes it has.
+SETS = {step: 4, snow_step: 4, impact: 4, fart: len(FARTS), cough_fart: 3, pop: 2, slip: 2, grunt: 4, kick: 3}
+for maker, count in SETS.items():
     takes(count)(maker)

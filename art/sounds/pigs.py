@@ -28,31 +28,6 @@ def snow_step(take):
 
 
 @takes(4)
-def impact(take):
-    return frogs.impact(take, PITCH)
-
-
-@takes(len(frogs.FARTS))
-def fart(take):
-    return frogs.fart(take, PITCH)
-
-
-@takes(3)
-def cough_fart(take):
-    return frogs.cough_fart(take, PITCH)
-
-
-@takes(2)
-def pop(take):
-    return frogs.pop(take, PITCH)
-
-
-@takes(2)
-def slip(take):
-    return frogs.slip(take, PITCH)
-
-
-@takes(4)
 def grunt(take):
     """An oink: a nasal snort in two parts."""
     parts = []
@@ -64,6 +39,17 @@ def grunt(take):
     return level(layer(*parts), 0.65)
 
 
-@takes(3)
-def kick(take):
-    return frogs.kick(take, PITCH)
+def _lowered(maker):
+    """The frog's set of that name, at the pig's pitch."""
+
+    def lowered(take):
+        return maker(take, PITCH)
+
+    lowered.__name__ = maker.__name__
+    return lowered
+
+
+# Hooves and oinks are the pig's own; the rest are the frog's, lower.
+for maker, count in frogs.SETS.items():
+    if maker.__name__ not in ("step", "snow_step", "grunt"):
+        takes(count)(_lowered(maker))
