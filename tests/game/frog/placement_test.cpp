@@ -100,8 +100,11 @@ TEST_F(Placements, APlacerReportsItsOwnPoseWithoutABodyAndFollowsOneWithIt) {
     EXPECT_NEAR(glm::distance(placer->localPos, Vec3(0, 0, 3)), 0, 1e-5f);
 
     const Quat quarter = glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0));
-    body->Owner()->SetRotation(quarter);
-    body->SetRotation(quarter);
+    // A kinematic body is turned through its object, a simulated one through the body itself.
+    if (kinematic)
+      body->Owner()->SetRotation(quarter);
+    else
+      body->SetRotation(quarter);
     EXPECT_NEAR(glm::distance(placer->GetPosition(), Vec3(4, 2, 0)), 0, 1e-4f) << "kinematic " << kinematic;
     const Quat expected = quarter * glm::angleAxis(glm::radians(30.0f), Vec3(0, 1, 0));
     EXPECT_NEAR(std::abs(glm::dot(placer->GetRotation(), expected)), 1, 1e-5f) << "kinematic " << kinematic;
