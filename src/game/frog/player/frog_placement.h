@@ -23,6 +23,8 @@ class zvFrogPlacement : public Component {
  public:
   bool occupied = false;
   zvPlacementStyle placementStyle = zvPlacementStyle::SIT;
+  bool useOverrideFocus = false;  ///< Cameras and carried items look at `overrideFocus`, not the frog.
+  Ref<SceneObject> overrideFocus;
   bool isEncased = false;  ///< Going limp does not free the frog.
   bool releaseCommandIssued = false;
 
