@@ -23,6 +23,7 @@ class FrogFollowCamera : public FrogTest {
     ASSERT_TRUE(camera);
     focus = camera->lookAtTransform;
     ASSERT_TRUE(focus);
+    RunFrames(1);  // The camera takes its start angles.
   }
 
   /// The compass bearing from the focus to the camera, degrees in -180..180.
@@ -97,6 +98,27 @@ TEST_F(FrogFollowCamera, SwingsBehindTheRunningFrogASecondAfterTheLastLookButNot
   EXPECT_NEAR(Bearing(), looked, 1) << "swung within a second of looking";
   RunSeconds(3);
   EXPECT_NEAR(Bearing(), -90, 3) << "not behind the frog";
+}
+
+TEST_F(FrogFollowCamera, StrafingTakesAShoulderAtTheCloseViewAndFocusSwapsIt) {
+  TestPad pad;
+  camera->SetViewXRot(-20);  // High enough that the ground below does not bring it in.
+  RunFrames(2);
+  pad.Down(Control::LeftBumper);
+  RunSeconds(0.6);  // The shoulder is reached at 3 m/s.
+  const Vec3 right = camera->Owner()->Right();
+  EXPECT_NEAR(Distance(camera->trackPosition, focus->Position() + right), 0, 0.01f);
+  EXPECT_NEAR(Distance(camera->Owner()->Position(), camera->trackPosition), 2.7f * std::sin(Radians(100)), 0.02f);
+
+  pad.Down(Control::RightStickButton);
+  RunSteps(2);
+  pad.Up(Control::RightStickButton);
+  RunSeconds(1);
+  EXPECT_FALSE(camera->useRightShoulder);
+  EXPECT_NEAR(Distance(camera->trackPosition, focus->Position() - camera->Owner()->Right()), 0, 0.01f);
+  pad.Up(Control::LeftBumper);
+  RunSeconds(0.6);
+  EXPECT_NEAR(Distance(camera->trackPosition, focus->Position()), 0, 0.01f);
 }
 
 TEST_F(FrogFollowCamera, IsFiledForItsPlayerAndAfterDeathStaysTurnedToTheHead) {
