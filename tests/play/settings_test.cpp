@@ -105,7 +105,7 @@ TEST_F(Play, Settings) {
 TEST_F(Play, TheDisplaySettingsAfterLaunchNameTheSettingsPagesTiersAndLeftStepsDown) {
   OpenScene("first");
   ASSERT_TRUE(WaitForText("APPLY AND CONTINUE"));
-  EXPECT_TRUE(Sees("WHOLE TOWN")) << "the picture the town starts with";
+  EXPECT_TRUE(Sees("WHOLE TOWN")) << "the picture the game opens with";
   for (int row = 0; row < 3; ++row) Press(Key::UpArrow);  // From below the rows to the first.
   const std::pair<Key, std::string_view> steps[] = {
       {Key::LeftArrow, "BALANCED"}, {Key::LeftArrow, "BATTERY SAVER"}, {Key::RightArrow, "BALANCED"}};

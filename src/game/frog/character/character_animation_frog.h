@@ -16,9 +16,11 @@ class zvCharacterAnimationFrog : public Component {
   bool isStanding = false;  ///< An expression is requested or playing.
   int standStyle = 0;       ///< The expression waiting for the animator; 0 for none.
   float minimumSpeed = 0;
+  float animSpeedMultiplier = 1;  ///< The animator's speed while moving; written by the controls.
 
   void StartFrog() { LogNotBuilt("zvCharacterAnimationFrog.StartFrog"); }
   bool IsAttacking() const { return isAttacking; }
+  void CancelAttack() { isAttacking = false; }
   void PlayExpression(int id, bool replaceSaved);
 };
 

@@ -31,6 +31,8 @@ class zvCharacterInteraction : public Component {
   void DropNonRelaxObjects() { LogNotBuilt("zvCharacterInteraction.DropNonRelaxObjects"); }
   void DropCarriedFrogs() { LogNotBuilt("zvCharacterInteraction.DropCarriedFrogs"); }
   void ForceShoot() { LogNotBuilt("zvCharacterInteraction.ForceShoot"); }
+  /// Reads the pick-up, drop and throw actions; called by the controls each step.
+  void UpdateInteraction() { LogNotBuilt("zvCharacterInteraction.UpdateInteraction"); }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ class zvFrogData;
 class zvFrogPlacement;
 class zvFrogSoundPlayer;
 struct ExitStyle;
+struct zvRagdollFrogInput;
 
 /// The walking body of an older frog. Does nothing yet.
 // TODO(older frogs): the body itself; only what the frog reads and tells it is declared.
@@ -22,6 +23,7 @@ class zvFrogControllerBase : public Component {
   Ref<zvFrogPlacement> lockTarget;
   float goLimpTime = 0;    ///< Seconds.
   float standUpDelay = 0;  ///< Seconds after `goLimpTime` before the frog may stand.
+  float strafeSpeed = 1;   ///< Factor of the strafing speed; written by the controls.
 
   /// `lockTarget` while locked.
   Ref<zvFrogPlacement> GetCurrentPlacement() const { return IKOverride ? lockTarget : nullptr; }
@@ -32,6 +34,10 @@ class zvFrogControllerBase : public Component {
   Ref<zvFrogData> GetFrogData();
   void SetStandDelay(float seconds);
 
+  void Init() { LogNotBuilt("zvFrogControllerBase.Init"); }
+  void SetAsPlayer() { LogNotBuilt("zvFrogControllerBase.SetAsPlayer"); }
+  void SetAsNPC() { LogNotBuilt("zvFrogControllerBase.SetAsNPC"); }
+  void FaceForward(const Vec3& /*direction*/) { LogNotBuilt("zvFrogControllerBase.FaceForward"); }
   void KillFrog() { LogNotBuilt("zvFrogControllerBase.KillFrog"); }
   void LockFrogToTarget(const Ref<zvFrogPlacement>& /*placement*/) {
     LogNotBuilt("zvFrogControllerBase.LockFrogToTarget");
@@ -44,6 +50,16 @@ class zvFrogControllerBase : public Component {
 // TODO(older frogs): the state update.
 class zvCharacterRagdollFrog : public zvFrogControllerBase {
   ZV_TYPE(zvCharacterRagdollFrog, zvFrogControllerBase);
+
+ public:
+  /// The record of this step, kept from the controls.
+  const zvRagdollFrogInput* inputState = nullptr;
+
+  void UpdateState(const zvRagdollFrogInput& input) {
+    inputState = &input;
+    LogNotBuilt("zvCharacterRagdollFrog.UpdateState");
+  }
+  void UpdateNPC() { LogNotBuilt("zvCharacterRagdollFrog.UpdateNPC"); }
 };
 
 }  // namespace game

@@ -4,6 +4,6 @@ namespace game {
 
 ZV_DESCRIBE(ExitStyle, "") { ZV_FIELDS(exitPlacementStyle); }
 
-ZV_DESCRIBE(zvFrogPlacement, "") { ZV_FIELDS(placementStyle, useOverrideFocus, overrideFocus, isEncased); }
+ZV_DESCRIBE(zvFrogPlacement, "") { ZV_FIELDS(isEncased); }
 
 }  // namespace game

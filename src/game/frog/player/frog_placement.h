@@ -17,19 +17,18 @@ struct ExitStyle {
 
 /// A seat, device or hold that a frog is locked into. Does nothing yet.
 // TODO(older frogs): the placement itself; only what the frog reads and tells it is declared.
-class zvFrogPlacement : public Component {
-  ZV_TYPE(zvFrogPlacement, Component);
+class zvFrogPlacement : public zvPlayerPlacement {
+  ZV_TYPE(zvFrogPlacement, zvPlayerPlacement);
 
  public:
-  bool occupied = false;
-  zvPlacementStyle placementStyle = zvPlacementStyle::SIT;
-  bool useOverrideFocus = false;  ///< Cameras and carried items look at `overrideFocus`, not the frog.
-  Ref<SceneObject> overrideFocus;
   bool isEncased = false;  ///< Going limp does not free the frog.
   bool releaseCommandIssued = false;
 
-  void StartHold(const Ref<zvFrogPlayer>& /*frog*/, bool /*immediate*/) { LogNotBuilt("zvFrogPlacement.StartHold"); }
-  void ReleaseHold() { LogNotBuilt("zvFrogPlacement.ReleaseHold"); }
+  using zvPlayerPlacement::StartHold;
+  void StartHold(const Ref<zvFrogPlayer>& /*frog*/, bool /*immediate*/) override {
+    LogNotBuilt("zvFrogPlacement.StartHold");
+  }
+  void ReleaseHold() override { LogNotBuilt("zvFrogPlacement.ReleaseHold"); }
   void DeactivateControllers() { LogNotBuilt("zvFrogPlacement.DeactivateControllers"); }
 };
 

@@ -33,6 +33,7 @@ class zvRagdollController : public Component {
   Ref<zvFrogPlacement> frogFrame;
   List<Ref<zvRagdollController>> childrenToSolve;
   bool isDead = false;
+  float ragdollStartTime = 0;  ///< Seconds; when the frog last went limp.
 
   bool IsRagdoll() const { return ragdollState == RAGDOLL_STATE::RAGDOLL; }
   bool IsHeld() const { return hasFrogMap; }
@@ -58,6 +59,8 @@ class zvRagdollController : public Component {
   void SetSimple() { LogNotBuilt("zvRagdollController.SetSimple"); }
   void SetComplex() { LogNotBuilt("zvRagdollController.SetComplex"); }
   void AddForce(const Vec3& /*force*/) { LogNotBuilt("zvRagdollController.AddForce"); }
+  void ApplyControlForce(const Vec3& /*force*/) { LogNotBuilt("zvRagdollController.ApplyControlForce"); }
+  void ForceFart() { LogNotBuilt("zvRagdollController.ForceFart"); }
   void AddChildRagdoll(const Ref<zvRagdollController>& /*child*/) {
     LogNotBuilt("zvRagdollController.AddChildRagdoll");
   }
