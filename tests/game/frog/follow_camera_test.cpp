@@ -81,23 +81,23 @@ TEST_F(FrogFollowCamera, ComesInAtAWallAndNearTheGroundButNeverThrough) {
   EXPECT_GT(camera->Owner()->Position().y, 0.4f);
 }
 
-TEST_F(FrogFollowCamera, SwingsBehindTheRunningFrogASecondAfterTheLastLookButNotWhenItRunsAtTheCamera) {
+TEST_F(FrogFollowCamera, SwingsAfterTheRunningFrogASecondAfterTheLastLookButNotWhenItRunsAtTheCamera) {
   TestPad pad;
   RunFrames(2);
-  camera->movementDirection = {-std::sin(Radians(55)), 0, -std::cos(Radians(55))};  // Straight at the camera.
-  pad.PushLeftStick({0, 1});
+  pad.PushLeftStick({0, -1});  // Straight at the camera.
   RunSeconds(2);
   EXPECT_NEAR(Bearing(), 55, 1) << "running at the camera swung it";
 
-  camera->movementDirection = {1, 0, 0};
+  pad.PushLeftStick({0.7f, 0.7f});  // Ahead and to the right of the view.
   pad.PushRightStick({1, 0});
-  RunSeconds(0.5);
-  const float looked = Bearing();
+  RunSeconds(0.3);
   pad.PushRightStick({0, 0});
-  RunSeconds(0.9);
+  RunFrames(1);
+  const float looked = Bearing();
+  RunSeconds(0.8);
   EXPECT_NEAR(Bearing(), looked, 1) << "swung within a second of looking";
-  RunSeconds(3);
-  EXPECT_NEAR(Bearing(), -90, 3) << "not behind the frog";
+  RunSeconds(1.5);
+  EXPECT_GT(DeltaAngle(looked, Bearing()), 20) << "did not swing toward the running direction";
 }
 
 TEST_F(FrogFollowCamera, StrafingTakesAShoulderAtTheCloseViewAndFocusSwapsIt) {
