@@ -1,24 +1,45 @@
 #pragma once
 
-#include "game/core/not_built.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/prelude.h"
 
 namespace game {
 
-/// The sizes of one frog, which its costumes read.
+class zvFrogPlayer;
+
+/// The sizes of one frog's head and body, as shares of the model's own.
 struct FrogScales {
   ZV_STRUCT(FrogScales);
-  // TODO(older frogs): the scales themselves.
+  float headScale = 1;
+  float bodyScale = 1;
 };
 
-/// Puts a costume's skin on an older frog. Does nothing yet.
-// TODO(older frogs): the customizer itself.
+/// Puts a frog's skin, body mesh and sizes on its body model.
 class zvFrogCustomizer : public Component {
   ZV_TYPE(zvFrogCustomizer, Component);
 
  public:
-  void SetUniqueMaterial(const Ref<Material>& /*material*/) { LogNotBuilt("zvFrogCustomizer.SetUniqueMaterial"); }
-  void SetDefaultMaterial() { LogNotBuilt("zvFrogCustomizer.SetDefaultMaterial"); }
+  Ref<zvFrogPlayer> frogPlayer;  ///< Found above the customizer when not authored.
+  List<Ref<Mesh>> meshes;        ///< The first one becomes the body's mesh.
+  Ref<SkinnedMeshRenderer> frogRenderer;
+  Ref<SkinnedMeshRenderer> avatarRenderer;  ///< Wears the same material as the body.
+  LayerMask Avatar;
+  LayerMask pixelLayer;
+  Ref<SceneObject> head;
+  Ref<SceneObject> body;
+  bool inited = false;
+
+  /// Once: the frog's own material, the first mesh and the frog's sizes.
+  void Init();
+  /// A missing material leaves the one shown.
+  void SetUniqueMaterial(const Ref<Material>& material);
+  void SetDefaultMaterial();
+
+ protected:
+  void Started() override { Init(); }
+
+ private:
+  void ShowMaterial(const Ref<Material>& material);
 };
 
 }  // namespace game
