@@ -5,6 +5,7 @@
 #include "game/camera/camera_grip.h"
 #include "game/camera/camera_manager.h"
 #include "game/core/platform/device_settings.h"
+#include "game/frog/player/frog_manager.h"
 #include "game/players/player.h"
 #include "game/save/save_system.h"
 #include "game/ui/ui_camera_manager.h"
@@ -85,7 +86,9 @@ bool zvCameraManager::FileCamera(const Ref<zvCameraComponent>& camera) {
 
   const Ref<zvPlayer> player = camera->GetPlayer();
   if (!player) return false;
-  if (!player->hasAvatar() && !player->inSelection) {
+  // An older frog is no hub avatar, yet the slot that drives it plays through this camera.
+  const bool playing = player->hasAvatar() || zvDepreciated::zvFrogManager::DrivesLivingFrog(player);
+  if (!playing && !player->inSelection) {
     LogInfo("camera has no avatar ??");
     return false;
   }

@@ -21,6 +21,10 @@ class CharacterControls : public FrogTest {
     ASSERT_TRUE(controls);
     RunSteps(1);
     ASSERT_TRUE(controls->cam);
+    // The follow camera holds still, so that the view stays where the test turns it.
+    const auto follow = frog->followCamera();
+    follow->useLateUpdate = false;
+    follow->Owner()->SetRotation(AngleAxis(90, kUp));
     controls->cam->SetRotation(AngleAxis(90, kUp));
   }
 

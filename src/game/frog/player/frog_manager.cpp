@@ -74,6 +74,15 @@ void zvFrogManager::AddFrog(const Ref<zvFrogData>& frog) {
   ++nextId;
 }
 
+bool zvFrogManager::DrivesLivingFrog(const Ref<zvPlayer>& player) {
+  const auto registry = FindInScenes<zvFrogManager>(Inactive::Include);
+  if (!registry || !player) return false;
+  for (const Ref<zvFrogData>& frog : registry->playerFrogs) {
+    if (frog && !frog->isKilled && frog->player == player) return true;
+  }
+  return false;
+}
+
 void zvFrogManager::RemoveFrog(const Ref<zvFrogData>& frog) {
   if (!frog) return;
   if (const auto player = frog->GetPlayer()) player->wasPlaying = false;

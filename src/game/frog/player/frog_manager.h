@@ -5,6 +5,7 @@
 namespace game {
 
 class zvFrogData;
+class zvPlayer;
 
 namespace zvDepreciated {
 
@@ -26,6 +27,8 @@ class zvFrogManager : public Component {
 
   /// Made on first use when the scene has none.
   static Ref<zvFrogManager> GetInstance();
+  /// Whether the slot drives a registered, living player frog. Asks the registry of the scene, making none.
+  static bool DrivesLivingFrog(const Ref<zvPlayer>& player);
 
   void AddFrog(const Ref<zvFrogData>& frog);
   void RemoveFrog(const Ref<zvFrogData>& frog);

@@ -6,7 +6,9 @@
 
 namespace game::zvCharacterV2 {
 
-ZV_DESCRIBE(zvRagdollController, "zvCharacterV2") { ZV_FIELDS(allowRagdoll, useIK, frogData, rootLimb, headLimb); }
+ZV_DESCRIBE(zvRagdollController, "zvCharacterV2") {
+  ZV_FIELDS(allowRagdoll, useIK, frogData, rootLimb, headLimb, eyeCenter);
+}
 
 void zvRagdollController::StartFrog() {
   childrenToSolve.Clear();

@@ -28,7 +28,8 @@ class zvRagdollController : public Component {
   Ref<zvFrogData> frogData;
   Ref<zvRagdollLimbUnit> rootLimb;
   Ref<zvRagdollLimbUnit> headLimb;
-  bool hasFrogMap = false;  ///< The frog is mapped onto a placement.
+  Ref<SceneObject> eyeCenter;  ///< Between the eyes, facing where the frog looks.
+  bool hasFrogMap = false;     ///< The frog is mapped onto a placement.
   Ref<zvFrogPlacement> frogFrame;
   List<Ref<zvRagdollController>> childrenToSolve;
   bool isDead = false;
