@@ -37,6 +37,15 @@ class PhoneTest : public Play {
     RunFrames(2);
   }
 
+  /// Enters the town with two allowed, then joins by Space and takes the frog on the first plinth.
+  void JoinAndPickByKeys() {
+    JoinTown(true);
+    Press(Key::Space);
+    RunSeconds(1);
+    Press(Key::Space);
+    RunSeconds(1);
+  }
+
   static bool PhoneOpen(const Ref<zvPlayer>& player) { return zvUIDisplay::IsPhoneOpen(player); }
 
   static Ref<zvvOS> PhoneOf(const Ref<zvPlayer>& player) {
@@ -131,11 +140,7 @@ class PhoneTest : public Play {
 };
 
 TEST_F(PhoneTest, Phone) {
-  JoinTown(true);
-  Press(Key::Space);  // Join, then take the frog on the first plinth.
-  RunSeconds(1);
-  Press(Key::Space);
-  RunSeconds(1);
+  JoinAndPickByKeys();
   const auto players = zvPlayerManagement::Instance()->players;
   ASSERT_EQ(players.Count(), 1);
   const auto player = players[0];
@@ -286,11 +291,7 @@ TEST_F(PhoneTest, Phone) {
 }
 
 TEST_F(PhoneTest, TheLeavePageLeadsToTheMainMenuWhoseLastPageQuits) {
-  JoinTown(true);
-  Press(Key::Space);
-  RunSeconds(1);
-  Press(Key::Space);
-  RunSeconds(1);
+  JoinAndPickByKeys();
   const Hands keys = Keys();
   keys.menu();
   Settle();
@@ -315,11 +316,7 @@ TEST_F(PhoneTest, TheLeavePageLeadsToTheMainMenuWhoseLastPageQuits) {
 }
 
 TEST_F(PhoneTest, TheLogTellsOfPagesWithoutCopyingThem) {
-  JoinTown(true);
-  Press(Key::Space);
-  RunSeconds(1);
-  Press(Key::Space);
-  RunSeconds(1);
+  JoinAndPickByKeys();
   const Hands keys = Keys();
   keys.menu();
   Settle();
