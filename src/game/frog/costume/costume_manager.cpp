@@ -88,6 +88,10 @@ Value LoadCatalogue(std::string_view path, std::string_view key,
   const Value list = LoadText(path)[key];
   for (const Value& entry : list.Items()) {
     auto profile = std::make_shared<Profile>();
+    Take(entry, "title", profile->title);
+    Take(entry, "description", profile->description);
+    Take(entry, "id", profile->id);
+    Take(entry, "broken", profile->broken);
     fill(entry, *profile);
     if (!profile->id.empty() && !profile->broken) table.Set(profile->id, profile);
   }
@@ -123,23 +127,15 @@ void zvCostumeManager::init() {
 void zvCostumeManager::LoadAccessories() {
   accessoriesList = LoadCatalogue("costume/accessories", "accessories", accessories,
                                   [](const Value& entry, zvAccessoryProfile& profile) {
-                                    Take(entry, "title", profile.title);
-                                    Take(entry, "description", profile.description);
-                                    Take(entry, "id", profile.id);
                                     Take(entry, "target", profile.target);
                                     Take(entry, "lib", profile.lib);
-                                    Take(entry, "broken", profile.broken);
                                     Take(entry, "loadPath", profile.loadPath);
                                   });
 }
 
 void zvCostumeManager::LoadOutfits() {
   outfitsList = LoadCatalogue("costume/outfits", "outfits", outfits, [](const Value& entry, zvOutfitProfile& profile) {
-    Take(entry, "title", profile.title);
-    Take(entry, "description", profile.description);
-    Take(entry, "id", profile.id);
     Take(entry, "accessories", profile.accessories);
-    Take(entry, "broken", profile.broken);
     Take(entry, "availability", profile.availability);
   });
 }
@@ -148,12 +144,8 @@ void zvCostumeManager::LoadSubstanceData() {
   substanceProperties.emplace();
   substancePropertiesList = LoadCatalogue("costume/substancedata", "substancedata", *substanceProperties,
                                           [](const Value& entry, zvSubstancePropertyProfile& profile) {
-                                            Take(entry, "title", profile.title);
-                                            Take(entry, "description", profile.description);
-                                            Take(entry, "id", profile.id);
                                             Take(entry, "min", profile.min);
                                             Take(entry, "max", profile.max);
-                                            Take(entry, "broken", profile.broken);
                                             Take(entry, "type", profile.type);
                                             Take(entry, "minf", profile.minf);
                                             Take(entry, "maxf", profile.maxf);

@@ -7,14 +7,18 @@ namespace game {
 class zvAccessoriesManager;
 class zvFrogPlayer;
 
-/// An accessory that a frog may wear, from "costume/accessories".
-struct zvAccessoryProfile {
+/// What every entry of a costume catalogue has: its texts, its id, and whether it is left out.
+struct zvCostumeCatalogueEntry {
   std::string title;
   std::string description;
   std::string id;
+  bool broken = false;  ///< Left out of the catalogue when loaded.
+};
+
+/// An accessory that a frog may wear, from "costume/accessories".
+struct zvAccessoryProfile : zvCostumeCatalogueEntry {
   std::string target;  ///< The name of the slot it goes on, such as "hatTarget".
   std::string lib;
-  bool broken = false;
   std::string loadPath = "costume/accessories/";  ///< The folder of its template.
   Ref<SceneObject> prefab;                        ///< Loaded on first use.
 
@@ -23,24 +27,16 @@ struct zvAccessoryProfile {
 };
 
 /// An outfit, from "costume/outfits": a skin for the whole frog and the accessories that come with it.
-struct zvOutfitProfile {
-  std::string title;
-  std::string description;
-  std::string id;
-  List<std::string> accessories;  ///< Their ids.
-  bool broken = false;
+struct zvOutfitProfile : zvCostumeCatalogueEntry {
+  List<std::string> accessories;                              ///< Their ids.
   List<std::shared_ptr<zvAccessoryProfile>> accessoriesList;  ///< Never filled from the catalogue.
   std::string availability = "locked";
 };
 
 /// A setting of a substance outfit, from "costume/substancedata".
-struct zvSubstancePropertyProfile {
-  std::string title;
-  std::string description;
-  std::string id;
+struct zvSubstancePropertyProfile : zvCostumeCatalogueEntry {
   int min = 0;
   int max = 0;
-  bool broken = false;
   std::string type = "int";  ///< Also "float", "enum" and "bool".
   float minf = 0;
   float maxf = 0;
