@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "game/core/not_built.h"
 #include "game/prelude.h"
 
@@ -27,6 +28,8 @@ class zvCharacterAnimationFrog : public Component {
   Ref<zvFrogSoundPlayer> soundPlayer;
 
   void SetSoundPlayer(const Ref<zvFrogSoundPlayer>& player) { soundPlayer = player; }
+  // TODO(older frogs): the animation keeps its own; until then, the animator on its object.
+  Ref<Animator> GetAnimator() const { return Get<Animator>(); }
   /// Does nothing yet.
   void SetIdle() { LogNotBuilt("zvCharacterAnimationFrog.SetIdle"); }
   /// Does nothing yet.

@@ -24,6 +24,14 @@ class zvFrogPlacement : public zvPlayerPlacement {
   bool isEncased = false;  ///< Going limp does not free the frog.
   bool releaseCommandIssued = false;
   bool disableAvatarCollision = false;  ///< The frog leaves the avatar layer while placed.
+  bool deactivateIK = false;            ///< The frog's limbs are not mapped onto the limb placers.
+
+  /// Does nothing yet.
+  // TODO(older frogs): whether the placement moved its limb placers since the last ask.
+  bool HasChanged() {
+    LogNotBuilt("zvFrogPlacement.HasChanged");
+    return false;
+  }
 
   /// Does nothing yet.
   bool CanForceExitHold() {

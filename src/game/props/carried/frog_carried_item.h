@@ -28,6 +28,8 @@ class zvCarryItem : public Component {
   Ref<SceneObject> holsteredPrefab;  ///< Its presence makes the item holsterable.
 
   zvFrogItemState GetItemStyle() const { return itemStyle; }
+  /// Does nothing yet.
+  void UpdateCarriedItem() { LogNotBuilt("zvCarryItem.UpdateCarriedItem"); }
 };
 
 /// The place on a frog's back where an item is put away. Does nothing yet.
