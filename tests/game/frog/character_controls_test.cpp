@@ -107,7 +107,9 @@ TEST_F(CharacterControls, ASprintLatchesUntilTheStickIsLetGoAndEndsAfterFourSeco
   ASSERT_TRUE(RunUntil([&] { return !controls->isSprinting; }, 5));
   EXPECT_NEAR(Clock::Now() - began, 4, 0.05f) << "the sprint collapses the frog";
 
-  // Strafing ends a sprint too.
+  // Strafing ends a sprint too, once the collapsed frog is up again.
+  EXPECT_TRUE(frog->ragdollController()->IsRagdoll());
+  frog->ragdollController()->ForceExitRagdoll();
   pad.Down(Control::LeftStickButton);
   RunSteps(2);
   pad.Down(Control::LeftBumper);
