@@ -8,6 +8,7 @@ namespace game {
 class zvFrogData;
 class zvFrogPlacement;
 struct ExitStyle;
+struct zvRagdollFrogInput;
 
 namespace zvCharacterV2 {
 
@@ -35,6 +36,7 @@ class zvRagdollController : public Component {
   bool isDead = false;
   float ragdollStartTime = 0;  ///< Seconds; when the frog last went limp.
   Vec3 wallNormal = kZero;     ///< Of the wall last touched.
+  bool jumpContact = false;    ///< A hand touches a wall that the frog may push off.
 
   bool IsRagdoll() const { return ragdollState == RAGDOLL_STATE::RAGDOLL; }
   bool IsHeld() const { return hasFrogMap; }
@@ -51,6 +53,13 @@ class zvRagdollController : public Component {
     return false;
   }
   void EnterRagdoll() { LogNotBuilt("zvRagdollController.EnterRagdoll"); }
+  // TODO(older frogs): what the state update tells the ragdoll.
+  void UpdateState(const zvRagdollFrogInput& /*input*/) { LogNotBuilt("zvRagdollController.UpdateState"); }
+  void ExitRagdoll() { LogNotBuilt("zvRagdollController.ExitRagdoll"); }
+  void SnapLegs() { LogNotBuilt("zvRagdollController.SnapLegs"); }
+  void FreeLegs() { LogNotBuilt("zvRagdollController.FreeLegs"); }
+  void RequestFart() { LogNotBuilt("zvRagdollController.RequestFart"); }
+  void CoughFart() { LogNotBuilt("zvRagdollController.CoughFart"); }
   void KillFrog(bool /*immediate*/) { LogNotBuilt("zvRagdollController.KillFrog"); }
   void LockFrogToTarget(const Ref<zvFrogPlacement>& /*placement*/, bool /*immediate*/) {
     LogNotBuilt("zvRagdollController.LockFrogToTarget");
@@ -87,6 +96,12 @@ class zvRagdollLimbUnit : public Component {
 
  public:
   Ref<zvRagdollController> controller;
+
+  // TODO(older frogs): the limb's buoyancy.
+  bool IsSubmerged() {
+    LogNotBuilt("zvRagdollLimbUnit.IsSubmerged");
+    return false;
+  }
 
   /// The controller's frog.
   Ref<zvFrogData> GetFrogData() const { return controller ? controller->frogData : nullptr; }
