@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/core/not_built.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class zvFrogLimbPlacer;
+
+/// Where an older frog's limbs go on a carried thing. Does nothing yet.
+// TODO(older frogs): the placers' search and binding; only what a carried thing reads is declared.
+class zvFrogItemPlacement : public Component {
+  ZV_TYPE(zvFrogItemPlacement, Component);
+
+ public:
+  Ref<zvFrogLimbPlacer> leadLimb;  ///< Leads a hang from an accessory point and a limp frog's hold.
+};
+
+}  // namespace game
