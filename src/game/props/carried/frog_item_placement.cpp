@@ -2,8 +2,8 @@
 
 #include "game/frog/player/limb_placer.h"
 
-namespace game {
+namespace game::zvInteraction {
 
 ZV_DESCRIBE(zvFrogItemPlacement, "zvInteraction") { ZV_FIELDS(leadLimb); }
 
-}  // namespace game
+}  // namespace game::zvInteraction
