@@ -443,8 +443,9 @@ void zvFrogControllerBase::ZeroFriction() {
 }
 
 float zvFrogControllerBase::SlopeDamper(const Vec3& velocity, const Vec3& groundNormal) const {
+  // A body at rest climbs no slope; damping it would keep a still frog from ever starting to walk.
   const float angle =
-      LengthSquared(velocity) > 0 && LengthSquared(groundNormal) > 0 ? Angle(velocity, groundNormal) : 0;
+      LengthSquared(velocity) > 0 && LengthSquared(groundNormal) > 0 ? Angle(velocity, groundNormal) : 90;
   const float t = (90 - angle - slopeStartAngle) / (slopeEndAngle - slopeStartAngle);
   return t < 0 ? 1 : 1 - std::min(t, 1.0f);
 }
