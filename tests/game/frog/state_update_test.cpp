@@ -164,8 +164,8 @@ TEST_F(ZombieFrog, ItChasesTheNearestPlayerWithinItsScanDistanceAtATenthOfItsPac
     float pace;  ///< Of the chase move's length.
   };
   // Half the chase speed of 2, times the distance held within 0.1 and 1.
-  const std::array cases{Case{{0, 0, 5}, 1}, Case{{0, 0.5f, 0.5f}, 0.5f}, Case{{0.05f, 0, 0}, 0.1f},
-                         Case{{0, 2, 0}, 0}, Case{{0, 0, 11}, 0}};
+  const std::array cases{Case{{0, 0, 5}, 1}, Case{{0, 0.5f, 0.5f}, 0.5f}, Case{{0.05f, 0, 0}, 0.1f}, Case{{0, 2, 0}, 0},
+                         Case{{0, 0, 11}, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset.z + c.offset.x);
     const Vec3 move = ChaseWith(c.offset);

@@ -21,7 +21,6 @@ constexpr std::string_view kDefaultCombo = "default";
 constexpr float kTurnGain = -0.01f;
 constexpr float kFreeStep = 0.08f;  ///< Metres a step per unit of forward, when the animator does not move the body.
 constexpr float kFreeTurnGain = -0.002f;
-constexpr float kSpeedUp = 1.8f;
 constexpr float kStrafeViewBoost = 1.5f;   ///< Of the strafing speed, in a view mode above 1.
 constexpr float kStrafeRange = 2.5f;       ///< Of "MovementX" and "MovementZ".
 constexpr float kStrafeAxisShare = 0.78f;  ///< Of the stick's forward part, above which a strafe steps forward or back.
@@ -201,10 +200,7 @@ void zvCharacterAnimationFrog::RootMoved(const RootMotion& motion) {
 
 float zvCharacterAnimationFrog::SpeedUpFactor() {
   const Ref<zvFrogData> frog = character ? character->GetFrogData() : nullptr;
-  if (!frog || !frog->useSpeedUp) return 1;
-  if (Clock::Now() - frog->speedUpTime < frog->speedUpDuration) return kSpeedUp;
-  frog->useSpeedUp = false;
-  return 1;
+  return frog ? frog->GetSpeedAmplify() : 1;
 }
 
 void zvCharacterAnimationFrog::UpdateAttack(const zvAnimState& state, bool reached) {
@@ -318,9 +314,10 @@ void zvCharacterAnimationFrog::UpdateState(const zvAnimState& state) {
     Use(ragdollController);
   } else {
     isStrafing = state.strafe;
-    const bool reached = isAttacking && attackProfile && now - lastAttack > attackProfile->minduration;
-    UpdateAttack(state, reached);
-    if (!FollowAttack(state, reached)) {
+    const auto reached = [&] { return isAttacking && attackProfile && now - lastAttack > attackProfile->minduration; };
+    UpdateAttack(state, reached());
+    // An attack started in this step has not reached its minimum, or its own style would be taken back at once.
+    if (!FollowAttack(state, reached())) {
       if (isStrafing) {
         isStanding = false;
         Use(strafeController);
