@@ -23,6 +23,9 @@ class zvCharacterInteraction : public Component {
   bool updateBody = false;  ///< Set by the frog's body while it walks slowly.
 
   bool HasHat() const { return hasHat; }
+  /// Something to pick up or use is in reach.
+  // TODO(older frogs): what the interaction detects.
+  bool SensesObject() const { return (objectDetected && !isHolding) || hasSelectionObject; }
   Ref<RigidBody> GetCarriedObject() const { return pickUpObject; }
   bool IsHolding() {
     LogNotBuilt("zvCharacterInteraction.IsHolding");

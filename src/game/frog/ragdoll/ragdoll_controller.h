@@ -6,7 +6,9 @@
 namespace game {
 
 class zvFrogData;
+class zvFrogLimbPlacer;
 class zvFrogPlacement;
+class zvFrogControllerBase;
 struct ExitStyle;
 struct zvRagdollFrogInput;
 
@@ -37,6 +39,8 @@ class zvRagdollController : public Component {
   float ragdollStartTime = 0;  ///< Seconds; when the frog last went limp.
   Vec3 wallNormal = kZero;     ///< Of the wall last touched.
   bool jumpContact = false;    ///< A hand touches a wall that the frog may push off.
+  Ref<SceneObject> lookAtTarget;  ///< The point that the head looks at.
+  float aimFactorTarget = 0;      ///< 0 or 1: where the weight of the aiming pose goes.
 
   bool IsRagdoll() const { return ragdollState == RAGDOLL_STATE::RAGDOLL; }
   bool IsHeld() const { return hasFrogMap; }
@@ -81,6 +85,16 @@ class zvRagdollController : public Component {
   /// Does nothing yet.
   void SetUpLimbs() { LogNotBuilt("zvRagdollController.SetUpLimbs"); }
   void ForceFart() { LogNotBuilt("zvRagdollController.ForceFart"); }
+  /// Ignores (false) or restores (true) collisions between the limbs and `body`.
+  // TODO(older frogs): the limbs' colliders.
+  void SetCollisionWithRagdollStatus(const Ref<RigidBody>& /*body*/, bool /*status*/) {
+    LogNotBuilt("zvRagdollController.SetCollisionWithRagdollStatus");
+  }
+  /// Puts `body` where the placer's pose meets the limb that it names, and joins them with a new fixed joint.
+  // TODO(older frogs): the limbs to attach to.
+  void AttachToLimb(const Ref<RigidBody>& /*body*/, const Ref<zvFrogLimbPlacer>& /*placer*/) {
+    LogNotBuilt("zvRagdollController.AttachToLimb");
+  }
   void AddChildRagdoll(const Ref<zvRagdollController>& /*child*/) {
     LogNotBuilt("zvRagdollController.AddChildRagdoll");
   }
@@ -105,6 +119,12 @@ class zvRagdollLimbUnit : public Component {
 
   /// The controller's frog.
   Ref<zvFrogData> GetFrogData() const { return controller ? controller->frogData : nullptr; }
+  Ref<RigidBody> GetParentBody() const { return controller ? controller->GetParentBody() : nullptr; }
+  /// Frees the limb's ragdoll from being carried by `character`.
+  // TODO(older frogs): the carrying of a ragdoll.
+  void ReleaseFromCarry(const Ref<zvFrogControllerBase>& /*character*/) {
+    LogNotBuilt("zvRagdollLimbUnit.ReleaseFromCarry");
+  }
 };
 
 }  // namespace zvCharacterV2
