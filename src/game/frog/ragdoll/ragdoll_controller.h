@@ -51,6 +51,11 @@ class zvRagdollController : public Component {
     return false;
   }
   void EnterRagdoll() { LogNotBuilt("zvRagdollController.EnterRagdoll"); }
+  /// Does nothing yet.
+  void ForceExitRagdoll() { LogNotBuilt("zvRagdollController.ForceExitRagdoll"); }
+  /// Every rigid body under the controller, in child order.
+  List<Ref<RigidBody>> GetRigidbodysForThrow() const;
+  void DelayCollision() {}
   void KillFrog(bool /*immediate*/) { LogNotBuilt("zvRagdollController.KillFrog"); }
   void LockFrogToTarget(const Ref<zvFrogPlacement>& /*placement*/, bool /*immediate*/) {
     LogNotBuilt("zvRagdollController.LockFrogToTarget");
