@@ -32,8 +32,8 @@ class zvFrogPlacement : public zvPlayerPlacement {
   bool deactivateControls = false;      ///< The held frog's input is switched off on entry.
   bool disableAvatarCollision = false;  ///< The frog leaves the avatar layer while placed.
   List<Ref<zvFrogLimbPlacer>> limbs;
-  List<Ref<SceneObject>> objectsToActivate;
-  Ref<Renderer> editorVisual;  ///< Hidden when the placement is created.
+  List<Ref<SceneObject>> objectsToActivate;  ///< Their placement behaviours are driven while a frog is held.
+  Ref<Renderer> editorVisual;                ///< Hidden when the placement is created.
   ExitStyle exitStyle;
   bool waitForReleaseCommand = false;
   bool releaseCommandIssued = false;

@@ -8,8 +8,6 @@ ZV_DESCRIBE(zvFrogCarriedItem, "zvProps") {}
 
 ZV_DESCRIBE(zvCarryItem, "zvProps") { ZV_FIELDS(itemStyle, holsteredPrefab); }
 
-ZV_DESCRIBE(zvHolsterTarget, "zvProps") {}
-
-ZV_DESCRIBE(zvFrogSelectPlacement, "zvProps") {}
+ZV_DESCRIBE(zvControlledItem, "zvInteraction") {}
 
 }  // namespace game
