@@ -122,6 +122,10 @@ class zvRagdollLimbUnit : public Component {
     return false;
   }
 
+  /// Lets go of what the limb's fixed joint holds.
+  // TODO(older frogs): the limb's fixed joint.
+  void ReleaseBody() { LogNotBuilt("zvRagdollLimbUnit.ReleaseBody"); }
+
   /// The controller's frog.
   Ref<zvFrogData> GetFrogData() const { return controller ? controller->frogData : nullptr; }
   Ref<RigidBody> GetParentBody() const { return controller ? controller->GetParentBody() : nullptr; }
