@@ -49,6 +49,8 @@ class zvCharacterInteraction : public Component {
   void ApplyImpact(const Ref<zvHoldItemAnimationController>& /*controller*/) {
     LogNotBuilt("zvCharacterInteraction.ApplyImpact");
   }
+  // TODO(older frogs): what the state update tells the interaction.
+  void EmptyHands() { isHolding = false; }
   void ForceShoot() { LogNotBuilt("zvCharacterInteraction.ForceShoot"); }
   /// Reads the pick-up, drop and throw actions; called by the controls each step.
   void UpdateInteraction() { LogNotBuilt("zvCharacterInteraction.UpdateInteraction"); }

@@ -569,4 +569,8 @@ void zvFrogControllerBase::JointBroke(float force) { LogInfo("A joint has just b
 
 ZV_DESCRIBE(zvCharacterRagdollFrog, "zvCharacter") {}
 
+void zvCharacterRagdollFrog::EmptyHands() {
+  if (characterInteraction) characterInteraction->EmptyHands();
+}
+
 }  // namespace game

@@ -216,6 +216,8 @@ class zvCharacterRagdollFrog : public zvFrogControllerBase {
   }
   /// Does nothing yet.
   void UpdateNPC() { LogNotBuilt("zvCharacterRagdollFrog.UpdateNPC"); }
+  /// The hands forget what they hold.
+  void EmptyHands();
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@ class zvFrogPlacement : public zvPlayerPlacement {
   bool isEncased = false;  ///< Going limp does not free the frog.
   bool releaseCommandIssued = false;
   bool disableAvatarCollision = false;  ///< The frog leaves the avatar layer while placed.
+  List<Ref<SceneObject>> objectsToActivate;  ///< Their placement behaviours are driven while a frog is held.
 
   /// Does nothing yet.
   bool CanForceExitHold() {
