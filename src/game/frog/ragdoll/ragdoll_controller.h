@@ -36,9 +36,9 @@ class zvRagdollController : public Component {
   Ref<zvFrogPlacement> frogFrame;
   List<Ref<zvRagdollController>> childrenToSolve;
   bool isDead = false;
-  float ragdollStartTime = 0;  ///< Seconds; when the frog last went limp.
-  Vec3 wallNormal = kZero;     ///< Of the wall last touched.
-  bool jumpContact = false;    ///< A hand touches a wall that the frog may push off.
+  float ragdollStartTime = 0;     ///< Seconds; when the frog last went limp.
+  Vec3 wallNormal = kZero;        ///< Of the wall last touched.
+  bool jumpContact = false;       ///< A hand touches a wall that the frog may push off.
   Ref<SceneObject> lookAtTarget;  ///< The point that the head looks at.
   float aimFactorTarget = 0;      ///< 0 or 1: where the weight of the aiming pose goes.
 

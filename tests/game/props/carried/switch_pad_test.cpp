@@ -140,7 +140,8 @@ TEST_F(SwitchPads, APlayerSinksThePadWhichRevealsTheCratesAndSpringsBackOnceThey
   pad->ActivateSwitch();
   EXPECT_NEAR(pad->movableComponent->Position().y, rest - 0.18f, 1e-4f) << "a second press moves nothing";
 
-  for (const auto& crate : box->Children()) Destroy(crate);
+  Destroy(box->Child(0));
+  box->Child(1)->SetActive(false);  // as a broken crate is
   RunFrames(1);
   EXPECT_TRUE(pad->switchActivated) << "not within 2 s of the press";
   ASSERT_TRUE(RunUntil([&] { return !pad->switchActivated; }));
@@ -148,9 +149,9 @@ TEST_F(SwitchPads, APlayerSinksThePadWhichRevealsTheCratesAndSpringsBackOnceThey
   EXPECT_NEAR(pad->movableComponent->Position().y, rest, 1e-4f);
 
   Destroy(StepOn("PlayerLimb"));
-  ASSERT_EQ(box->ChildCount(), 2) << "the next press makes new ones";
-  EXPECT_NEAR(box->Child(0)->Position().x, 5, 1e-4f);
-  EXPECT_NEAR(box->Child(1)->Position().x, 7, 1e-4f);
+  ASSERT_EQ(box->ChildCount(), 3) << "the next press makes new ones";
+  EXPECT_NEAR(box->Child(1)->Position().x, 5, 1e-4f);
+  EXPECT_NEAR(box->Child(2)->Position().x, 7, 1e-4f);
 }
 
 TEST_F(SwitchPads, APhoneAlertTriggerWithoutAnAvatarDetectionStaysOff) {
