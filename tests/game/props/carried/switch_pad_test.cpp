@@ -140,8 +140,9 @@ TEST_F(SwitchPads, APlayerSinksThePadWhichRevealsTheCratesAndSpringsBackOnceThey
   pad->ActivateSwitch();
   EXPECT_NEAR(pad->movableComponent->Position().y, rest - 0.18f, 1e-4f) << "a second press moves nothing";
 
-  Destroy(box->Child(0));
-  box->Child(1)->SetActive(false);  // as a broken crate is
+  const auto crates = box->Children();
+  Destroy(crates[0]);
+  crates[1]->SetActive(false);  // as a broken crate is
   RunFrames(1);
   EXPECT_TRUE(pad->switchActivated) << "not within 2 s of the press";
   ASSERT_TRUE(RunUntil([&] { return !pad->switchActivated; }));
@@ -150,6 +151,7 @@ TEST_F(SwitchPads, APlayerSinksThePadWhichRevealsTheCratesAndSpringsBackOnceThey
 
   Destroy(StepOn("PlayerLimb"));
   ASSERT_EQ(box->ChildCount(), 3) << "the next press makes new ones";
+  EXPECT_FALSE(crates[1]->IsActiveSelf()) << "the broken one stays broken";
   EXPECT_NEAR(box->Child(1)->Position().x, 5, 1e-4f);
   EXPECT_NEAR(box->Child(2)->Position().x, 7, 1e-4f);
 }
