@@ -15,6 +15,8 @@ class CharacterControls : public FrogTest {
  protected:
   void SetUp() override {
     FrogTest::SetUp();
+    // A floor, or the falling frog would topple into its ragdoll.
+    Spawn(R"({"name": "floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [200, 1, 200]}}})");
     player = AddPlayer(1);
     frog = AddFrog(player);
     controls = frog->frog->fControls;

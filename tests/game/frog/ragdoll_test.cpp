@@ -91,11 +91,11 @@ TEST_F(FrogRagdoll, TheLimbsAreBoundTaggedWeighedAndFollowTheAnimatedBones) {
   EXPECT_TRUE(ragdoll->headLimb->Owner()->Get<zvHeadTracker>());
   EXPECT_EQ(ragdoll->ragdollSkin->Layer(), LayerByName("Ragdoll"));
 
-  // Moved with the animation, the limbs land on the bones at the next solve.
-  ragdoll->animationParent->SetPosition({2, 0, 1});
-  RunFrames(1);
+  // The animation follows the body, and the limbs follow the animation.
+  frog->character()->GetBody()->SetPosition({2, 0, 1});
+  RunSeconds(0.5);
   EXPECT_LT(FarthestOffBone(), 1e-3f);
-  EXPECT_NEAR(ragdoll->rootLimb->Owner()->Position().x, 2, 1e-3f);
+  EXPECT_NEAR(ragdoll->rootLimb->Owner()->Position().x, 2, 0.05f);
 
   const auto npc = AddNPC();
   RunSteps(1);
@@ -104,9 +104,8 @@ TEST_F(FrogRagdoll, TheLimbsAreBoundTaggedWeighedAndFollowTheAnimatedBones) {
 }
 
 TEST_F(FrogRagdoll, GoingLimpFreesTheLimbsWhichFallOntoTheFloorAndStayWhole) {
-  ragdoll->animationParent->SetPosition({0, 1.5f, 0});
-  RunFrames(1);
   ragdoll->EnterRagdoll();
+  ragdoll->MoveToPosition({0, 1.5f, 0});
   EXPECT_TRUE(ragdoll->IsRagdoll());
   EXPECT_EQ(static_cast<int>(ragdoll->ragdollState), 1);
   EXPECT_FLOAT_EQ(ragdoll->steerAbility, 5);
@@ -288,9 +287,8 @@ TEST_F(FrogRagdoll, TheStandBlendEasesThePositionInEarlyAndTheRotationOverTheWho
 }
 
 TEST_F(FrogRagdoll, HardLandingsCostSteeringAndAreHeardOnceASecond) {
-  ragdoll->animationParent->SetPosition({0, 4, 0});
-  RunFrames(1);
   ragdoll->EnterRagdoll();
+  ragdoll->MoveToPosition({0, 4, 0});
   ragdoll->SetVelocity({0, -3, 0});
   ASSERT_TRUE(RunUntil([&] { return ragdoll->steerAbility < 5; }, 3));
   RunSteps(5);
@@ -374,9 +372,9 @@ TEST_F(FrogRagdoll, ChildRagdollsAreAdoptedOnceAndSolvedByTheirAdopter) {
   EXPECT_TRUE(child->manualSolve);
 
   // Still solved, by the adopter: the limbs keep to the moved animation.
-  child->animationParent->SetPosition({5, 0, 5});
-  RunFrames(1);
-  EXPECT_NEAR(child->rootLimb->Owner()->Position().x, 5, 1e-3f);
+  other->character()->GetBody()->SetPosition({5, 0, 5});
+  RunSeconds(0.5);
+  EXPECT_NEAR(child->rootLimb->Owner()->Position().x, 5, 0.05f);
 
   ragdoll->RemoveChildRagdoll(ragdoll);  // Never adopted.
   EXPECT_EQ(ragdoll->childrenToSolve.Count(), 1);
@@ -414,8 +412,8 @@ TEST_F(FrogRagdoll, CarryingStopsTheSolveAndIgnoresTheCarriersBodies) {
   const Ref<Collider> head = ragdoll->headLimb->Get<Collider>();
   EXPECT_TRUE(IsCollisionIgnored(capsule, head));
   const Vec3 before = ragdoll->rootLimb->Owner()->Position();
-  ragdoll->animationParent->SetPosition({4, 0, 0});
-  RunFrames(1);
+  frog->character()->GetBody()->SetPosition({4, 0, 0});
+  RunSeconds(0.5);
   EXPECT_EQ(ragdoll->rootLimb->Owner()->Position(), before) << "not solved while carried";
 
   ragdoll->ReleaseFromCarry(carrierBody);
