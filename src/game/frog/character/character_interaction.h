@@ -23,6 +23,9 @@ class zvCharacterInteraction : public Component {
   bool updateBody = false;  ///< Set by the frog's body while it walks slowly.
 
   bool HasHat() const { return hasHat; }
+  /// Something to pick up or use is in reach.
+  // TODO(older frogs): what the interaction detects.
+  bool SensesObject() const { return (objectDetected && !isHolding) || hasSelectionObject; }
   Ref<RigidBody> GetCarriedObject() const { return pickUpObject; }
   bool IsHolding() {
     LogNotBuilt("zvCharacterInteraction.IsHolding");
@@ -46,6 +49,8 @@ class zvCharacterInteraction : public Component {
   void ApplyImpact(const Ref<zvHoldItemAnimationController>& /*controller*/) {
     LogNotBuilt("zvCharacterInteraction.ApplyImpact");
   }
+  // TODO(older frogs): what the state update tells the interaction.
+  void EmptyHands() { isHolding = false; }
   void ForceShoot() { LogNotBuilt("zvCharacterInteraction.ForceShoot"); }
   /// Reads the pick-up, drop and throw actions; called by the controls each step.
   void UpdateInteraction() { LogNotBuilt("zvCharacterInteraction.UpdateInteraction"); }

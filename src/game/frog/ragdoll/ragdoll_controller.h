@@ -6,8 +6,11 @@
 namespace game {
 
 class zvFrogData;
+class zvFrogLimbPlacer;
 class zvFrogPlacement;
+class zvFrogControllerBase;
 struct ExitStyle;
+struct zvRagdollFrogInput;
 
 namespace zvCharacterV2 {
 
@@ -33,8 +36,11 @@ class zvRagdollController : public Component {
   Ref<zvFrogPlacement> frogFrame;
   List<Ref<zvRagdollController>> childrenToSolve;
   bool isDead = false;
-  float ragdollStartTime = 0;  ///< Seconds; when the frog last went limp.
-  Vec3 wallNormal = kZero;     ///< Of the wall last touched.
+  float ragdollStartTime = 0;     ///< Seconds; when the frog last went limp.
+  Vec3 wallNormal = kZero;        ///< Of the wall last touched.
+  bool jumpContact = false;       ///< A hand touches a wall that the frog may push off.
+  Ref<SceneObject> lookAtTarget;  ///< The point that the head looks at.
+  float aimFactorTarget = 0;      ///< 0 or 1: where the weight of the aiming pose goes.
 
   bool IsRagdoll() const { return ragdollState == RAGDOLL_STATE::RAGDOLL; }
   bool IsHeld() const { return hasFrogMap; }
@@ -51,6 +57,18 @@ class zvRagdollController : public Component {
     return false;
   }
   void EnterRagdoll() { LogNotBuilt("zvRagdollController.EnterRagdoll"); }
+  /// Does nothing yet.
+  void ForceExitRagdoll() { LogNotBuilt("zvRagdollController.ForceExitRagdoll"); }
+  /// Every rigid body under the controller, in child order.
+  List<Ref<RigidBody>> GetRigidbodysForThrow() const;
+  void DelayCollision() {}
+  // TODO(older frogs): what the state update tells the ragdoll.
+  void UpdateState(const zvRagdollFrogInput& /*input*/) { LogNotBuilt("zvRagdollController.UpdateState"); }
+  void ExitRagdoll() { LogNotBuilt("zvRagdollController.ExitRagdoll"); }
+  void SnapLegs() { LogNotBuilt("zvRagdollController.SnapLegs"); }
+  void FreeLegs() { LogNotBuilt("zvRagdollController.FreeLegs"); }
+  void RequestFart() { LogNotBuilt("zvRagdollController.RequestFart"); }
+  void CoughFart() { LogNotBuilt("zvRagdollController.CoughFart"); }
   void KillFrog(bool /*immediate*/) { LogNotBuilt("zvRagdollController.KillFrog"); }
   void LockFrogToTarget(const Ref<zvFrogPlacement>& /*placement*/, bool /*immediate*/) {
     LogNotBuilt("zvRagdollController.LockFrogToTarget");
@@ -72,6 +90,16 @@ class zvRagdollController : public Component {
   /// Does nothing yet.
   void SetUpLimbs() { LogNotBuilt("zvRagdollController.SetUpLimbs"); }
   void ForceFart() { LogNotBuilt("zvRagdollController.ForceFart"); }
+  /// Ignores (false) or restores (true) collisions between the limbs and `body`.
+  // TODO(older frogs): the limbs' colliders.
+  void SetCollisionWithRagdollStatus(const Ref<RigidBody>& /*body*/, bool /*status*/) {
+    LogNotBuilt("zvRagdollController.SetCollisionWithRagdollStatus");
+  }
+  /// Puts `body` where the placer's pose meets the limb that it names, and joins them with a new fixed joint.
+  // TODO(older frogs): the limbs to attach to.
+  void AttachToLimb(const Ref<RigidBody>& /*body*/, const Ref<zvFrogLimbPlacer>& /*placer*/) {
+    LogNotBuilt("zvRagdollController.AttachToLimb");
+  }
   void AddChildRagdoll(const Ref<zvRagdollController>& /*child*/) {
     LogNotBuilt("zvRagdollController.AddChildRagdoll");
   }
@@ -88,8 +116,24 @@ class zvRagdollLimbUnit : public Component {
  public:
   Ref<zvRagdollController> controller;
 
+  // TODO(older frogs): the limb's buoyancy.
+  bool IsSubmerged() {
+    LogNotBuilt("zvRagdollLimbUnit.IsSubmerged");
+    return false;
+  }
+
+  /// Lets go of what the limb's fixed joint holds.
+  // TODO(older frogs): the limb's fixed joint.
+  void ReleaseBody() { LogNotBuilt("zvRagdollLimbUnit.ReleaseBody"); }
+
   /// The controller's frog.
   Ref<zvFrogData> GetFrogData() const { return controller ? controller->frogData : nullptr; }
+  Ref<RigidBody> GetParentBody() const { return controller ? controller->GetParentBody() : nullptr; }
+  /// Frees the limb's ragdoll from being carried by `character`.
+  // TODO(older frogs): the carrying of a ragdoll.
+  void ReleaseFromCarry(const Ref<zvFrogControllerBase>& /*character*/) {
+    LogNotBuilt("zvRagdollLimbUnit.ReleaseFromCarry");
+  }
 };
 
 }  // namespace zvCharacterV2

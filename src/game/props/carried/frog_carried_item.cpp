@@ -6,10 +6,8 @@ namespace game {
 
 ZV_DESCRIBE(zvFrogCarriedItem, "zvProps") {}
 
-ZV_DESCRIBE(zvCarryItem, "zvProps") { ZV_FIELDS(itemStyle, holsteredPrefab); }
+ZV_DESCRIBE(zvCarryItem, "zvProps") { ZV_FIELDS(itemStyle, holsteredPrefab, isFlamable, flame); }
 
-ZV_DESCRIBE(zvHolsterTarget, "zvProps") {}
-
-ZV_DESCRIBE(zvFrogSelectPlacement, "zvProps") {}
+ZV_DESCRIBE(zvControlledItem, "zvInteraction") {}
 
 }  // namespace game

@@ -16,6 +16,16 @@ class zvFrogCarriedItem : public Component {
  public:
   bool isHeld = false;
   Ref<zvFrogPlayer> frogPlayer;
+  bool throwDisabled = false;    ///< While set, dropping and throwing do nothing.
+  bool useVisualEffect = false;  ///< Wearing or hanging it begins its camera render effect.
+
+  bool IsHeld() const { return isHeld; }
+  /// Does nothing yet.
+  void SetRelaxed() { LogNotBuilt("zvFrogCarriedItem.SetRelaxed"); }
+  /// Does nothing yet.
+  void DetachObject() { LogNotBuilt("zvFrogCarriedItem.DetachObject"); }
+  /// Does nothing yet.
+  void ScheduleEndVisualEffect(float /*seconds*/) { LogNotBuilt("zvFrogCarriedItem.ScheduleEndVisualEffect"); }
 };
 
 /// What an older frog can do with the item that it carries. Does nothing yet.
@@ -26,29 +36,31 @@ class zvCarryItem : public Component {
  public:
   zvFrogItemState itemStyle = zvFrogItemState::NOTHING;
   Ref<SceneObject> holsteredPrefab;  ///< Its presence makes the item holsterable.
+  using ItemDelegate = Event<Ref<zvFrogPlayer>>;
+  ItemDelegate OnActivateItem;    ///< Carrying begins.
+  ItemDelegate OnDeactivateItem;  ///< Carrying ends.
+  bool activated = false;
+  bool canShoot = false;
+  bool forceShootPosition = false;  ///< The body is held at the aim point.
+  float relaxSpeedThreshold = 2;    ///< Metres a second from which it hangs at the frog's side.
+  bool canRelax = true;
+  bool nonRelaxEnabled = true;
+  bool isFlamable = false;  ///< Carrying it sets the frog on fire with `flame`.
+  Ref<SceneObject> flame;
 
   zvFrogItemState GetItemStyle() const { return itemStyle; }
+  void RequestShootPosition(bool request) { forceShootPosition = request; }
+  bool CanShoot() const { return activated && canShoot; }
+  /// Does nothing yet.
+  void SetForAutoAttachment(const Ref<zvFrogPlayer>& /*frog*/) { LogNotBuilt("zvCarryItem.SetForAutoAttachment"); }
 };
 
-/// The place on a frog's back where an item is put away. Does nothing yet.
-// TODO(carried items): the holster itself; only what the frog writes and reads is declared.
-class zvHolsterTarget : public Component {
-  ZV_TYPE(zvHolsterTarget, Component);
+/// The base of tools that a carry item wakes.
+class zvControlledItem : public Component {
+  ZV_TYPE(zvControlledItem, Component);
 
  public:
-  int storedAmmo = 0;
-  float lastShotTime = 0;  ///< Seconds.
-  int gunId = 0;
-  bool hasItemHolstered = false;
-
-  void AttachObject(const Ref<SceneObject>& /*item*/) { LogNotBuilt("zvHolsterTarget.AttachObject"); }
-  void DropHolster() { LogNotBuilt("zvHolsterTarget.DropHolster"); }
-};
-
-/// The interactive object on a frog that offers it for riding. Does nothing yet.
-// TODO(carried items): the ride itself.
-class zvFrogSelectPlacement : public Component {
-  ZV_TYPE(zvFrogSelectPlacement, Component);
+  virtual void ActivateWeapon(const Ref<zvFrogPlayer>& /*frog*/) {}
 };
 
 }  // namespace game

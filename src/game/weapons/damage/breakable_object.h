@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/not_built.h"
 #include "game/prelude.h"
 #include "game/weapons/ballistics/ballistic_impact.h"
 #include "game/weapons/ballistics/explosion_impact.h"
@@ -32,6 +33,9 @@ class zvBreakableObject : public Component {
   virtual void ForceBroken();
   Ref<zvPhysicalImpactDetection> impactDetection();
   void ProcessImpact();
+  /// Arms it once, for one that waits to be set off.
+  // TODO(breakables): the object shown, and the break after the time limit.
+  void Initialize() { LogNotBuilt("zvBreakableObject.Initialize"); }
 
  protected:
   void Enabled() override;

@@ -1,0 +1,8 @@
+#include "game/npc/dummies/dummy_frog.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvDummyFrog, "zvNPC") {}
+ZV_DESCRIBE(zvDummyReceiver, "zvNPC") { ZV_FIELDS(dummy); }
+
+}  // namespace game

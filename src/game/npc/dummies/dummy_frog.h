@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// A frog's limp stand-in. Only what a carried body asks of it is declared.
+// TODO(dummy frogs): the dummy itself.
+class zvDummyFrog : public Component {
+  ZV_TYPE(zvDummyFrog, Component);
+
+ public:
+  /// Its limb bodies.
+  List<Ref<RigidBody>> GetLooseLimbs() { return {}; }
+  /// Destroys the NPC that it stands in for, if it has one.
+  void RemoveFrog() {}
+};
+
+/// Ties a body to the dummy frog that it belongs to.
+// TODO(dummy frogs): the link set by the dummy.
+class zvDummyReceiver : public Component {
+  ZV_TYPE(zvDummyReceiver, Component);
+
+ public:
+  Ref<zvDummyFrog> dummy;
+};
+
+}  // namespace game
