@@ -256,9 +256,7 @@ void zvFrogControllerBase::ReleaseHold(const ExitStyle& /*style*/) {
   }
 }
 
-bool zvFrogControllerBase::CanForceExitHold() {
-  return IKOverride && lockTarget ? lockTarget->CanForceExitHold() : false;
-}
+bool zvFrogControllerBase::CanForceExitHold() { return IKOverride && lockTarget ? lockTarget->CanForceExit() : false; }
 
 void zvFrogControllerBase::MoveTo(const Ref<SceneObject>& transform) {
   if (transform && myBody) myBody->SetPosition(transform->Position());

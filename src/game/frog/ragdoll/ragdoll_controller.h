@@ -36,9 +36,9 @@ class zvRagdollController : public Component {
   Ref<zvFrogPlacement> frogFrame;
   List<Ref<zvRagdollController>> childrenToSolve;
   bool isDead = false;
-  float ragdollStartTime = 0;  ///< Seconds; when the frog last went limp.
-  Vec3 wallNormal = kZero;     ///< Of the wall last touched.
-  bool jumpContact = false;    ///< A hand touches a wall that the frog may push off.
+  float ragdollStartTime = 0;     ///< Seconds; when the frog last went limp.
+  Vec3 wallNormal = kZero;        ///< Of the wall last touched.
+  bool jumpContact = false;       ///< A hand touches a wall that the frog may push off.
   Ref<SceneObject> lookAtTarget;  ///< The point that the head looks at.
   float aimFactorTarget = 0;      ///< 0 or 1: where the weight of the aiming pose goes.
 
@@ -57,6 +57,11 @@ class zvRagdollController : public Component {
     return false;
   }
   void EnterRagdoll() { LogNotBuilt("zvRagdollController.EnterRagdoll"); }
+  /// Does nothing yet.
+  void ForceExitRagdoll() { LogNotBuilt("zvRagdollController.ForceExitRagdoll"); }
+  /// Every rigid body under the controller, in child order.
+  List<Ref<RigidBody>> GetRigidbodysForThrow() const;
+  void DelayCollision() {}
   // TODO(older frogs): what the state update tells the ragdoll.
   void UpdateState(const zvRagdollFrogInput& /*input*/) { LogNotBuilt("zvRagdollController.UpdateState"); }
   void ExitRagdoll() { LogNotBuilt("zvRagdollController.ExitRagdoll"); }
@@ -116,6 +121,10 @@ class zvRagdollLimbUnit : public Component {
     LogNotBuilt("zvRagdollLimbUnit.IsSubmerged");
     return false;
   }
+
+  /// Lets go of what the limb's fixed joint holds.
+  // TODO(older frogs): the limb's fixed joint.
+  void ReleaseBody() { LogNotBuilt("zvRagdollLimbUnit.ReleaseBody"); }
 
   /// The controller's frog.
   Ref<zvFrogData> GetFrogData() const { return controller ? controller->frogData : nullptr; }
