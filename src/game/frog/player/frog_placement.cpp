@@ -21,8 +21,8 @@ namespace game {
 ZV_DESCRIBE(ExitStyle, "") { ZV_FIELDS(exitPlacementStyle); }
 
 ZV_DESCRIBE(zvFrogPlacement, "") {
-  ZV_FIELDS(deactivateIK, deactivateControls, disableAvatarCollision, limbs, objectsToActivate, editorVisual,
-            exitStyle, waitForReleaseCommand, useExitKey, jumpToExit, autoExitIfActive, isTeleportTarget, isTeleporter,
+  ZV_FIELDS(deactivateIK, deactivateControls, disableAvatarCollision, limbs, objectsToActivate, editorVisual, exitStyle,
+            waitForReleaseCommand, useExitKey, jumpToExit, autoExitIfActive, isTeleportTarget, isTeleporter,
             teleporterDelay, nextPlacement, delayRelease, delayTilNextHold, detectUpsidedown, setCameraToHead,
             isEncased, forceLimbUpdate, isDrivable, releaseNotification, overrideOccupied);
   ZV_OPERATIONS(Release, ReleaseLimp, ReleaseHold, CancelWaitRelease, ExternalReleaseCommand);

@@ -27,7 +27,7 @@ class zvFrogPlacement : public zvPlayerPlacement {
   ZV_TYPE(zvFrogPlacement, zvPlayerPlacement);
 
  public:
-  bool deactivateIK = false;  ///< The ragdoll does not map the frog's limbs onto the limb placers.
+  bool deactivateIK = false;            ///< The ragdoll does not map the frog's limbs onto the limb placers.
   float releaseTime = 0;                ///< Seconds; of the last `Release`.
   bool deactivateControls = false;      ///< The held frog's input is switched off on entry.
   bool disableAvatarCollision = false;  ///< The frog leaves the avatar layer while placed.
