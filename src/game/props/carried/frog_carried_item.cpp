@@ -6,7 +6,7 @@ namespace game {
 
 ZV_DESCRIBE(zvFrogCarriedItem, "zvProps") {}
 
-ZV_DESCRIBE(zvCarryItem, "zvProps") { ZV_FIELDS(itemStyle, holsteredPrefab); }
+ZV_DESCRIBE(zvCarryItem, "zvProps") { ZV_FIELDS(itemStyle, holsteredPrefab, isFlamable, flame); }
 
 ZV_DESCRIBE(zvControlledItem, "zvInteraction") {}
 

@@ -45,6 +45,8 @@ class zvCarryItem : public Component {
   float relaxSpeedThreshold = 2;    ///< Metres a second from which it hangs at the frog's side.
   bool canRelax = true;
   bool nonRelaxEnabled = true;
+  bool isFlamable = false;  ///< Carrying it sets the frog on fire with `flame`.
+  Ref<SceneObject> flame;
 
   zvFrogItemState GetItemStyle() const { return itemStyle; }
   void RequestShootPosition(bool request) { forceShootPosition = request; }

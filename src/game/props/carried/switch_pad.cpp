@@ -111,7 +111,8 @@ void zvSpawnBySwitch::ActivateBySwitch() {
 
 void zvSpawnBySwitch::Frame() {
   if (!switchActivated || !reActivateSwitchOnDestroyed || !container) return;
-  if (Clock::Now() - activeTime < kResetDelay || container->Tree(Inactive::Include).Count() > 1) return;
+  // A broken thing is switched off, and counts as gone.
+  if (Clock::Now() - activeTime < kResetDelay || container->Tree(Inactive::Skip).Count() > 1) return;
   switchActivated = false;
   if (switchController) switchController->ResetSwitch();
 }
