@@ -121,6 +121,8 @@ void zvFrogPlacement::ReleaseHold() {
     isWaiting = false;
     cancelNextAction = true;
     frogPlayer->ReleaseHold(exitStyle);
+    // The camera that the hold moved to the head goes back to following the frog.
+    if (followCamera) followCamera->RevertCamera();
     if (!releaseNotification.empty()) {
       if (const auto centre = zvOSNotificationCenter::GetInstance()) {
         centre->TriggerNotification(releaseNotification, frogPlayer->playerNum());
