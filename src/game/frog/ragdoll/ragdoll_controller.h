@@ -57,6 +57,11 @@ class zvRagdollController : public Component {
     return false;
   }
   void EnterRagdoll() { LogNotBuilt("zvRagdollController.EnterRagdoll"); }
+  /// Does nothing yet.
+  void ForceExitRagdoll() { LogNotBuilt("zvRagdollController.ForceExitRagdoll"); }
+  /// Every rigid body under the controller, in child order.
+  List<Ref<RigidBody>> GetRigidbodysForThrow() const;
+  void DelayCollision() {}
   // TODO(older frogs): what the state update tells the ragdoll.
   void UpdateState(const zvRagdollFrogInput& /*input*/) { LogNotBuilt("zvRagdollController.UpdateState"); }
   void ExitRagdoll() { LogNotBuilt("zvRagdollController.ExitRagdoll"); }
@@ -116,6 +121,10 @@ class zvRagdollLimbUnit : public Component {
     LogNotBuilt("zvRagdollLimbUnit.IsSubmerged");
     return false;
   }
+
+  /// Lets go of what the limb's fixed joint holds.
+  // TODO(older frogs): the limb's fixed joint.
+  void ReleaseBody() { LogNotBuilt("zvRagdollLimbUnit.ReleaseBody"); }
 
   /// The controller's frog.
   Ref<zvFrogData> GetFrogData() const { return controller ? controller->frogData : nullptr; }
