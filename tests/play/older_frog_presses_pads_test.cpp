@@ -55,8 +55,8 @@ class OlderFrogPressesPads : public OlderFrogInTheRoom {
 
 TEST_F(OlderFrogPressesPads, ThePadSinksWithAClickRevealsTheCratesAndRisesOnceTheyAreBroken) {
   EXPECT_EQ(WholeCrates(), 0) << "nothing shows before the press";
-  ASSERT_TRUE(WalkTo(padObject->Position() + Vec3(0, 0, 3), 0.5f)) << "to just before the pad, from " << Where().x << " " << Where().z << " at "
-                                                                   << Clock::Now();
+  ASSERT_TRUE(WalkTo(padObject->Position() + Vec3(0, 0, 3), 0.5f))
+      << "to just before the pad, from " << Where().x << " " << Where().z << " at " << Clock::Now();
   Face(padObject->Position());
 
   EXPECT_TRUE(StepOnThePad()) << "a click";
