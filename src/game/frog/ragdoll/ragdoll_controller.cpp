@@ -395,7 +395,7 @@ void zvRagdollController::SolveRagdoll() {
       ResolveLayers();
       const bool changed = frogFrame && frogFrame->HasChanged();
       if (changed || standWeight < 1) {
-        if (!(frogFrame && frogFrame->deactivateIK())) {
+        if (!(frogFrame && frogFrame->deactivateIK)) {
           MapToFrogPlacement();
           UpdateIK();
         }
