@@ -27,19 +27,18 @@ class OlderFrogPlay : public Play {
   /// Enters the room, joins and gets up by the keys.
   void WakeByKeys() {
     Enter();
-    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); }, [&] { Press(Key::E); });
+    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); });
   }
   void WakeByPad() {
     pad.emplace();
     Enter();
-    Wake([&] { Press(*pad, Control::Action1); }, [&] { Press(*pad, Control::Action1); },
-         [&] { Press(*pad, Control::Action4); });
+    Wake([&] { Press(*pad, Control::Action1); }, [&] { Press(*pad, Control::Action1); });
   }
   /// Alone at a touch screen, the player taps to play.
   void WakeByTouch() {
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, false);
     Enter();
-    Wake([&] { Tap({640, 400}); }, [&] { TapButton("jump"); }, [&] { TapButton("collect"); });
+    Wake([&] { Tap({640, 400}); }, [&] { TapButton("jump"); });
   }
   /// A button of the touch layer's wide layout.
   void TapButton(std::string_view name) {
@@ -132,8 +131,8 @@ class OlderFrogPlay : public Play {
     RunSeconds(1.5);
   }
 
-  void Wake(const std::function<void()>& join, const std::function<void()>& jump,
-            const std::function<void()>& collect) {
+  /// Joins, then Jump gets the frog out of its bed.
+  void Wake(const std::function<void()>& join, const std::function<void()>& jump) {
     join();
     RunSeconds(1);
     const auto players = zvPlayerManagement::Instance()->players;
@@ -142,11 +141,9 @@ class OlderFrogPlay : public Play {
     const auto frogs = zvDepreciated::zvFrogManager::GetInstance()->GetPlayerFrogs();
     ASSERT_EQ(frogs.Count(), 1);
     frog = frogs[0];
+    ASSERT_TRUE(frog->IsLocked()) << "in its bed";
     jump();
-    RunSeconds(1);
-    // TODO(older frogs): the beds wait for a fresh Collect, as seats at their defaults do, rather than for Jump.
-    if (frog->IsLocked()) collect();
-    RunSeconds(1);
+    RunSeconds(1.5);
     ASSERT_FALSE(frog->IsLocked()) << "out of bed";
   }
 
