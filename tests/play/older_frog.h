@@ -12,6 +12,7 @@
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_manager.h"
+#include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/players/touch/touch_panel_manager.h"
@@ -24,21 +25,34 @@ namespace game {
 /// A player in the Balance Room, who joins, gets the frog out of its bed and plays it by keys, pad or touch.
 class OlderFrogPlay : public Play {
  protected:
+  void Enter() {
+    EnterScene("balanceRoom");
+    RunSeconds(1.5);
+  }
+
   /// Enters the room, joins and gets up by the keys.
   void WakeByKeys() {
     Enter();
-    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); });
+    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); }, [&] { Hold(Key::W, 0.8); },
+         [&] { Press(Key::C); });
   }
   void WakeByPad() {
     pad.emplace();
     Enter();
-    Wake([&] { Press(*pad, Control::Action1); }, [&] { Press(*pad, Control::Action1); });
+    Wake([&] { Press(*pad, Control::Action1); }, [&] { Press(*pad, Control::Action1); },
+         [&] {
+           pad->PushLeftStick({0, 1});
+           RunSeconds(0.8);
+           pad->PushLeftStick({0, 0});
+         },
+         [&] { Press(*pad, Control::Action2); });
   }
   /// Alone at a touch screen, the player taps to play.
   void WakeByTouch() {
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, false);
     Enter();
-    Wake([&] { Tap({640, 400}); }, [&] { TapButton("jump"); });
+    Wake([&] { Tap({640, 400}); }, [&] { TapButton("jump"); }, [&] { Drag({190, 190}, {190, 330}, 0.8); },
+         [&] { TapButton("stand"); });
   }
   /// A button of the touch layer's wide layout.
   void TapButton(std::string_view name) {
@@ -50,6 +64,11 @@ class OlderFrogPlay : public Play {
   }
 
   Ref<RigidBody> Body() const { return frog->character()->GetBody(); }
+  static bool Limp(const Ref<zvFrogData>& someone) {
+    const auto ragdoll = someone->ragdollController();
+    return ragdoll && ragdoll->IsRagdoll();
+  }
+  bool Limp() const { return Limp(frog); }
   Vec3 Where() const { return Body()->Position(); }
   Ref<SceneObject> Camera() const { return frog->followCamera()->Owner(); }
   /// Where the player's camera looks, level.
@@ -104,17 +123,19 @@ class OlderFrogPlay : public Play {
   }
 
   /// Steers the frog by the pad's left stick, as a player would, until it stands within half a metre of `point`.
-  void WalkTo(const Vec3& point) {
+  void WalkTo(const Vec3& point) { WalkTo(*pad, frog, point); }
+  void WalkTo(TestPad& hand, const Ref<zvFrogData>& walker, const Vec3& point, float within = 0.5f) {
     ASSERT_TRUE(RunUntil(
         [&] {
-          const Vec3 toward = Vec3(point.x, 0, point.z) - Vec3(Where().x, 0, Where().z);
-          if (Length(toward) < 0.5f) {
-            pad->PushLeftStick({0, 0});
+          const Vec3 at = walker->character()->GetBody()->Position();
+          const Vec3 toward = Vec3(point.x, 0, point.z) - Vec3(at.x, 0, at.z);
+          if (Length(toward) < within) {
+            hand.PushLeftStick({0, 0});
             return true;
           }
+          const auto view = walker->followCamera()->Owner();
           const Vec3 way = Normalized(toward);
-          const Vec3 right = Level(Camera()->Right());
-          pad->PushLeftStick({Dot(way, right), Dot(way, CameraForward())});
+          hand.PushLeftStick({Dot(way, Level(view->Right())), Dot(way, Level(view->Forward()))});
           return false;
         },
         30));
@@ -126,13 +147,9 @@ class OlderFrogPlay : public Play {
   Ref<zvFrogData> frog;
 
  private:
-  void Enter() {
-    EnterScene("balanceRoom");
-    RunSeconds(1.5);
-  }
-
-  /// Joins, then Jump gets the frog out of its bed.
-  void Wake(const std::function<void()>& join, const std::function<void()>& jump) {
+  /// Joins, Jump gets the frog out of its bed, and it steps off: down from the bed's top it may topple, and stands.
+  void Wake(const std::function<void()>& join, const std::function<void()>& jump,
+            const std::function<void()>& forward, const std::function<void()>& stand) {
     join();
     RunSeconds(1);
     const auto players = zvPlayerManagement::Instance()->players;
@@ -145,6 +162,13 @@ class OlderFrogPlay : public Play {
     jump();
     RunSeconds(1.5);
     ASSERT_FALSE(frog->IsLocked()) << "out of bed";
+    forward();
+    RunSeconds(1.5);
+    for (int tries = 0; tries < 3 && Limp(); ++tries) {
+      stand();
+      RunSeconds(1.5);
+    }
+    ASSERT_FALSE(Limp()) << "on its feet";
   }
 
   std::set<AudioSource*> _steps;

@@ -59,6 +59,41 @@ TEST_F(OlderFrogWalks, TheKeysWalkItWhereTheCameraLooksAndItsStepsAreLouderRunni
   EXPECT_GT(mean(running), mean(walking) * 1.5f) << "a run's steps are louder than a walk's";
 }
 
+TEST_F(OlderFrogWalks, ASprintLatchesAndAfterMoreThanFourSecondsEndsInACollapseAndAFart) {
+  WakeByPad();
+  TurnCameraToward(-kForward);  // South, between the cop and the mime.
+  pad->PushLeftStick({0, 1});
+  RunSeconds(1.5);
+  const float run = Length(Level(Body()->Velocity()));
+  pad->Down(Control::LeftStickButton);
+  RunSeconds(0.3);
+  pad->Up(Control::LeftStickButton);
+  const float sprintFrom = Clock::Now();
+  RunSeconds(1.5);
+  EXPECT_GT(Length(Level(Body()->Velocity())), run * 1.3f) << "the sprint goes on with the button let go";
+  std::vector<std::string> farts;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto& source : FindAllInScenes<AudioSource>()) {
+          if (source->IsPlaying() && source->clip && source->clip->Name().starts_with("fart")) {
+            farts.push_back(source->clip->Name());
+          }
+        }
+        return Limp();
+      },
+      4));
+  EXPECT_GT(Clock::Now() - sprintFrom, 4) << "more than 4 s of sprinting";
+  RunSeconds(0.5);
+  Picture("older_frog_sprint_collapse");
+  for (const auto& source : FindAllInScenes<AudioSource>()) {
+    if (source->IsPlaying() && source->clip && source->clip->Name().starts_with("fart")) {
+      farts.push_back(source->clip->Name());
+    }
+  }
+  EXPECT_FALSE(farts.empty()) << "it farts as it falls";
+  pad->PushLeftStick({0, 0});
+}
+
 TEST_F(OlderFrogWalks, APadWalksItWhereTheCameraLooksAndSlowOrHalfAZoomTakesAFullStickToAWalk) {
   WakeByPad();
   TurnCameraToward(-kForward);  // South, down the east side of the hall.
