@@ -10,6 +10,9 @@ namespace {
 /// The crate pad of the Balance Room, and the chute whose crates it reveals.
 class OlderFrogPressesPads : public OlderFrogInTheRoom {
  protected:
+  /// A few steps north of the pad, facing it.
+  std::optional<std::pair<Vec3, float>> Beds() const override { return {{{28, 0, -6}, 180}}; }
+
   void SetUp() override {
     OlderFrogInTheRoom::SetUp();
     padObject = Find("crate pad");

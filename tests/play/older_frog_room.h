@@ -13,9 +13,18 @@ namespace game {
 /// A player with a pad in the Balance Room, its frog out of bed.
 class OlderFrogInTheRoom : public Play {
  protected:
+  /// Where the test puts the beds before the player joins, and their bearing in degrees; the beds' own place when
+  /// empty.
+  virtual std::optional<std::pair<Vec3, float>> Beds() const { return std::nullopt; }
+
   void SetUp() override {
     Play::SetUp();
     EnterScene("balanceRoom");
+    if (const auto beds = Beds()) {
+      const auto start = Find("start");
+      ASSERT_TRUE(start);
+      start->SetPose(beds->first, AngleAxis(beds->second, kUp));
+    }
     RunSeconds(1);
     Press(pad, Control::Action1);  // joins
     RunSeconds(1);

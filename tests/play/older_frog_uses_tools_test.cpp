@@ -15,6 +15,9 @@ namespace {
 /// The Balance Room's tool table, and a frog that takes one of the tools from it.
 class OlderFrogCarries : public OlderFrogInTheRoom {
  protected:
+  /// North of the tool table, facing it.
+  std::optional<std::pair<Vec3, float>> Beds() const override { return {{{30, 0, -22}, 180}}; }
+
   /// Walks up to the tool of that name and takes it with Collect; answers the tool.
   Ref<SceneObject> TakeTool(std::string_view name) {
     const auto tool = Find(name);
