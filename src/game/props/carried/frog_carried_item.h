@@ -49,6 +49,8 @@ class zvCarryItem : public Component {
   Ref<SceneObject> flame;
 
   zvFrogItemState GetItemStyle() const { return itemStyle; }
+  /// Does nothing yet.
+  void UpdateCarriedItem() { LogNotBuilt("zvCarryItem.UpdateCarriedItem"); }
   void RequestShootPosition(bool request) { forceShootPosition = request; }
   bool CanShoot() const { return activated && canShoot; }
   /// Does nothing yet.
