@@ -234,6 +234,38 @@ TEST_F(OlderFrogWakes, ASecondPadGivesASecondFrogInASplitScreen) {
   EXPECT_FALSE(frogs[1]->IsLocked());
 }
 
+TEST_F(OlderFrogWakes, ThePhonesWaysOutForTheTownsFrogsLeaveTheOlderFrogBe) {
+  EnterTheRoom();
+  Press(Key::Space);
+  RunSeconds(1);
+  ASSERT_EQ(Players().Count(), 1);
+  const Ref<zvPlayer> player = Players()[0];
+  const Ref<zvFrogData> frog = FrogOf(player);
+  ASSERT_TRUE(frog);
+  const Vec3 inBed = frog->GetLocation();
+  // The stuck page's rows, in order: Unstick, Respawn and Give up.
+  for (int row = 0; row < 3; ++row) {
+    Press(Key::Escape);
+    RunSeconds(0.4);
+    ASSERT_TRUE(zvUIDisplay::IsPhoneOpen(player)) << row;
+    Press(Key::RightArrow);
+    Press(Key::Return);
+    RunSeconds(0.4);
+    ASSERT_TRUE(WaitForText("Pick a way out")) << row;
+    for (int step = 0; step < row; ++step) {
+      Press(Key::DownArrow);
+      RunSeconds(0.2);
+    }
+    Press(Key::Return);
+    RunSeconds(1);
+    EXPECT_FALSE(zvUIDisplay::IsPhoneOpen(player)) << row;
+    EXPECT_EQ(FrogOf(player), frog) << row;
+    EXPECT_FALSE(frog->isKilled) << row;
+    EXPECT_TRUE(frog->IsLocked()) << row << ": still in bed";
+    EXPECT_LT(Distance(frog->GetLocation(), inBed), 0.1f) << row;
+  }
+}
+
 TEST_F(OlderFrogWakes, TheRoomFromTheBedTheTowerAndTheFarBank) {
   EnterTheRoom();
   // The room alone, without the join layer over it.
