@@ -6,60 +6,14 @@
 #include "game/frog/character/exo_skeleton.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/props/carried/frog_carried_item.h"
-#include "play/older_frog.h"
+#include "play/older_frog_carries.h"
 #include "support/picture.h"
 
 namespace game {
 namespace {
 
-/// The Balance Room's tool table, and a frog that takes one of the tools from it.
-class OlderFrogCarries : public OlderFrogPlay {
- protected:
-  void SetUp() override {
-    OlderFrogPlay::SetUp();
-    WakeByPad();
-  }
-
-  /// North of the tool table, facing it.
-  void Stage() override { Find("start")->SetPose({30, 0, -21}, AngleAxis(180, kUp)); }
-
-  /// The stick that walks the frog along `direction` as the player sees it.
-  Vec2 StickFor(const Vec3& direction) const {
-    const Vec3 way = Level(direction);
-    return {Dot(way, Level(Camera()->Right())), Dot(way, CameraForward())};
-  }
-
-  /// Walks up to the tool of that name and takes it with Collect; answers the tool.
-  Ref<SceneObject> TakeTool(std::string_view name) {
-    const auto tool = Find(name);
-    EXPECT_TRUE(tool) << name;
-    if (!tool) return nullptr;
-    // The table's tools lie in a row along x; the frog comes from the north, facing south.
-    WalkTo(*pad, frog, tool->Position() + Vec3(0, 0, 1.2f), 0.3f);
-    pad->PushLeftStick(StickFor(tool->Position() - Where()) * 0.3f);  // to face it
-    RunSeconds(0.2);
-    pad->PushLeftStick({0, 0});
-    RunSeconds(0.5);
-    Press(*pad, Control::Action4);
-    RunSeconds(1);
-    const auto item = tool->Get<zvFrogCarriedItem>();
-    EXPECT_TRUE(item && item->IsHeld()) << "the " << name << " is carried";
-    return tool;
-  }
-
-  /// Metres a second over `seconds` of running with a full stick along `direction`.
-  float RunSpeed(const Vec3& direction, double seconds) {
-    pad->PushLeftStick(StickFor(direction));
-    RunSeconds(0.5);
-    const Vec3 from = Where();
-    RunSeconds(seconds);
-    const Vec3 to = Where();
-    pad->PushLeftStick({0, 0});
-    return Length(Vec3(to.x - from.x, 0, to.z - from.z)) / static_cast<float>(seconds);
-  }
-};
-
 TEST_F(OlderFrogCarries, StrafeAimsAToolWithBothHands) {
+  WakeByTheTools();
   const auto canister = TakeTool("gas canister");
   ASSERT_TRUE(canister);
   const auto ragdoll = frog->ragdollController();
@@ -79,6 +33,7 @@ TEST_F(OlderFrogCarries, StrafeAimsAToolWithBothHands) {
 }
 
 TEST_F(OlderFrogCarries, ShootLetsTheCanisterGoOffAndDragTheFrogOffLimp) {
+  WakeByTheTools();
   const auto canister = TakeTool("gas canister");
   ASSERT_TRUE(canister);
   RunSeconds(5);  // the canister's interval
@@ -94,6 +49,7 @@ TEST_F(OlderFrogCarries, ShootLetsTheCanisterGoOffAndDragTheFrogOffLimp) {
 }
 
 TEST_F(OlderFrogCarries, ThePowerUpSpeedsTheFrogUpFor5Seconds) {
+  WakeByTheTools();
   const auto powerUp = TakeTool("power-up");
   ASSERT_TRUE(powerUp);
   const float before = RunSpeed(kForward, 1.5);
@@ -113,6 +69,7 @@ TEST_F(OlderFrogCarries, ThePowerUpSpeedsTheFrogUpFor5Seconds) {
 }
 
 TEST_F(OlderFrogCarries, TheRadioChangesTheSongAtMostOnceASecond) {
+  WakeByTheTools();
   const auto radio = TakeTool("radio");
   ASSERT_TRUE(radio);
   const auto music = zvMusicChannelManager::GetInstance();
