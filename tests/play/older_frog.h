@@ -27,14 +27,16 @@ class OlderFrogPlay : public Play {
  protected:
   void Enter() {
     EnterScene("balanceRoom");
+    Stage();
     RunSeconds(1.5);
   }
+  /// Sets out what the test needs in the room, before anyone joins.
+  virtual void Stage() {}
 
   /// Enters the room, joins and gets up by the keys.
   void WakeByKeys() {
     Enter();
-    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); }, [&] { Hold(Key::W, 0.8); },
-         [&] { Press(Key::C); });
+    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); }, [&] { Hold(Key::W, 0.8); }, [&] { Press(Key::C); });
   }
   void WakeByPad() {
     pad.emplace();
@@ -51,8 +53,15 @@ class OlderFrogPlay : public Play {
   void WakeByTouch() {
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, false);
     Enter();
-    Wake([&] { Tap({640, 400}); }, [&] { TapButton("jump"); }, [&] { Drag({190, 190}, {190, 330}, 0.8); },
-         [&] { TapButton("stand"); });
+    Wake(
+        [&] {
+          Tap({640, 400});
+        },
+        [&] { TapButton("jump"); },
+        [&] {
+          Drag({190, 190}, {190, 330}, 0.8);
+        },
+        [&] { TapButton("stand"); });
   }
   /// A button of the touch layer's wide layout.
   void TapButton(std::string_view name) {
@@ -148,8 +157,8 @@ class OlderFrogPlay : public Play {
 
  private:
   /// Joins, Jump gets the frog out of its bed, and it steps off: down from the bed's top it may topple, and stands.
-  void Wake(const std::function<void()>& join, const std::function<void()>& jump,
-            const std::function<void()>& forward, const std::function<void()>& stand) {
+  void Wake(const std::function<void()>& join, const std::function<void()>& jump, const std::function<void()>& forward,
+            const std::function<void()>& stand) {
     join();
     RunSeconds(1);
     const auto players = zvPlayerManagement::Instance()->players;

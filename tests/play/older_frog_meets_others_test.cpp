@@ -1,6 +1,6 @@
+#include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_system.h"
 #include "game/frog/player/npc_player.h"
-#include "game/frog/player/frog_manager.h"
 #include "play/older_frog.h"
 #include "support/picture.h"
 
