@@ -33,8 +33,7 @@ class OlderFrogPlay : public Play {
   /// Enters the room, joins and gets up by the keys.
   void WakeByKeys() {
     Enter();
-    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); }, [&] { Hold(Key::W, 0.8); },
-         [&] { Press(Key::C); });
+    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); }, [&] { Hold(Key::W, 0.8); }, [&] { Press(Key::C); });
   }
   void WakeByPad() {
     pad.emplace();
@@ -51,8 +50,15 @@ class OlderFrogPlay : public Play {
   void WakeByTouch() {
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, false);
     Enter();
-    Wake([&] { Tap({640, 400}); }, [&] { TapButton("jump"); }, [&] { Drag({190, 190}, {190, 330}, 0.8); },
-         [&] { TapButton("stand"); });
+    Wake(
+        [&] {
+          Tap({640, 400});
+        },
+        [&] { TapButton("jump"); },
+        [&] {
+          Drag({190, 190}, {190, 330}, 0.8);
+        },
+        [&] { TapButton("stand"); });
   }
   /// A button of the touch layer's wide layout.
   void TapButton(std::string_view name) {
@@ -69,6 +75,13 @@ class OlderFrogPlay : public Play {
     return ragdoll && ragdoll->IsRagdoll();
   }
   bool Limp() const { return Limp(frog); }
+  /// Metres a second over the ground, as seen over that long.
+  float SpeedOver(double seconds) {
+    const Vec3 from = Where();
+    RunSeconds(seconds);
+    const Vec3 went = Where() - from;
+    return Length(Vec3(went.x, 0, went.z)) / static_cast<float>(seconds);
+  }
   Vec3 Where() const { return Body()->Position(); }
   Ref<SceneObject> Camera() const { return frog->followCamera()->Owner(); }
   /// Where the player's camera looks, level.
@@ -148,8 +161,8 @@ class OlderFrogPlay : public Play {
 
  private:
   /// Joins, Jump gets the frog out of its bed, and it steps off: down from the bed's top it may topple, and stands.
-  void Wake(const std::function<void()>& join, const std::function<void()>& jump,
-            const std::function<void()>& forward, const std::function<void()>& stand) {
+  void Wake(const std::function<void()>& join, const std::function<void()>& jump, const std::function<void()>& forward,
+            const std::function<void()>& stand) {
     join();
     RunSeconds(1);
     const auto players = zvPlayerManagement::Instance()->players;
@@ -160,15 +173,23 @@ class OlderFrogPlay : public Play {
     frog = frogs[0];
     ASSERT_TRUE(frog->IsLocked()) << "in its bed";
     jump();
-    RunSeconds(1.5);
+    RunSeconds(2.5);
     ASSERT_FALSE(frog->IsLocked()) << "out of bed";
-    forward();
-    RunSeconds(1.5);
+    // Jump, still held as the bed lets go, may launch the frog limp; down off the bed's top, it may topple.
+    StandUp(stand);
+    if (Where().y > 0.2f) {
+      forward();
+      RunSeconds(1.5);
+      StandUp(stand);
+    }
+    ASSERT_FALSE(Limp()) << "on its feet";
+  }
+
+  void StandUp(const std::function<void()>& stand) {
     for (int tries = 0; tries < 3 && Limp(); ++tries) {
       stand();
       RunSeconds(1.5);
     }
-    ASSERT_FALSE(Limp()) << "on its feet";
   }
 
   std::set<AudioSource*> _steps;

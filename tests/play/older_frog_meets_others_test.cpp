@@ -1,6 +1,6 @@
+#include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_system.h"
 #include "game/frog/player/npc_player.h"
-#include "game/frog/player/frog_manager.h"
 #include "play/older_frog.h"
 #include "support/picture.h"
 
@@ -61,7 +61,9 @@ TEST_F(OlderFrogMeetsOthers, OnlyThePensPigIsAZombieAndItChasesAFrogWithinTenMet
   RunSeconds(2);
   EXPECT_LT(Distance(Of(zombie), penned), 0.3f) << "no frog near, it stays";
 
-  // Stand by the pen's gate, 7 m from the pig: it comes out after the frog.
+  // Round the others to the pen's gate, 12 m from the pig; then nearer, and it comes out after the frog.
+  WalkTo({57, 0, 18});
+  WalkTo({57, 0, -19});
   WalkTo({51, 0, -19});
   TurnCameraToward(-kForward);
   const float before = Distance(Of(zombie), Where());
@@ -92,9 +94,17 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
   EXPECT_FALSE(Limp(plain)) << "a walk does not knock it";
 
   // Up again, back off and run into it.
-  RunSeconds(1.5);
-  Press(*pad, Control::Action2);
-  ASSERT_TRUE(RunUntil([&] { return !Limp(); }, 3)) << "Stand gets it up";
+  // Lying against the NPC, it would stand up into it and fall again: the stick drags it clear first.
+  const Vec3 away = Level(Where() - Of(plain));
+  pad->PushLeftStick({Dot(away, Level(Camera()->Right())), Dot(away, CameraForward())});
+  RunSeconds(2);
+  pad->PushLeftStick({0, 0});
+  for (int tries = 0; tries < 4 && Limp(); ++tries) {
+    Press(*pad, Control::Action2);
+    RunSeconds(1.2);
+  }
+  RunSeconds(0.5);
+  ASSERT_FALSE(Limp()) << "Stand gets it up";
   RunSeconds(1);
   WalkTo({Of(plain).x, 0, Of(plain).z + 6});
   ASSERT_TRUE(RunUntil(
