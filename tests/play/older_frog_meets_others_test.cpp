@@ -44,9 +44,12 @@ TEST_F(OlderFrogMeetsOthers, TheCopWearsHisCapAndSunglassesAndTheMimeHerBeret) {
   ASSERT_TRUE(pigMarker && pigMarker->frogPlayer) << "the pig maker's pig";
   EXPECT_TRUE(pigMarker->frogPlayer->IsNormalPig());
 
-  // Walk up to them and look.
-  WalkTo({47, 0, 14});
+  // Walk up to them, and look them in the face.
+  WalkTo({47, 0, 13.5f});
   TurnCameraToward(-kForward);
+  pad->PushRightStick({0, -1});  // Down at them.
+  RunSeconds(0.2);
+  pad->PushRightStick({0, 0});
   Picture("older_frog_meets_the_cop_and_the_mime");
 }
 
