@@ -283,7 +283,8 @@ void zvFrogControllerBase::SetStandDelay(float seconds) {
 }
 
 float zvFrogControllerBase::GetBottomY() const {
-  const float height = capsule ? capsule->Height() : startCapsuleHeight;
+  // A capsule asked to be shorter than its width is a ball: its bottom is the ball's.
+  const float height = capsule ? std::max(capsule->Height(), 2 * capsule->Radius()) : startCapsuleHeight;
   const float centre = capsule ? capsule->Center().y : kStandingCentreHeight;
   const float bodyHeight = myBody ? myBody->Position().y : Owner()->Position().y;
   return bodyHeight + (startCapsuleHeight - height) * 0.5f + (centre - kStandingCentreHeight);
@@ -427,8 +428,10 @@ Vec3 zvFrogControllerBase::GetPhysicalVelocity() const { return myBody ? myBody-
 
 void zvFrogControllerBase::CheckPlayerProximity() {
   playersLocal = false;
+  // A frog's root stays where it was made; its location follows its body.
+  const Vec3 own = frogData ? frogData->GetLocation() : Owner()->Position();
   for (const Ref<zvFrogData>& player : zvDepreciated::zvScan::GetPlayerFrogs()) {
-    if (player && Distance(player->Owner()->Position(), Owner()->Position()) < kPlayerProximity) playersLocal = true;
+    if (player && Distance(player->GetLocation(), own) < kPlayerProximity) playersLocal = true;
   }
 }
 
