@@ -121,6 +121,23 @@ TEST_F(FrogState, AJumpNeedsTheGroundedAnimationAndTheRepeatDelay) {
   EXPECT_EQ(character->airJumps, 0);
 }
 
+TEST_F(FrogState, TheJumpThatLetsASeatGoDoesNotLaunchTheFrog) {
+  zvRagdollFrogInput input;
+  input.lookPos = Position() + kForward * 100.f;
+  input.jump = input.jumpDown = true;
+  character->IKOverride = true;  // Held by a seat, which lets go at this press.
+  Steer(input, 3);
+  character->IKOverride = false;
+  input.jumpDown = false;
+  animation->animationGrounded = true;
+  character->UpdateState(input);
+  EXPECT_FALSE(character->animState.jump) << "still held from the seat";
+  RunSeconds(0.3);
+  animation->animationGrounded = true;
+  character->UpdateState(input);
+  EXPECT_TRUE(character->animState.jump) << "held on, it jumps";
+}
+
 TEST_F(FrogState, AStrafingFrogDoesNotTurnInItsUpdate) {
   zvRagdollFrogInput input;
   input.move = kRight * 2.f;
