@@ -6,6 +6,10 @@
 namespace game {
 
 class zvFrogCarriedItem;
+namespace zvInteraction {
+class zvFrogItemPlacement;
+}
+using zvInteraction::zvFrogItemPlacement;
 class zvHoldItemAnimationController;
 
 /// Picks up, carries and drops things for an older frog. Does nothing yet.
@@ -31,6 +35,13 @@ class zvCharacterInteraction : public Component {
     LogNotBuilt("zvCharacterInteraction.IsHolding");
     return isHolding;
   }
+  // TODO(older frogs): the hold's item placement and bumper offset.
+  /// A carried item is held, not relaxed.
+  bool ItemPlacementEnabled() const { return false; }
+  /// The carried item's hand placement; empty without one.
+  Ref<zvFrogItemPlacement> OverrideItemPlacement() const { return nullptr; }
+  /// Metres that the carried item moves the bumper out; 0 without one.
+  float GetBumperOffset() const { return 0; }
   void DropCarriedObjects() { LogNotBuilt("zvCharacterInteraction.DropCarriedObjects"); }
   void DropAllObjects() { LogNotBuilt("zvCharacterInteraction.DropAllObjects"); }
   void DropNonRelaxObjects() { LogNotBuilt("zvCharacterInteraction.DropNonRelaxObjects"); }
