@@ -98,6 +98,37 @@ TEST_F(FrogState, SteeringInTheAirLightensTheBodyButNeverBelowFiveKilograms) {
   }
 }
 
+TEST_F(FrogState, AFrogHighAboveTheGroundTopplesAfterOneAndAHalfSecondsOrAtOnceWhenSteeredThroughTheAir) {
+  struct Case {
+    std::string_view name;
+    float steer;    ///< Of the record's move.
+    float upright;  ///< Seconds it still stands.
+    float toppled;  ///< Seconds by which it lies limp.
+  };
+  const std::array cases{Case{"let go", 0, 1.4f, 1.6f}, Case{"steered", 2, 0, 0.25f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    character->GetBody()->SetPosition({0, 60, 0});
+    character->GetBody()->SetVelocity(kZero);
+    zvRagdollFrogInput input;
+    input.move = kForward * c.steer;
+    input.lookPos = Position() + kForward * 100.f;
+    const float from = Clock::Now();
+    const auto limp = [&] { return frog->ragdollController()->IsRagdoll(); };
+    if (c.upright > 0) {
+      Steer(input, static_cast<int>(c.upright / Clock::kStep));
+      EXPECT_FALSE(limp()) << "after " << Clock::Now() - from;
+    }
+    while (!limp() && Clock::Now() - from < c.toppled) Steer(input, 1);
+    EXPECT_TRUE(limp());
+    RunSeconds(3);
+    // Back on its feet for the next case.
+    frog->ragdollController()->ForceExitRagdoll();
+    RunSeconds(1.5);
+    ASSERT_FALSE(limp());
+  }
+}
+
 TEST_F(FrogState, AJumpNeedsTheGroundedAnimationAndTheRepeatDelay) {
   zvRagdollFrogInput input;
   input.lookPos = Position() + kForward * 100.f;
