@@ -249,6 +249,20 @@ TEST_F(ZombieFrog, ItFeelsAPlayerNearWhereverThePlayersFrogHasWalkedTo) {
   EXPECT_TRUE(npc->playersLocal);
 }
 
+TEST_F(ZombieFrog, AKnockedNPCTriesToStandFourSecondsAfterItFell) {
+  const auto npc = zombie->character();
+  npc->GetBody()->SetPosition({20, 0, 20});
+  zombie->zombieEnabled = false;
+  RunSeconds(1);
+  npc->ConvertEnergyToRagdoll(true);
+  const auto limp = [&] { return zombie->ragdollController()->IsRagdoll(); };
+  ASSERT_TRUE(limp());
+  EXPECT_NEAR(npc->lastStand, Clock::Now(), Clock::kStep);
+  RunSeconds(3.8);
+  EXPECT_TRUE(limp()) << "not before 4 s";
+  ASSERT_TRUE(RunUntil([&] { return !limp(); }, 1)) << "by its own update, with nobody pressing Stand";
+}
+
 TEST_F(ZombieFrog, APlainNPCMakesUpNoInputAndStandsStill) {
   zombie->zombieEnabled = false;
   EXPECT_EQ(ChaseWith({0, 0, 2}), kZero);
