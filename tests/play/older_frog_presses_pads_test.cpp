@@ -40,12 +40,23 @@ class OlderFrogPressesPads : public OlderFrogPlay {
   /// Listens for a click, and notes when the pad has sunk.
   void Watch(bool& clicked) {
     clicked |= ClickHeard();
-    if (sankAt < 0 && plate->Position().y < rest - 0.1f) sankAt = Clock::Now();
+    if (sankAt >= 0 || plate->Position().y > rest - 0.01f) return;
+    sankAt = Clock::Now();
+    sankTo = plate->Position().y;
+    shownWhenSunk = WholeCrates();
   }
 
-  /// Walks from 3 m north of the pad onto its middle; answers whether a click was heard on the way.
+  /// Walks to 3 m from the pad on the side where the frog is, so as not to cross it, then onto its middle; answers
+  /// whether a click was heard on the way.
   bool StepOnThePad() {
-    WalkTo(padObject->Position() + Vec3(0, 0, 3));
+    for (int tries = 0; tries < 3 && Limp(); ++tries) {
+      Press(*pad, Control::Action2);
+      RunSeconds(1.5);
+    }
+    Vec3 side = Where() - padObject->Position();
+    side.y = 0;
+    side = Length(side) > 0.1f ? Normalized(side) : kForward;
+    WalkTo(padObject->Position() + side * 3.0f);
     sankAt = -1;
     bool clicked = false;
     const bool on = RunUntil(
@@ -70,16 +81,19 @@ class OlderFrogPressesPads : public OlderFrogPlay {
   Ref<SceneObject> plate;
   Ref<SceneObject> crates;
   float rest = 0;
+  // What the last step onto the pad saw as the pad went down.
   float sankAt = -1;  ///< Engine seconds.
+  float sankTo = 0;   ///< The plate's height.
+  int shownWhenSunk = 0;
 };
 
 TEST_F(OlderFrogPressesPads, ThePadSinksWithAClickRevealsTheCratesAndRisesOnceTheyAreBroken) {
   EXPECT_EQ(WholeCrates(), 0) << "nothing shows before the press";
   EXPECT_TRUE(StepOnThePad()) << "a click";
-  ASSERT_GE(sankAt, 0);
+  ASSERT_GE(sankAt, 0) << "pressed";
   const float pressedAt = sankAt;
-  EXPECT_NEAR(plate->Position().y, rest - 0.18f, 0.01f) << "the pad sinks";
-  EXPECT_EQ(WholeCrates(), 3) << "the crates appear";
+  EXPECT_NEAR(sankTo, rest - 0.18f, 0.01f) << "the pad sinks";
+  EXPECT_EQ(shownWhenSunk, 3) << "the crates appear";
   Picture("pads_pressed");
 
   // They fall from the chute and smash on the floor.
@@ -90,8 +104,9 @@ TEST_F(OlderFrogPressesPads, ThePadSinksWithAClickRevealsTheCratesAndRisesOnceTh
 
   // Off the pad and on again: new crates.
   EXPECT_TRUE(StepOnThePad());
-  EXPECT_NEAR(plate->Position().y, rest - 0.18f, 0.01f);
-  EXPECT_EQ(WholeCrates(), 3) << "the next press makes new ones";
+  ASSERT_GE(sankAt, 0) << "pressed again";
+  EXPECT_NEAR(sankTo, rest - 0.18f, 0.01f);
+  EXPECT_EQ(shownWhenSunk, 3) << "the next press makes new ones";
   RunSeconds(1.5);
   Picture("pads_again");
 }
