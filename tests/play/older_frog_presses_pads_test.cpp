@@ -44,6 +44,7 @@ class OlderFrogPressesPads : public OlderFrogPlay {
     sankAt = Clock::Now();
     sankTo = plate->Position().y;
     shownWhenSunk = WholeCrates();
+    if (!pictureWhenSunk.empty()) Picture{pictureWhenSunk};
   }
 
   /// Walks to 3 m from the pad on the side where the frog is, so as not to cross it, then onto its middle; answers
@@ -85,16 +86,17 @@ class OlderFrogPressesPads : public OlderFrogPlay {
   float sankAt = -1;  ///< Engine seconds.
   float sankTo = 0;   ///< The plate's height.
   int shownWhenSunk = 0;
+  std::string pictureWhenSunk;
 };
 
 TEST_F(OlderFrogPressesPads, ThePadSinksWithAClickRevealsTheCratesAndRisesOnceTheyAreBroken) {
   EXPECT_EQ(WholeCrates(), 0) << "nothing shows before the press";
+  pictureWhenSunk = "pads_pressed";
   EXPECT_TRUE(StepOnThePad()) << "a click";
   ASSERT_GE(sankAt, 0) << "pressed";
   const float pressedAt = sankAt;
   EXPECT_NEAR(sankTo, rest - 0.18f, 0.01f) << "the pad sinks";
   EXPECT_EQ(shownWhenSunk, 3) << "the crates appear";
-  Picture("pads_pressed");
 
   // They fall from the chute and smash on the floor.
   ASSERT_TRUE(RunUntil([&] { return WholeCrates() == 0; }, 8)) << WholeCrates() << " crates whole";
@@ -103,12 +105,11 @@ TEST_F(OlderFrogPressesPads, ThePadSinksWithAClickRevealsTheCratesAndRisesOnceTh
   Picture("pads_risen");
 
   // Off the pad and on again: new crates.
+  pictureWhenSunk = "pads_again";
   EXPECT_TRUE(StepOnThePad());
   ASSERT_GE(sankAt, 0) << "pressed again";
   EXPECT_NEAR(sankTo, rest - 0.18f, 0.01f);
   EXPECT_EQ(shownWhenSunk, 3) << "the next press makes new ones";
-  RunSeconds(1.5);
-  Picture("pads_again");
 }
 
 }  // namespace
