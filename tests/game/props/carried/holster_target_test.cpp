@@ -28,7 +28,7 @@ class Holsters : public CarriedToolTest {
         "zvThrusterItem": {"shotsToBlow": 3, "thrustParticle": "./puff", "effectTime": 0.1}, "zvBreakableObject": {}},
         "children": [{"name": "puff", "active": false}]})");
     holster = SceneObject::Create("holster", frog->Owner())->Add<zvHolsterTarget>();
-    holster->Owner()->SetLocalPosition({0, 1, -0.3f});
+    holster->Owner()->SetLocalPosition({0, 5, -0.3f});  // clear of the frog's own body
     RunFrames(2);
   }
 
