@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/frog/character/character_bumper.h"
+#include "game/frog/character/character_interaction.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "play/older_frog_room.h"
@@ -10,6 +11,13 @@ namespace game {
 /// A frog out of bed in the Balance Room, which walks up to the room's carried things and tools and takes them.
 class OlderFrogCarries : public OlderFrogInTheRoom {
  protected:
+  /// The tools' cases wake the frog in a bed moved a few steps north of the tool table, facing it, so that it need not
+  /// cross the room.
+  void Stage() override {
+    const std::string_view file = testing::UnitTest::GetInstance()->current_test_info()->file();
+    if (file.ends_with("older_frog_uses_tools_test.cpp")) Find("start")->SetPose({30, 0, -21}, AngleAxis(180, kUp));
+  }
+
   /// Stand, pressed until the frog is on its feet again; whether it is.
   bool StandUp() {
     for (int i = 0; i < 6 && frog->GetMovementState() != zvFrogMovementState::WALKING; ++i) {
@@ -73,8 +81,13 @@ class OlderFrogCarries : public OlderFrogInTheRoom {
     if (!tool) return nullptr;
     EXPECT_TRUE(GetUpTowards(tool->Position()));
     // The table's tools lie in a row along x; the frog comes from the north, facing south.
-    EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 1.2f), 0.4f)) << "to the " << name;
-    Face(tool->Position());
+    // From straight north of it, so that it faces the tool and not its neighbours.
+    EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 3), 0.4f)) << "to the " << name;
+    EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 1.4f), 0.3f)) << "to the " << name;
+    pad.PushLeftStick(StickFor(tool->Position() - Where()) * 0.45f);  // turns to it without stepping onto it
+    RunSeconds(0.8);
+    pad.PushLeftStick({0, 0});
+    RunSeconds(0.5);
     Press(pad, Control::Action4);
     RunSeconds(1);
     const auto item = tool->Get<zvFrogCarriedItem>();

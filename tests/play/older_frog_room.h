@@ -16,6 +16,7 @@ class OlderFrogInTheRoom : public Play {
   void SetUp() override {
     Play::SetUp();
     EnterScene("balanceRoom");
+    Stage();
     RunSeconds(1);
     Press(pad, Control::Action1);  // joins
     RunSeconds(1);
@@ -29,6 +30,9 @@ class OlderFrogInTheRoom : public Play {
     Press(pad, Control::Action1);  // out of bed
     RunSeconds(2);
   }
+
+  /// Sets out what the test needs in the room, before anyone joins.
+  virtual void Stage() {}
 
   Vec3 Where() const { return frog->GetLocation(); }
 
