@@ -17,6 +17,7 @@ class OlderFrogInTheRoom : public Play {
   void SetUp() override {
     Play::SetUp();
     EnterScene("balanceRoom");
+    Stage();
     RunSeconds(1);
     Press(pad, Control::Action1);  // joins
     RunSeconds(1);
@@ -60,6 +61,9 @@ class OlderFrogInTheRoom : public Play {
     }
     ASSERT_LT(Where().y, 0.2f) << "on the floor";
   }
+
+  /// Sets out what the test needs in the room, before anyone joins.
+  virtual void Stage() {}
 
   Vec3 Where() const { return frog->GetLocation(); }
 
