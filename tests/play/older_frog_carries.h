@@ -12,10 +12,13 @@ namespace game {
 class OlderFrogCarries : public OlderFrogInTheRoom {
  protected:
   /// The tools' cases wake the frog in a bed moved a few steps north of the tool table, facing it, so that it need not
-  /// cross the room.
+  /// cross the room; the beds' sign is taken away, as it would stand in the way to the table.
   void Stage() override {
     const std::string_view file = testing::UnitTest::GetInstance()->current_test_info()->file();
-    if (file.ends_with("older_frog_uses_tools_test.cpp")) Find("start")->SetPose({30, 0, -21}, AngleAxis(180, kUp));
+    if (!file.ends_with("older_frog_uses_tools_test.cpp")) return;
+    const auto start = Find("start");
+    start->SetPose({30, 0, -21}, AngleAxis(180, kUp));
+    start->Find("sign")->SetActive(false);
   }
 
   /// Stand, pressed until the frog is on its feet again; whether it is.
