@@ -86,10 +86,16 @@ class OlderFrogCarries : public OlderFrogInTheRoom {
     // The table's tools lie in a row along x; the frog comes from the north, facing south.
     // From straight north of it, so that it faces the tool and not its neighbours.
     EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 3), 0.4f)) << "to the " << name;
-    EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 1.4f), 0.3f)) << "to the " << name;
-    pad.PushLeftStick(StickFor(tool->Position() - Where()) * 0.45f);  // turns to it without stepping onto it
-    RunSeconds(0.8);
-    pad.PushLeftStick({0, 0});
+    EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 1.1f), 0.3f)) << "to the " << name;
+    EXPECT_TRUE(StandUp()) << "by the " << name;
+    // Short pushes of the stick, past its dead zone, turn it to the tool with hardly a step.
+    const auto body = frog->character()->Owner();
+    for (int i = 0; i < 12 && Dot(Heading(body->Forward()), Heading(tool->Position() - Where())) < 0.95f; ++i) {
+      pad.PushLeftStick(StickFor(tool->Position() - Where(), 0.5f));
+      RunSeconds(0.1);
+      pad.PushLeftStick({0, 0});
+      RunSeconds(0.1);
+    }
     RunSeconds(0.5);
     Press(pad, Control::Action4);
     RunSeconds(1);
