@@ -23,7 +23,7 @@ class zvFrogPlacement : public zvPlayerPlacement {
  public:
   bool isEncased = false;  ///< Going limp does not free the frog.
   bool releaseCommandIssued = false;
-  bool disableAvatarCollision = false;  ///< The frog leaves the avatar layer while placed.
+  bool disableAvatarCollision = false;       ///< The frog leaves the avatar layer while placed.
   List<Ref<SceneObject>> objectsToActivate;  ///< Their placement behaviours are driven while a frog is held.
 
   /// Does nothing yet.

@@ -35,8 +35,8 @@ class zvRagdollController : public Component {
   Ref<zvFrogPlacement> frogFrame;
   List<Ref<zvRagdollController>> childrenToSolve;
   bool isDead = false;
-  float ragdollStartTime = 0;  ///< Seconds; when the frog last went limp.
-  Vec3 wallNormal = kZero;     ///< Of the wall last touched.
+  float ragdollStartTime = 0;     ///< Seconds; when the frog last went limp.
+  Vec3 wallNormal = kZero;        ///< Of the wall last touched.
   Ref<SceneObject> lookAtTarget;  ///< The point that the head looks at.
   float aimFactorTarget = 0;      ///< 0 or 1: where the weight of the aiming pose goes.
 
