@@ -10,9 +10,8 @@
 #include "game/core/objects/scan_result.h"
 #include "game/frog/character/character_bumper.h"
 #include "game/frog/character/frog_controller.h"
-#include "game/frog/frog_test.h"
 #include "game/props/carried/frog_carried_item.h"
-#include "support/input_events.h"
+#include "game/props/carrying_test.h"
 
 namespace game {
 namespace {
@@ -32,56 +31,7 @@ class UseCounter : public zvInteractiveObject {
 };
 ZV_DESCRIBE(UseCounter, "test") {}
 
-/// A player frog on a floor, facing along z, with a bumper in front of its body and a pad to press.
-class CharacterInteraction : public FrogTest {
- protected:
-  void SetUp() override {
-    FrogTest::SetUp();
-    Spawn(R"({"name": "floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}})");
-    frog = AddFrog(AddPlayer(1));
-    RunSteps(1);
-    character = frog->character();
-    interaction = frog->characterInteraction();
-    ASSERT_TRUE(character && interaction);
-    // The bumper rides on a joint in front of the frog's body, as the frog's template has it.
-    const Ref<SceneObject> sphere = Spawn(R"({"name": "CharacterBumper", "components": {
-        "SphereCollider": {"radius": 0.2}, "RigidBody": {"mass": 1}, "zvCharacterBumper": {}}})");
-    sphere->SetParent(character->Owner());
-    sphere->SetLocalPosition({0, 0.6f, 0.45f});
-    sphere->Add<FixedJoint>()->SetConnectedBody(character->GetBody());
-    bumper = sphere->Get<zvCharacterBumper>();
-    character->bumper = bumper;
-    RunSeconds(0.5);
-  }
-
-  Ref<RigidBody> AddCrate(const Vec3& position, float mass, float width = 0.5f) {
-    return Spawn(fmt::format(R"({{"name": "crate", "position": [{}, {}, {}], "components": {{
-        "BoxCollider": {{"size": [{}, 0.5, 0.5]}}, "RigidBody": {{"mass": {}}}}}}})",
-                             position.x, position.y, position.z, width, mass))
-        ->Get<RigidBody>();
-  }
-
-  void Press(Control control) {
-    pad.Down(control);
-    RunSteps(1);
-    pad.Up(control);
-    RunSteps(1);
-  }
-
-  /// Whether a fixed joint ties the body to the frog's bumper.
-  bool JoinedToBumper(const Ref<RigidBody>& body) const {
-    const auto joints = body->Owner()->GetAll<FixedJoint>();
-    return std::ranges::any_of(joints, [&](const Ref<FixedJoint>& joint) {
-      return !joint->IsDoomed() && joint->ConnectedBody() == bumper->GetBody();
-    });
-  }
-
-  TestPad pad;
-  Ref<zvFrogData> frog;
-  Ref<zvCharacterRagdollFrog> character;
-  Ref<zvCharacterInteraction> interaction;
-  Ref<zvCharacterBumper> bumper;
-};
+using CharacterInteraction = CarryingTest;
 
 TEST_F(CharacterInteraction, FocusEntriesGoInViewFirstThenInFrontByDistanceElseAsScanned) {
   // The frog stands at the origin looking along z; "in view" is within 2 m, well in front and in sight.
