@@ -59,6 +59,12 @@ def _leave():
     return door | stroke([(0.46, 0.5), (0.74, 0.5)], 0.06) | stroke([(0.64, 0.39), (0.75, 0.5), (0.64, 0.61)], 0.06)
 
 
+def _pool():
+    """Waves in a pool, under a diving board."""
+    wave = stroke([(0.24, 0.62), (0.37, 0.55), (0.5, 0.62), (0.63, 0.55), (0.76, 0.62)], 0.05)
+    return wave | wave.moved(y=0.13) | rectangle(0.36, 0.05, (0.4, 0.36), 0.02)
+
+
 ICONS = {
     "menu": (_menu(), "navy"),
     "stuck": (_stuck(), "orange"),
@@ -69,6 +75,7 @@ ICONS = {
     "controls": (_controls(), "purple"),
     "home": (_home(), "frog"),
     "leave": (_leave(), "brick"),
+    "pool": (_pool(), "water"),
 }
 
 

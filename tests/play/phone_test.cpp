@@ -272,7 +272,7 @@ TEST_F(PhoneTest, Phone) {
   keys.right();
   keys.submit();
   Settle();
-  keys.submit();  // The only place on the list.
+  keys.submit();  // The town it is in comes first on the list.
   RunSeconds(1);
   EXPECT_FALSE(PhoneOpen(player)) << "travelling to the town the frog is in respawns it there";
   EXPECT_GT(Distance(frog->controllerManager()->GetCorePosition(), walked), 1);

@@ -21,7 +21,7 @@ class Travelling : public Play {
     Press(Key::Return);
     RunSeconds(0.4);
     ASSERT_TRUE(WaitForText("Voveriz Shire"));
-    Press(Key::Return);  // The only place on the list.
+    Press(Key::Return);  // The town it is in comes first on the list.
   }
 
   static Vec3 Where(const Ref<zvAvatar>& frog) { return frog->controllerManager()->GetCorePosition(); }

@@ -123,6 +123,19 @@ Ref<zvSpawnPoint> zvSpawnPointManager::_FindSpawnPoint(std::string_view destinat
   return nullptr;
 }
 
+ZV_DESCRIBE(zvOpenDestinations, "zvMechanics") {}
+
+void zvOpenDestinations::Started() {
+  const auto manager = Get<zvSpawnPointManager>();
+  if (!manager) return LogWarning("zvOpenDestinations needs a zvSpawnPointManager beside it");
+  const std::string here = zvSceneNavigator::ActiveSceneName();
+  for (const zvSpawnLocationData& entry : manager->sceneSpawnPoints) {
+    if (entry.scene != here && !zvSavedWorld::IsLocationAvailable(entry.destination)) {
+      zvSavedWorld::SetAvailableLocation(entry.destination);
+    }
+  }
+}
+
 zvSpawnLocationData zvSpawnPointManager::defaultLocationData() {
   const std::string scene = zvSceneNavigator::ActiveSceneName();
   zvSpawnLocationData data{.destination = "sofa"};

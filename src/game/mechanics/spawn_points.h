@@ -72,4 +72,13 @@ class zvSpawnPointManager : public zvDynamicSingleton<zvSpawnPointManager> {
   List<Ref<zvSpawnPoint>> _spawnPoints;
 };
 
+/// Opens the world entries of the manager beside it from a new install: each is saved as available in the world
+/// being played, but for the entry of this very scene, which the page lists first when it is the current world.
+class zvOpenDestinations : public Component {
+  ZV_TYPE(zvOpenDestinations, Component);
+
+ protected:
+  void Started() override;
+};
+
 }  // namespace game

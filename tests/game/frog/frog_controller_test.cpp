@@ -47,11 +47,15 @@ TEST_F(FrogController, TheCapsuleStandsOnTheFloorAtItsFullHeight) {
   EXPECT_NEAR(character->normal.y, 1, 1e-4f);
 }
 
-TEST_F(FrogController, TheBodyFollowsTheAnimationsRootMotionAlongTheGround) {
-  Walk(20);
-  const Vec3 start = character->GetBody()->Position();
+TEST_F(FrogController, TheBodyTakesTheMovementThatTheAnimatorLeavesToIt) {
+  // The controls' state update would write the movement afresh each step.
+  frog->frog->fControls->SetEnabled(false);
   const Ref<zvCharacterAnimationFrog> animation = character->GetCharacterAnimation();
   ASSERT_TRUE(animation);
+  animation->letAnimatorMove = false;
+  character->ZeroFriction();
+  Walk(20);
+  const Vec3 start = character->GetBody()->Position();
   animation->indeDeltaPosition = {0, 0, 1 * Clock::kStep};  // One metre per second forward.
   Walk(50);
   const Vec3 moved = character->GetBody()->Position() - start;

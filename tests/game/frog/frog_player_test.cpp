@@ -11,6 +11,7 @@
 #include "game/frog/player/frog_placement.h"
 #include "game/props/carried/carry_item.h"
 #include "game/props/carried/frog_carried_item.h"
+#include "game/props/carried/holster_target.h"
 #include "game/ui/layers/ui_text_layers.h"
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"

@@ -1,8 +1,11 @@
 #include "game/frog/character/frog_controller.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/ground_fitter.h"
+#include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "game/environment/sound/frog_sound_player.h"
@@ -12,6 +15,7 @@
 #include "game/frog/character/character_interaction.h"
 #include "game/frog/costume/accessories_manager.h"
 #include "game/frog/player/frog_data.h"
+#include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_scan.h"
 #include "game/frog/player/frog_system.h"
@@ -252,9 +256,7 @@ void zvFrogControllerBase::ReleaseHold(const ExitStyle& /*style*/) {
   }
 }
 
-bool zvFrogControllerBase::CanForceExitHold() {
-  return IKOverride && lockTarget ? lockTarget->CanForceExitHold() : false;
-}
+bool zvFrogControllerBase::CanForceExitHold() { return IKOverride && lockTarget ? lockTarget->CanForceExit() : false; }
 
 void zvFrogControllerBase::MoveTo(const Ref<SceneObject>& transform) {
   if (transform && myBody) myBody->SetPosition(transform->Position());
@@ -439,8 +441,9 @@ void zvFrogControllerBase::ZeroFriction() {
 }
 
 float zvFrogControllerBase::SlopeDamper(const Vec3& velocity, const Vec3& groundNormal) const {
+  // A body at rest climbs no slope; damping it would keep a still frog from ever starting to walk.
   const float angle =
-      LengthSquared(velocity) > 0 && LengthSquared(groundNormal) > 0 ? Angle(velocity, groundNormal) : 0;
+      LengthSquared(velocity) > 0 && LengthSquared(groundNormal) > 0 ? Angle(velocity, groundNormal) : 90;
   const float t = (90 - angle - slopeStartAngle) / (slopeEndAngle - slopeStartAngle);
   return t < 0 ? 1 : 1 - std::min(t, 1.0f);
 }
@@ -567,7 +570,278 @@ void zvFrogControllerBase::ProcessCollisionData(const Collision& collision) {
 
 void zvFrogControllerBase::JointBroke(float force) { LogInfo("A joint has just been broken!, force: {}", force); }
 
-ZV_DESCRIBE(zvCharacterRagdollFrog, "zvCharacter") {}
+ZV_DESCRIBE(zvCharacterRagdollFrog, "zvCharacter") { ZV_OPERATIONS(UpdateNPC, HitByFire, EndBurning, EmptyHands); }
+
+namespace {
+
+constexpr float kTurnEasing = 5;       ///< Per second; how fast the turn speed comes back after a jump.
+constexpr float kAirForceGravity = 7;  ///< Times gravity, pulling a frog in the air down.
+constexpr float kAirFactorStart = 1.3f;
+constexpr float kAirFactorSeconds = 3;
+constexpr float kAirMassMost = 80;  ///< Kilograms.
+constexpr float kAirMassLeast = 5;
+constexpr float kAirMassSteer = 75;
+constexpr float kStillTurnBase = 1.01f;
+constexpr float kChaseNearest = 0.1f;  ///< Metres; a closer target is still chased at this share.
+constexpr float kChaseFarthest = 1;
+constexpr float kChaseGain = 0.5f;
+
+}  // namespace
+
+void zvCharacterRagdollFrog::EaseTurnAndForward() {
+  const float step = Clock::kStep;
+  turnAcceleration += (1 - turnAcceleration) * Clamp01(step * kTurnEasing);
+  forward += (Length(inputState.move) - forward) * Clamp01(step * forwardAcceleration);
+  animState.forward = forward * forwardMlp;
+  animState.move = inputState.move;
+  animState.stick = inputState.stick;
+  animState.yVelocity = 1;
+}
+
+bool zvCharacterRagdollFrog::RootUnderWater() const {
+  return ragdollController && ragdollController->rootLimb && ragdollController->rootLimb->IsSubmerged();
+}
+
+float zvCharacterRagdollFrog::AirFactor() const {
+  return kAirFactorStart - std::min((Clock::Now() - startAirTime) / kAirFactorSeconds, 1.0f);
+}
+
+void zvCharacterRagdollFrog::AirPush(float mass) {
+  if (!myBody) return;
+  const Vec3 steer = inputState.move * forward * airSpeed * AirFactor() * mass;
+  myBody->AddForce(Physics::Gravity() * kAirForceGravity + steer);
+}
+
+void zvCharacterRagdollFrog::TakeAnimatorTurn() {
+  const Ref<Animator> animator = characterAnimation ? characterAnimation->GetAnimator() : nullptr;
+  if (animator && myBody) myBody->SetRotation(myBody->Rotation() * animator->LastMotion().rotation);
+}
+
+void zvCharacterRagdollFrog::UpdateAnimation() {
+  if (characterAnimation) characterAnimation->UpdateState(animState);
+}
+
+void zvCharacterRagdollFrog::UpdateState(const zvRagdollFrogInput& input) {
+  if (IsKilled()) return;
+  inputState = input;
+  if (IKOverride) {
+    if (lockTarget && myBody) {
+      myBody->SetPosition(lockTarget->Owner()->Position());
+      myBody->SetRotation(lockTarget->Owner()->Rotation());
+      if (characterAnimation) characterAnimation->Relocate(lockTarget->Owner());
+      myBody->SetKinematic(true);
+      myBody->SetDetectCollisions(true);
+    }
+    if (bumper) bumper->Fix();
+    return;
+  }
+  animState = {};
+  animState.ragdoll = RagdollActive();
+  animState.attack = inputState.attack;
+  if (animState.ragdoll) {
+    UpdateAnimation();
+    ragdollController->UpdateState(inputState);
+    return;
+  }
+  isHoldingJump = inputState.jump;
+  EaseTurnAndForward();
+  Turn();
+  GroundCheck();
+  if (RootUnderWater()) {
+    ConvertEnergyToRagdoll(true);
+    return;
+  }
+  if (groundDistance > kFallHeight) {
+    fallTime += Clock::kStep;
+    if (fallTime > kFallSeconds) {
+      ConvertEnergyToRagdoll(true);
+      return;
+    }
+  } else {
+    fallTime = 0;
+  }
+  animState.onGround = onGround;
+  animState.strafe = onGround && inputState.strafe;
+  const bool still = inputState.move == kZero;
+  if (still && groundDistance < airborneThreshold) {
+    HighFriction();
+  } else {
+    ZeroFriction();
+  }
+  if (onGround) {
+    if (ragdollController) ragdollController->SnapLegs();
+    if (grounder) grounder->weight = 1;
+    animState.jump = GroundJump();
+  } else {
+    animState.forward *= 0.5f;
+    animState.jump = AirJump();
+    if (grounder) grounder->weight = 1;
+    if (characterAnimation && characterAnimation->IsJumpAnimation() && ragdollController) {
+      ragdollController->FreeLegs();
+    }
+    accumulatedJumpForce += Length(inputState.move) * Clock::kStep;
+    TakeAnimatorTurn();
+    const float mass = std::max(
+        kAirMassLeast, kAirMassMost - kAirMassSteer * AirFactor() * Length(inputState.move) * forward * airSpeed);
+    if (myBody) myBody->SetMass(mass);
+    AirPush(mass);
+    if (accumulatedJumpForce > kAirSteerLimit) {
+      ConvertEnergyToRagdoll(true);
+      return;
+    }
+  }
+  UpdateAnimation();
+}
+
+void zvCharacterRagdollFrog::Turn() {
+  const bool still = inputState.move == kZero;
+  Vec3 direction = still               ? inputState.lookPos - (myBody ? myBody->Position() : Owner()->Position())
+                   : inputState.strafe ? inputState.lookInput
+                                       : inputState.move;
+  direction = Normalized(direction);
+  // A strafing frog faces the camera, which its controls see to.
+  if (inputState.strafe) direction = Owner()->Forward();
+  float turn = LengthSquared(direction) > 0 ? GetAngleFromForward(direction) * turnAcceleration : 0;
+  if (still) turn *= (kStillTurnBase - std::abs(turn) / 180) * advancedSettings.stationaryTurnSpeedMlp;
+  if (characterAnimation && characterAnimation->IsAttacking()) turn = 0;
+  if (myBody && turn != 0) {
+    myBody->SetRotation(AngleAxis(turn * Clock::kStep * advancedSettings.movingTurnSpeed, Owner()->Up()) *
+                        myBody->Rotation());
+  }
+}
+
+bool zvCharacterRagdollFrog::GroundJump() {
+  if (!inputState.jump || !characterAnimation || !characterAnimation->animationGrounded) return false;
+  if (Clock::Now() < lastAirTime + advancedSettings.jumpRepeatDelayTime) return false;
+  airJumps = 0;
+  isOnWall = false;
+  StartJump();
+  return true;
+}
+
+bool zvCharacterRagdollFrog::AirJump() {
+  if (Clock::Now() < jumpEndTime || !inputState.jumpDown) return false;
+  isOnWall = ragdollController && ragdollController->jumpContact;
+  if (!isOnWall || jumpStraightToRagdoll) {
+    if (ragdollController) ragdollController->RequestFart();
+    ConvertEnergyToRagdoll(true);
+    if (airJumps >= doubleJumpMax) return false;
+  }
+  ++airJumps;
+  StartJump();
+  return true;
+}
+
+Ref<SceneObject> zvCharacterRagdollFrog::FindChaseTarget() {
+  const Vec3 location = frogData->GetLocation();
+  const Vec3 own = myBody ? myBody->Position() : Owner()->Position();
+  const float range = frogData->scanDistance;
+  Ref<SceneObject> best;
+  float bestDistance = 0;
+  const auto consider = [&](const Ref<SceneObject>& object) {
+    if (!object || Distance(object->Position(), location) >= range) return;
+    const float distance = Distance(object->Position(), own);
+    if (!best || distance < bestDistance) {
+      best = object;
+      bestDistance = distance;
+    }
+  };
+  if (!frogData->isCop) {
+    for (const Ref<SceneObject>& meat : World::Get().FindAllByTag("Meat")) consider(meat);
+    if (best) return best;
+  }
+  if (const Ref<zvDepreciated::zvFrogManager> registry = zvDepreciated::zvFrogManager::GetInstance()) {
+    for (const Ref<zvFrogData>& player : registry->GetPlayerFrogs()) {
+      if (!player) continue;
+      const Ref<zvCharacterRagdollFrog> body = player->character();
+      consider(body ? body->Owner() : player->Owner());
+    }
+  }
+  return best;
+}
+
+void zvCharacterRagdollFrog::UpdateNPC() {
+  CheckPlayerProximity();
+  if (IsKilled()) return;
+  const float now = Clock::Now();
+  if (RagdollActive()) {
+    if (now - lastStand > kNPCStandInterval && !RootUnderWater()) {
+      lastStand = now;
+      ragdollController->ExitRagdoll();
+    }
+    return;
+  }
+  inputState = {};
+  if (frogData && frogData->zombieEnabled) {
+    if (const Ref<SceneObject> target = FindChaseTarget()) {
+      const Vec3 own = myBody ? myBody->Position() : Owner()->Position();
+      const Vec3 d = Horizontal(target->Position() - own);
+      const float length = Length(d);
+      if (length > 0) {
+        inputState.move = d / length * Clamp(length, kChaseNearest, kChaseFarthest) * kChaseGain * frogData->chaseSpeed;
+      }
+    }
+  }
+  isHoldingJump = false;
+  animState = {};
+  EaseTurnAndForward();
+  if (inputState.move != kZero && myBody) {
+    const float turn =
+        GetAngleFromForward(inputState.move) * turnAcceleration * Clock::kStep * advancedSettings.movingTurnSpeed;
+    myBody->SetRotation(AngleAxis(turn, Owner()->Up()) * myBody->Rotation());
+  }
+  GroundCheck();
+  if (groundDistance > kFallHeight) fallTime += Clock::kStep;
+  if (RootUnderWater() || (groundDistance > kFallHeight && fallTime > kFallSeconds)) {
+    ConvertEnergyToRagdoll(true);
+    return;
+  }
+  animState.onGround = onGround;
+  animState.strafe = onGround && inputState.strafe;
+  if (inputState.move == kZero && groundDistance < airborneThreshold * 0.5f) {
+    HighFriction();
+  } else {
+    ZeroFriction();
+  }
+  animState.jump = false;
+  if (onGround) {
+    if (ragdollController) ragdollController->SnapLegs();
+    if (grounder) grounder->weight = 1;
+  } else {
+    TakeAnimatorTurn();
+    AirPush(myBody ? myBody->Mass() : 0);
+  }
+  animState.ragdoll = RagdollActive();
+  UpdateAnimation();
+}
+
+void zvCharacterRagdollFrog::FaceForward() {
+  const bool pixel = frogData && frogData->pixelFrog;
+  FaceForward(pixel ? -inputState.camForward : inputState.camForward);
+}
+
+Vec3 zvCharacterRagdollFrog::GetThrowVector(bool forceLook) {
+  if (!inputState.strafe) return Owner()->Forward();
+  const Ref<zvFollowCamera> camera = frogData ? frogData->GetFollowCamera() : nullptr;
+  if (!camera) return Owner()->Forward();
+  if (forceLook && !RagdollActive()) FaceForward(Normalized(ProjectOnPlane(camera->Owner()->Forward(), kUp)));
+  return camera->Owner()->Forward();
+}
+
+void zvCharacterRagdollFrog::EnterRagdoll() {
+  lastStand = Clock::Now();
+  zvFrogControllerBase::EnterRagdoll();
+}
+
+void zvCharacterRagdollFrog::HitByFire() {
+  if (frogData) frogData->SetOnFire();
+}
+
+bool zvCharacterRagdollFrog::IsBurning() { return frogData && frogData->onFire; }
+
+void zvCharacterRagdollFrog::EndBurning() {
+  if (frogData) frogData->EndBurning();
+}
 
 void zvCharacterRagdollFrog::EmptyHands() {
   if (characterInteraction) characterInteraction->EmptyHands();

@@ -5,6 +5,7 @@
 #include "engine/object/routine.h"
 #include "engine/physics/queries.h"
 #include "game/core/not_built.h"
+#include "game/frog/character/character_controls.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -25,7 +26,6 @@ class zvFrogPlacement;
 class zvFrogSoundPlayer;
 class zvHoldItemAnimationController;
 struct ExitStyle;
-struct zvRagdollFrogInput;
 namespace zvCharacterV2 {
 class zvRagdollController;
 }
@@ -200,24 +200,67 @@ class zvFrogControllerBase : public Component {
   Vec3 _capsuleCentre = kZero;
 };
 
-/// The older frog's body with its state of each step.
-// TODO(older frogs): the state update.
+/// What the animation is told of one physics step; made anew for every step.
+struct zvAnimState {
+  float forward = 0;  ///< 0 to 2.
+  bool jump = false;  ///< A jump started in this step.
+  bool attack = false;
+  bool strafe = false;  ///< Only while on the ground.
+  bool onGround = false;
+  float yVelocity = 1;
+  Vec3 move = kZero;   ///< The input's, in the world.
+  Vec3 stick = kZero;  ///< The input's.
+  bool ragdoll = false;
+};
+
+/// The older frog's body with its state of each step: it turns, walks, jumps and steers through the air for a
+/// player, and makes up its own input to chase for an NPC.
 class zvCharacterRagdollFrog : public zvFrogControllerBase {
   ZV_TYPE(zvCharacterRagdollFrog, zvFrogControllerBase);
 
  public:
-  /// The record of this step, kept from the controls.
-  const zvRagdollFrogInput* inputState = nullptr;
+  static constexpr float kNPCStandInterval = 4;  ///< Seconds between a limp NPC's tries to stand.
+  static constexpr float kFallHeight = 3;        ///< Metres above the ground at which a fall is timed.
+  static constexpr float kFallSeconds = 1.5f;    ///< Of such a fall, before the frog topples.
+  static constexpr float kAirSteerLimit = 0.3f;  ///< Of `accumulatedJumpForce`, before the frog topples.
 
-  /// Does nothing yet.
-  void UpdateState(const zvRagdollFrogInput& input) {
-    inputState = &input;
-    LogNotBuilt("zvCharacterRagdollFrog.UpdateState");
-  }
-  /// Does nothing yet.
-  void UpdateNPC() { LogNotBuilt("zvCharacterRagdollFrog.UpdateNPC"); }
-  /// The hands forget what they hold.
+  zvRagdollFrogInput inputState;  ///< This step's, from the controls or made up by the NPC update.
+  zvAnimState animState;
+  float lastStand = 0;  ///< Seconds; when the frog last went limp, or a limp NPC last tried to stand.
+
+  /// A player frog's step; called by its controls.
+  void UpdateState(const zvRagdollFrogInput& input);
+  /// An NPC frog's step; called by its controls.
+  void UpdateNPC();
+  const zvRagdollFrogInput& GetInputState() const { return inputState; }
+  void FaceForward(const Vec3& direction) { zvFrogControllerBase::FaceForward(direction); }
+  /// Faces the input's camera forward, or its reverse for a frog seen from the side.
+  void FaceForward();
+  Vec3 GetThrowVector() override { return GetThrowVector(false); }
+  /// The follow camera's forward while strafing, turning to it first with `forceLook`; else the frog's own.
+  Vec3 GetThrowVector(bool forceLook);
+  void EnterRagdoll() override;
+  void HitByBullet(int killPower) override { zvFrogControllerBase::HitByBullet(killPower); }
+  void StartJump() override { zvFrogControllerBase::StartJump(); }
+  virtual void HitByFire();
+  virtual bool IsBurning();
+  virtual void EndBurning();
   void EmptyHands();
+
+ private:
+  /// The smoothed turn and forward amounts, and what the animation copies of the input.
+  void EaseTurnAndForward();
+  void Turn();
+  bool GroundJump();
+  bool AirJump();
+  /// The push that keeps a frog in the air falling and lets the input steer it; `k` falls from 1.3 to 0.3.
+  void AirPush(float mass);
+  float AirFactor() const;
+  bool RootUnderWater() const;
+  void TakeAnimatorTurn();
+  void UpdateAnimation();
+  /// The nearest meat or player frog that a zombie goes for; empty for none.
+  Ref<SceneObject> FindChaseTarget();
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/players/player_management.h"
 #include "game/props/carried/carry_item.h"
 #include "game/props/carried/frog_carried_item.h"
+#include "game/props/carried/holster_target.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"

@@ -25,7 +25,6 @@ class zvFrogOverrideCameraRenderEffect;
 class zvFrogPlacement;
 class zvFrogSystem;
 class zvFrogTrackingManager;
-class zvHolsterTarget;
 class zvJetPack;
 class zvPhysicsZoneActivator;
 class zvPlayer;
@@ -39,6 +38,10 @@ struct ExitStyle;
 namespace zvCharacterV2 {
 class zvRagdollController;
 }
+namespace zvInteraction {
+class zvHolsterTarget;
+}
+using zvInteraction::zvHolsterTarget;
 
 /// The root of an older frog, pig or tiny pig: its state, the caches of its parts, and what the rest of the game asks
 /// of it.

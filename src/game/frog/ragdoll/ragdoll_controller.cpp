@@ -20,6 +20,10 @@ Ref<RigidBody> zvRagdollController::GetParentBody() const {
   return rootLimb ? rootLimb->Get<RigidBody>() : Get<RigidBody>();
 }
 
+List<Ref<RigidBody>> zvRagdollController::GetRigidbodysForThrow() const {
+  return GetAllInChildren<RigidBody>(Inactive::Include);
+}
+
 Ref<SceneObject> zvRagdollController::GetTargetTransform() const { return rootLimb ? rootLimb->Owner() : Owner(); }
 
 ZV_DESCRIBE(zvRagdollLimbUnit, "zvCharacterV2") { ZV_FIELDS(controller); }

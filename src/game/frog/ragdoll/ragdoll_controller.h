@@ -10,6 +10,7 @@ class zvFrogLimbPlacer;
 class zvFrogPlacement;
 class zvFrogControllerBase;
 struct ExitStyle;
+struct zvRagdollFrogInput;
 
 namespace zvCharacterV2 {
 
@@ -37,6 +38,7 @@ class zvRagdollController : public Component {
   bool isDead = false;
   float ragdollStartTime = 0;     ///< Seconds; when the frog last went limp.
   Vec3 wallNormal = kZero;        ///< Of the wall last touched.
+  bool jumpContact = false;       ///< A hand touches a wall that the frog may push off.
   Ref<SceneObject> lookAtTarget;  ///< The point that the head looks at.
   float aimFactorTarget = 0;      ///< 0 or 1: where the weight of the aiming pose goes.
 
@@ -55,6 +57,18 @@ class zvRagdollController : public Component {
     return false;
   }
   void EnterRagdoll() { LogNotBuilt("zvRagdollController.EnterRagdoll"); }
+  /// Does nothing yet.
+  void ForceExitRagdoll() { LogNotBuilt("zvRagdollController.ForceExitRagdoll"); }
+  /// Every rigid body under the controller, in child order.
+  List<Ref<RigidBody>> GetRigidbodysForThrow() const;
+  void DelayCollision() {}
+  // TODO(older frogs): what the state update tells the ragdoll.
+  void UpdateState(const zvRagdollFrogInput& /*input*/) { LogNotBuilt("zvRagdollController.UpdateState"); }
+  void ExitRagdoll() { LogNotBuilt("zvRagdollController.ExitRagdoll"); }
+  void SnapLegs() { LogNotBuilt("zvRagdollController.SnapLegs"); }
+  void FreeLegs() { LogNotBuilt("zvRagdollController.FreeLegs"); }
+  void RequestFart() { LogNotBuilt("zvRagdollController.RequestFart"); }
+  void CoughFart() { LogNotBuilt("zvRagdollController.CoughFart"); }
   void KillFrog(bool /*immediate*/) { LogNotBuilt("zvRagdollController.KillFrog"); }
   void LockFrogToTarget(const Ref<zvFrogPlacement>& /*placement*/, bool /*immediate*/) {
     LogNotBuilt("zvRagdollController.LockFrogToTarget");
@@ -101,6 +115,16 @@ class zvRagdollLimbUnit : public Component {
 
  public:
   Ref<zvRagdollController> controller;
+
+  // TODO(older frogs): the limb's buoyancy.
+  bool IsSubmerged() {
+    LogNotBuilt("zvRagdollLimbUnit.IsSubmerged");
+    return false;
+  }
+
+  /// Lets go of what the limb's fixed joint holds.
+  // TODO(older frogs): the limb's fixed joint.
+  void ReleaseBody() { LogNotBuilt("zvRagdollLimbUnit.ReleaseBody"); }
 
   /// The controller's frog.
   Ref<zvFrogData> GetFrogData() const { return controller ? controller->frogData : nullptr; }

@@ -12,6 +12,8 @@ class zvDummyFrog : public Component {
  public:
   /// Its limb bodies.
   List<Ref<RigidBody>> GetLooseLimbs() { return {}; }
+  /// Destroys the NPC that it stands in for, if it has one.
+  void RemoveFrog() {}
 };
 
 /// Ties a body to the dummy frog that it belongs to.

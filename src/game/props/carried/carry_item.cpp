@@ -15,8 +15,8 @@
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/players/player.h"
+#include "game/props/carried/carried_tools.h"
 #include "game/props/carried/frog_carried_item.h"
-#include "game/props/carried/pour_item.h"
 #include "game/save/profiles/profile_kinds.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "game/vehicles/activities/carried_object_activity.h"
@@ -199,7 +199,7 @@ void zvCarryItem::FixedAiming() {
   }
 
   canShoot = true;
-  const bool strafe = character && character->inputState && character->inputState->strafe;
+  const bool strafe = character && character->inputState.strafe;
   bool aimByStrafe = false;
   if ((hasShooter && shoot) || (strafe && aimOnStrafe)) {
     hasMovedSinceAim = false;

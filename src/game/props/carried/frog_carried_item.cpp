@@ -574,11 +574,3 @@ Routine zvFrogCarriedItem::EndVisualEffectLater(float seconds) {
 }
 
 }  // namespace game::zvInteraction
-
-namespace game {
-
-ZV_DESCRIBE(zvHolsterTarget, "zvProps") {}
-
-ZV_DESCRIBE(zvFrogSelectPlacement, "zvProps") {}
-
-}  // namespace game

@@ -2,9 +2,9 @@
 
 #include "engine/math/bounds.h"
 #include "engine/object/routine.h"
-#include "game/core/not_built.h"
 #include "game/frog/player/frog_states.h"
 #include "game/prelude.h"
+#include "game/props/carried/carry_item.h"
 
 namespace engine {
 class FixedJoint;
@@ -174,26 +174,5 @@ class zvFrogCarriedItem : public Component {
 }  // namespace zvInteraction
 
 using zvInteraction::zvFrogCarriedItem;
-
-/// The place on a frog's back where an item is put away. Does nothing yet.
-// TODO(carried items): the holster itself; only what the frog writes and reads is declared.
-class zvHolsterTarget : public Component {
-  ZV_TYPE(zvHolsterTarget, Component);
-
- public:
-  int storedAmmo = 0;
-  float lastShotTime = 0;  ///< Seconds.
-  int gunId = 0;
-  bool hasItemHolstered = false;
-
-  void AttachObject(const Ref<SceneObject>& /*item*/) { LogNotBuilt("zvHolsterTarget.AttachObject"); }
-  void DropHolster() { LogNotBuilt("zvHolsterTarget.DropHolster"); }
-};
-
-/// The interactive object on a frog that offers it for riding. Does nothing yet.
-// TODO(carried items): the ride itself.
-class zvFrogSelectPlacement : public Component {
-  ZV_TYPE(zvFrogSelectPlacement, Component);
-};
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -9,13 +8,22 @@ class zvFrogLimbPlacer;
 
 namespace zvInteraction {
 
-/// Where an older frog's limbs go on a carried thing. Does nothing yet.
-// TODO(older frogs): the placers' search and binding; only what a carried thing reads is declared.
+/// Where a frog's limbs grip a carried object, for its ragdoll and IK.
 class zvFrogItemPlacement : public Component {
   ZV_TYPE(zvFrogItemPlacement, Component);
 
  public:
-  Ref<zvFrogLimbPlacer> leadLimb;  ///< Leads a hang from an accessory point and a limp frog's hold.
+  bool held = false;  ///< Nothing sets it.
+  List<Ref<zvFrogLimbPlacer>> limbs;
+  Ref<zvFrogLimbPlacer> leadLimb;  ///< Leads an accessory or ragdoll attachment.
+  Ref<SceneObject> limbParent;     ///< Where the placers are looked for; the object itself when empty.
+
+  /// Found once, and bound to the object's body when it has one.
+  const List<Ref<zvFrogLimbPlacer>>& GetLimbs();
+  bool GetHeld() const { return held; }
+
+ private:
+  bool _limbsFound = false;
 };
 
 }  // namespace zvInteraction

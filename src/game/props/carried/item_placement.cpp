@@ -1,0 +1,78 @@
+#include "game/props/carried/item_placement.h"
+
+#include "engine/physics/collider.h"
+#include "game/frog/player/frog_data.h"
+#include "game/frog/player/frog_placement.h"
+#include "game/mechanics/teleporter.h"
+#include "game/npc/limb_detection.h"
+
+namespace game::zvInteraction {
+
+ZV_DESCRIBE(zvFrogSelectPlacement, "zvInteraction") { ZV_FIELDS(placementSlot); }
+
+ZV_DESCRIBE(zvFrogTriggerPlacement, "zvInteraction") { ZV_FIELDS(placement, forceDropObjects, forceDropNonRelaxItems); }
+
+ZV_DESCRIBE(zvFrogTriggerPlacementCheck, "zvInteraction") { ZV_FIELDS(placementSlot, forceDropObjects, teleports); }
+
+ZV_DESCRIBE(zvCarSeatPlacement, "zvInteraction") { ZV_FIELDS(placementSlot, doorID, col); }
+
+void zvFrogTriggerPlacement::Started() {
+  if (!placement) {
+    if (const auto select = Get<zvFrogSelectPlacement>()) placement = select->placementSlot;
+  }
+  if (placement) return;
+  const auto parent = Owner()->Parent();
+  placement = parent ? parent->GetInChildren<zvFrogPlacement>(Inactive::Include) : GetInChildren<zvFrogPlacement>();
+  LogWarning("WARNING HAD TO SEARCGH FOR PLACEMENT ");
+}
+
+namespace {
+
+/// The frog whose body `other` is, when it may be placed: a living frog of the frog kind.
+Ref<zvFrogData> PlaceableFrog(const Ref<Collider>& other, bool frogsOnly) {
+  const auto body = other->AttachedBody();
+  if (!zvLimbDetection::IsPlayerBody(body)) return nullptr;
+  const auto frog = zvLimbDetection::GetFrogPlayer(body);
+  if (!frog) {
+    LogWarning("frogData not found on {}", body->Owner()->Name());
+    return nullptr;
+  }
+  if (frog->isDoneFor || frog->isKilled || (frogsOnly && !frog->isFrog())) return nullptr;
+  return frog;
+}
+
+}  // namespace
+
+void zvFrogTriggerPlacement::TriggerBegan(const Ref<Collider>& other) {
+  if (!other) return LogWarning("other on zvFrogTriggerPlacement not found");
+  if (!placement) return LogWarning("placement on zvFrogTriggerPlacement not found");
+  if (!placement->IsAvailable()) return;
+  const auto frog = PlaceableFrog(other, true);
+  if (!frog) return;
+  if (forceDropObjects) {
+    frog->DropObjects();
+  } else if (forceDropNonRelaxItems) {
+    frog->DropNonRelaxObjects();
+  }
+  placement->StartHold(frog);
+}
+
+void zvFrogTriggerPlacementCheck::TriggerBegan(const Ref<Collider>& other) {
+  if (!other) return;
+  for (const auto& teleporter : teleports) {
+    if (teleporter && teleporter->IsTeleporting()) return;
+  }
+  const auto frog = PlaceableFrog(other, false);
+  if (!frog || !placementSlot) return;
+  if (forceDropObjects) frog->DropObjects();
+  placementSlot->StartHold(frog);
+}
+
+void zvCarSeatPlacement::Init() {
+  Owner()->SetLayer(LayerByName("FrogInteraction"));
+  Owner()->SetTag("FrogInteraction");
+  zvInteractiveObject::Init();
+  if (!col) col = Get<Collider>();
+}
+
+}  // namespace game::zvInteraction

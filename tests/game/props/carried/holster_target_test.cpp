@@ -1,0 +1,142 @@
+#include "game/props/carried/holster_target.h"
+
+#include "game/core/scenes/holster_item.h"
+#include "game/frog/player/limb_placer.h"
+#include "game/props/carried/carried_tool_test.h"
+#include "game/props/carried/carried_tools.h"
+#include "game/props/carried/frog_item_placement.h"
+#include "game/weapons/damage/breakable_object.h"
+
+namespace game {
+namespace {
+
+using zvInteraction::zvThrusterItem;
+
+/// A frog with a holster on its back, and a canister template whose copies are drawn from it.
+class Holsters : public CarriedToolTest {
+ protected:
+  void SetUp() override {
+    CarriedToolTest::SetUp();
+    WriteContent("templates/canister.json", R"({"components": {"RigidBody": {"useGravity": false}, "BoxCollider": {},
+        "zvFrogCarriedItem": {}, "zvCarryItem": {}, "zvHolsterItem": {"replacementPrefab": "canister"},
+        "zvThrusterItem": {"shotsToBlow": 3, "thrustParticle": "./puff", "effectTime": 0.1}, "zvBreakableObject": {}},
+        "children": [{"name": "puff", "active": false}]})");
+    holster = SceneObject::Create("holster", frog->Owner())->Add<zvHolsterTarget>();
+    holster->Owner()->SetLocalPosition({0, 1, -0.3f});
+    RunFrames(2);
+  }
+
+  /// A canister stowed with `shots` taken, as the frog's `HolsterItem` stows it.
+  Ref<SceneObject> Stow(int shots) {
+    const auto canister = Spawn(R"({"template": "canister", "position": [3, 1, 0]})");
+    RunFrames(1);
+    EXPECT_TRUE(frog->HolsterItem(canister, shots, Clock::Now() - 10, 0));
+    return canister;
+  }
+
+  Ref<zvHolsterTarget> holster;
+};
+
+TEST_F(Holsters, TheHolsterFindsItsFrogAndTakesAToolWithItsShots) {
+  EXPECT_EQ(holster->frogPlayer, frog);
+  EXPECT_EQ(frog->holsterTarget, holster);
+  const auto canister = Stow(2);
+  EXPECT_TRUE(holster->hasItemHolstered);
+  EXPECT_EQ(canister->Parent(), holster->Owner());
+  EXPECT_LT(Distance(canister->Position(), holster->Owner()->Position()), 1e-4f);
+  EXPECT_TRUE(holster->hasThruster);
+  const auto thruster = canister->Get<zvThrusterItem>();
+  EXPECT_EQ(thruster->takenShots, 2);
+  EXPECT_TRUE(thruster->isHolstered);
+}
+
+TEST_F(Holsters, JumpFiresAStowedCanisterOncePerIntervalWithoutPushingIt) {
+  const auto canister = Stow(0);
+  const auto thruster = canister->Get<zvThrusterItem>();
+  pad.Down(Control::Action1);
+  RunSteps(3);
+  EXPECT_EQ(thruster->takenShots, 1);
+  EXPECT_LT(Length(canister->Get<RigidBody>()->Velocity()), 1e-3f);
+  RunSeconds(4.5);
+  EXPECT_EQ(thruster->takenShots, 1) << "5 s between shots";
+  RunSeconds(0.6);
+  EXPECT_EQ(thruster->takenShots, 2);
+  pad.Up(Control::Action1);
+}
+
+TEST_F(Holsters, HolsterDrawsAFreshCopyThatKeepsTheShotsButNotWhileThePhoneIsOpenOrTheFrogLimp) {
+  const auto canister = Stow(2);
+  const auto pressHolster = [&] {
+    pad.Down(Control::DPadDown);
+    RunSteps(2);
+    pad.Up(Control::DPadDown);
+    RunSteps(2);
+  };
+  frog->OpenPhone();
+  pressHolster();
+  EXPECT_TRUE(holster->hasItemHolstered) << "the phone is open";
+  frog->HidePhone();
+  const auto ragdoll = frog->ragdollController();
+  ragdoll->ragdollState = zvCharacterV2::RAGDOLL_STATE::RAGDOLL;
+  pressHolster();
+  EXPECT_TRUE(holster->hasItemHolstered) << "limp";
+  ragdoll->ragdollState = zvCharacterV2::RAGDOLL_STATE::ANIMATING;
+
+  pad.Down(Control::DPadDown);
+  RunSteps(2);
+  pad.Up(Control::DPadDown);
+  RunFrames(1);
+  EXPECT_FALSE(holster->hasItemHolstered);
+  EXPECT_FALSE(canister) << "the stowed one is gone";
+  Ref<zvThrusterItem> drawn;
+  for (const auto& thruster : FindAllInScenes<zvThrusterItem>()) drawn = thruster;
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->takenShots, 2);
+
+  // Its next shot is its third, which breaks it.
+  drawn->isHolstered = false;
+  drawn->ApplyThruster();
+  EXPECT_TRUE(drawn->Get<zvBreakableObject>()->broken);
+}
+
+TEST_F(Holsters, AToolWithoutAHolsterMarkerStaysOnTheHolster) {
+  const auto box = Spawn(R"({"name": "box", "components": {"RigidBody": {}}})");
+  ASSERT_TRUE(frog->HolsterItem(box, 0, 0, 0));
+  holster->UnHolster();
+  RunFrames(1);
+  EXPECT_FALSE(holster->hasItemHolstered);
+  EXPECT_TRUE(box);
+  EXPECT_EQ(box->Parent(), holster->Owner());
+}
+
+TEST_F(Holsters, DroppingTheHolsterLeavesAFreshCopyWhereItWas) {
+  const auto canister = Stow(1);
+  holster->DropHolster();
+  RunFrames(1);
+  EXPECT_FALSE(canister);
+  EXPECT_FALSE(holster->hasItemHolstered);
+  const auto copies = FindAllInScenes<zvThrusterItem>();
+  ASSERT_EQ(copies.Count(), 1);
+  EXPECT_EQ(copies[0]->takenShots, 1);
+  EXPECT_FALSE(copies[0]->Owner()->IsWithin(frog->Owner()));
+}
+
+TEST_F(Holsters, AnItemPlacementBindsItsPlacersToItsBodyOnce) {
+  const auto bag = Spawn(R"({"name": "bag", "components": {"RigidBody": {}, "zvFrogItemPlacement": {}},
+      "children": [{"name": "grips", "children": [
+        {"name": "left", "position": [-0.2, 0, 0], "components": {"zvFrogLimbPlacer": {"effectorType": "LeftHand"}}},
+        {"name": "right", "position": [0.2, 0, 0], "components": {"zvFrogLimbPlacer": {"effectorType": "RightHand"}}}
+      ]}]})");
+  RunFrames(1);
+  const auto placement = bag->Get<zvFrogItemPlacement>();
+  const auto& limbs = placement->GetLimbs();
+  ASSERT_EQ(limbs.Count(), 2);
+  for (const auto& limb : limbs) EXPECT_EQ(limb->body, bag->Get<RigidBody>());
+  bag->SetPosition({0, 3, 0});
+  EXPECT_NEAR(limbs[1]->GetPosition().y, 3, 1e-4f) << "the placer follows the body";
+  SceneObject::Create("late", bag)->Add<zvFrogLimbPlacer>();
+  EXPECT_EQ(placement->GetLimbs().Count(), 2) << "found once";
+}
+
+}  // namespace
+}  // namespace game
