@@ -12,8 +12,7 @@
 
 namespace game {
 
-/// A player frog on a floor, facing along z, with a bumper jointed in front of its body as its template has it, a head
-/// with a body, and a pad to press.
+/// A player frog on a floor, facing along z, with its bumper, a head with a body, and a pad to press.
 class CarryingTest : public FrogTest {
  protected:
   void SetUp() override {
@@ -24,13 +23,8 @@ class CarryingTest : public FrogTest {
     character = frog->character();
     interaction = frog->characterInteraction();
     ASSERT_TRUE(character && interaction && frog->GetRagdoll());
-    const Ref<SceneObject> sphere = Spawn(R"({"name": "CharacterBumper", "components": {
-        "SphereCollider": {"radius": 0.2}, "RigidBody": {"mass": 1}, "zvCharacterBumper": {}}})");
-    sphere->SetParent(character->Owner());
-    sphere->SetLocalPosition({0, 0.6f, 0.45f});
-    sphere->Add<FixedJoint>()->SetConnectedBody(character->GetBody());
-    bumper = sphere->Get<zvCharacterBumper>();
-    character->bumper = bumper;
+    bumper = character->GetBumper();
+    ASSERT_TRUE(bumper && bumper->GetBody());
     head = frog->GetRagdoll()->headLimb ? frog->GetRagdoll()->headLimb->Owner() : nullptr;
     ASSERT_TRUE(head);
     if (!head->Get<RigidBody>()) head->Add<RigidBody>()->SetKinematic(true);

@@ -50,11 +50,12 @@ TEST_F(FrogCarriedItem, AFrontCarrySitsOnTheBumperByWidthAndMass) {
     SCOPED_TRACE(c.name);
     const auto crate = AddCrate({0, 0.25f, 1.5f}, c.mass, c.width);
     RunSteps(1);
+    const auto item = PickUp(crate);
+    ASSERT_TRUE(item->isHeld);
+    // The bumper is held still at its rest while the crate is put on it.
     const Ref<SceneObject> b = bumper->Owner();
     const Vec3 bumperAt = b->Position();
     const Quat bumperTurn = b->Rotation();
-    const auto item = PickUp(crate);
-    ASSERT_TRUE(item->isHeld);
     const Vec3 d = AngleAxis(c.lift, b->Right()) * b->Up();
     const Vec3 expected = bumperAt + c.reach * d + b->Forward() * c.ahead;
     EXPECT_LT(Distance(crate->Owner()->Position(), expected), 1e-3f);
