@@ -7,7 +7,7 @@
 #include "game/phone/phone_hand.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "game/props/carried/frog_item_placement.h"
-#include "game/props/carried/light_bulb.h"
+#include "game/props/carried/interaction_triggers.h"
 #include "game/props/carrying_test.h"
 
 namespace game {
@@ -32,10 +32,9 @@ class CarryItem : public CarryingTest {
  protected:
   void SetUp() override {
     CarryingTest::SetUp();
-    hand = SceneObject::Create("righthandTarget", frog->frog->Owner());
-    hand->SetLocalPosition({0.3f, 0.5f, 0.2f});
-    hand->Add<zvAccessoryTarget>();
-    frog->GetAccessoriesManager()->init(1);
+    const auto target = frog->GetAccessoriesManager()->GetTargetByName("righthandTarget");
+    ASSERT_TRUE(target);
+    hand = target->Owner();
   }
 
   /// A bag that hangs from the frog's right hand by its handle; `fields` are its carry item's.
@@ -128,7 +127,7 @@ TEST_F(CarryItem, AThingMadeForAFrogIsGrabbedOnItsFirstFrame) {
 TEST_F(CarryItem, TheBulbLightsOverTheHeadWhileTheFrogFacesSomethingToTake) {
   const auto bulb = SceneObject::Create("bulb", frog->frog->Owner());
   const auto lamp = SceneObject::Create("lamp", bulb);
-  const auto light = bulb->Add<zvLightBulb>();
+  const auto light = bulb->Add<zvInteration::zvLightBulb>();
   light->targetBody = head;
   light->asset = lamp;
   RunFrames(2);

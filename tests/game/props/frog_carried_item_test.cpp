@@ -178,10 +178,9 @@ TEST_F(FrogCarriedItem, AWornHatHoldsToTheHeadThroughAFallAndComesAwayWhenDroppe
 }
 
 TEST_F(FrogCarriedItem, ARelaxedThingHangsFromTheHandByItsLeadLimbAndFallsIntoAHoldWhenTheFrogGoesLimp) {
-  const auto hand = SceneObject::Create("righthandTarget", frog->frog->Owner());
-  hand->SetPosition({0.3f, 0.5f, 0.2f});
-  hand->Add<zvAccessoryTarget>();
-  frog->GetAccessoriesManager()->init(1);
+  const auto target = frog->GetAccessoriesManager()->GetTargetByName("righthandTarget");
+  ASSERT_TRUE(target);
+  const auto hand = target->Owner();
   const auto bag = AddBag();
   const auto item = bag->Get<zvFrogCarriedItem>();
   const auto handle = bag->Find("handle");
@@ -211,6 +210,9 @@ TEST_F(FrogCarriedItem, ARelaxedThingHangsFromTheHandByItsLeadLimbAndFallsIntoAH
 }
 
 TEST_F(FrogCarriedItem, WithoutAHandToHangFromARelaxedThingStaysHeldWhereItIs) {
+  Destroy(frog->GetAccessoriesManager()->GetTargetByName("righthandTarget")->Owner());
+  RunFrames(1);
+  frog->GetAccessoriesManager()->init(1);
   const auto bag = AddBag();
   const auto item = bag->Get<zvFrogCarriedItem>();
   RunSeconds(0.6);
