@@ -9,7 +9,7 @@ def bed():
     """A single bed 1.1 wide and 2.1 long, its head at -z; the mattress is 0.5 high, the blanket over its foot half."""
     legs = box(0.08, 0.25, 0.08, "brown").row(2, x=1.0).row(2, z=1.98)
     frame = box(1.1, 0.12, 2.1, "wood", bevel=0.02).at(y=0.22)
-    head = box(1.1, 0.75, 0.08, "wood", bevel=0.02).at(y=0.25, z=-1.01)
+    head = box(1.1, 0.5, 0.08, "wood", bevel=0.02).at(y=0.25, z=-1.01)
     foot = box(1.1, 0.35, 0.06, "wood", bevel=0.02).at(y=0.25, z=1.02)
     mattress = box(1.0, 0.16, 2.0, "white", bevel=0.04).at(y=0.34)
     blanket = box(1.04, 0.04, 1.2, "blue", bevel=0.015).at(y=0.48, z=0.42)

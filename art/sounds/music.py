@@ -41,3 +41,28 @@ def title():
     shaker = 0.05 * struck(high_pass(noise(0.1, 1), 5000), 0.015, attack=0.01)
     parts += [(step * beat, shaker) for step in range(1, steps, 2)]
     return level(layer(*parts, loop=steps * beat), 0.55)
+
+
+def _tune(tune, chords, beat):
+    steps = 8 * len(tune)
+    parts = melody(" ".join(tune), beat, _marimba)
+    accompaniment = [("{0} - . . {1} - . .", _bass), (". . {2} . . . {2} .", _strum)]
+    for bar, instrument in accompaniment:
+        parts += melody(" ".join(bar.format(*CHORDS[chord].split()) for chord in chords), beat, instrument)
+    return level(layer(*parts, loop=steps * beat), 0.5)
+
+
+@asset
+def pool_float():
+    """A slow tune for lying in the water."""
+    tune = ["C5 - - E5 G5 - - .", "A4 - - C5 E5 - - .", "F4 - A4 - C5 - - .", "G4 - B4 - D5 - - .",
+            "E5 - - C5 G4 - - .", "A4 - C5 - E5 - - .", "D5 - - B4 G4 - - .", "C5 - - - . . . ."]  # fmt: skip
+    return _tune(tune, "C Am F G C Am G C".split(), 0.36)
+
+
+@asset
+def pool_splash():
+    """A quick tune for jumping in."""
+    tune = ["G5 E5 C5 E5 G5 - C6 .", "A5 F5 C5 F5 A5 - . .", "G5 E5 C5 E5 D5 - B4 .", "C5 - G4 - C5 - . .",
+            "F5 A5 F5 C5 F5 - A5 .", "E5 G5 E5 C5 E5 - G5 .", "D5 F5 D5 B4 G4 - B4 .", "C5 - - - C5 . . ."]  # fmt: skip
+    return _tune(tune, "C F C G F C G C".split(), 0.22)

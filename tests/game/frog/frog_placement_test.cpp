@@ -1,4 +1,5 @@
 #include "game/frog/player/frog_placement.h"
+#include "game/frog/camera/follow_camera.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/frog_test.h"
 #include "game/frog/player/frog_scan.h"
@@ -260,6 +261,19 @@ TEST_F(FrogPlacements, TheChangeTestReportsEntryAndMovesOnce) {
   seat->forceLimbUpdate = true;
   EXPECT_TRUE(seat->HasChanged());
   EXPECT_TRUE(seat->HasChanged());
+}
+
+TEST_F(FrogPlacements, ASeatThatPutsTheCameraInTheHeadGivesItBackOnRelease) {
+  const auto seat = AddSeat(R"({"setCameraToHead": true, "waitForReleaseCommand": true})");
+  const auto camera = frog->followCamera();
+  ASSERT_TRUE(camera);
+  seat->StartHold(frog);
+  EXPECT_TRUE(camera->fixedToHead);
+  EXPECT_EQ(seat->followCamera, camera);
+  seat->ExternalReleaseCommand();
+  RunFrames(2);
+  ASSERT_FALSE(frog->IsLocked());
+  EXPECT_FALSE(camera->fixedToHead) << "it follows the frog again";
 }
 
 }  // namespace

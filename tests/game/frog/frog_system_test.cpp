@@ -68,13 +68,16 @@ TEST_F(FrogSystem, AControlledNPCRemembersItsPlayer) {
   EXPECT_FALSE(marker->isControlled || marker->player);
 }
 
-TEST_F(FrogSystem, APigMakerPutsAPigBelowItself) {
+TEST_F(FrogSystem, APigMakerPutsAMarkerBelowItselfThatWakesAPigThere) {
   const auto maker = Spawn(R"({"name": "maker", "position": [0, 0, 3], "components": {"zvPigMaker": {}}})");
-  RunFrames(1);
-  const auto pig = maker->GetInChildren<zvFrogData>();
-  ASSERT_TRUE(pig);
+  RunFrames(2);
+  const auto marker = maker->GetInChildren<zvNPCPlayer>();
+  ASSERT_TRUE(marker && marker->frogPlayer);
+  const auto pig = marker->frogPlayer.As<zvFrogData>();
   EXPECT_FALSE(pig->isFrog());
+  EXPECT_TRUE(pig->isNPC && pig->frogStarted);
   EXPECT_EQ(pig->Owner()->Position(), Vec3(0, 0, 3));
+  EXPECT_TRUE(Registry()->pigs.Contains(pig));
 }
 
 TEST_F(FrogSystem, AClonedMaterialSkinsItsRenderersAndTheBreakableBelowIt) {

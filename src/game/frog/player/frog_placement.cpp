@@ -21,8 +21,8 @@ namespace game {
 ZV_DESCRIBE(ExitStyle, "") { ZV_FIELDS(exitPlacementStyle); }
 
 ZV_DESCRIBE(zvFrogPlacement, "") {
-  ZV_FIELDS(_deactivateIK, deactivateControls, disableAvatarCollision, limbs, objectsToActivate, editorVisual,
-            exitStyle, waitForReleaseCommand, useExitKey, jumpToExit, autoExitIfActive, isTeleportTarget, isTeleporter,
+  ZV_FIELDS(deactivateIK, deactivateControls, disableAvatarCollision, limbs, objectsToActivate, editorVisual, exitStyle,
+            waitForReleaseCommand, useExitKey, jumpToExit, autoExitIfActive, isTeleportTarget, isTeleporter,
             teleporterDelay, nextPlacement, delayRelease, delayTilNextHold, detectUpsidedown, setCameraToHead,
             isEncased, forceLimbUpdate, isDrivable, releaseNotification, overrideOccupied);
   ZV_OPERATIONS(Release, ReleaseLimp, ReleaseHold, CancelWaitRelease, ExternalReleaseCommand);
@@ -121,6 +121,8 @@ void zvFrogPlacement::ReleaseHold() {
     isWaiting = false;
     cancelNextAction = true;
     frogPlayer->ReleaseHold(exitStyle);
+    // The camera that the hold moved to the head goes back to following the frog.
+    if (followCamera) followCamera->RevertCamera();
     if (!releaseNotification.empty()) {
       if (const auto centre = zvOSNotificationCenter::GetInstance()) {
         centre->TriggerNotification(releaseNotification, frogPlayer->playerNum());

@@ -27,7 +27,7 @@ class zvFrogPlacement : public zvPlayerPlacement {
   ZV_TYPE(zvFrogPlacement, zvPlayerPlacement);
 
  public:
-  bool _deactivateIK = false;
+  bool deactivateIK = false;            ///< The ragdoll does not map the frog's limbs onto the limb placers.
   float releaseTime = 0;                ///< Seconds; of the last `Release`.
   bool deactivateControls = false;      ///< The held frog's input is switched off on entry.
   bool disableAvatarCollision = false;  ///< The frog leaves the avatar layer while placed.
@@ -59,9 +59,6 @@ class zvFrogPlacement : public zvPlayerPlacement {
   bool overrideOccupied = false;  ///< A frog may enter while the placement is occupied.
   bool cancelNextAction = false;  ///< A wait that ends now does not release.
   bool isWaiting = false;
-
-  bool deactivateIK() const { return _deactivateIK; }
-  void deactivateIK(bool value) { _deactivateIK = value; }
 
   using zvPlayerPlacement::StartHold;
   void StartHold(const Ref<zvFrogPlayer>& frog, bool immediate) override;

@@ -1,6 +1,8 @@
 #include "game/players/touch/touch_panel_manager.h"
 
 #include "engine/app/screen.h"
+#include "game/frog/player/frog_manager.h"
+#include "game/frog/player/frog_starter.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/players/touch/touch_activities.h"
@@ -42,6 +44,8 @@ std::string_view StyleName(zvPlayerControlStyle style) {
 
 std::string_view SituationOf(const Ref<zvPlayer>& player) {
   if (zvUIDisplay::IsPhoneOpen(player)) return "vphone";
+  // An older frog's player walks while the frog lives, and has Jump to bring it back once it is dead.
+  if (!player->hasAvatar()) return zvDepreciated::zvFrogManager::DrivesLivingFrog(player) ? "frog" : "donefor";
   const zvPlayerControlStyle style = player->GetPlayerControlStyle();
   LogError("CURRENT STYLE {}", EnumName(style));
   return StyleName(style);
@@ -85,7 +89,7 @@ void zvTouchPanelManager::CheckStatus() {
   if (!zvPlayerManagement::HasTouchPlayer()) return SetGroupByName("join");
   const Ref<zvPlayer> player = activePlayer ? activePlayer : zvPlayerManagement::GetTouchPlayer();
   if (!player) return;
-  if (!player->hasAvatar()) return SetGroupByName("blank");
+  if (!player->hasAvatar() && !zvFrogStarter::Serves(player)) return SetGroupByName("blank");
 
   if (const std::string_view situation = SituationOf(player); !situation.empty()) {
     SetGroupByName(fmt::format("{}{}", situation, Screen::IsPortrait() ? "-portrait" : "-default"));

@@ -133,7 +133,8 @@ void zvLightBulb::Started() {
 }
 
 void zvLightBulb::LateFrame() {
-  if (!characterInteraction && frogPlayer) characterInteraction = frogPlayer->characterInteraction();
+  if (!frogPlayer) return;
+  if (!characterInteraction) characterInteraction = frogPlayer->characterInteraction();
   if (!characterInteraction) return;
   if (frogPlayer->GetMovementState() != zvFrogMovementState::WALKING || !characterInteraction->SensesObject()) {
     return HideObject();

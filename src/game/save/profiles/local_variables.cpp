@@ -27,6 +27,7 @@ struct SceneIntro {
 
 constexpr SceneIntro kSceneIntros[] = {
     {"VoverizShire_Core", "VOVERIZ| Twinned with the Moon"},
+    {"VoverizShire_Core_VOVERIZONLY", "VOVERIZ| Twinned with the Moon"},
     {"Zubrel_VoverizShire_pocket", "VOVERIZ pkt| Twinned with the Moon"},
     {"Core_Snow", "VOVERIZ| Twinned with the North Pole"},
     {"Core_Snow_Simple", "VOVERIZ| Twinned with the North Pole"},

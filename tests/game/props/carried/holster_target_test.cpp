@@ -1,6 +1,10 @@
 #include "game/props/carried/holster_target.h"
 
+#include "game/props/carried/item_placement.h"
+
 #include "game/core/scenes/holster_item.h"
+#include "game/frog/character/frog_controller.h"
+#include "game/frog/player/frog_placement.h"
 #include "game/frog/player/limb_placer.h"
 #include "game/props/carried/carried_tool_test.h"
 #include "game/props/carried/carried_tools.h"
@@ -136,6 +140,52 @@ TEST_F(Holsters, AnItemPlacementBindsItsPlacersToItsBodyOnce) {
   EXPECT_NEAR(limbs[1]->GetPosition().y, 3, 1e-4f) << "the placer follows the body";
   SceneObject::Create("late", bag)->Add<zvFrogLimbPlacer>();
   EXPECT_EQ(placement->GetLimbs().Count(), 2) << "found once";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using zvInteraction::zvFrogTriggerPlacement;
+
+/// A volume with a seat beside it, the frog some way off.
+class TriggerPlacements : public CarriedToolTest {
+ protected:
+  void SetUp() override {
+    CarriedToolTest::SetUp();
+    const auto bench = Spawn(R"({"name": "bench", "position": [0, 0, 20], "children": [
+      {"name": "seat", "components": {"zvFrogPlacement": {}}},
+      {"name": "volume", "components": {"BoxCollider": {"isTrigger": true, "size": [2, 2, 2], "center": [0, 1, 0]},
+                                         "zvFrogTriggerPlacement": {}}}]})");
+    RunFrames(2);
+    seat = bench->Find("seat")->Get<zvFrogPlacement>();
+    trigger = bench->Find("volume")->Get<zvFrogTriggerPlacement>();
+  }
+
+  /// Moves the frog's body into the volume.
+  void WalkIn() {
+    frog->character()->Owner()->SetPosition({0, 1, 20});
+    RunSteps(3);
+  }
+
+  Ref<zvFrogPlacement> seat;
+  Ref<zvFrogTriggerPlacement> trigger;
+};
+
+TEST_F(TriggerPlacements, AFrogWalkingInIsSeatedUnlessItIsDoneFor) {
+  EXPECT_EQ(trigger->placement, seat) << "found beside it";
+  EXPECT_EQ(CountLogged("WARNING HAD TO SEARCGH FOR PLACEMENT"), 1);
+  frog->isDoneFor = true;
+  WalkIn();
+  EXPECT_FALSE(seat->occupied) << "a frog that is done for";
+  frog->character()->Owner()->SetPosition({0, 1, 0});
+  RunSteps(3);
+  frog->isDoneFor = false;
+  WalkIn();
+  EXPECT_TRUE(seat->occupied);
+  EXPECT_EQ(seat->frogPlayer, frog);
 }
 
 }  // namespace
