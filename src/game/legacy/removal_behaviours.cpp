@@ -45,6 +45,7 @@ void LetFall(const Ref<SceneObject>& object) {
     body->SetDrag(kFallDrag);
     body->SetAngularDrag(kFallAngularDrag);
     body->SetDetectCollisions(false);
+    body->WakeUp();  // A body asleep on the ground would stay there.
   }
 }
 

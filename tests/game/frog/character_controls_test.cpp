@@ -15,6 +15,8 @@ class CharacterControls : public FrogTest {
  protected:
   void SetUp() override {
     FrogTest::SetUp();
+    // A floor, or the falling frog would topple into its ragdoll.
+    Spawn(R"({"name": "floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [200, 1, 200]}}})");
     player = AddPlayer(1);
     frog = AddFrog(player);
     controls = frog->frog->fControls;
@@ -107,7 +109,9 @@ TEST_F(CharacterControls, ASprintLatchesUntilTheStickIsLetGoAndEndsAfterFourSeco
   ASSERT_TRUE(RunUntil([&] { return !controls->isSprinting; }, 5));
   EXPECT_NEAR(Clock::Now() - began, 4, 0.05f) << "the sprint collapses the frog";
 
-  // Strafing ends a sprint too.
+  // Strafing ends a sprint too, once the collapsed frog is up again.
+  EXPECT_TRUE(frog->ragdollController()->IsRagdoll());
+  frog->ragdollController()->ForceExitRagdoll();
   pad.Down(Control::LeftStickButton);
   RunSteps(2);
   pad.Down(Control::LeftBumper);

@@ -192,9 +192,10 @@ TEST_F(CharacterInteraction, ANonFrogLimbIsTakenByTheBodyOfItsRagdoll) {
   const auto root = dummy->Get<zvCharacterV2::zvRagdollController>();
   const auto arm = Spawn(R"({"name": "arm", "position": [0, 0.25, 0.9], "components": {
       "RigidBody": {}, "BoxCollider": {"size": [0.2, 0.2, 0.2]}, "zvCharacterV2.zvRagdollLimbUnit": {}}})");
-  arm->Get<zvCharacterV2::zvRagdollLimbUnit>()->controller = root;
+  arm->Get<zvCharacterV2::zvRagdollLimbUnit>()->SetRagdollController(root);
   root->rootLimb = nullptr;
   RunSteps(2);
+  arm->Get<RigidBody>()->SetKinematic(false);  // limp
   interaction->UpdateRadar();
   EXPECT_TRUE(interaction->IsObjectDetected());
   EXPECT_EQ(interaction->GetDetectedObject(), dummy->Get<RigidBody>());

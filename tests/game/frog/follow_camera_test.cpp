@@ -22,6 +22,7 @@ class FrogFollowCamera : public FrogTest {
     frog = AddFrog(player);
     // No floor here: the walking body floats where it is put, so that only the camera moves.
     frog->character()->Owner()->Get<RigidBody>()->useGravity = false;
+    frog->ragdollController()->allowRagdoll = false;  // Nor does it topple, so high above nothing.
     camera = frog->followCamera();
     ASSERT_TRUE(camera);
     focus = camera->lookAtTransform;

@@ -64,6 +64,17 @@ TEST_F(FrogController, TheBodyTakesTheMovementThatTheAnimatorLeavesToIt) {
   EXPECT_TRUE(character->onGround);
 }
 
+TEST_F(FrogController, ACapsuleShrunkBelowItsWidthIsMeasuredFromItsBall) {
+  Walk(20);
+  // Running off a step, the air formula asks for less than nothing; the capsule is then a ball on the floor.
+  character->capsule->SetHeight(-1.2f);
+  const float radius = character->capsule->Radius();
+  const float ballBottom = character->GetBody()->Position().y + character->capsule->Center().y - radius;
+  EXPECT_NEAR(character->GetBottomY(), ballBottom, 1e-4f);
+  Walk(30);
+  EXPECT_TRUE(character->onGround) << "the ball stands on the floor";
+}
+
 TEST_F(FrogController, AFallLandsAndAJumpKeepsTheFrogDownForASecond) {
   Walk(20);
   character->GetBody()->SetPosition(character->GetBody()->Position() + Vec3(0, 2, 0));

@@ -77,7 +77,7 @@ TEST_F(FrogManager, TheRegistryIsMadeWhenTheSceneHasNone) {
 TEST_F(FrogManager, TheScanTellsAFrogByTheTagsOfItsPartsAndTheNameOfItsBumper) {
   const auto frog = AddFrog(AddPlayer(1));
   const auto body = frog->frog->Owner()->Find("character");
-  const auto limb = frog->frog->Owner()->Find("ragdoll/head");
+  const auto limb = frog->frog->Owner()->Find("ragdoll/body/**/frogBone_Head");
   const auto bumper = SceneObject::Create("CharacterBumper", frog->Owner());
   bumper->Add<zvCharacterBumper>()->frogPlayer = frog;
   const auto stray = SceneObject::Create("stray");

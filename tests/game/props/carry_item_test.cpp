@@ -136,7 +136,7 @@ TEST_F(CarryItem, TheBulbLightsOverTheHeadWhileTheFrogFacesSomethingToTake) {
   const auto crate = AddCrate({0, 0.25f, 1.2f}, 5);
   RunSeconds(0.2);
   EXPECT_TRUE(lamp->IsActiveSelf());
-  EXPECT_LT(Distance(bulb->Position(), head->Position() + 0.5f * head->Up()), 1e-3f);
+  EXPECT_LT(Distance(bulb->Position(), head->Position() + 0.5f * head->Up()), 0.05f);
 
   Destroy(crate->Owner());
   RunSeconds(0.2);

@@ -283,7 +283,8 @@ void zvFrogControllerBase::SetStandDelay(float seconds) {
 }
 
 float zvFrogControllerBase::GetBottomY() const {
-  const float height = capsule ? capsule->Height() : startCapsuleHeight;
+  // A capsule asked to be shorter than its width is a ball: its bottom is the ball's.
+  const float height = capsule ? std::max(capsule->Height(), 2 * capsule->Radius()) : startCapsuleHeight;
   const float centre = capsule ? capsule->Center().y : kStandingCentreHeight;
   const float bodyHeight = myBody ? myBody->Position().y : Owner()->Position().y;
   return bodyHeight + (startCapsuleHeight - height) * 0.5f + (centre - kStandingCentreHeight);

@@ -1,139 +1,248 @@
 #pragma once
 
-#include "game/core/not_built.h"
+#include <optional>
+
+#include "engine/animation/biped_ik.h"
+#include "engine/physics/queries.h"
+#include "game/frog/character/character_controls.h"
+#include "game/frog/ragdoll/ragdoll_limb_unit.h"
 #include "game/prelude.h"
+
+namespace engine {
+class AimIK;
+class GroundFitter;
+class LookAtIK;
+class PhysicsMaterial;
+class FixedJoint;
+}  // namespace engine
 
 namespace game {
 
+class zvCharacterAnimationFrog;
+class zvCharacterBumper;
+class zvCharacterRagdollFrog;
+class zvFartSpawner;
 class zvFrogData;
+class zvFrogHandScanner;
 class zvFrogLimbPlacer;
 class zvFrogPlacement;
-class zvFrogControllerBase;
+class zvFrogSoundPlayer;
 struct ExitStyle;
-struct zvRagdollFrogInput;
 
 namespace zvCharacterV2 {
-
-class zvRagdollLimbUnit;
 
 /// Declared in this order; other parts compare the numbers.
 ZV_ENUM(RAGDOLL_STATE, RAGDOLL = 1, ANIMATING = 0, TRANSITION = 2, PLACEMENT = 3);
 
-/// Gives an older frog its ragdoll and chooses what drives its limbs. Does nothing yet.
-// TODO(older frogs): the ragdoll itself; only what the frog reads and tells it is declared.
+/// The bend goals of the full-body solver's four limbs; any other number is the right knee.
+ZV_ENUM(zvIKBendGoal, LEFTELBOW = 0, RIGHTELBOW = 1, LEFTKNEE = 2, RIGHTKNEE = 3);
+
+/// An older frog's ragdoll: limb units that follow the animated skeleton while the frog animates, hang free while it
+/// is limp, and are bent onto a placement's limb placers while it sits.
+///
+/// The animated skeleton lies under `animationParent`; the limbs are a second skeleton of their own. The one skin that
+/// is drawn is the ragdoll's, which follows the limbs in every state.
 class zvRagdollController : public Component {
   ZV_TYPE(zvRagdollController, Component);
 
  public:
-  bool allowRagdoll = true;  ///< When false, `EnterRagdoll` does nothing.
-  bool useIK = true;
+  static constexpr float kStartSteerAbility = 5;
+  static constexpr float kMinFartInterval = 0.5f;  ///< Seconds.
+
+  bool allowRagdoll = true;                ///< When false, `EnterRagdoll` does nothing.
+  bool useIK = true;                       ///< When false, the IK pass does nothing.
+  List<Ref<zvRagdollLimbUnit>> limbUnits;  ///< Filled once at set-up, in child order.
   RAGDOLL_STATE ragdollState = RAGDOLL_STATE::ANIMATING;
+  LayerMask touchLayers;  ///< What the arm ray hits.
   Ref<zvFrogData> frogData;
+  Ref<PhysicsMaterial> limbPhysicsMaterial;  ///< When set, every collider under the controller gets it at start.
+  Ref<zvCharacterRagdollFrog> character;
+  Ref<zvFrogHandScanner> handScanner;
+  Ref<SceneObject> lookAtTarget;
+  Ref<SceneObject> animationParent;  ///< Holds the animator, the IK solvers and the frog's animation.
+  Ref<BipedIK> ik;
+  Ref<GroundFitter> grounder;
+  Ref<LookAtIK> lookAtIK;
+  Ref<AimIK> aimIK;
+  Ref<zvCharacterAnimationFrog> characterAnimation;
+  float standTime = 0;  ///< Seconds; when the current blend towards the animation began.
   Ref<zvRagdollLimbUnit> rootLimb;
   Ref<zvRagdollLimbUnit> headLimb;
-  Ref<SceneObject> eyeCenter;  ///< Between the eyes, facing where the frog looks.
-  bool hasFrogMap = false;     ///< The frog is mapped onto a placement.
+  List<Ref<zvRagdollLimbUnit>> legLimbs;
+  List<Ref<zvRagdollLimbUnit>> leftArmLimbs;
+  List<Ref<zvRagdollLimbUnit>> rightArmLimbs;
+  bool armsInUse = false;                    ///< Suppresses the look-at pass.
+  Ref<SceneObject> lastLHandTargetPosition;  ///< Moved by the hand sensors.
+  Ref<SceneObject> lastRHandTargetPosition;
+  float rHandTouchWeight = 0;
+  float lHandTouchWeight = 0;
+  float standWeight = 0;  ///< 0 to 1: from the marked limb pose to the animated bones.
+  zvRagdollFrogInput inputState;
+  float ragdollStartTime = 0;  ///< Seconds; when the frog last went limp.
+  float lastFartTime = 0;      ///< Seconds.
+  float minFartInterval = kMinFartInterval;
+  float lastWallContact = 0;  ///< Seconds.
+  Vec3 wallNormal = kZero;    ///< Of the wall last touched.
+  bool jumpContact = false;   ///< A hand touches a wall on the jump layers.
+  bool hasFrogMap = false;    ///< The frog is mapped onto a placement.
   Ref<zvFrogPlacement> frogFrame;
+  bool ignoreGameIK = false;
+  bool isCarried = false;  ///< Another frog carries it; it is not solved.
+  float steerAbility = kStartSteerAbility;
+  float frogScale = 1;
+  bool manualSolve = false;  ///< A parent controller solves it.
   List<Ref<zvRagdollController>> childrenToSolve;
   bool isDead = false;
-  float ragdollStartTime = 0;     ///< Seconds; when the frog last went limp.
-  Vec3 wallNormal = kZero;        ///< Of the wall last touched.
-  bool jumpContact = false;       ///< A hand touches a wall that the frog may push off.
-  Ref<SceneObject> lookAtTarget;  ///< The point that the head looks at.
-  float aimFactorTarget = 0;      ///< 0 or 1: where the weight of the aiming pose goes.
+  Vec3 cameraIKPosition = kZero;
+  bool hasIKPosition = false;
+  Ref<SceneObject> fartTransform;
+  Ref<SceneObject> eyeCenter;  ///< Between the eyes, facing where the frog looks.
+  Ref<SceneObject> ragdollSkin;
+  Ref<SceneObject> avatarSkin;
+  float standWeightSpeed = 0.8f;  ///< Seconds of the stand blend.
+  bool forceUpdateLimbs = true;
+  bool useFartSpawner = true;
+  Ref<zvFartSpawner> fartSpawner;
+  float headBlend = 0;
+  Vec3 leftTargetPosition = kZero;
+  Quat leftTargetRotation = kIdentity;
+  Vec3 rightTargetPosition = kZero;
+  Quat rightTargetRotation = kIdentity;
+  bool overrideRight = false;
+  bool overrideLeft = false;
+  float aimFactor = 0;
+  float aimFactorTarget = 0;
+  bool hasSounds = false;
+  Ref<zvFrogSoundPlayer> soundPlayer;
+  std::optional<RayHit> armHit;  ///< Of the last arm ray.
+
+  // Queries.
 
   bool IsRagdoll() const { return ragdollState == RAGDOLL_STATE::RAGDOLL; }
+  bool IsSubmerged() const;
   bool IsHeld() const { return hasFrogMap; }
   Ref<zvFrogPlacement> GetFrogFrame() const { return frogFrame; }
+  /// Seconds since the frog last went limp.
+  float GetRagdollTime() const;
   /// The root limb's body, or the controller's own without a root limb.
   Ref<RigidBody> GetParentBody() const;
   /// The root limb's object, or the controller's own without a root limb.
   Ref<SceneObject> GetTargetTransform() const;
+  /// The animation's animator; empty without one.
+  Ref<Animator> GetAnimator() const;
+  Ref<Animator> animator() const { return GetAnimator(); }
+  Vec3 GetWallNormal() const { return wallNormal; }
+  bool isContactingWall() const { return jumpContact; }
 
-  /// Finds its frog when that is not authored; the rest of the start does nothing yet.
+  // Life and state.
+
   void StartFrog();
-  bool IsSubmerged() {
-    LogNotBuilt("zvRagdollController.IsSubmerged");
-    return false;
-  }
-  void EnterRagdoll() { LogNotBuilt("zvRagdollController.EnterRagdoll"); }
-  /// Does nothing yet.
-  void ForceExitRagdoll() { LogNotBuilt("zvRagdollController.ForceExitRagdoll"); }
-  /// Every rigid body under the controller, in child order.
+  void SetUpLimbs();
+  void SetSoundPlayer(const Ref<zvFrogSoundPlayer>& player);
+  /// The input of a physics step while the character is limp.
+  void UpdateState(const zvRagdollFrogInput& input);
+  void EnterRagdoll();
+  /// Stands up when the body may.
+  void ExitRagdoll();
+  /// Stands up without asking.
+  void ForceExitRagdoll();
+  void KillFrog(bool immediate = false);
+  void KillMe(int killPower);
+  void LockFrogToTarget(const Ref<zvFrogPlacement>& placement, bool immediate = false);
+  void SetToFrogPlacement(const Ref<zvFrogPlacement>& placement);
+  void ReleaseHold(const ExitStyle& style);
+  void DisablePlacement() { hasFrogMap = false; }
+  /// Without an argument the blend starts now; `immediate` puts the limbs on the animation at the next solve.
+  void ResetStandTime();
+  void ResetStandTime(bool immediate);
+  void ForceKinematic();
+  void ResolveLimbs();
+  void ReverseLimbs();
+  void ForceLimbUpdate();
+  void SnapLegs();
+  void FreeLegs();
+  void SetRagdollCollisionStatus(bool status);
+  /// Ignores (false) or restores (true) the collisions between this ragdoll and the body's colliders.
+  void SetCollisionWithRagdollStatus(const Ref<RigidBody>& body, bool status);
+  /// Limb collisions as the state has them: on while limp, off otherwise.
+  void SetSimple();
+  void SetComplex();
+  void ResolveLayers();
+  void SetScale(float scale);
+  void FixTransforms();
+  void OnUpdate();
+  void SolveRagdoll();
+
+  // Forces, farts, carrying and child ragdolls.
+
+  void AddForce(const Vec3& force);
+  void SetVelocity(const Vec3& velocity);
+  void StartAddingForce(float force, float duration, const Vec3& direction);
+  void StartAddingImpactForce(float force, float duration, const Vec3& direction);
+  /// Steers the limp frog by its head.
+  void ApplyControlForce(const Vec3& force);
+  /// The position is not used.
+  void beenHit(float magnitude, const Vec3& position);
+  void OverrideSteerAbility(float ability) { steerAbility = ability; }
+  void RequestFart();
+  void TryToFart();
+  void ForceFart();
+  void CoughFart();
+  void FartSpawn();
+  bool HasFartSpawner();
+  Ref<zvFartSpawner> GetFartSpawner() const { return fartSpawner; }
+  void RequestJetPac();
+  void RequestFlyPack();
+  void RequestAddBalloon();
+  void PrepareForCarry(const Ref<zvCharacterRagdollFrog>& carrier);
+  void SetForCarry(const Ref<zvCharacterRagdollFrog>& carrier);
+  void ReleaseFromCarry(const Ref<zvCharacterRagdollFrog>& carrier);
   List<Ref<RigidBody>> GetRigidbodysForThrow() const;
+  /// Does nothing.
   void DelayCollision() {}
-  // TODO(older frogs): what the state update tells the ragdoll.
-  void UpdateState(const zvRagdollFrogInput& /*input*/) { LogNotBuilt("zvRagdollController.UpdateState"); }
-  void ExitRagdoll() { LogNotBuilt("zvRagdollController.ExitRagdoll"); }
-  void SnapLegs() { LogNotBuilt("zvRagdollController.SnapLegs"); }
-  void FreeLegs() { LogNotBuilt("zvRagdollController.FreeLegs"); }
-  void RequestFart() { LogNotBuilt("zvRagdollController.RequestFart"); }
-  void CoughFart() { LogNotBuilt("zvRagdollController.CoughFart"); }
-  void KillFrog(bool /*immediate*/) { LogNotBuilt("zvRagdollController.KillFrog"); }
-  void LockFrogToTarget(const Ref<zvFrogPlacement>& /*placement*/, bool /*immediate*/) {
-    LogNotBuilt("zvRagdollController.LockFrogToTarget");
-  }
-  void ReleaseHold(const ExitStyle& /*style*/) { LogNotBuilt("zvRagdollController.ReleaseHold"); }
-  void ResetStandTime(bool /*immediate*/) { LogNotBuilt("zvRagdollController.ResetStandTime"); }
-  void SetSimple() { LogNotBuilt("zvRagdollController.SetSimple"); }
-  void SetComplex() { LogNotBuilt("zvRagdollController.SetComplex"); }
-  void AddForce(const Vec3& /*force*/) { LogNotBuilt("zvRagdollController.AddForce"); }
-  void ApplyControlForce(const Vec3& /*force*/) { LogNotBuilt("zvRagdollController.ApplyControlForce"); }
-  /// Does nothing yet.
-  void SetVelocity(const Vec3& /*velocity*/) { LogNotBuilt("zvRagdollController.SetVelocity"); }
-  /// Does nothing yet.
-  void StartAddingForce(float /*strength*/, float /*seconds*/, const Vec3& /*direction*/) {
-    LogNotBuilt("zvRagdollController.StartAddingForce");
-  }
-  /// Does nothing yet.
-  void UnlockIK() { LogNotBuilt("zvRagdollController.UnlockIK"); }
-  /// Does nothing yet.
-  void SetUpLimbs() { LogNotBuilt("zvRagdollController.SetUpLimbs"); }
-  void ForceFart() { LogNotBuilt("zvRagdollController.ForceFart"); }
-  /// Ignores (false) or restores (true) collisions between the limbs and `body`.
-  // TODO(older frogs): the limbs' colliders.
-  void SetCollisionWithRagdollStatus(const Ref<RigidBody>& /*body*/, bool /*status*/) {
-    LogNotBuilt("zvRagdollController.SetCollisionWithRagdollStatus");
-  }
-  /// Puts `body` where the placer's pose meets the limb that it names, and joins them with a new fixed joint.
-  // TODO(older frogs): the limbs to attach to.
-  void AttachToLimb(const Ref<RigidBody>& /*body*/, const Ref<zvFrogLimbPlacer>& /*placer*/) {
-    LogNotBuilt("zvRagdollController.AttachToLimb");
-  }
-  void AddChildRagdoll(const Ref<zvRagdollController>& /*child*/) {
-    LogNotBuilt("zvRagdollController.AddChildRagdoll");
-  }
-  void RemoveChildRagdoll(const Ref<zvRagdollController>& /*child*/) {
-    LogNotBuilt("zvRagdollController.RemoveChildRagdoll");
-  }
-};
+  void SetMinMass();
+  void SetNormalMass();
+  void MoveToPosition(const Vec3& position);
+  /// The limb of the placer's bone, or the root limb when none has it.
+  Ref<zvRagdollLimbUnit> GetLimb(const Ref<zvFrogLimbPlacer>& placer) const;
+  Ref<FixedJoint> AttachToLimb(const Ref<RigidBody>& body, const Ref<zvFrogLimbPlacer>& placer);
+  void PlaceOnLimb(const Ref<RigidBody>& body, const Ref<zvFrogLimbPlacer>& placer);
+  void AddChildRagdoll(const Ref<zvRagdollController>& child);
+  void RemoveChildRagdoll(const Ref<zvRagdollController>& child);
+  void SetManualSolve(bool solve) { manualSolve = solve; }
+  bool GetManualSolve() const { return manualSolve; }
 
-/// One limb of an older frog's ragdoll. Does nothing yet.
-// TODO(older frogs): the limb itself.
-class zvRagdollLimbUnit : public Component {
-  ZV_TYPE(zvRagdollLimbUnit, Component);
+  // The IK passes.
 
- public:
-  Ref<zvRagdollController> controller;
+  void UpdateIK();
+  void ResolveLookAtIK();
+  void CheckOverRide();
+  void ResolveHandsIK();
+  void MapToFrogPlacement();
+  void UnlockIK();
+  void MapEffectorByType(EffectorKind kind, const Ref<SceneObject>& transform, float weight);
+  void UnlockFullBodyEffector(EffectorKind kind);
+  void MapBendGoalByType(zvIKBendGoal goal, const Ref<SceneObject>& transform, float weight);
+  void ReleaseBendGoal(zvIKBendGoal goal);
+  /// The flag is not used.
+  void LookAt(const Vec3& position, bool focus);
+  void UpdateFullBodyIK();
+  void ResolveAimIK();
+  void ResolveBumperIK(const Ref<zvCharacterBumper>& bumper);
+  void AimFactorTarget(float target) { aimFactorTarget = target; }
 
-  // TODO(older frogs): the limb's buoyancy.
-  bool IsSubmerged() {
-    LogNotBuilt("zvRagdollLimbUnit.IsSubmerged");
-    return false;
-  }
+ protected:
+  void Frame() override;
+  void PhysicsStep() override;
+  void LateFrame() override;
 
-  /// Lets go of what the limb's fixed joint holds.
-  // TODO(older frogs): the limb's fixed joint.
-  void ReleaseBody() { LogNotBuilt("zvRagdollLimbUnit.ReleaseBody"); }
-
-  /// The controller's frog.
-  Ref<zvFrogData> GetFrogData() const { return controller ? controller->frogData : nullptr; }
-  Ref<RigidBody> GetParentBody() const { return controller ? controller->GetParentBody() : nullptr; }
-  /// Frees the limb's ragdoll from being carried by `character`.
-  // TODO(older frogs): the carrying of a ragdoll.
-  void ReleaseFromCarry(const Ref<zvFrogControllerBase>& /*character*/) {
-    LogNotBuilt("zvRagdollLimbUnit.ReleaseFromCarry");
-  }
+ private:
+  Routine ForceExitRagdollProcess();
+  Routine ProcessKillFrog(bool immediate);
+  /// Every object under the controller on one layer moves to the other.
+  void MoveLayer(std::string_view from, std::string_view to, std::string_view except = {});
+  bool IsNPC() const;
+  int PlayerNumber() const;
 };
 
 }  // namespace zvCharacterV2

@@ -1,0 +1,7 @@
+#include "game/environment/effects/fart_spawner.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvFartSpawner, "") {}
+
+}  // namespace game
