@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/frog/character/character_bumper.h"
+#include "game/frog/character/frog_controller.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "play/older_frog_room.h"
 
@@ -8,14 +10,60 @@ namespace game {
 /// A frog out of bed in the Balance Room, which walks up to the room's carried things and tools and takes them.
 class OlderFrogCarries : public OlderFrogInTheRoom {
  protected:
+  /// Stand, pressed until the frog is on its feet again; whether it is.
+  bool StandUp() {
+    for (int i = 0; i < 6 && frog->GetMovementState() != zvFrogMovementState::WALKING; ++i) {
+      if (i > 0) {
+        // Where it cannot stand, the stick drags it on a little.
+        pad.PushLeftStick({0, 1});
+        RunSeconds(0.3);
+        pad.PushLeftStick({0, 0});
+      }
+      Press(pad, Control::Action2);
+      RunSeconds(1.1);
+    }
+    return frog->GetMovementState() == zvFrogMovementState::WALKING;
+  }
+
+  /// Gets a frog that lies limp, as it does out of bed, onto its feet: the stick drags it onto the floor on the way to
+  /// `point`, where it stands.
+  bool GetUpTowards(const Vec3& point) {
+    if (frog->GetMovementState() == zvFrogMovementState::RAGDOLL) {
+      pad.PushLeftStick(StickFor(point - Where()));
+      RunSeconds(0.6);
+      pad.PushLeftStick({0, 0});
+    }
+    return StandUp();
+  }
+
   /// Walks up to the thing of that name, stopping `reach` metres short of it on the way from where the frog stands,
   /// and turns to it.
   void WalkUpTo(const Ref<SceneObject>& thing, float reach = 1.1f) {
     ASSERT_TRUE(thing);
     const Vec3 at = thing->Position();
+    ASSERT_TRUE(GetUpTowards(at));
     const Vec3 approach = Heading(at - Where());
     ASSERT_TRUE(WalkTo(at - approach * reach, 0.35f)) << "to the " << thing->Name();
     Face(at);
+  }
+
+  /// Whether the frog holds the thing.
+  static bool Held(const Ref<SceneObject>& thing) {
+    const auto item = thing ? thing->Get<zvFrogCarriedItem>() : nullptr;
+    return item && item->IsHeld();
+  }
+
+  /// Walks up to the thing and presses Collect; whether the frog holds it then.
+  bool Take(const Ref<SceneObject>& thing) {
+    WalkUpTo(thing);
+    Press(pad, Control::Action4);
+    RunSeconds(0.3);
+    return Held(thing);
+  }
+
+  /// How far above the frog's bumper the thing rides, in metres.
+  float AboveBumper(const Ref<SceneObject>& thing) const {
+    return thing->Position().y - frog->character()->GetBumper()->Owner()->Position().y;
   }
 
   /// Walks up to the tool of that name and takes it with Collect; answers the tool.
@@ -23,6 +71,7 @@ class OlderFrogCarries : public OlderFrogInTheRoom {
     const auto tool = Find(name);
     EXPECT_TRUE(tool) << name;
     if (!tool) return nullptr;
+    EXPECT_TRUE(GetUpTowards(tool->Position()));
     // The table's tools lie in a row along x; the frog comes from the north, facing south.
     EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 1.2f), 0.4f)) << "to the " << name;
     Face(tool->Position());
