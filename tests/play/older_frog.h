@@ -27,8 +27,11 @@ class OlderFrogPlay : public Play {
  protected:
   void Enter() {
     EnterScene("balanceRoom");
+    Stage();
     RunSeconds(1.5);
   }
+  /// Sets out what the test needs in the room, before anyone joins.
+  virtual void Stage() {}
 
   /// Enters the room, joins and gets up by the keys.
   void WakeByKeys() {

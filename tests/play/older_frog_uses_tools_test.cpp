@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 TEST_F(OlderFrogCarries, StrafeAimsAToolWithBothHands) {
+  WakeByTheTools();
   const auto canister = TakeTool("gas canister");
   ASSERT_TRUE(canister);
   const auto ragdoll = frog->ragdollController();
@@ -20,23 +21,24 @@ TEST_F(OlderFrogCarries, StrafeAimsAToolWithBothHands) {
   ASSERT_TRUE(ragdoll && exo);
   EXPECT_EQ(ragdoll->aimFactorTarget, 0) << "held, not aimed";
 
-  pad.Down(Control::LeftBumper);
+  pad->Down(Control::LeftBumper);
   RunSeconds(1);
   EXPECT_EQ(ragdoll->aimFactorTarget, 1) << "aimed while strafing";
   ASSERT_TRUE(exo->aimPosition);
   EXPECT_LT(Distance(canister->Position(), exo->aimPosition->Position()), 0.3f) << "at the aim point";
   Picture("tools_strafe_aims");
-  pad.Up(Control::LeftBumper);
+  pad->Up(Control::LeftBumper);
   RunSeconds(2.5);
   EXPECT_EQ(ragdoll->aimFactorTarget, 0) << "back in the hold position";
 }
 
 TEST_F(OlderFrogCarries, ShootLetsTheCanisterGoOffAndDragTheFrogOffLimp) {
+  WakeByTheTools();
   const auto canister = TakeTool("gas canister");
   ASSERT_TRUE(canister);
   RunSeconds(5);  // the canister's interval
   const Vec3 from = Where();
-  Press(pad, Control::RightTrigger);
+  Press(*pad, Control::RightTrigger);
   RunSeconds(0.5);
   EXPECT_EQ(frog->GetMovementState(), zvFrogMovementState::RAGDOLL) << "limp";
   RunSeconds(1.5);
@@ -47,13 +49,14 @@ TEST_F(OlderFrogCarries, ShootLetsTheCanisterGoOffAndDragTheFrogOffLimp) {
 }
 
 TEST_F(OlderFrogCarries, ThePowerUpSpeedsTheFrogUpFor5Seconds) {
+  WakeByTheTools();
   const auto powerUp = TakeTool("power-up");
   ASSERT_TRUE(powerUp);
   const float before = RunSpeed(kForward, 1.5);
   ASSERT_GT(before, 1);
-  pad.Down(Control::RightTrigger);
+  pad->Down(Control::RightTrigger);
   RunFrames(2);
-  pad.Up(Control::RightTrigger);
+  pad->Up(Control::RightTrigger);
   const float usedAt = Clock::Now();
   EXPECT_EQ(frog->characterAnimation()->standStyle, 20) << "expression 20";
   RunSeconds(2);
@@ -66,6 +69,7 @@ TEST_F(OlderFrogCarries, ThePowerUpSpeedsTheFrogUpFor5Seconds) {
 }
 
 TEST_F(OlderFrogCarries, TheRadioChangesTheSongAtMostOnceASecond) {
+  WakeByTheTools();
   const auto radio = TakeTool("radio");
   ASSERT_TRUE(radio);
   const auto music = zvMusicChannelManager::GetInstance();
@@ -75,14 +79,14 @@ TEST_F(OlderFrogCarries, TheRadioChangesTheSongAtMostOnceASecond) {
   const auto& pool = music->musicChannels[channel];
   List<float> changes;
   int track = pool.currentAudioTrack;
-  pad.Down(Control::RightTrigger);
+  pad->Down(Control::RightTrigger);
   const double until = Clock::Now() + 3.5;
   while (Clock::Now() < until) {
     RunFrames(1);
     if (pool.currentAudioTrack != track) changes.Add(Clock::Now());
     track = pool.currentAudioTrack;
   }
-  pad.Up(Control::RightTrigger);
+  pad->Up(Control::RightTrigger);
   EXPECT_GE(changes.Count(), 3);
   EXPECT_LE(changes.Count(), 4);
   for (int i = 1; i < changes.Count(); ++i) EXPECT_GE(changes[i] - changes[i - 1], 1) << "change " << i;

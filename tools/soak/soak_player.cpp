@@ -10,9 +10,16 @@
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/frog/player/frog_data.h"
+#include "game/frog/player/frog_manager.h"
+#include "game/frog/player/frog_placement.h"
+#include "game/frog/player/frog_starter.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
+#include "game/props/carried/frog_carried_item.h"
+#include "game/props/carried/item_placement.h"
+#include "game/props/carried/switch_pad.h"
 #include "game/props/prop_item.h"
 #include "game/ui/ui_display.h"
 #include "game/vehicles/car/vehicle_controller.h"
@@ -68,6 +75,27 @@ constexpr float kReach = 1.3f;
 constexpr float kSight = 40;
 
 bool InTown() { return game::zvSceneNavigator::IsVoverizShire(); }
+/// A room that the travel page leads to, whose players are older frogs.
+bool InRoom() { return static_cast<bool>(FindInScenes<game::zvFrogStarter>()); }
+
+/// The older frog that the player drives, alive or dead, or none.
+Ref<game::zvFrogData> OlderFrogOf(const Ref<zvPlayer>& player) {
+  const auto registry = FindInScenes<game::zvDepreciated::zvFrogManager>(Inactive::Include);
+  if (!registry) return nullptr;
+  for (const auto* list : {&registry->playerFrogs, &registry->deadPlayers}) {
+    for (const Ref<game::zvFrogData>& frog : *list) {
+      if (frog && frog->player == player) return frog;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<Ref<SceneObject>> OwnersOf() {
+  std::vector<Ref<SceneObject>> owners;
+  for (const auto& component : FindAllInScenes<T>()) owners.push_back(component->Owner());
+  return owners;
+}
 
 List<Ref<zvPlayer>> Players() {
   return game::zvPlayerManagement::IsFound() ? game::zvPlayerManagement::Instance()->players : List<Ref<zvPlayer>>{};
@@ -105,6 +133,24 @@ bool CarriesAGun(const Ref<zvAvatar>& frog) {
 
 Vec3 Where(const Ref<zvAvatar>& frog) { return frog->controllerManager()->GetCorePosition(); }
 
+/// Where the avatar is while it walks on its own feet.
+std::function<std::optional<Vec3>()> WalkingAvatar(const Ref<zvAvatar>& frog) {
+  return [frog]() -> std::optional<Vec3> {
+    if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
+    return Where(frog);
+  };
+}
+
+/// Where the older frog is while it walks free.
+std::function<std::optional<Vec3>()> WalkingOlderFrog(const Ref<game::zvFrogData>& frog) {
+  return [frog]() -> std::optional<Vec3> {
+    if (!frog || frog->isKilled || frog->IsLocked() || frog->GetMovementState() != game::zvFrogMovementState::WALKING) {
+      return std::nullopt;
+    }
+    return frog->GetLocation();
+  };
+}
+
 }  // namespace
 
 void SoakPlayer::Begin() {
@@ -119,6 +165,7 @@ void SoakPlayer::End() {
 
 void SoakPlayer::Act() {
   if (_hands.Tick()) return;
+  if (InRoom()) return PlanRoom();
   if (!InTown()) return PlanMenus();
   // With several players, it plays as any of those whose hands are still on the game. The universal player, who
   // hears every pad, is told of every pad that goes, but keeps the keys and the screen.
@@ -199,7 +246,7 @@ void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
       _hands.ThenWait(0.1);
     }
   };
-  switch (_traveller ? 2 : _hands.Pick({4, 3, 2, 3, 2})) {
+  switch (_traveller ? 2 : _hands.Pick({4, 3, InRoom() ? 0.0 : 2.0, 3, 2, InRoom() ? 6.0 : 2.0})) {
     case 0:  // Wanders over the pages.
       for (int step = _hands.Number(2, 8); step > 0; --step) {
         static constexpr Gesture kPhoneKeys[] = {kUp, kDown, kDown, kLeft, kRight, kSubmit, kCancel};
@@ -219,12 +266,20 @@ void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
       _hands.ThenWait(0.5);
       steps(kSubmit, 1);
       break;
-    default:  // From the stuck page: unstick, respawn or give up.
+    case 3:  // From the stuck page: unstick, respawn or give up.
       steps(kRight, 1);
       steps(kSubmit, 1);
       _hands.ThenWait(0.4);
       steps(kDown, _hands.Number(0, 2));
       steps(kSubmit, 1);
+      break;
+    case 4:  // Looks about the home page, and goes back to the game.
+      steps(kRight, _hands.Number(0, 2));
+      steps(kUp, _hands.Number(0, 2));
+      steps(kCancel, 1);
+      break;
+    default:  // Travels: from the town to the room, the second place on its list, and back by the room's first.
+      Travel(InRoom() ? 0 : 1);
       break;
   }
   _hands.ThenWait(_hands.Uniform(0.3, 1));
@@ -279,14 +334,15 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   }
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
-  switch (_hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3})) {
+  switch (
+      _hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3, 6})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
       for (const auto& prop : FindAllInScenes<game::zvPropItem>()) {
         if (!carries || !frog->propManager()->carriedItems().Contains(prop)) props.push_back(prop->Owner());
       }
-      GoTo(player, frog, props, kCollect);
+      GoTo(player, WalkingAvatar(frog), props, kCollect);
       break;
     }
     case 2: {
@@ -294,13 +350,13 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       for (const auto& gun : FindAllInScenes<game::zvGunSystem>()) {
         if (const auto prop = gun->GetInParents<game::zvPropItem>()) guns.push_back(prop->Owner());
       }
-      GoTo(player, frog, guns, kCollect);
+      GoTo(player, WalkingAvatar(frog), guns, kCollect);
       break;
     }
     case 3: {
       std::vector<Ref<SceneObject>> cars;
       for (const auto& car : FindAllInScenes<game::VehicleController>()) cars.push_back(car->Owner());
-      GoTo(player, frog, cars, std::nullopt);
+      GoTo(player, WalkingAvatar(frog), cars, std::nullopt);
       break;
     }
     case 4: _hands.Press(_hand, kThrow, _hands.Uniform(0.1, 1)); break;
@@ -310,6 +366,74 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 8: OpenPhone(); break;
     case 9: UnplugOrPlug(); break;
     case 10: _hands.Press(_hand, kAttack); break;
+    case 11: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
+    default:  // Off to the room by the phone's travel page.
+      OpenPhone();
+      Travel(1);
+      _hands.ThenWait(1);
+      break;
+  }
+}
+
+void SoakPlayer::PlanRoom() {
+  std::vector<Ref<zvPlayer>> playing;
+  for (const Ref<zvPlayer>& someone : Players()) {
+    if (!someone || !OlderFrogOf(someone)) continue;
+    if (!someone->disconnected || game::zvPlayerManagement::IsUniversalPlayer(someone)) playing.push_back(someone);
+  }
+  if (playing.empty()) return PlanJoining();
+  const Ref<zvPlayer> player = playing[_hands.Number(0, static_cast<int>(playing.size()) - 1)];
+  if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
+  PlanOlderFrog(player, OlderFrogOf(player));
+}
+
+void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
+  _hand = HandOf(player);
+  if (frog->isKilled) {
+    // Jump brings it back once it has been dead a while.
+    if (_hands.Chance(0.5)) _hands.Press(_hand, kJump);
+    _hands.ThenWait(_hands.Uniform(0.5, 2));
+    return;
+  }
+  if (frog->IsLocked()) {
+    const auto placement = frog->GetPlayerPlacement();
+    const bool inBed = placement && placement == frog->startPlacement;
+    // Out of bed at once, mostly; a seat or a pad is left with Collect, or by waiting.
+    switch (inBed ? 1 : _hands.Pick({3, 1, 3})) {
+      case 0: break;
+      case 1: _hands.Press(_hand, kJump); break;
+      default: _hands.Press(_hand, kCollect); break;
+    }
+    _hands.ThenWait(_hands.Uniform(0.5, 2));
+    return;
+  }
+  if (frog->GetMovementState() == game::zvFrogMovementState::RAGDOLL) {
+    if (_hands.Chance(0.4)) Walk();  // The stick drags it.
+    _hands.Press(_hand, kStand);
+    _hands.ThenWait(_hands.Uniform(0.3, 1.5));
+    return;
+  }
+  const bool carries = frog->IsHoldingSomething();
+  const bool onePlayer = Players().Count() < 2;
+  std::vector<Ref<SceneObject>> seats = OwnersOf<game::zvInteraction::zvFrogTriggerPlacement>();
+  for (const auto& placement : FindAllInScenes<game::zvFrogPlacement>()) {
+    if (!placement->Owner()->GetInParents<game::zvFrogStarter>()) seats.push_back(placement->Owner());
+  }
+  switch (_hands.Pick({20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3})) {
+    case 0: Walk(); break;
+    case 1: GoTo(player, WalkingOlderFrog(frog), seats, std::nullopt); break;
+    case 2: GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvFrogCarriedItem>(), kCollect); break;
+    case 3:
+      GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvInteraction::zvSwitchPadDetection>(), std::nullopt);
+      break;
+    case 4: _hands.Press(_hand, _hands.Chance(0.5) ? kThrow : kCollect); break;
+    case 5: Fall(); break;
+    case 6: _hands.Press(_hand, kAttack); break;
+    case 7: OpenPhone(); break;
+    case 8:  // A second player picks up the other pad and joins.
+      _hands.Press(_hand == Hand::SecondPad ? Hand::FirstPad : Hand::SecondPad, kJump);
+      break;
+    case 9: UnplugOrPlug(); break;
     default: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
   }
 }
@@ -335,13 +459,14 @@ void SoakPlayer::Walk() {
   _hands.ThenWait(_hands.Uniform(0.1, 0.6));
 }
 
-void SoakPlayer::GoTo(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, std::vector<Ref<SceneObject>> things,
-                      std::optional<Gesture> then) {
-  const Vec3 from = Where(frog);
+void SoakPlayer::GoTo(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                      std::vector<Ref<SceneObject>> things, std::optional<Gesture> then) {
+  const std::optional<Vec3> from = where();
+  if (!from) return;
   Ref<SceneObject> nearest;
   float best = kSight;
   for (const Ref<SceneObject>& thing : things) {
-    const float distance = Distance(thing->Position(), from);
+    const float distance = thing ? Distance(thing->Position(), *from) : kSight;
     if (distance < best) {
       best = distance;
       nearest = thing;
@@ -349,11 +474,11 @@ void SoakPlayer::GoTo(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, st
   }
   if (!nearest) return Walk();
   const Hand hand = _hand;
-  _hands.Then([this, hand, player, frog, nearest, frames = static_cast<int>(_hands.Uniform(4, 12) * 60)]() mutable {
-    if (!nearest || !frog || !player || frog->isLimp() || frog->isSeated() || --frames <= 0) return false;
-    const Vec3 at = Where(frog);
-    if (Distance(nearest->Position(), at) < kReach) return false;
-    _hands.Push(hand, StickToward(player, at, nearest->Position()));
+  _hands.Then([this, hand, player, where, nearest, frames = static_cast<int>(_hands.Uniform(4, 12) * 60)]() mutable {
+    const std::optional<Vec3> at = player ? where() : std::nullopt;
+    if (!nearest || !at || --frames <= 0) return false;
+    if (Distance(nearest->Position(), *at) < kReach) return false;
+    _hands.Push(hand, StickToward(player, *at, nearest->Position()));
     return true;
   });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
@@ -389,6 +514,20 @@ void SoakPlayer::Shoot() {
     _hands.ThenWait(_hands.Uniform(0.1, 0.5));
   }
   if (aims) _hands.Release(hand, kStrafe);
+}
+
+void SoakPlayer::Travel(int row) {
+  // The travel page is the third icon of the home page's dock.
+  for (const Gesture& step : {kRight, kRight, kSubmit}) {
+    _hands.Press(_hand, step);
+    _hands.ThenWait(0.15);
+  }
+  _hands.ThenWait(0.4);
+  for (int step = 0; step < row; ++step) {
+    _hands.Press(_hand, kDown);
+    _hands.ThenWait(0.15);
+  }
+  _hands.Press(_hand, kSubmit);
 }
 
 void SoakPlayer::OpenPhone() {

@@ -5,6 +5,7 @@
 
 namespace game {
 class zvAvatar;
+class zvFrogData;
 class zvPlayer;
 }  // namespace game
 
@@ -34,14 +35,20 @@ class SoakPlayer {
   void PlanPhone(const Ref<game::zvPlayer>& player);
   void PlanDriving(const Ref<game::zvPlayer>& player);
   void PlanOnFoot(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// In a room, where the players are older frogs.
+  void PlanRoom();
+  void PlanOlderFrog(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
 
   void Walk();
-  /// Walks to the nearest of those things, and presses `then` when it is there.
-  void GoTo(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog, std::vector<Ref<SceneObject>> things,
-            std::optional<Gesture> then);
+  /// Walks to the nearest of those things, and presses `then` when it is there. `where` tells where the frog is, and
+  /// nothing once it can walk no more.
+  void GoTo(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+            std::vector<Ref<SceneObject>> things, std::optional<Gesture> then);
   void Fall();
   void Shoot();
   void OpenPhone();
+  /// From the phone's home page to the travel page, and the place in that row of its list.
+  void Travel(int row);
   void UnplugOrPlug();
 
   /// A hand that can play now, with the given weights for the keys, each pad and the fingers.

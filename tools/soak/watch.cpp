@@ -7,9 +7,14 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/frog/player/frog_data.h"
+#include "game/frog/player/frog_manager.h"
+#include "game/frog/player/frog_placement.h"
+#include "game/frog/player/frog_starter.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
+#include "game/props/carried/switch_pad.h"
 #include "game/props/prop_item.h"
 #include "game/ui/ui_display.h"
 #include "game/weapons/guns/gun_system.h"
@@ -22,12 +27,35 @@ constexpr int kFramesPerSecond = 60;
 /// A frog that has gone this far has got somewhere.
 constexpr float kProgress = 2;
 
-constexpr std::string_view kNames[] = {
-    "reached the town", "picked a frog", "fell",         "carried", "shot", "drove", "used the phone", "died",
-    "unplugged a pad",  "left the town", "quit the game"};
+constexpr std::string_view kNames[] = {"reached the town",
+                                       "reached the room",
+                                       "picked a frog",
+                                       "fell",
+                                       "carried",
+                                       "shot",
+                                       "drove",
+                                       "sat",
+                                       "pressed a pad",
+                                       "used the phone",
+                                       "died",
+                                       "unplugged a pad",
+                                       "left the town",
+                                       "quit the game"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 bool IsFinite(const Vec3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
+
+/// The older frog that the player drives, alive or dead, or none.
+Ref<game::zvFrogData> OlderFrogOf(const Ref<game::zvPlayer>& player) {
+  const auto registry = FindInScenes<game::zvDepreciated::zvFrogManager>(Inactive::Include);
+  if (!registry) return nullptr;
+  for (const auto* list : {&registry->playerFrogs, &registry->deadPlayers}) {
+    for (const Ref<game::zvFrogData>& frog : *list) {
+      if (frog && frog->player == player) return frog;
+    }
+  }
+  return nullptr;
+}
 
 /// Who plays, and with what.
 std::string Players() {
@@ -84,13 +112,16 @@ std::optional<std::string> Watch::Look() {
     const bool wasInTown = game::zvSceneNavigator::IsVoveriz(_scene);
     const bool inTown = game::zvSceneNavigator::IsVoveriz(scene);
     if (inTown && !wasInTown) Count(Activity::Town);
+    if (FindInScenes<game::zvFrogStarter>()) Count(Activity::Room);
     if (wasInTown && !inTown) Count(Activity::Leave);
     _scene = scene;
     _players.clear();
+    _pads.clear();
     _anyFrog = false;
     Progressed();
   }
   if (auto failure = LookAtPlayers()) return failure;
+  LookAtPads();
   Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
   if (_anyFrog) situation = _situation;
   ++_frameCounts[static_cast<size_t>(situation)];
@@ -118,59 +149,94 @@ std::optional<std::string> Watch::LookAtPlayers() {
   for (const Ref<game::zvPlayer>& player : game::zvPlayerManagement::Instance()->players) {
     if (!player) continue;
     Seen& seen = _players[player->identity];
-    const Ref<game::zvAvatar> frog = player->avatar;
-    if (!frog || !frog->controllerManager()) {
+    const bool phone = game::zvUIDisplay::IsPhoneOpen(player);
+    Vec3 at;
+    std::string state;
+    Seen now;
+    if (const Ref<game::zvAvatar> frog = player->avatar; frog && frog->controllerManager()) {
+      at = frog->controllerManager()->GetCorePosition();
+      state = frog->controllerManager()->activeControllerName;
+      const auto props = frog->propManager();
+      now = {.limp = frog->isLimp(),
+             .dead = frog->isDead(),
+             .seated = frog->isSeated(),
+             .phone = phone,
+             .carries = props && !props->carriedItems().IsEmpty(),
+             .lastShot = seen.lastShot};
+      if (now.carries) {
+        for (const auto& item : props->carriedItems()) {
+          const auto gun = item ? item->GetInChildren<game::zvGunSystem>() : nullptr;
+          if (gun && gun->lastShot > now.lastShot) now.lastShot = gun->lastShot;
+        }
+      }
+    } else if (const Ref<game::zvFrogData> older = OlderFrogOf(player)) {
+      at = older->GetLocation();
+      state = EnumName(older->GetMovementState());
+      const bool locked = older->IsLocked();
+      const auto placement = older->GetPlayerPlacement();
+      now = {.limp = older->GetMovementState() == game::zvFrogMovementState::RAGDOLL,
+             .dead = older->isKilled,
+             .sits = locked && placement && placement != older->startPlacement,
+             .phone = phone,
+             .carries = older->IsHoldingSomething(),
+             .lastShot = seen.lastShot};
+    } else {
       seen = {};
       continue;
     }
-    const Vec3 at = frog->controllerManager()->GetCorePosition();
-    const std::string& controller = frog->controllerManager()->activeControllerName;
-    if (!IsFinite(at)) return fmt::format("player {}'s frog is at no number, as {}", player->identity, controller);
-    if (at.y < kUnderTheWorld) {
-      return fmt::format("player {}'s frog is under the world, at ({:.1f}, {:.1f}, {:.1f}) as {}", player->identity,
-                         at.x, at.y, at.z, controller);
-    }
+    if (auto failure = LookAtFrog(player->identity, seen, at, state, now)) return failure;
     // Someone who plays on with any frog has a way on.
     anyFrog = true;
-    if (!seen.anchor) Count(Activity::Join);
-    if (!seen.anchor || Distance(*seen.anchor, at) > kProgress) {
-      seen.anchor = at;
-      Progressed();
-    }
-    frogs += fmt::format("player {}'s frog as {} near ({:.1f}, {:.1f}, {:.1f}){}\n", player->identity, controller,
-                         seen.anchor->x, seen.anchor->y, seen.anchor->z,
-                         game::zvUIDisplay::IsPhoneOpen(player) ? ", the phone open" : "");
-    const bool limp = frog->isLimp();
-    const bool dead = frog->isDead();
-    const bool seated = frog->isSeated();
-    const bool phone = game::zvUIDisplay::IsPhoneOpen(player);
-    const auto props = frog->propManager();
-    const bool carries = props && !props->carriedItems().IsEmpty();
-    float lastShot = seen.lastShot;
-    if (carries) {
-      for (const auto& item : props->carriedItems()) {
-        const auto gun = item ? item->GetInChildren<game::zvGunSystem>() : nullptr;
-        if (gun && gun->lastShot > lastShot) lastShot = gun->lastShot;
-      }
-    }
-    if (limp && !seen.limp && !dead) Count(Activity::Fall);
-    if (dead && !seen.dead) Count(Activity::Death);
-    if (seated && !seen.seated) Count(Activity::Drive);
-    if (phone && !seen.phone) Count(Activity::Phone);
-    if (carries && !seen.carries) Count(Activity::Carry);
-    if (lastShot > seen.lastShot && seen.lastShot >= 0) Count(Activity::Shot);
-    seen = {limp, dead, seated, phone, carries, lastShot, seen.anchor};
+    frogs += fmt::format("player {}'s frog as {} near ({:.1f}, {:.1f}, {:.1f}){}\n", player->identity, state,
+                         seen.anchor->x, seen.anchor->y, seen.anchor->z, phone ? ", the phone open" : "");
     if (!situated) {
       situated = true;
-      _situation = phone          ? Situation::Phone
-                   : seated       ? Situation::Seated
-                   : limp || dead ? Situation::Limp
-                                  : Situation::OnFoot;
+      _situation = now.phone                ? Situation::Phone
+                   : now.seated || now.sits ? Situation::Seated
+                   : now.limp || now.dead   ? Situation::Limp
+                                            : Situation::OnFoot;
     }
   }
   _anyFrog = anyFrog;
   _frogs = std::move(frogs);
   return std::nullopt;
+}
+
+std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3& at, const std::string& state,
+                                             Seen now) {
+  if (!IsFinite(at)) return fmt::format("player {}'s frog is at no number, as {}", player, state);
+  if (at.y < kUnderTheWorld) {
+    return fmt::format("player {}'s frog is under the world, at ({:.1f}, {:.1f}, {:.1f}) as {}", player, at.x, at.y,
+                       at.z, state);
+  }
+  if (!seen.anchor) Count(Activity::Join);
+  now.anchor = seen.anchor;
+  if (!now.anchor || Distance(*now.anchor, at) > kProgress) {
+    now.anchor = at;
+    Progressed();
+  }
+  if (now.limp && !seen.limp && !now.dead) Count(Activity::Fall);
+  if (now.dead && !seen.dead) Count(Activity::Death);
+  if (now.seated && !seen.seated) Count(Activity::Drive);
+  if (now.sits && !seen.sits) Count(Activity::Sit);
+  if (now.phone && !seen.phone) Count(Activity::Phone);
+  if (now.carries && !seen.carries) Count(Activity::Carry);
+  if (now.lastShot > seen.lastShot && seen.lastShot >= 0) Count(Activity::Shot);
+  seen = now;
+  return std::nullopt;
+}
+
+void Watch::LookAtPads() {
+  // The pads of a scene are there once it has loaded; a scene without any is looked at again once a second.
+  if (_pads.empty() && _frames % kFramesPerSecond == 0) {
+    for (const auto& pad : FindAllInScenes<game::zvInteraction::zvSwitchPadDetection>())
+      _pads.emplace_back(pad, pad->switchActivated);
+  }
+  for (auto& [pad, down] : _pads) {
+    if (!pad) continue;
+    if (pad->switchActivated && !down) Count(Activity::Pad);
+    down = pad->switchActivated;
+  }
 }
 
 }  // namespace soak

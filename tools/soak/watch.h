@@ -5,15 +5,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/object/ref.h"
+
+namespace game {
+namespace zvInteraction {
+class zvSwitchPadDetection;
+}  // namespace zvInteraction
+}  // namespace game
 
 namespace soak {
 
 using namespace engine;
 
 /// What the soak counts. Each is counted as it begins.
-enum class Activity { Town, Join, Fall, Carry, Shot, Drive, Phone, Death, Unplug, Leave, Quit, kCount };
+enum class Activity { Town, Room, Join, Fall, Carry, Shot, Drive, Sit, Pad, Phone, Death, Unplug, Leave, Quit, kCount };
 
 /// Watches the game from outside, frame by frame: counts what the players did, and tells what went wrong.
 class Watch {
@@ -38,6 +47,7 @@ class Watch {
     bool limp = false;
     bool dead = false;
     bool seated = false;
+    bool sits = false;  ///< An older frog held by a seat or a pad, not by its bed.
     bool phone = false;
     bool carries = false;
     float lastShot = -1;
@@ -45,6 +55,9 @@ class Watch {
   };
 
   std::optional<std::string> LookAtPlayers();
+  /// One player's frog, of either kind, as it is now.
+  std::optional<std::string> LookAtFrog(int player, Seen& seen, const Vec3& at, const std::string& state, Seen now);
+  void LookAtPads();
   void Progressed();
 
   /// Where the time went: away from the town, in it without a frog, on foot, limp, seated, and at the phone.
@@ -53,6 +66,7 @@ class Watch {
   std::array<int, static_cast<size_t>(Activity::kCount)> _counts{};
   std::array<long long, static_cast<size_t>(Situation::kCount)> _frameCounts{};
   std::map<int, Seen> _players;
+  std::vector<std::pair<Ref<game::zvInteraction::zvSwitchPadDetection>, bool>> _pads;  ///< And whether each was down.
   std::string _scene;
   std::string _screen;  ///< What the screen said at the last look.
   bool _anyFrog = false;

@@ -65,12 +65,12 @@ def flare():
 @asset
 def switch_pad():
     """A square plate, 1.2 m across, its top at the origin."""
-    return box(1.2, 0.12, 1.2, "yellow", bevel=0.02).at(y=-0.12) + box(0.8, 0.01, 0.8, "orange").at(y=-0.005)
+    return box(1.2, 0.12, 1.2, "yellow", bevel=0.02).at(y=-0.06) + box(0.8, 0.01, 0.8, "orange").at(y=0.002)
 
 
 @asset
 def switch_base():
-    """The frame that a pad sinks into, its rim at 0.14 m."""
-    rim = box(1.5, 0.14, 0.15, "slate").at(z=0.675)
-    side = box(0.15, 0.14, 1.2, "slate").at(x=0.675)
+    """The frame that a pad sinks into, its rim at 0.1 m."""
+    rim = box(1.5, 0.1, 0.15, "slate").at(y=0.05, z=0.675)
+    side = box(0.15, 0.1, 1.2, "slate").at(y=0.05, x=0.675)
     return rim + rim.at(z=-1.35) + side + side.at(x=-1.35)

@@ -6,6 +6,7 @@
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/playable_avatar_world_location.h"
+#include "game/frog/player/frog_starter.h"
 #include "game/players/player_management.h"
 #include "game/players/touch/touch_device.h"
 #include "game/ui/ui_camera_manager.h"
@@ -131,7 +132,8 @@ void zvPlayer::ReconnectTo(const Ref<InputDevice>& device) {
 }
 
 void zvPlayer::DeviceDisconnected() {
-  if (!avatar) return Purge();
+  // A room's older frog is no avatar, but its player waits for the pad all the same.
+  if (!avatar && !zvFrogStarter::Serves(this)) return Purge();
   disconnected = true;
   zvUIDisplay::WarnControllerDisconnected(this);
 }

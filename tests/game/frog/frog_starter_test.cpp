@@ -1,5 +1,7 @@
 #include "game/frog/player/frog_starter.h"
 
+#include "engine/input/input.h"
+#include "engine/input/input_device.h"
 #include "game/frog/frog_test.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/players/player_management.h"
@@ -93,6 +95,21 @@ TEST_F(FrogStarter, JumpBringsADeadFrogBackFromFiveSecondsOnAndMakesANewOneOnceI
   EXPECT_FALSE(FrogInBed(0)->isKilled);
   EXPECT_EQ(FrogInBed(0)->playerNum(), 1);
   EXPECT_TRUE(Registry()->playerFrogs.Contains(FrogInBed(0)));
+}
+
+TEST_F(FrogStarter, APlayerWhosePadComesOutWaitsForItWithItsFrog) {
+  TestPad pad;
+  RunFrames(1);
+  const auto player = Join(1);
+  for (const auto& device : Input::Devices()) {
+    if (device->Name() == "Test Pad") player->Actions->device = device;
+  }
+  ASSERT_TRUE(player->Actions->device);
+  pad.Unplug();
+  RunFrames(2);
+  EXPECT_FALSE(player->isRemoved) << "not dropped, as a player without a frog would be";
+  EXPECT_TRUE(player->disconnected);
+  EXPECT_EQ(FrogInBed(0)->player, player);
 }
 
 TEST_F(FrogStarter, AStarterWithoutATemplateOrABedGivesNothing) {

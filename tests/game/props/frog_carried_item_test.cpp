@@ -46,34 +46,40 @@ TEST_F(FrogCarriedItem, AFrontCarrySitsOnTheBumperByWidthAndMass) {
       Case{"wide and light", 2, 20, 0.7f, 50, 2, 0.42f, -0.45f},
       Case{"wide and heavy", 2, 100, 0.8f, -5, -10, 0, 0.375f},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto crate = AddCrate({0, 0.25f, 1.5f}, c.mass, c.width);
-    RunSteps(1);
-    const auto item = PickUp(crate);
-    ASSERT_TRUE(item->isHeld);
-    // The bumper is held still at its rest while the crate is put on it.
-    const Ref<SceneObject> b = bumper->Owner();
-    const Vec3 bumperAt = b->Position();
-    const Quat bumperTurn = b->Rotation();
-    const Vec3 d = AngleAxis(c.lift, b->Right()) * b->Up();
-    const Vec3 expected = bumperAt + c.reach * d + b->Forward() * c.ahead;
-    EXPECT_LT(Distance(crate->Owner()->Position(), expected), 1e-3f);
-    EXPECT_GT(Dot(crate->Owner()->Rotation(), AngleAxis(c.turn, b->Right()) * bumperTurn), 0.9999f);
-    EXPECT_NEAR(item->GetDisplacement(), c.displacement, 1e-4f);
-    EXPECT_NEAR(item->objectSize, c.width, 1e-3f);
-    EXPECT_EQ(crate->Mass(), 1);
-    const auto joint = crate->Owner()->Get<FixedJoint>();
-    ASSERT_TRUE(joint);
-    EXPECT_EQ(joint->ConnectedBody(), bumper->GetBody());
-    EXPECT_EQ(joint->breakForce, 75);
-    EXPECT_EQ(joint->breakTorque, 1000);
-    EXPECT_FALSE(crate->IsKinematic());
-    item->DropObject();
-    EXPECT_EQ(crate->Mass(), c.mass);
-    Destroy(crate->Owner());
-    RunSteps(1);
-  }
+  // The same whichever way the frog faces.
+  for (const float heading : {0.0f, 235.0f})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(fmt::format("{} facing {}", c.name, heading));
+      character->GetBody()->SetRotation(AngleAxis(heading, kUp));
+      RunSteps(2);
+      const auto crate = AddCrate(character->Owner()->Position() + character->Owner()->Forward() * 1.5f + kUp * 0.25f,
+                                  c.mass, c.width);
+      crate->SetRotation(character->GetBody()->Rotation());
+      RunSteps(1);
+      const auto item = PickUp(crate);
+      ASSERT_TRUE(item->isHeld);
+      // The bumper is held still at its rest while the crate is put on it.
+      const Ref<SceneObject> b = bumper->Owner();
+      const Vec3 bumperAt = b->Position();
+      const Quat bumperTurn = b->Rotation();
+      const Vec3 d = AngleAxis(c.lift, b->Right()) * b->Up();
+      const Vec3 expected = bumperAt + c.reach * d + b->Forward() * c.ahead;
+      EXPECT_LT(Distance(crate->Owner()->Position(), expected), 1e-3f);
+      EXPECT_GT(Dot(crate->Owner()->Rotation(), AngleAxis(c.turn, b->Right()) * bumperTurn), 0.9999f);
+      EXPECT_NEAR(item->GetDisplacement(), c.displacement, 1e-4f);
+      EXPECT_NEAR(item->objectSize, c.width, 1e-3f);
+      EXPECT_EQ(crate->Mass(), 1);
+      const auto joint = crate->Owner()->Get<FixedJoint>();
+      ASSERT_TRUE(joint);
+      EXPECT_EQ(joint->ConnectedBody(), bumper->GetBody());
+      EXPECT_EQ(joint->breakForce, 75);
+      EXPECT_EQ(joint->breakTorque, 1000);
+      EXPECT_FALSE(crate->IsKinematic());
+      item->DropObject();
+      EXPECT_EQ(crate->Mass(), c.mass);
+      Destroy(crate->Owner());
+      RunSteps(1);
+    }
 }
 
 TEST_F(FrogCarriedItem, ReleasingTakesAwayTheGripButNotAJointToAnythingElse) {
@@ -99,12 +105,34 @@ TEST_F(FrogCarriedItem, ReleasingTakesAwayTheGripButNotAJointToAnythingElse) {
   RunSeconds(1);
   EXPECT_LT(crate->Position().y, 0.3f);
   EXPECT_FALSE(rope->IsDoomed());
+  EXPECT_FALSE(IsCollisionIgnored(crate->Owner()->Get<Collider>(), character->capsule)) << "it meets the frog again";
 
   // Taken again only from half a second after the release.
   item->lastHoldTime = Clock::Now() - 0.4f;
   EXPECT_FALSE(item->CanPickup());
   item->lastHoldTime = Clock::Now() - 0.5f;
   EXPECT_TRUE(item->CanPickup());
+}
+
+TEST_F(FrogCarriedItem, ALetGoThingMeetsTheFrogAgainOnlyOnceClearOfIt) {
+  const auto crate = AddCrate({0, 0.25f, 1.5f}, 5);
+  RunSteps(1);
+  const auto item = PickUp(crate);
+  ASSERT_TRUE(item->isHeld);
+  const auto box = crate->Owner()->Get<Collider>();
+  const auto capsule = character->capsule;
+  ASSERT_TRUE(IsCollisionIgnored(box, capsule));
+  RunSeconds(0.6);
+  // Pushed back into the frog's body, as a carried crate may be while the frog walks.
+  const Ref<SceneObject> body = character->Owner();
+  crate->SetPosition(body->Position() + kUp * 0.7f + body->Forward() * 0.4f);
+
+  item->ThrowObject();
+  RunSteps(3);
+  EXPECT_LT(Length(Vec3(crate->Velocity().x, 0, crate->Velocity().z)), 0.1f) << "not thrown clear of the body";
+  EXPECT_TRUE(IsCollisionIgnored(box, capsule)) << "still in it";
+  RunSeconds(1.2);
+  EXPECT_FALSE(IsCollisionIgnored(box, capsule)) << "clear of it, or waited long enough";
 }
 
 TEST_F(FrogCarriedItem, AThingThatMayNotBeThrownStaysHeld) {

@@ -230,6 +230,17 @@ class zvRagdollController : public Component {
   void ResolveAimIK();
   void ResolveBumperIK(const Ref<zvCharacterBumper>& bumper);
   void AimFactorTarget(float target) { aimFactorTarget = target; }
+  /// Logs an error for a missing effector or transform.
+  void MapEffector(Effector* effector, const Ref<SceneObject>& transform, float positionWeight, float rotationWeight);
+  void UnlockEffector(Effector* effector);
+  /// The rotation strength is not used.
+  void MapBendGoal(BendGoal* bend, const Ref<SceneObject>& transform, float positionStrength, float rotationStrength);
+  /// Metres between two points, the height between them left out.
+  static float GetHorizontalDistance(const Vec3& a, const Vec3& b);
+  /// Whether an arm reaching by `offset` is neither overstretched nor turned back past 120 degrees.
+  bool CheckArmStretchAngle(const Vec3& offset) const;
+  /// Casts the arm ray against `touchLayers` into `armHit`; its reach grows with the square of the frog's scale.
+  bool GetSpherecastArm(const Vec3& position, const Vec3& direction);
 
  protected:
   void Frame() override;

@@ -140,6 +140,7 @@ void zvFrogCarriedItem::SetCollisionWithHolder(bool status) {
 }
 
 void zvFrogCarriedItem::PickUpObject() {
+  ++_pickUps;
   savedLayer = Owner()->Layer();
   if (!connectivity) connectivity = std::make_shared<zvConnectivity>();
   if (!breakAbility) breakAbility = std::make_shared<zvBreakAbility>();
@@ -214,8 +215,11 @@ void zvFrogCarriedItem::AttachToBumper() {
 
   bumper->Fix();
   body->SetKinematic(true);
-  object->SetRotation(Tilt(b, kTilt));
+  // The width across the frog is the thing's own, along its x, which the turn below lays along the bumper's right.
+  // Measured on the world's axes once turned, it would change with the way the frog faces.
+  object->SetRotation(kIdentity);
   const float w = GetBounds().Size().x;
+  object->SetRotation(Tilt(b, kTilt));
   objectSize = w;
 
   float reachOffset = 0;  // L
@@ -428,14 +432,36 @@ void zvFrogCarriedItem::DetachObject() {
 }
 
 void zvFrogCarriedItem::ResetCollision() {
-  const Ref<RigidBody> body = _rigidbody();
-  if (frogPlayer) {
-    if (const auto ragdoll = frogPlayer->GetRagdoll()) ragdoll->SetCollisionWithRagdollStatus(body, true);
-  }
   if (const Ref<zvRagdollLimbUnit> limb = Owner()->Get<zvRagdollLimbUnit>(); limb && character) {
     limb->ReleaseFromCarry(character);
   }
-  if (character) character->SetCollisionWithFrogStatus(body, true);
+  Start(RestoreCollisionWhenClear(frogPlayer, character));
+}
+
+bool zvFrogCarriedItem::OverlapsFrog(const Ref<zvFrogPlayer>& frog) const {
+  if (!frog) return false;
+  const List<Ref<Collider>> frogColliders = frog->Owner()->GetAllInChildren<Collider>();
+  for (const Ref<Collider>& mine : Owner()->GetAllInChildren<Collider>()) {
+    if (mine->IsTrigger() || !mine->IsEnabled()) continue;
+    const Bounds bounds = mine->WorldBounds();
+    for (const Ref<Collider>& theirs : frogColliders) {
+      if (!theirs->IsTrigger() && theirs->IsEnabled() && bounds.Intersects(theirs->WorldBounds())) return true;
+    }
+  }
+  return false;
+}
+
+Routine zvFrogCarriedItem::RestoreCollisionWhenClear(Ref<zvFrogPlayer> frog, Ref<zvCharacterRagdollFrog> holder) {
+  const int pickUps = _pickUps;
+  // Let go while the frog's limbs or bumper still reach into it, it would be thrown clear of them at once.
+  for (int step = 0; step < kMostClearSteps && OverlapsFrog(frog); ++step) co_await AfterPhysicsStep();
+  const Ref<RigidBody> body = _rigidbody();
+  // Taken up again meanwhile: that hold keeps it apart from its frog.
+  if (!body || _pickUps != pickUps) co_return;
+  if (frog) {
+    if (const auto ragdoll = frog->GetRagdoll()) ragdoll->SetCollisionWithRagdollStatus(body, true);
+  }
+  if (holder) holder->SetCollisionWithFrogStatus(body, true);
 }
 
 void zvFrogCarriedItem::WaitToReleaseHand() {

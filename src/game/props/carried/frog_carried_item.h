@@ -77,6 +77,7 @@ class zvFrogCarriedItem : public Component {
   static constexpr float kHandRelease = 0.2f;  ///< Seconds after a release before the hands let go.
   static constexpr float kHeavyMass = 81;      ///< Kilograms from which a wide thing rides low.
   static constexpr std::string_view kRelaxTarget = "righthandTarget";
+  static constexpr int kMostClearSteps = 50;  ///< Physics steps that a release waits for the frog to be clear of it.
 
   zvHoldType holdType = zvHoldType::HOLD;
   bool automaticPickUp = false;  ///< Worn by touching it; an ordinary pick-up leaves it alone.
@@ -166,9 +167,14 @@ class zvFrogCarriedItem : public Component {
   void SetCollisionWithHolder(bool status);
   void SetLayerOfColliders(int layer, bool keepInteractionLayers);
   Routine AttachToTransformRoutine();
+  /// Whether the bounds of its colliders meet those of the frog's.
+  bool OverlapsFrog(const Ref<zvFrogPlayer>& frog) const;
+  /// Lets the frog's colliders meet it again once they are clear of it, or after `kMostClearSteps` at the most.
+  Routine RestoreCollisionWhenClear(Ref<zvFrogPlayer> frog, Ref<zvCharacterRagdollFrog> holder);
   Routine EndVisualEffectLater(float seconds);
 
   Ref<RigidBody> _body;
+  int _pickUps = 0;
 };
 
 }  // namespace zvInteraction

@@ -28,13 +28,14 @@ void zvFrogTriggerPlacement::Started() {
 
 namespace {
 
-/// The frog whose body `other` is, when it may be placed: a living frog of the frog kind.
+/// The player's frog whose body `other` is, when it may be placed: a living one, and with `frogsOnly` a frog, not a
+/// pig. The trigger placement says when it finds no frog.
 Ref<zvFrogData> PlaceableFrog(const Ref<Collider>& other, bool frogsOnly) {
   const auto body = other->AttachedBody();
   if (!zvLimbDetection::IsPlayerBody(body)) return nullptr;
   const auto frog = zvLimbDetection::GetFrogPlayer(body);
   if (!frog) {
-    LogWarning("frogData not found on {}", body->Owner()->Name());
+    if (frogsOnly) LogWarning("frogData not found on {}", body->Owner()->Name());
     return nullptr;
   }
   if (frog->isDoneFor || frog->isKilled || (frogsOnly && !frog->isFrog())) return nullptr;

@@ -1,8 +1,10 @@
 #include "game/props/carried/holster_target.h"
 
+#include "game/props/carried/interaction_triggers.h"
 #include "game/props/carried/item_placement.h"
 
 #include "game/core/scenes/holster_item.h"
+#include "game/frog/character/character_interaction.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/limb_placer.h"
@@ -186,6 +188,36 @@ TEST_F(TriggerPlacements, AFrogWalkingInIsSeatedUnlessItIsDoneFor) {
   WalkIn();
   EXPECT_TRUE(seat->occupied);
   EXPECT_EQ(seat->frogPlayer, frog);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using LightBulbs = CarriedToolTest;
+
+TEST_F(LightBulbs, TheBulbFloatsOverTheWalkingFrogWhileItSensesSomethingToUse) {
+  const auto head = SceneObject::Create("head", frog->Owner());
+  head->SetLocalPosition({0, 1.5f, 0});
+  const auto holder = SceneObject::Create("bulb holder", frog->Owner());
+  const auto bulb = holder->Add<zvInteration::zvLightBulb>();
+  bulb->targetBody = head;
+  bulb->asset = SceneObject::Create("bulb", holder);
+  RunFrames(2);
+  EXPECT_EQ(bulb->frogPlayer, frog) << "found above it";
+  EXPECT_FALSE(bulb->asset->IsActiveSelf()) << "nothing to use";
+
+  const auto interaction = frog->characterInteraction();
+  interaction->objectDetected = true;
+  RunFrames(1);
+  EXPECT_TRUE(bulb->asset->IsActiveSelf());
+  EXPECT_NEAR(Distance(holder->Position(), head->Position() + head->Up() * 0.5f), 0, 1e-4f);
+
+  frog->ragdollController()->ragdollState = zvCharacterV2::RAGDOLL_STATE::RAGDOLL;
+  RunFrames(1);
+  EXPECT_FALSE(bulb->asset->IsActiveSelf()) << "limp";
 }
 
 }  // namespace
