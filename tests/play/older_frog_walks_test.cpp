@@ -61,16 +61,17 @@ TEST_F(OlderFrogWalks, TheKeysWalkItWhereTheCameraLooksAndItsStepsAreLouderRunni
 
 TEST_F(OlderFrogWalks, ASprintLatchesAndAfterMoreThanFourSecondsEndsInACollapseAndAFart) {
   WakeByPad();
-  TurnCameraToward(-kForward);  // South, between the cop and the mime.
+  WalkTo({56, 0, 18});
+  TurnCameraToward(-kForward);  // South, down the clear east side of the hall.
   pad->PushLeftStick({0, 1});
   RunSeconds(1.5);
-  const float run = Length(Level(Body()->Velocity()));
+  const float run = SpeedOver(0.5);
+  const float sprintFrom = Clock::Now();
   pad->Down(Control::LeftStickButton);
   RunSeconds(0.3);
   pad->Up(Control::LeftStickButton);
-  const float sprintFrom = Clock::Now();
-  RunSeconds(1.5);
-  EXPECT_GT(Length(Level(Body()->Velocity())), run * 1.3f) << "the sprint goes on with the button let go";
+  RunSeconds(1);
+  EXPECT_GT(SpeedOver(0.5), run * 1.3f) << "the sprint goes on with the button let go";
   std::vector<std::string> farts;
   ASSERT_TRUE(RunUntil(
       [&] {
@@ -113,8 +114,7 @@ TEST_F(OlderFrogWalks, APadWalksItWhereTheCameraLooksAndSlowOrHalfAZoomTakesAFul
     pad->PushLeftStick({0, 1});
     RunSeconds(2);
     EXPECT_NEAR(frog->runSpeed, c.move, 0.01f);
-    const float speed = Length(Vec3(Body()->Velocity().x, 0, Body()->Velocity().z));
-    RunSeconds(1);
+    const float speed = SpeedOver(1);
     const Vec3 walked = Where() - start;
     EXPECT_GT(Dot(Heading(walked), ahead), 0.9f);
     if (c.move < 2) {
@@ -144,6 +144,11 @@ TEST_F(OlderFrogWalks, StrafeTakesAShoulderAndFocusSwapsIt) {
   WakeByPad();
   const auto camera = frog->followCamera();
   const auto focus = frog->frog->cameraFocus->Owner();
+  WalkTo({42, 0, 20});  // In the open, away from the beds, which would bring a shoulder in.
+  // Looking down a little, so that the floor behind does not bring the camera in.
+  pad->PushRightStick({0, -1});
+  RunSeconds(0.3);
+  pad->PushRightStick({0, 0});
   pad->Down(Control::LeftBumper);
   RunSeconds(1);
   const Vec3 right = camera->Owner()->Right();
@@ -232,8 +237,10 @@ TEST_F(OlderFrogWalks, StandingStillItPlaysIdleExpressionsEachWaitingFiveSeconds
         return played.size() == 3;
       },
       70));
-  EXPECT_NEAR(played[0], 15, 0.5f);
-  EXPECT_NEAR(played[1] - played[0], 20, 0.5f);
+  // The first is due 15 s into play; a frog still getting up from its jump out of bed plays it once it stands.
+  EXPECT_GE(played[0], 15);
+  EXPECT_LT(played[0], 18);
+  EXPECT_NEAR(played[1] - played[0], 20, 2) << "from when the first was asked for";
   EXPECT_NEAR(played[2] - played[1], 25, 0.5f);
 }
 

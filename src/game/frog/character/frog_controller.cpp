@@ -428,8 +428,10 @@ Vec3 zvFrogControllerBase::GetPhysicalVelocity() const { return myBody ? myBody-
 
 void zvFrogControllerBase::CheckPlayerProximity() {
   playersLocal = false;
+  // A frog's root stays where it was made; its location follows its body.
+  const Vec3 own = frogData ? frogData->GetLocation() : Owner()->Position();
   for (const Ref<zvFrogData>& player : zvDepreciated::zvScan::GetPlayerFrogs()) {
-    if (player && Distance(player->Owner()->Position(), Owner()->Position()) < kPlayerProximity) playersLocal = true;
+    if (player && Distance(player->GetLocation(), own) < kPlayerProximity) playersLocal = true;
   }
 }
 
@@ -626,6 +628,8 @@ void zvCharacterRagdollFrog::UpdateState(const zvRagdollFrogInput& input) {
   if (IsKilled()) return;
   inputState = input;
   if (IKOverride) {
+    // The press that lets a seat go is no jump: the repeat delay runs from the moment the frog is let go.
+    lastAirTime = Clock::Now();
     if (lockTarget && myBody) {
       myBody->SetPosition(lockTarget->Owner()->Position());
       myBody->SetRotation(lockTarget->Owner()->Rotation());
