@@ -78,6 +78,13 @@ class OlderFrogPlay : public Play {
     return ragdoll && ragdoll->IsRagdoll();
   }
   bool Limp() const { return Limp(frog); }
+  /// Metres a second over the ground, as seen over that long.
+  float SpeedOver(double seconds) {
+    const Vec3 from = Where();
+    RunSeconds(seconds);
+    const Vec3 went = Where() - from;
+    return Length(Vec3(went.x, 0, went.z)) / static_cast<float>(seconds);
+  }
   Vec3 Where() const { return Body()->Position(); }
   Ref<SceneObject> Camera() const { return frog->followCamera()->Owner(); }
   /// Where the player's camera looks, level.
@@ -169,15 +176,23 @@ class OlderFrogPlay : public Play {
     frog = frogs[0];
     ASSERT_TRUE(frog->IsLocked()) << "in its bed";
     jump();
-    RunSeconds(1.5);
+    RunSeconds(2.5);
     ASSERT_FALSE(frog->IsLocked()) << "out of bed";
-    forward();
-    RunSeconds(1.5);
+    // Jump, still held as the bed lets go, may launch the frog limp; down off the bed's top, it may topple.
+    StandUp(stand);
+    if (Where().y > 0.2f) {
+      forward();
+      RunSeconds(1.5);
+      StandUp(stand);
+    }
+    ASSERT_FALSE(Limp()) << "on its feet";
+  }
+
+  void StandUp(const std::function<void()>& stand) {
     for (int tries = 0; tries < 3 && Limp(); ++tries) {
       stand();
       RunSeconds(1.5);
     }
-    ASSERT_FALSE(Limp()) << "on its feet";
   }
 
   std::set<AudioSource*> _steps;

@@ -44,9 +44,12 @@ TEST_F(OlderFrogMeetsOthers, TheCopWearsHisCapAndSunglassesAndTheMimeHerBeret) {
   ASSERT_TRUE(pigMarker && pigMarker->frogPlayer) << "the pig maker's pig";
   EXPECT_TRUE(pigMarker->frogPlayer->IsNormalPig());
 
-  // Walk up to them and look.
-  WalkTo({47, 0, 14});
+  // Walk up to them, and look them in the face.
+  WalkTo({47, 0, 13.5f});
   TurnCameraToward(-kForward);
+  pad->PushRightStick({0, -1});  // Down at them.
+  RunSeconds(0.2);
+  pad->PushRightStick({0, 0});
   Picture("older_frog_meets_the_cop_and_the_mime");
 }
 
@@ -61,7 +64,9 @@ TEST_F(OlderFrogMeetsOthers, OnlyThePensPigIsAZombieAndItChasesAFrogWithinTenMet
   RunSeconds(2);
   EXPECT_LT(Distance(Of(zombie), penned), 0.3f) << "no frog near, it stays";
 
-  // Stand by the pen's gate, 7 m from the pig: it comes out after the frog.
+  // Round the others to the pen's gate, 12 m from the pig; then nearer, and it comes out after the frog.
+  WalkTo({57, 0, 18});
+  WalkTo({57, 0, -19});
   WalkTo({51, 0, -19});
   TurnCameraToward(-kForward);
   const float before = Distance(Of(zombie), Where());
@@ -92,9 +97,17 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
   EXPECT_FALSE(Limp(plain)) << "a walk does not knock it";
 
   // Up again, back off and run into it.
-  RunSeconds(1.5);
-  Press(*pad, Control::Action2);
-  ASSERT_TRUE(RunUntil([&] { return !Limp(); }, 3)) << "Stand gets it up";
+  // Lying against the NPC, it would stand up into it and fall again: the stick drags it clear first.
+  const Vec3 away = Level(Where() - Of(plain));
+  pad->PushLeftStick({Dot(away, Level(Camera()->Right())), Dot(away, CameraForward())});
+  RunSeconds(2);
+  pad->PushLeftStick({0, 0});
+  for (int tries = 0; tries < 4 && Limp(); ++tries) {
+    Press(*pad, Control::Action2);
+    RunSeconds(1.2);
+  }
+  RunSeconds(0.5);
+  ASSERT_FALSE(Limp()) << "Stand gets it up";
   RunSeconds(1);
   WalkTo({Of(plain).x, 0, Of(plain).z + 6});
   ASSERT_TRUE(RunUntil(

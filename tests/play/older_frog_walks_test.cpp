@@ -61,16 +61,17 @@ TEST_F(OlderFrogWalks, TheKeysWalkItWhereTheCameraLooksAndItsStepsAreLouderRunni
 
 TEST_F(OlderFrogWalks, ASprintLatchesAndAfterMoreThanFourSecondsEndsInACollapseAndAFart) {
   WakeByPad();
+  WalkTo({47, 0, 22});
   TurnCameraToward(-kForward);  // South, between the cop and the mime.
   pad->PushLeftStick({0, 1});
   RunSeconds(1.5);
-  const float run = Length(Level(Body()->Velocity()));
+  const float run = SpeedOver(0.5);
+  const float sprintFrom = Clock::Now();
   pad->Down(Control::LeftStickButton);
   RunSeconds(0.3);
   pad->Up(Control::LeftStickButton);
-  const float sprintFrom = Clock::Now();
-  RunSeconds(1.5);
-  EXPECT_GT(Length(Level(Body()->Velocity())), run * 1.3f) << "the sprint goes on with the button let go";
+  RunSeconds(1);
+  EXPECT_GT(SpeedOver(0.5), run * 1.3f) << "the sprint goes on with the button let go";
   std::vector<std::string> farts;
   ASSERT_TRUE(RunUntil(
       [&] {
@@ -113,8 +114,7 @@ TEST_F(OlderFrogWalks, APadWalksItWhereTheCameraLooksAndSlowOrHalfAZoomTakesAFul
     pad->PushLeftStick({0, 1});
     RunSeconds(2);
     EXPECT_NEAR(frog->runSpeed, c.move, 0.01f);
-    const float speed = Length(Vec3(Body()->Velocity().x, 0, Body()->Velocity().z));
-    RunSeconds(1);
+    const float speed = SpeedOver(1);
     const Vec3 walked = Where() - start;
     EXPECT_GT(Dot(Heading(walked), ahead), 0.9f);
     if (c.move < 2) {
@@ -144,6 +144,10 @@ TEST_F(OlderFrogWalks, StrafeTakesAShoulderAndFocusSwapsIt) {
   WakeByPad();
   const auto camera = frog->followCamera();
   const auto focus = frog->frog->cameraFocus->Owner();
+  // Looking down a little, so that the floor behind does not bring the camera in.
+  pad->PushRightStick({0, -1});
+  RunSeconds(0.3);
+  pad->PushRightStick({0, 0});
   pad->Down(Control::LeftBumper);
   RunSeconds(1);
   const Vec3 right = camera->Owner()->Right();

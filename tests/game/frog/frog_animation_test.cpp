@@ -5,6 +5,7 @@
 #include "game/frog/character/character_controls.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/frog_test.h"
+#include "game/frog/ragdoll/invert_scale.h"
 
 namespace game {
 namespace {
@@ -195,6 +196,15 @@ TEST_F(FrogAnimation, TurnLeansTheWayTheFrogTurnsAndAPausedStepChangesNothing) {
   Clock::SetScale(1);
   EXPECT_EQ(animator->GetFloat("Turn"), turn);
   EXPECT_EQ(animator->GetFloat("Forward"), 0);
+}
+
+TEST_F(FrogAnimation, ScalingTheFrogLeavesWhatKeepsItsSizeAsLargeAsItWas) {
+  const auto keeper = SceneObject::Create("badge", animation->Owner());
+  keeper->Add<zvInvertScale>();
+  animation->SetScale(2);
+  EXPECT_EQ(animation->Owner()->LocalScale(), Vec3(2));
+  EXPECT_EQ(keeper->LocalScale(), Vec3(0.5f));
+  EXPECT_NEAR(keeper->WorldScale().x, 1, 1e-5f);
 }
 
 TEST_F(FrogAnimation, ASpeedUpRunsTheAnimatorFasterUntilItsTimeIsUp) {

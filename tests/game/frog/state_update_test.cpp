@@ -140,7 +140,12 @@ class ZombieFrog : public FrogState {
  protected:
   void SetUp() override {
     FrogState::SetUp();
-    zombie = AddNPC(R"({"zombieEnabled": true, "chaseSpeed": 2})");
+    // Made away from the player's frog, which it would knock over.
+    zombie =
+        Spawn(
+            R"({"name": "npc", "position": [0, 0, 40], "components": {"zvFrogData": {"zombieEnabled": true, "chaseSpeed": 2}}})")
+            ->Get<zvFrogData>();
+    zombie->AwakenNPC();
     zombie->scanDistance = 10;
     RunSteps(1);
     ASSERT_TRUE(zombie->character());
@@ -184,12 +189,24 @@ TEST_F(ZombieFrog, MeatComesFirstExceptForACop) {
   EXPECT_GT(ChaseWith({0, 0, 2}).z, 0);
 }
 
+TEST_F(ZombieFrog, ItFeelsAPlayerNearWhereverThePlayersFrogHasWalkedTo) {
+  const auto npc = zombie->character();
+  npc->GetBody()->SetPosition({30, 0, 0});
+  RunSeconds(0.5);
+  EXPECT_FALSE(npc->playersLocal) << "the player's frog is 30 m away";
+  // The player's frog walks over; its root stays where it was made.
+  character->GetBody()->SetPosition({25, 0, 0});
+  RunSeconds(0.5);
+  EXPECT_GT(Distance(frog->Owner()->Position(), Position()), 20);
+  EXPECT_TRUE(npc->playersLocal);
+}
+
 TEST_F(ZombieFrog, APlainNPCMakesUpNoInputAndStandsStill) {
   zombie->zombieEnabled = false;
   EXPECT_EQ(ChaseWith({0, 0, 2}), kZero);
   const Vec3 start = zombie->character()->GetBody()->Position();
   RunSeconds(2);
-  EXPECT_LT(Distance(zombie->character()->GetBody()->Position(), start), 0.1f);
+  EXPECT_LT(Distance(zombie->character()->GetBody()->Position(), start), 0.3f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/frog/character/attack_library.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/player/frog_data.h"
+#include "game/frog/ragdoll/invert_scale.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/npc/foot_print.h"
 #include "game/save/profiles/save_data_manager.h"
@@ -145,7 +146,9 @@ bool zvCharacterAnimationFrog::AttackFinished() {
 void zvCharacterAnimationFrog::SetScale(float scale) {
   frogScale = scale;
   Owner()->SetLocalScale(Vec3(scale));
-  // TODO(older frogs): every inverse-scale child below gets the scale.
+  for (const Ref<zvInvertScale>& keeper : Owner()->GetAllInChildren<zvInvertScale>(Inactive::Include)) {
+    keeper->InvertScale(scale);
+  }
 }
 
 void zvCharacterAnimationFrog::SetLandStyle(int style) {

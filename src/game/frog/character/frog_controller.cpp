@@ -428,8 +428,10 @@ Vec3 zvFrogControllerBase::GetPhysicalVelocity() const { return myBody ? myBody-
 
 void zvFrogControllerBase::CheckPlayerProximity() {
   playersLocal = false;
+  // A frog's root stays where it was made; its location follows its body.
+  const Vec3 own = frogData ? frogData->GetLocation() : Owner()->Position();
   for (const Ref<zvFrogData>& player : zvDepreciated::zvScan::GetPlayerFrogs()) {
-    if (player && Distance(player->Owner()->Position(), Owner()->Position()) < kPlayerProximity) playersLocal = true;
+    if (player && Distance(player->GetLocation(), own) < kPlayerProximity) playersLocal = true;
   }
 }
 
