@@ -18,11 +18,12 @@ class OlderFrogOnItsFeet : public OlderFrogPlay {
     WakeByPad();
   }
 
-  /// Walks to within `near` of `target` as a player would: a frog that topples on the way is let lie a second and stood
-  /// up with Stand.
-  [[nodiscard]] bool GoTo(const Vec3& target, float near, double mostSeconds) {
+  /// Walks to within `near` of `target`, or until `stop`, as a player would: a frog that topples on the way is let lie
+  /// a second and stood up with Stand. Answers whether it got there or stopped.
+  [[nodiscard]] bool GoTo(
+      const Vec3& target, float near, double mostSeconds, const std::function<bool()>& stop = [] { return false; }) {
     const double until = Clock::Now() + mostSeconds;
-    const auto there = [&] { return Across(target, Where()) < near; };
+    const auto there = [&] { return Across(target, Where()) < near || stop(); };
     while (Clock::Now() < until && !there()) {
       WalkUntil(
           target, [&] { return there() || Limp(); }, until - Clock::Now());

@@ -74,11 +74,13 @@ TEST_F(OlderFrogSits, WalkingIntoTheBenchSeatsItAndAFreshCollectLetsItOut) {
       bench->Position(), [&] { return frog->IsLocked() || Clock::Now() - released > 1.9f; }, 2);
   EXPECT_LT(Length(Vec3(bench->Position().x - Where().x, 0, bench->Position().z - Where().z)), 0.6f) << "back in";
   EXPECT_FALSE(frog->IsLocked()) << "refused within 2 s";
-  ASSERT_TRUE(WalkUntil(out, outside, 2));
-  RunSeconds(std::max(0.0f, 2.2f - (Clock::Now() - released)));
-  EXPECT_TRUE(WalkUntil(
-      bench->Position(), [&] { return frog->IsLocked(); }, 4))
-      << "taken again after 2 s";
+  // Walking into the bench unseated may tip it over: it gets up and goes in again, and is taken once 2 s are over.
+  ASSERT_TRUE(GoTo(bench->PointToWorld({0, 0, 2}), 0.5f, 10, [&] { return frog->IsLocked(); }));
+  if (!frog->IsLocked()) {
+    ASSERT_TRUE(GoTo(bench->Position(), 0.1f, 10, [&] { return frog->IsLocked(); }));
+  }
+  EXPECT_TRUE(frog->IsLocked()) << "taken again";
+  EXPECT_GE(Clock::Now() - released, 2) << "only after 2 s";
 }
 
 TEST_F(OlderFrogSits, APadSendsItOverThePoolAndLetsItGoThere) {
