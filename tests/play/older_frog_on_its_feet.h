@@ -1,54 +1,131 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/object/clock.h"
-#include "play/older_frog.h"
+#include "engine/physics/joint.h"
+#include "game/frog/character/frog_controller.h"
+#include "game/frog/ragdoll/ragdoll_controller.h"
+#include "play/older_frog_room.h"
+#include "support/picture.h"
 
 namespace game {
 
-/// Metres between two points across the ground.
-inline float Across(const Vec3& a, const Vec3& b) { return Length(Vec3(a.x - b.x, 0, a.z - b.z)); }
-
-/// A pad player's frog on its feet beside its bed in the Balance Room, walked about by the stick.
-class OlderFrogOnItsFeet : public OlderFrogPlay {
+/// The frog of the Balance Room, out of its bed and on its feet, with its ragdoll at hand to watch.
+class OlderFrogOnItsFeet : public OlderFrogInTheRoom {
  protected:
-  void SetUp() override {
-    OlderFrogPlay::SetUp();
-    WakeByPad();
+  static constexpr float kWaterLevel = -0.3f;
+  /// Open floor west of the beds, off the way to the bench.
+  static constexpr Vec3 kClear{40, 0, 20};
+  /// The way west along the north side, clear of the bench and the teleporter pad, to the north-west of the pool.
+  static List<Vec3> ToTheWest() { return {kClear, {20, 0, 21}, {-5, 0, 24}, {-25, 0, 22}}; }
+  /// From there round the tower's foot and up its first flight.
+  static List<Vec3> UpToTheSixMetreLanding() { return {{-26, 0, -14}, {-30, 0, -12}, {-30, 6, 9}}; }
+  /// From there on to the top of the 3.5 m ledge, up the 30 degree bank.
+  static List<Vec3> UpTheLedge() { return {{-25, 0, -20}, {-38, 0, -34}, {-52, 3.5f, -34}}; }
+  static List<Vec3> Then(List<Vec3> first, const List<Vec3>& second) {
+    for (const Vec3& point : second) first.Add(point);
+    return first;
   }
 
-  /// Walks to within `near` of `target`, or until `stop`, as a player would: a frog that topples on the way is let lie
-  /// a second and stood up with Stand. Answers whether it got there or stopped.
-  [[nodiscard]] bool GoTo(
-      const Vec3& target, float near, double mostSeconds, const std::function<bool()>& stop = [] { return false; }) {
-    const double until = Clock::Now() + mostSeconds;
-    const auto there = [&] { return Across(target, Where()) < near || stop(); };
-    while (Clock::Now() < until && !there()) {
-      WalkUntil(
-          target, [&] { return there() || Limp(); }, until - Clock::Now());
-      if (!Limp()) continue;
-      RunSeconds(1.2);
-      Press(*pad, Control::Action2);
-      (void)RunUntil([&] { return !Limp(); }, 2);
-      RunSeconds(0.9);
+  void SetUp() override {
+    OlderFrogInTheRoom::SetUp();
+    ragdoll = frog->ragdollController();
+    ASSERT_TRUE(ragdoll);
+    // The Jump that lets the frog out of bed may still be held as it stands, and jump it limp; dragged off the bed
+    // by the stick, it stands on the floor.
+    for (int attempt = 0; attempt < 4 && (Limp() || Where().y > 0.2f); ++attempt) {
+      if (!Limp()) Press(pad, Control::Action1);
+      pad.PushLeftStick(StickFor(kClear - Where()));
+      RunSeconds(1.5);
+      pad.PushLeftStick({0, 0});
+      RunSeconds(0.5);
+      const bool up = GetUp();
+      if (!up) Picture("older_frog_cannot_stand");
+      ASSERT_TRUE(up) << "at " << Where().x << " " << Where().y << " " << Where().z << " ground "
+                      << frog->character()->groundDistance << " normal " << frog->character()->normal.y;
+      RunSeconds(0.5);
     }
-    pad->PushLeftStick({0, 0});
-    RunSeconds(0.3);
-    return there();
+    ASSERT_LT(Where().y, 0.2f) << "on the floor";
   }
-  /// Pushes the stick towards `target`, as the camera shows it, until `done`; answers whether it was.
-  bool WalkUntil(const Vec3& target, const std::function<bool()>& done, double mostSeconds) {
+
+  bool Limp() const { return ragdoll->IsRagdoll(); }
+  Vec3 Hips() const { return ragdoll->rootLimb->GetPosition(); }
+
+  /// Presses Stand until the frog is on its feet; false when it is not within `mostSeconds`.
+  [[nodiscard]] bool GetUp(double mostSeconds = 10) {
     const double until = Clock::Now() + mostSeconds;
-    bool reached = false;
-    while (Clock::Now() < until && !(reached = done())) {
-      const Vec3 way = Level(target - Where());
-      pad->PushLeftStick({Dot(way, Level(Camera()->Right())), Dot(way, CameraForward())});
+    while (Limp() && Clock::Now() < until) {
+      Press(pad, Control::Action2);
+      RunSeconds(0.4);
+    }
+    return !Limp();
+  }
+
+  /// Walks through the points in turn, on its feet all the way.
+  [[nodiscard]] bool WalkThrough(const List<Vec3>& points) {
+    for (const Vec3& point : points) {
+      if (!WalkTo(point, 0.8f) || Limp()) {
+        ADD_FAILURE() << "on the way to " << point.x << " " << point.y << " " << point.z << ", at " << Where().x << " "
+                      << Where().y << " " << Where().z << (Limp() ? ", limp" : "") << ", " << Clock::Now() << " s";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  /// The most that two joined limbs lie apart at their joint, in metres.
+  float WorstTear() const {
+    float worst = 0;
+    for (const auto& limb : ragdoll->limbUnits) {
+      if (!limb || !limb->cj || !limb->cj->ConnectedBody()) continue;
+      const Vec3 mine = limb->Owner()->PointToWorld(limb->cj->anchor);
+      const Vec3 theirs = limb->cj->ConnectedBody()->Owner()->PointToWorld(limb->cj->ConnectedAnchor());
+      worst = std::max(worst, Distance(mine, theirs));
+    }
+    return worst;
+  }
+
+  static bool ImpactHeard() {
+    for (const auto& source : FindAllInScenes<AudioSource>()) {
+      if (source->IsPlaying() && source->clip && source->clip->Name().starts_with("impact_")) return true;
+    }
+    return false;
+  }
+  static bool ImpactShown() { return static_cast<bool>(Find("zvFrogSoundPlayer_impact")); }
+
+  /// Steers for `target` at `strength` of the stick until the frog lies limp, and answers whether it did within
+  /// `mostSeconds`; the stick is let go either way.
+  [[nodiscard]] bool HeadFor(const Vec3& target, double mostSeconds, float strength = 1) {
+    const double until = Clock::Now() + mostSeconds;
+    while (!Limp() && Clock::Now() < until) {
+      pad.PushLeftStick(StickFor(target - Where(), strength));
       RunFrames(1);
     }
-    pad->PushLeftStick({0, 0});
-    return reached;
+    pad.PushLeftStick({0, 0});
+    return Limp();
   }
+
+  /// Steers for `target` for as long as `going` holds, at most `mostSeconds`; answers whether it stopped holding.
+  template <class Going>
+  [[nodiscard]] bool SteerWhile(const Vec3& target, Going going, double mostSeconds, float strength = 1) {
+    const double until = Clock::Now() + mostSeconds;
+    while (going() && Clock::Now() < until) {
+      pad.PushLeftStick(StickFor(target - Where(), strength));
+      RunFrames(1);
+    }
+    return !going();
+  }
+
+  /// Runs until the frog lies limp, and answers whether it did within `mostSeconds`.
+  [[nodiscard]] bool UntilLimp(double mostSeconds) {
+    return RunUntil([&] { return Limp(); }, mostSeconds);
+  }
+
+  Ref<zvCharacterV2::zvRagdollController> ragdoll;
 };
+
+/// The Balance Room's frog, falling. Its cases lie in more than one file, which all share this fixture.
+class OlderFrogFalls : public OlderFrogOnItsFeet {};
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "game/frog/player/limb_placer.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/props/carried/item_placement.h"
-#include "play/older_frog_on_its_feet.h"
+#include "play/older_frog_steered.h"
 #include "support/picture.h"
 
 namespace game {
@@ -21,7 +21,7 @@ Vec3 CameraPosition(const Ref<zvPlayer>& player) {
 }
 
 /// A player's frog on its feet in the Balance Room.
-class OlderFrogSits : public OlderFrogOnItsFeet {
+class OlderFrogSits : public OlderFrogSteered {
  protected:
   /// The bone of the drawn body that an effector of the seat poses.
   Ref<SceneObject> SkinBone(EffectorKind kind) const {
