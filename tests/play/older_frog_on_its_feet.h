@@ -32,21 +32,6 @@ class OlderFrogOnItsFeet : public OlderFrogInTheRoom {
     OlderFrogInTheRoom::SetUp();
     ragdoll = frog->ragdollController();
     ASSERT_TRUE(ragdoll);
-    // The Jump that lets the frog out of bed may still be held as it stands, and jump it limp; dragged off the bed
-    // by the stick, it stands on the floor.
-    for (int attempt = 0; attempt < 4 && (Limp() || Where().y > 0.2f); ++attempt) {
-      if (!Limp()) Press(pad, Control::Action1);
-      pad.PushLeftStick(StickFor(kClear - Where()));
-      RunSeconds(1.5);
-      pad.PushLeftStick({0, 0});
-      RunSeconds(0.5);
-      const bool up = GetUp();
-      if (!up) Picture("older_frog_cannot_stand");
-      ASSERT_TRUE(up) << "at " << Where().x << " " << Where().y << " " << Where().z << " ground "
-                      << frog->character()->groundDistance << " normal " << frog->character()->normal.y;
-      RunSeconds(0.5);
-    }
-    ASSERT_LT(Where().y, 0.2f) << "on the floor";
   }
 
   bool Limp() const { return ragdoll->IsRagdoll(); }

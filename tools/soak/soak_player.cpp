@@ -443,10 +443,15 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
 }
 
 void SoakPlayer::SwimOut(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
-  // The stick drags it through the water, mostly toward the steps out of it, and Stand gets it up once it is out.
-  const Ref<SceneObject> steps = World::Get().FindByName("steps out");
+  // The stick drags it through the water toward the top of one of the flights of steps out of it, and Stand gets it
+  // up once it is out. Not every flight can be reached from every stretch of water, so it tries one after another.
+  std::vector<Vec3> tops;
+  for (const std::string_view name : {"steps out", "steps out east", "steps out north"}) {
+    const Ref<SceneObject> steps = World::Get().FindByName(name);
+    if (steps && !steps->Children().IsEmpty()) tops.push_back(steps->Children().Last()->Position());
+  }
   std::optional<Vec3> target;
-  if (steps && !steps->Children().IsEmpty() && _hands.Chance(0.8)) target = steps->Children().Last()->Position();
+  if (!tops.empty() && _hands.Chance(0.8)) target = tops[_hands.Number(0, static_cast<int>(tops.size()) - 1)];
   if (!target) return Walk();
   const Hand hand = _hand;
   _hands.Then([this, hand, player, frog, target, frames = static_cast<int>(_hands.Uniform(3, 8) * 60)]() mutable {
