@@ -10,9 +10,6 @@
 namespace game {
 namespace {
 
-/// The Balance Room's frog, falling.
-class OlderFrogFalls : public OlderFrogOnItsFeet {};
-
 TEST_F(OlderFrogFalls, JumpLaunchesItLimpTheStickDragsItAndStandGetsItUpAfterASecond) {
   ASSERT_TRUE(WalkThrough({kClear}));
   Picture("older_frog_standing");
