@@ -186,6 +186,7 @@ class OlderFrogPlay : public Play {
       StandUp(stand);
     }
     ASSERT_FALSE(Limp()) << "on its feet";
+    RunSeconds(1);  // The camera's focus comes back down from the head.
   }
 
   void StandUp(const std::function<void()>& stand) {

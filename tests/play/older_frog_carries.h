@@ -1,38 +1,47 @@
 #pragma once
 
+#include "game/frog/character/character_bumper.h"
+#include "game/frog/character/character_interaction.h"
+#include "game/frog/character/frog_controller.h"
 #include "game/props/carried/frog_carried_item.h"
-#include "play/older_frog.h"
+#include "play/older_frog_room.h"
 
 namespace game {
 
-/// A frog in the Balance Room, which walks up to the room's carried things and tools and takes them. Each test wakes
-/// it: by the beds, or by the tool table.
-class OlderFrogCarries : public OlderFrogPlay {
+/// A frog out of bed in the Balance Room, which walks up to the room's carried things and tools and takes them.
+class OlderFrogCarries : public OlderFrogInTheRoom {
  protected:
-  /// Wakes the frog in its bed where the beds stand.
-  void WakeByTheBeds() { WakeByPad(); }
-  /// Wakes the frog in a bed moved to a few steps north of the tool table, facing it.
-  void WakeByTheTools() {
-    bedsAt = {{30, 0, -21}, 180};
-    WakeByPad();
-  }
-
+  /// The tools' cases wake the frog in a bed moved a few steps north of the tool table, facing it, so that it need not
+  /// cross the room.
   void Stage() override {
-    if (bedsAt) Find("start")->SetPose(bedsAt->first, AngleAxis(bedsAt->second, kUp));
+    const std::string_view file = testing::UnitTest::GetInstance()->current_test_info()->file();
+    if (file.ends_with("older_frog_uses_tools_test.cpp")) Find("start")->SetPose({30, 0, -21}, AngleAxis(180, kUp));
   }
 
-  /// The stick that walks the frog along `direction` as the player sees it, at `strength` of a full push.
-  Vec2 StickFor(const Vec3& direction, float strength = 1) const {
-    const Vec3 way = Level(direction);
-    return Vec2(Dot(way, Level(Camera()->Right())), Dot(way, CameraForward())) * strength;
+  /// Stand, pressed until the frog is on its feet again; whether it is.
+  bool StandUp() {
+    for (int i = 0; i < 6 && frog->GetMovementState() != zvFrogMovementState::WALKING; ++i) {
+      if (i > 0) {
+        // Where it cannot stand, the stick drags it on a little.
+        pad.PushLeftStick({0, 1});
+        RunSeconds(0.3);
+        pad.PushLeftStick({0, 0});
+      }
+      Press(pad, Control::Action2);
+      RunSeconds(1.1);
+    }
+    return frog->GetMovementState() == zvFrogMovementState::WALKING;
   }
 
-  /// Turns the frog toward `point` with a short push of the stick.
-  void Face(const Vec3& point) {
-    pad->PushLeftStick(StickFor(point - Where(), 0.3f));
-    RunSeconds(0.2);
-    pad->PushLeftStick({0, 0});
-    RunSeconds(0.5);
+  /// Gets a frog that lies limp, as it does out of bed, onto its feet: the stick drags it onto the floor on the way to
+  /// `point`, where it stands.
+  bool GetUpTowards(const Vec3& point) {
+    if (frog->GetMovementState() == zvFrogMovementState::RAGDOLL) {
+      pad.PushLeftStick(StickFor(point - Where()));
+      RunSeconds(0.6);
+      pad.PushLeftStick({0, 0});
+    }
+    return StandUp();
   }
 
   /// Walks up to the thing of that name, stopping `reach` metres short of it on the way from where the frog stands,
@@ -40,18 +49,46 @@ class OlderFrogCarries : public OlderFrogPlay {
   void WalkUpTo(const Ref<SceneObject>& thing, float reach = 1.1f) {
     ASSERT_TRUE(thing);
     const Vec3 at = thing->Position();
-    WalkTo(*pad, frog, at - Level(at - Where()) * reach, 0.35f);
+    ASSERT_TRUE(GetUpTowards(at));
+    const Vec3 approach = Heading(at - Where());
+    ASSERT_TRUE(WalkTo(at - approach * reach, 0.35f)) << "to the " << thing->Name();
     Face(at);
   }
 
-  /// Walks up to the tool of that name from the north and takes it with Collect; answers the tool.
+  /// Whether the frog holds the thing.
+  static bool Held(const Ref<SceneObject>& thing) {
+    const auto item = thing ? thing->Get<zvFrogCarriedItem>() : nullptr;
+    return item && item->IsHeld();
+  }
+
+  /// Walks up to the thing and presses Collect; whether the frog holds it then.
+  bool Take(const Ref<SceneObject>& thing) {
+    WalkUpTo(thing);
+    Press(pad, Control::Action4);
+    RunSeconds(0.3);
+    return Held(thing);
+  }
+
+  /// How far above the frog's bumper the thing rides, in metres.
+  float AboveBumper(const Ref<SceneObject>& thing) const {
+    return thing->Position().y - frog->character()->GetBumper()->Owner()->Position().y;
+  }
+
+  /// Walks up to the tool of that name and takes it with Collect; answers the tool.
   Ref<SceneObject> TakeTool(std::string_view name) {
     const auto tool = Find(name);
     EXPECT_TRUE(tool) << name;
     if (!tool) return nullptr;
-    WalkTo(*pad, frog, tool->Position() + Vec3(0, 0, 1.1f), 0.3f);
-    Face(tool->Position());
-    Press(*pad, Control::Action4);
+    EXPECT_TRUE(GetUpTowards(tool->Position()));
+    // The table's tools lie in a row along x; the frog comes from the north, facing south.
+    // From straight north of it, so that it faces the tool and not its neighbours.
+    EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 3), 0.4f)) << "to the " << name;
+    EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 1.4f), 0.3f)) << "to the " << name;
+    pad.PushLeftStick(StickFor(tool->Position() - Where()) * 0.45f);  // turns to it without stepping onto it
+    RunSeconds(0.8);
+    pad.PushLeftStick({0, 0});
+    RunSeconds(0.5);
+    Press(pad, Control::Action4);
     RunSeconds(1);
     const auto item = tool->Get<zvFrogCarriedItem>();
     EXPECT_TRUE(item && item->IsHeld()) << "the " << name << " is carried";
@@ -60,16 +97,14 @@ class OlderFrogCarries : public OlderFrogPlay {
 
   /// Metres a second over `seconds` of running with a full stick along `direction`.
   float RunSpeed(const Vec3& direction, double seconds) {
-    pad->PushLeftStick(StickFor(direction));
+    pad.PushLeftStick(StickFor(direction));
     RunSeconds(0.5);
     const Vec3 from = Where();
     RunSeconds(seconds);
     const Vec3 to = Where();
-    pad->PushLeftStick({0, 0});
+    pad.PushLeftStick({0, 0});
     return Length(Vec3(to.x - from.x, 0, to.z - from.z)) / static_cast<float>(seconds);
   }
-
-  std::optional<std::pair<Vec3, float>> bedsAt;  ///< Where `Stage` puts the beds, and their bearing in degrees.
 };
 
 }  // namespace game

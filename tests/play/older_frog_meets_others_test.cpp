@@ -83,17 +83,17 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
   const auto plain = Made("plain frog 1");
   // Up to it at a walk: the player's frog falls, the NPC stands.
   WalkTo({44, 0, 5});
-  pad->Set(Control::DPadRight, 1);  // Slow.
+  // Half the stick is a walk, well under a run.
   ASSERT_TRUE(RunUntil(
       [&] {
-        const Vec3 way = Level(Of(plain) - Where());
+        const Vec3 way = Level(Of(plain) - Where()) * 0.5f;
         pad->PushLeftStick({Dot(way, Level(Camera()->Right())), Dot(way, CameraForward())});
         return Limp();
       },
-      6))
+      8))
       << "walking into it";
   pad->PushLeftStick({0, 0});
-  pad->Set(Control::DPadRight, 0);
+  EXPECT_LT(frog->runSpeed, 0.8f);
   EXPECT_FALSE(Limp(plain)) << "a walk does not knock it";
 
   // Up again, back off and run into it.

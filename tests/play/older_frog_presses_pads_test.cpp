@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-/// The crate pad of the Balance Room and the chute whose crates it reveals, the frog woken a few steps north of it.
+/// The crate pad of the Balance Room and the chute whose crates it reveals, the frog woken a few steps west of it.
 class OlderFrogPressesPads : public OlderFrogPlay {
  protected:
   void SetUp() override {
@@ -20,7 +20,8 @@ class OlderFrogPressesPads : public OlderFrogPlay {
     rest = plate->Position().y;
   }
 
-  void Stage() override { Find("start")->SetPose({28, 0, -5}, AngleAxis(180, kUp)); }
+  /// West of the pad, facing it, the beds' sign off to the side of the way.
+  void Stage() override { Find("start")->SetPose({19, 0, -16}, AngleAxis(90, kUp)); }
 
   /// The crates in the chute that are whole and shown.
   int WholeCrates() const {
@@ -40,29 +41,48 @@ class OlderFrogPressesPads : public OlderFrogPlay {
   /// Listens for a click, and notes when the pad has sunk.
   void Watch(bool& clicked) {
     clicked |= ClickHeard();
-    if (sankAt < 0 && plate->Position().y < rest - 0.1f) sankAt = Clock::Now();
+    if (sankAt >= 0 || plate->Position().y > rest - 0.01f) return;
+    sankAt = Clock::Now();
+    sankTo = plate->Position().y;
+    shownWhenSunk = WholeCrates();
+    if (!pictureWhenSunk.empty()) Picture{pictureWhenSunk};
   }
 
-  /// Walks from 3 m north of the pad onto its middle; answers whether a click was heard on the way.
-  bool StepOnThePad() {
-    WalkTo(padObject->Position() + Vec3(0, 0, 3));
-    sankAt = -1;
-    bool clicked = false;
-    const bool on = RunUntil(
+  /// Pushes the stick toward `point`, at `strength`, watching the pad, until the frog is within `near` metres of it or
+  /// `seconds` have passed; whether it got there.
+  bool Steer(const Vec3& point, float strength, float near, double seconds, bool& clicked) {
+    const bool there = RunUntil(
         [&] {
           Watch(clicked);
-          const Vec3 toward = Level(padObject->Position() - Where());
-          const float away = Length(Vec3(padObject->Position().x - Where().x, 0, padObject->Position().z - Where().z));
-          if (away < 0.3f) {
+          if (Length(Vec3(point.x - Where().x, 0, point.z - Where().z)) < near) {
             pad->PushLeftStick({0, 0});
             return true;
           }
-          pad->PushLeftStick(Vec2(Dot(toward, Level(Camera()->Right())), Dot(toward, CameraForward())) * 0.6f);
+          const Vec3 toward = Level(point - Where());
+          pad->PushLeftStick(Vec2(Dot(toward, Level(Camera()->Right())), Dot(toward, CameraForward())) * strength);
           return false;
         },
-        10);
+        seconds);
+    pad->PushLeftStick({0, 0});
+    return there;
+  }
+
+  /// Gets up, walks to 3 m from the pad on the side where the frog is, so as not to cross it, then onto its middle,
+  /// watching the pad all the while; answers whether a click was heard.
+  bool StepOnThePad() {
+    sankAt = -1;
+    bool clicked = false;
+    for (int tries = 0; tries < 3 && Limp(); ++tries) {
+      Press(*pad, Control::Action2);
+      RunWatching(1.5, [&] { Watch(clicked); });
+    }
+    Vec3 side = Where() - padObject->Position();
+    side.y = 0;
+    side = Length(side) > 0.1f ? Normalized(side) : kForward;
+    EXPECT_TRUE(Steer(padObject->Position() + side * 3.0f, 1, 0.5f, 30, clicked)) << "to the pad's side";
+    RunWatching(0.5, [&] { Watch(clicked); });
+    EXPECT_TRUE(Steer(padObject->Position(), 0.6f, 0.3f, 10, clicked)) << "onto the pad";
     RunWatching(1, [&] { Watch(clicked); });
-    EXPECT_TRUE(on) << "onto the pad";
     return clicked;
   }
 
@@ -70,17 +90,21 @@ class OlderFrogPressesPads : public OlderFrogPlay {
   Ref<SceneObject> plate;
   Ref<SceneObject> crates;
   float rest = 0;
+  // What the last step onto the pad saw as the pad went down.
   float sankAt = -1;  ///< Engine seconds.
+  float sankTo = 0;   ///< The plate's height.
+  int shownWhenSunk = 0;
+  std::string pictureWhenSunk;
 };
 
 TEST_F(OlderFrogPressesPads, ThePadSinksWithAClickRevealsTheCratesAndRisesOnceTheyAreBroken) {
   EXPECT_EQ(WholeCrates(), 0) << "nothing shows before the press";
+  pictureWhenSunk = "pads_pressed";
   EXPECT_TRUE(StepOnThePad()) << "a click";
-  ASSERT_GE(sankAt, 0);
+  ASSERT_GE(sankAt, 0) << "pressed";
   const float pressedAt = sankAt;
-  EXPECT_NEAR(plate->Position().y, rest - 0.18f, 0.01f) << "the pad sinks";
-  EXPECT_EQ(WholeCrates(), 3) << "the crates appear";
-  Picture("pads_pressed");
+  EXPECT_NEAR(sankTo, rest - 0.18f, 0.01f) << "the pad sinks";
+  EXPECT_EQ(shownWhenSunk, 3) << "the crates appear";
 
   // They fall from the chute and smash on the floor.
   ASSERT_TRUE(RunUntil([&] { return WholeCrates() == 0; }, 8)) << WholeCrates() << " crates whole";
@@ -89,11 +113,11 @@ TEST_F(OlderFrogPressesPads, ThePadSinksWithAClickRevealsTheCratesAndRisesOnceTh
   Picture("pads_risen");
 
   // Off the pad and on again: new crates.
+  pictureWhenSunk = "pads_again";
   EXPECT_TRUE(StepOnThePad());
-  EXPECT_NEAR(plate->Position().y, rest - 0.18f, 0.01f);
-  EXPECT_EQ(WholeCrates(), 3) << "the next press makes new ones";
-  RunSeconds(1.5);
-  Picture("pads_again");
+  ASSERT_GE(sankAt, 0) << "pressed again";
+  EXPECT_NEAR(sankTo, rest - 0.18f, 0.01f);
+  EXPECT_EQ(shownWhenSunk, 3) << "the next press makes new ones";
 }
 
 }  // namespace

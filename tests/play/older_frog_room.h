@@ -4,6 +4,7 @@
 #include "game/frog/character/character_controls.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_system.h"
+#include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "play/play_test.h"
@@ -16,6 +17,7 @@ class OlderFrogInTheRoom : public Play {
   void SetUp() override {
     Play::SetUp();
     EnterScene("balanceRoom");
+    Stage();
     RunSeconds(1);
     Press(pad, Control::Action1);  // joins
     RunSeconds(1);
@@ -28,7 +30,40 @@ class OlderFrogInTheRoom : public Play {
     ASSERT_TRUE(frog) << "the frog in its bed";
     Press(pad, Control::Action1);  // out of bed
     RunSeconds(2);
+    StandOnTheFloor();
   }
+
+  /// The Jump that lets the frog out of bed may still be held as it stands, and launch it limp, or it stands on the
+  /// bed, from whose top a step with the stick held topples it: dragged off the bed limp, it gets up on the floor.
+  void StandOnTheFloor() {
+    const auto ragdoll = frog->ragdollController();
+    ASSERT_TRUE(ragdoll);
+    const auto limp = [&] { return ragdoll->IsRagdoll(); };
+    const auto getUp = [&] {
+      const double until = Clock::Now() + 10;
+      while (limp() && Clock::Now() < until) {
+        Press(pad, Control::Action2);
+        RunSeconds(0.4);
+      }
+      return !limp();
+    };
+    ASSERT_TRUE(getUp());
+    RunSeconds(1);
+    const Vec3 away{40, 0, 20};  // Open floor west of the beds.
+    for (int attempt = 0; attempt < 4 && (limp() || Where().y > 0.2f); ++attempt) {
+      if (!limp()) Press(pad, Control::Action1);
+      pad.PushLeftStick(StickFor(away - Where()));
+      RunSeconds(1.5);
+      pad.PushLeftStick({0, 0});
+      RunSeconds(0.5);
+      ASSERT_TRUE(getUp()) << "at " << Where().x << " " << Where().y << " " << Where().z;
+      RunSeconds(0.5);
+    }
+    ASSERT_LT(Where().y, 0.2f) << "on the floor";
+  }
+
+  /// Sets out what the test needs in the room, before anyone joins.
+  virtual void Stage() {}
 
   Vec3 Where() const { return frog->GetLocation(); }
 

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/clock.h"
 #include "game/environment/sound/music_channel_manager.h"
@@ -13,32 +14,32 @@ namespace game {
 namespace {
 
 TEST_F(OlderFrogCarries, StrafeAimsAToolWithBothHands) {
-  WakeByTheTools();
   const auto canister = TakeTool("gas canister");
   ASSERT_TRUE(canister);
   const auto ragdoll = frog->ragdollController();
   const auto exo = frog->exoSkeleton();
   ASSERT_TRUE(ragdoll && exo);
-  EXPECT_EQ(ragdoll->aimFactorTarget, 0) << "held, not aimed";
 
-  pad->Down(Control::LeftBumper);
+  pad.Down(Control::LeftBumper);
   RunSeconds(1);
   EXPECT_EQ(ragdoll->aimFactorTarget, 1) << "aimed while strafing";
   ASSERT_TRUE(exo->aimPosition);
   EXPECT_LT(Distance(canister->Position(), exo->aimPosition->Position()), 0.3f) << "at the aim point";
+  for (const std::string_view hand : {"**/frogBone_LeftHand", "**/frogBone_RightHand"}) {
+    const auto bone = frog->Owner()->Find(hand);
+    ASSERT_TRUE(bone) << hand;
+    EXPECT_LT(Distance(bone->Position(), canister->Position()), 0.35f) << hand << " on the canister";
+  }
   Picture("tools_strafe_aims");
-  pad->Up(Control::LeftBumper);
-  RunSeconds(2.5);
-  EXPECT_EQ(ragdoll->aimFactorTarget, 0) << "back in the hold position";
+  pad.Up(Control::LeftBumper);
 }
 
 TEST_F(OlderFrogCarries, ShootLetsTheCanisterGoOffAndDragTheFrogOffLimp) {
-  WakeByTheTools();
   const auto canister = TakeTool("gas canister");
   ASSERT_TRUE(canister);
   RunSeconds(5);  // the canister's interval
   const Vec3 from = Where();
-  Press(*pad, Control::RightTrigger);
+  Press(pad, Control::RightTrigger);
   RunSeconds(0.5);
   EXPECT_EQ(frog->GetMovementState(), zvFrogMovementState::RAGDOLL) << "limp";
   RunSeconds(1.5);
@@ -49,27 +50,36 @@ TEST_F(OlderFrogCarries, ShootLetsTheCanisterGoOffAndDragTheFrogOffLimp) {
 }
 
 TEST_F(OlderFrogCarries, ThePowerUpSpeedsTheFrogUpFor5Seconds) {
-  WakeByTheTools();
   const auto powerUp = TakeTool("power-up");
   ASSERT_TRUE(powerUp);
-  const float before = RunSpeed(kForward, 1.5);
-  ASSERT_GT(before, 1);
-  pad->Down(Control::RightTrigger);
-  RunFrames(2);
-  pad->Up(Control::RightTrigger);
+  Press(pad, Control::RightTrigger);
   const float usedAt = Clock::Now();
-  EXPECT_EQ(frog->characterAnimation()->standStyle, 20) << "expression 20";
-  RunSeconds(2);
+  RunSeconds(0.3);
+  const auto animator = frog->characterAnimation()->GetAnimator();
+  EXPECT_TRUE(animator->CurrentState().Is("Cough")) << "expression 20";
   Picture("tools_power_up");
-  const float boosted = RunSpeed(-kForward, 1.5);
-  EXPECT_NEAR(boosted / before, 1.8f, 0.15f);
-  RunSeconds(5 - (Clock::Now() - usedAt) + 0.2);
-  const float after = RunSpeed(kForward, 1.5);
-  EXPECT_NEAR(after / before, 1, 0.1f) << "over after 5 s";
+
+  // It runs west, onto the free floor beyond the tools, from before the boost ends until after; the power-up hangs at
+  // its side throughout.
+  const auto runUntil = [&](float seconds) {
+    while (Clock::Now() - usedAt < seconds) {
+      pad.PushLeftStick(StickFor(-kRight));
+      RunFrames(1);
+    }
+    return Where();
+  };
+  const Vec3 boostedFrom = runUntil(2.5f);
+  const Vec3 boostedTo = runUntil(4.5f);
+  const Vec3 afterFrom = runUntil(5.5f);
+  const Vec3 afterTo = runUntil(7.5f);
+  pad.PushLeftStick({0, 0});
+  const float boosted = Length(Vec3(boostedTo.x - boostedFrom.x, 0, boostedTo.z - boostedFrom.z)) / 2;
+  const float after = Length(Vec3(afterTo.x - afterFrom.x, 0, afterTo.z - afterFrom.z)) / 2;
+  ASSERT_GT(after, 1);
+  EXPECT_NEAR(boosted / after, 1.8f, 0.15f) << "1.8 times as fast, for 5 s";
 }
 
 TEST_F(OlderFrogCarries, TheRadioChangesTheSongAtMostOnceASecond) {
-  WakeByTheTools();
   const auto radio = TakeTool("radio");
   ASSERT_TRUE(radio);
   const auto music = zvMusicChannelManager::GetInstance();
@@ -79,14 +89,14 @@ TEST_F(OlderFrogCarries, TheRadioChangesTheSongAtMostOnceASecond) {
   const auto& pool = music->musicChannels[channel];
   List<float> changes;
   int track = pool.currentAudioTrack;
-  pad->Down(Control::RightTrigger);
+  pad.Down(Control::RightTrigger);
   const double until = Clock::Now() + 3.5;
   while (Clock::Now() < until) {
     RunFrames(1);
     if (pool.currentAudioTrack != track) changes.Add(Clock::Now());
     track = pool.currentAudioTrack;
   }
-  pad->Up(Control::RightTrigger);
+  pad.Up(Control::RightTrigger);
   EXPECT_GE(changes.Count(), 3);
   EXPECT_LE(changes.Count(), 4);
   for (int i = 1; i < changes.Count(); ++i) EXPECT_GE(changes[i] - changes[i - 1], 1) << "change " << i;

@@ -90,6 +90,9 @@ Ref<game::zvFrogData> OlderFrogOf(const Ref<zvPlayer>& player) {
   return nullptr;
 }
 
+/// In a room, only water lies below the floor.
+bool InTheWater(const Ref<game::zvFrogData>& frog) { return frog->IsSubmerged() || frog->GetLocation().y < -0.1f; }
+
 template <class T>
 std::vector<Ref<SceneObject>> OwnersOf() {
   std::vector<Ref<SceneObject>> owners;
@@ -408,6 +411,7 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
     return;
   }
   if (frog->GetMovementState() == game::zvFrogMovementState::RAGDOLL) {
+    if (InTheWater(frog)) return SwimOut(player, frog);
     if (_hands.Chance(0.4)) Walk();  // The stick drags it.
     _hands.Press(_hand, kStand);
     _hands.ThenWait(_hands.Uniform(0.3, 1.5));
@@ -436,6 +440,28 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
     case 9: UnplugOrPlug(); break;
     default: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
   }
+}
+
+void SoakPlayer::SwimOut(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
+  // The stick drags it through the water toward the top of one of the flights of steps out of it, and Stand gets it
+  // up once it is out. Not every flight can be reached from every stretch of water, so it tries one after another.
+  std::vector<Vec3> tops;
+  for (const std::string_view name : {"steps out", "steps out east", "steps out north"}) {
+    const Ref<SceneObject> steps = World::Get().FindByName(name);
+    if (steps && !steps->Children().IsEmpty()) tops.push_back(steps->Children().Last()->Position());
+  }
+  std::optional<Vec3> target;
+  if (!tops.empty() && _hands.Chance(0.8)) target = tops[_hands.Number(0, static_cast<int>(tops.size()) - 1)];
+  if (!target) return Walk();
+  const Hand hand = _hand;
+  _hands.Then([this, hand, player, frog, target, frames = static_cast<int>(_hands.Uniform(3, 8) * 60)]() mutable {
+    if (!frog || !player || frog->isKilled || !InTheWater(frog) || --frames <= 0) return false;
+    _hands.Push(hand, StickToward(player, frog->GetLocation(), *target));
+    return true;
+  });
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  _hands.Press(hand, kStand);
+  _hands.ThenWait(_hands.Uniform(0.3, 1));
 }
 
 void SoakPlayer::Walk() {

@@ -38,6 +38,7 @@ class SoakPlayer {
   /// In a room, where the players are older frogs.
   void PlanRoom();
   void PlanOlderFrog(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
+  void SwimOut(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
 
   void Walk();
   /// Walks to the nearest of those things, and presses `then` when it is there. `where` tells where the frog is, and

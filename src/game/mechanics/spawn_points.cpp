@@ -125,7 +125,7 @@ Ref<zvSpawnPoint> zvSpawnPointManager::_FindSpawnPoint(std::string_view destinat
 
 ZV_DESCRIBE(zvOpenDestinations, "zvMechanics") {}
 
-void zvOpenDestinations::Started() {
+void zvOpenDestinations::Initialize() {
   const auto manager = Get<zvSpawnPointManager>();
   if (!manager) return LogWarning("zvOpenDestinations needs a zvSpawnPointManager beside it");
   const std::string here = zvSceneNavigator::ActiveSceneName();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/scenes/post_load_behaviour.h"
 #include "game/core/singleton.h"
 #include "game/prelude.h"
 
@@ -72,13 +73,13 @@ class zvSpawnPointManager : public zvDynamicSingleton<zvSpawnPointManager> {
   List<Ref<zvSpawnPoint>> _spawnPoints;
 };
 
-/// Opens the world entries of the manager beside it from a new install: each is saved as available in the world
-/// being played, but for the entry of this very scene, which the page lists first when it is the current world.
-class zvOpenDestinations : public Component {
-  ZV_TYPE(zvOpenDestinations, Component);
+/// Opens the world entries of the manager beside it from a new install: once the world has loaded, each is saved as
+/// available in it, but for the entry of this very scene, which the page lists first when it is the current world.
+class zvOpenDestinations : public zvPostLoadBehaviour {
+  ZV_TYPE(zvOpenDestinations, zvPostLoadBehaviour);
 
  protected:
-  void Started() override;
+  void Initialize() override;
 };
 
 }  // namespace game

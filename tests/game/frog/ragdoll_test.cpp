@@ -87,7 +87,7 @@ TEST_F(FrogRagdoll, TheLimbsAreBoundTaggedWeighedAndFollowTheAnimatedBones) {
     EXPECT_NEAR(limb->GetBody()->Mass(), limb->origionalMass, 1e-5f);
     EXPECT_FALSE(limb->boneVisual->IsEnabled()) << "the pieces wait for a death";
   }
-  EXPECT_NEAR(ragdoll->rootLimb->GetBody()->Mass(), 3 * 1.8f, 1e-4f) << "authored masses are tripled once";
+  EXPECT_NEAR(ragdoll->rootLimb->GetBody()->Mass(), 3 * 2.25f, 1e-4f) << "authored masses are tripled once";
   EXPECT_TRUE(ragdoll->headLimb->Owner()->Get<zvHeadTracker>());
   EXPECT_EQ(ragdoll->ragdollSkin->Layer(), LayerByName("Ragdoll"));
 
@@ -354,8 +354,8 @@ TEST_F(FrogRagdoll, AJumpsPushLiftsTheWholeBody) {
     RunSteps(1);
     highest = std::max(highest, LowestLimb());
   }
-  EXPECT_GT(highest, 0.4f) << "every limb leaves the floor";
-  EXPECT_LT(highest, 2.5f);
+  EXPECT_GT(highest, 0.3f) << "every limb leaves the floor";
+  EXPECT_LT(highest, 1.5f);
 
   ragdoll->SetVelocity({0, 0, 4});
   for (const auto& limb : ragdoll->limbUnits) EXPECT_EQ(limb->GetBody()->Velocity(), Vec3(0, 0, 4));

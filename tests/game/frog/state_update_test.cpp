@@ -100,6 +100,37 @@ TEST_F(FrogState, SteeringInTheAirLightensTheBodyButNeverBelowFiveKilograms) {
   }
 }
 
+TEST_F(FrogState, AFrogHighAboveTheGroundTopplesAfterOneAndAHalfSecondsOrAtOnceWhenSteeredThroughTheAir) {
+  struct Case {
+    std::string_view name;
+    float steer;    ///< Of the record's move.
+    float upright;  ///< Seconds it still stands.
+    float toppled;  ///< Seconds by which it lies limp.
+  };
+  const std::array cases{Case{"let go", 0, 1.4f, 1.6f}, Case{"steered", 2, 0, 0.25f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    character->GetBody()->SetPosition({0, 60, 0});
+    character->GetBody()->SetVelocity(kZero);
+    zvRagdollFrogInput input;
+    input.move = kForward * c.steer;
+    input.lookPos = Position() + kForward * 100.f;
+    const float from = Clock::Now();
+    const auto limp = [&] { return frog->ragdollController()->IsRagdoll(); };
+    if (c.upright > 0) {
+      Steer(input, static_cast<int>(c.upright / Clock::kStep));
+      EXPECT_FALSE(limp()) << "after " << Clock::Now() - from;
+    }
+    while (!limp() && Clock::Now() - from < c.toppled) Steer(input, 1);
+    EXPECT_TRUE(limp());
+    RunSeconds(3);
+    // Back on its feet for the next case.
+    frog->ragdollController()->ForceExitRagdoll();
+    RunSeconds(1.5);
+    ASSERT_FALSE(limp());
+  }
+}
+
 TEST_F(FrogState, AJumpNeedsTheGroundedAnimationAndTheRepeatDelay) {
   zvRagdollFrogInput input;
   input.lookPos = Position() + kForward * 100.f;
@@ -121,6 +152,23 @@ TEST_F(FrogState, AJumpNeedsTheGroundedAnimationAndTheRepeatDelay) {
   EXPECT_TRUE(character->animState.jump);
   EXPECT_TRUE(character->jumpStraightToRagdoll);
   EXPECT_EQ(character->airJumps, 0);
+}
+
+TEST_F(FrogState, TheJumpThatLetsASeatGoDoesNotLaunchTheFrog) {
+  zvRagdollFrogInput input;
+  input.lookPos = Position() + kForward * 100.f;
+  input.jump = input.jumpDown = true;
+  character->IKOverride = true;  // Held by a seat, which lets go at this press.
+  Steer(input, 3);
+  character->IKOverride = false;
+  input.jumpDown = false;
+  animation->animationGrounded = true;
+  character->UpdateState(input);
+  EXPECT_FALSE(character->animState.jump) << "still held from the seat";
+  RunSeconds(0.3);
+  animation->animationGrounded = true;
+  character->UpdateState(input);
+  EXPECT_TRUE(character->animState.jump) << "held on, it jumps";
 }
 
 TEST_F(FrogState, AStrafingFrogDoesNotTurnInItsUpdate) {
@@ -176,28 +224,15 @@ TEST_F(FrogState, AJumpPressInTheAirTopplesTheFrogUnlessAHandIsOnAWallBeforeItsF
   }
 }
 
-TEST_F(FrogState, AFallOfMoreThanThreeMetresTopplesTheFrogAfterOneAndAHalfSeconds) {
-  const auto ragdoll = frog->ragdollController();
-  frog->frog->fControls->SetEnabled(false);
-  character->GetBody()->SetPosition({0, 100, 0});
+TEST_F(FrogState, AFrogWhoseHipsAreUnderWaterTopplesAtOnce) {
   zvRagdollFrogInput input;
   input.lookPos = Position() + kForward * 100.f;
-  const float start = Clock::Now();
-  while (!ragdoll->IsRagdoll() && Clock::Now() - start < 3) {
-    input.lookPos = Position() + kForward * 100.f;
-    character->UpdateState(input);
-    RunSteps(1);
-  }
-  EXPECT_NEAR(Clock::Now() - start, 1.5f, 0.05f);
-
-  // Under water at once, wherever the ground is.
-  ragdoll->ForceExitRagdoll();
-  character->GetBody()->SetPosition({0, 0, 0});
-  character->fallTime = 0;
-  RunSteps(1);
-  ragdoll->rootLimb->buoy()->isFloating = true;
+  frog->frog->fControls->SetEnabled(false);
   character->UpdateState(input);
-  EXPECT_TRUE(ragdoll->IsRagdoll());
+  ASSERT_TRUE(character->onGround);
+  frog->ragdollController()->rootLimb->buoy()->isFloating = true;
+  character->UpdateState(input);
+  EXPECT_TRUE(frog->ragdollController()->IsRagdoll());
 }
 
 /// A zombie NPC frog among player frogs and meat.
@@ -266,14 +301,18 @@ TEST_F(ZombieFrog, ItFeelsAPlayerNearWhereverThePlayersFrogHasWalkedTo) {
   EXPECT_TRUE(npc->playersLocal);
 }
 
-TEST_F(ZombieFrog, AKnockedNPCTriesToStandEveryFourSeconds) {
+TEST_F(ZombieFrog, AKnockedNPCTriesToStandFourSecondsAfterItFell) {
+  const auto npc = zombie->character();
+  npc->GetBody()->SetPosition({20, 0, 20});
   zombie->zombieEnabled = false;
   RunSeconds(1);
-  const auto ragdoll = zombie->ragdollController();
-  ragdoll->EnterRagdoll();
-  const float fell = Clock::Now();
-  ASSERT_TRUE(RunUntil([&] { return !ragdoll->IsRagdoll(); }, 6));
-  EXPECT_NEAR(Clock::Now() - fell, 4, 0.1f);
+  npc->ConvertEnergyToRagdoll(true);
+  const auto limp = [&] { return zombie->ragdollController()->IsRagdoll(); };
+  ASSERT_TRUE(limp());
+  EXPECT_NEAR(npc->lastStand, Clock::Now(), Clock::kStep);
+  RunSeconds(3.8);
+  EXPECT_TRUE(limp()) << "not before 4 s";
+  ASSERT_TRUE(RunUntil([&] { return !limp(); }, 1)) << "by its own update, with nobody pressing Stand";
 }
 
 TEST_F(ZombieFrog, APlainNPCMakesUpNoInputAndStandsStill) {

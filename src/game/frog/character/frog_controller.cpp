@@ -628,6 +628,8 @@ void zvCharacterRagdollFrog::UpdateState(const zvRagdollFrogInput& input) {
   if (IsKilled()) return;
   inputState = input;
   if (IKOverride) {
+    // The press that lets a seat go is no jump: the repeat delay runs from the moment the frog is let go.
+    lastAirTime = Clock::Now();
     if (lockTarget && myBody) {
       myBody->SetPosition(lockTarget->Owner()->Position());
       myBody->SetRotation(lockTarget->Owner()->Rotation());

@@ -1,6 +1,7 @@
 #include "game/props/carried/carried_tools.h"
 
 #include "engine/physics/rigid_body.h"
+#include "game/core/seek_aim_location.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/environment/sound/music_source.h"
 #include "game/props/carried/carried_tool_test.h"
@@ -151,6 +152,38 @@ TEST_F(CarriedTools, ARadioMovesItsChannelOnAtMostOnceASecondWhileShootIsHeld) {
   RunSeconds(1.5);
   EXPECT_EQ(pool.currentAudioTrack, 2) << "put down";
   pad.Up(Control::RightTrigger);
+}
+
+TEST_F(CarriedTools, ACarriedCameraFindsWhatItLooksAtAndLetsGoOfTheAimUnlessShootWasJustPressed) {
+  Spawn(
+      R"({"name": "wall", "layer": "Terrain", "position": [0, 5, 8], "components": {"BoxCollider": {"size": [10, 10, 1]}}})");
+  const auto camera = MakeTool(
+      R"("zvCameraMaker": {})",
+      R"([{"name": "lens", "position": [0, 0, 0.2], "components": {"zvSeekAimLocation": {"shootLayers": ["Terrain"]}}}])");
+  const auto maker = camera->Get<zvInteraction::zvCameraMaker>();
+  const auto seek = camera->Find("lens")->Get<zvSeekAimLocation>();
+  EXPECT_EQ(maker->seek, seek);
+  EXPECT_EQ(maker->launchPosition, seek->Owner());
+  const auto carry = camera->Get<zvCarryItem>();
+  carry->forceShootPosition = true;
+  RunFrames(1);
+  EXPECT_TRUE(carry->forceShootPosition) << "not carried yet";
+
+  Carry(camera);
+  EXPECT_TRUE(maker->isShooting);
+  RunFrames(1);
+  EXPECT_FALSE(carry->forceShootPosition);
+  EXPECT_NEAR(seek->GetTargetPosition().z, 7.5f, 0.1f) << "the wall's near face";
+  carry->forceShootPosition = true;
+  pad.Down(Control::RightTrigger);
+  RunFrames(1);
+  EXPECT_TRUE(carry->forceShootPosition) << "Shoot went down in this frame";
+  RunFrames(1);
+  EXPECT_FALSE(carry->forceShootPosition) << "held on";
+  pad.Up(Control::RightTrigger);
+  camera->SetPosition({20, 5, 3});
+  RunFrames(1);
+  EXPECT_GT(seek->GetTargetPosition().z, 100) << "nothing ahead";
 }
 
 }  // namespace

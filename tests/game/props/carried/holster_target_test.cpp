@@ -28,7 +28,7 @@ class Holsters : public CarriedToolTest {
         "zvThrusterItem": {"shotsToBlow": 3, "thrustParticle": "./puff", "effectTime": 0.1}, "zvBreakableObject": {}},
         "children": [{"name": "puff", "active": false}]})");
     holster = SceneObject::Create("holster", frog->Owner())->Add<zvHolsterTarget>();
-    holster->Owner()->SetLocalPosition({0, 1, -0.3f});
+    holster->Owner()->SetLocalPosition({0, 5, -0.3f});  // clear of the frog's own body
     RunFrames(2);
   }
 
@@ -105,14 +105,17 @@ TEST_F(Holsters, HolsterDrawsAFreshCopyThatKeepsTheShotsButNotWhileThePhoneIsOpe
   EXPECT_TRUE(drawn->Get<zvBreakableObject>()->broken);
 }
 
-TEST_F(Holsters, AToolWithoutAHolsterMarkerStaysOnTheHolster) {
-  const auto box = Spawn(R"({"name": "box", "components": {"RigidBody": {}}})");
-  ASSERT_TRUE(frog->HolsterItem(box, 0, 0, 0));
-  holster->UnHolster();
-  RunFrames(1);
-  EXPECT_FALSE(holster->hasItemHolstered);
-  EXPECT_TRUE(box);
-  EXPECT_EQ(box->Parent(), holster->Owner());
+TEST_F(Holsters, AToolWithoutAHolsterMarkerOrItsTemplateStaysOnTheHolster) {
+  for (const std::string_view marker : {"", R"(, "zvHolsterItem": {})"}) {
+    SCOPED_TRACE(marker.empty() ? "no marker" : "a marker without a template");
+    const auto box = Spawn(fmt::format(R"({{"name": "box", "components": {{"RigidBody": {{}}{}}}}})", marker));
+    ASSERT_TRUE(frog->HolsterItem(box, 0, 0, 0));
+    holster->UnHolster();
+    RunFrames(1);
+    EXPECT_FALSE(holster->hasItemHolstered);
+    EXPECT_TRUE(box);
+    EXPECT_EQ(box->Parent(), holster->Owner());
+  }
 }
 
 TEST_F(Holsters, DroppingTheHolsterLeavesAFreshCopyWhereItWas) {

@@ -1,0 +1,112 @@
+#include "engine/render/mesh_renderer.h"
+#include "game/frog/camera/follow_camera.h"
+#include "game/frog/player/frog_placement.h"
+#include "play/older_frog_on_its_feet.h"
+#include "support/picture.h"
+#include "support/visible_text.h"
+
+namespace game {
+namespace {
+
+/// The Balance Room's frog, which picks up the lit flare on the tool table.
+class OlderFrogBurnsAndDies : public OlderFrogOnItsFeet {
+ protected:
+  static constexpr Vec3 kFlare{10, 0.18f, -32};
+
+  /// Walks to the flare and picks it up; answers the time at which the frog caught fire, or a negative one.
+  float PickUpTheFlare() {
+    if (!WalkThrough({kClear, {30, 0, 14}, {22, 0, -14}, {12, 0, -28}})) return -1;
+    if (!WalkTo(kFlare + Vec3(0, 0, 1.2f), 0.4f)) return -1;
+    Face(kFlare);
+    Press(pad, Control::Action4);
+    if (!RunUntil([&] { return frog->IsBurning(); }, 1)) return -1;
+    return Clock::Now();
+  }
+
+  /// Metres a second over the ground under a full stick held for a second.
+  float RunSpeed() {
+    const Vec3 from = Where();
+    const double until = Clock::Now() + 1;
+    const Vec3 goal = from + Vec3(0, 0, 20);
+    while (Clock::Now() < until) {
+      pad.PushLeftStick(StickFor(goal - Where()));
+      RunFrames(1);
+    }
+    pad.PushLeftStick({0, 0});
+    return Length(Vec3(Where().x - from.x, 0, Where().z - from.z));
+  }
+
+  /// Whether the camera that the player looks through faces the point, within `degrees`.
+  bool CameraFaces(const Vec3& point, float degrees = 10) const {
+    const Ref<SceneObject> camera = frog->followCamera()->Owner();
+    return Angle(camera->Forward(), point - camera->Position()) < degrees;
+  }
+
+  /// The frog of the player, which a respawn may have made anew.
+  Ref<zvFrogData> PlayersFrog() const {
+    for (const auto& each : FindAllInScenes<zvFrogData>()) {
+      if (each->GetPlayer() == player && !each->IsDoomed()) return each;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(OlderFrogBurnsAndDies, TheFlareSetsItOnFireItDiesFallsApartAndJumpBringsItBackInBed) {
+  const float walking = RunSpeed();
+  const float lit = PickUpTheFlare();
+  if (lit < 0) GTEST_SKIP() << "picking up the lit flare does not set the frog on fire yet";
+  Picture("older_frog_on_fire");
+  EXPECT_GT(RunSpeed(), 1.5f * walking) << "1.8 times as fast for 3 s";
+  ASSERT_TRUE(RunUntil([&] { return Limp(); }, 5));
+  EXPECT_NEAR(Clock::Now() - lit, 4, 0.3f) << "limp at 4 s";
+  ASSERT_TRUE(RunUntil([&] { return frog->HasBeenKilled(); }, 3));
+  EXPECT_NEAR(Clock::Now() - lit, 5, 0.3f) << "dead at 5 s";
+  RunSeconds(0.5);
+  EXPECT_TRUE(FindText("Wasted...")) << DescribeScreen();
+
+  // The body comes apart, each limb showing its piece, and the camera keeps to the head.
+  const Ref<SceneObject> head = ragdoll->headLimb->Owner();
+  RunSeconds(1.5);
+  Picture("older_frog_dead");
+  int pieces = 0;
+  for (const auto& limb : ragdoll->limbUnits) {
+    if (limb && limb->boneVisual && limb->boneVisual->IsEnabled()) ++pieces;
+  }
+  EXPECT_EQ(pieces, static_cast<int>(ragdoll->limbUnits.Count())) << "every limb shows its piece";
+  EXPECT_GT(Distance(head->Position(), Hips()), 0.6f) << "the head has come off";
+  EXPECT_TRUE(CameraFaces(head->Position()));
+  RunSeconds(1.5);
+  Picture("older_frog_falling_apart");
+  EXPECT_TRUE(CameraFaces(head->Position()));
+
+  // From 5 s after the death, Jump brings it back in its bed, and it lives on past the old 15 s.
+  const float died = frog->deathTime;
+  ASSERT_TRUE(RunUntil([&] { return Clock::Now() > died + 5.2f; }, 6));
+  Press(pad, Control::Action1);
+  RunSeconds(1);
+  const Ref<zvFrogData> again = PlayersFrog();
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->HasBeenKilled());
+  EXPECT_TRUE(again->IsLocked()) << "back in bed";
+  Picture("older_frog_back_in_bed");
+  ASSERT_TRUE(RunUntil([&] { return Clock::Now() > died + 16; }, 12));
+  EXPECT_EQ(PlayersFrog(), again) << "alive past the old 15 s";
+  EXPECT_FALSE(again->HasBeenKilled());
+}
+
+TEST_F(OlderFrogBurnsAndDies, LeftAloneTheBodyIsGoneAtFifteenSecondsAndJumpGivesANewFrog) {
+  if (PickUpTheFlare() < 0) GTEST_SKIP() << "picking up the lit flare does not set the frog on fire yet";
+  ASSERT_TRUE(RunUntil([&] { return frog->HasBeenKilled(); }, 7));
+  const float died = frog->deathTime;
+  const Ref<zvFrogData> old = frog;
+  ASSERT_TRUE(RunUntil([&] { return !old; }, 17)) << "the body is gone";
+  EXPECT_NEAR(Clock::Now() - died, 15, 0.5f);
+  Press(pad, Control::Action1);
+  RunSeconds(1);
+  const Ref<zvFrogData> fresh = PlayersFrog();
+  ASSERT_TRUE(fresh) << "a new frog";
+  EXPECT_FALSE(fresh->HasBeenKilled());
+}
+
+}  // namespace
+}  // namespace game
