@@ -402,6 +402,28 @@ TEST_F(FrogRagdoll, ObjectsGoOnTheLimbOfTheirPlacersBone) {
   EXPECT_LT(Distance(box->Position(), ragdoll->headLimb->GetPosition() + offset), 1e-3f);
 }
 
+TEST_F(FrogRagdoll, ALimbFixedToABodyComesLooseWhenTheFrogStands) {
+  const auto hand = Limb(HumanBone::RightForearm) ? Limb(HumanBone::RightForearm) : ragdoll->headLimb;
+  hand->UnFixBody();  // Never fixed: nothing to release.
+  EXPECT_TRUE(hand->jointBroken);
+  EXPECT_FALSE(hand->Owner()->Get<FixedJoint>());
+
+  const auto bar = Spawn(R"({"name": "bar", "position": [0, 1.5, 0.5],
+      "components": {"RigidBody": {"mass": 5, "isKinematic": true}, "BoxCollider": {"size": [1, 0.1, 0.1]}}})");
+  ragdoll->EnterRagdoll();
+  hand->FixBody(bar->Get<RigidBody>());
+  EXPECT_FALSE(hand->jointBroken);
+  const float held = hand->GetPosition().y;
+  RunSeconds(1.5);
+  EXPECT_NEAR(hand->GetPosition().y, held, 0.05f) << "hanging on";
+  ragdoll->ForceExitRagdoll();
+  RunSteps(2);
+  EXPECT_TRUE(hand->jointBroken);
+  ragdoll->EnterRagdoll();
+  RunSeconds(2);
+  EXPECT_LT(hand->GetPosition().y, held - 0.3f) << "let go, it falls with the rest";
+}
+
 TEST_F(FrogRagdoll, CarryingStopsTheSolveAndIgnoresTheCarriersBodies) {
   const auto carrier = AddFrog(AddPlayer(2));
   RunSteps(1);
