@@ -11,13 +11,15 @@ namespace {
 /// The Balance Room's frog, which picks up the lit flare on the tool table.
 class OlderFrogBurnsAndDies : public OlderFrogOnItsFeet {
  protected:
-  static constexpr Vec3 kFlare{10, 0.18f, -32};
-
-  /// Walks to the flare and picks it up; answers the time at which the frog caught fire, or a negative one.
+  /// Walks to the flare, round the west end of the tool table, and picks it up; answers the time at which the frog
+  /// caught fire, or a negative one.
   float PickUpTheFlare() {
-    if (!WalkThrough({kClear, {30, 0, 14}, {22, 0, -14}, {12, 0, -28}})) return -1;
-    if (!WalkTo(kFlare + Vec3(0, 0, 1.2f), 0.4f)) return -1;
-    Face(kFlare);
+    const auto flare = Find("flare");
+    if (!flare) return -1;
+    const Vec3 at = flare->Position();
+    if (!WalkThrough({kClear, {30, 0, 14}, {22, 0, -14}, {21, 0, -31}})) return -1;
+    if (!WalkTo(at + Vec3(0, 0, 1.2f), 0.4f)) return -1;
+    Face(at);
     Press(pad, Control::Action4);
     if (!RunUntil([&] { return frog->IsBurning(); }, 1)) return -1;
     return Clock::Now();
