@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -90,6 +91,9 @@ TEST_F(FrogRagdoll, TheLimbsAreBoundTaggedWeighedAndFollowTheAnimatedBones) {
   EXPECT_NEAR(ragdoll->rootLimb->GetBody()->Mass(), 3 * 2.25f, 1e-4f) << "authored masses are tripled once";
   EXPECT_TRUE(ragdoll->headLimb->Owner()->Get<zvHeadTracker>());
   EXPECT_EQ(ragdoll->ragdollSkin->Layer(), LayerByName("Ragdoll"));
+  // Standing limbs never push the frog's own walking body.
+  EXPECT_FALSE(Physics::LayersCollide(LayerByName("RagdollDeactivated"), LayerByName("Avatar")));
+  EXPECT_TRUE(Physics::LayersCollide(LayerByName("Ragdoll"), LayerByName("Default")));
 
   // The animation follows the body, and the limbs follow the animation.
   frog->character()->GetBody()->SetPosition({2, 0, 1});
