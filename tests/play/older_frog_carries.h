@@ -12,10 +12,13 @@ namespace game {
 class OlderFrogCarries : public OlderFrogInTheRoom {
  protected:
   /// The tools' cases wake the frog in a bed moved a few steps north of the tool table, facing it, so that it need not
-  /// cross the room.
+  /// cross the room; the beds' sign is taken away, as it would stand in the way to the table.
   void Stage() override {
     const std::string_view file = testing::UnitTest::GetInstance()->current_test_info()->file();
-    if (file.ends_with("older_frog_uses_tools_test.cpp")) Find("start")->SetPose({30, 0, -21}, AngleAxis(180, kUp));
+    if (!file.ends_with("older_frog_uses_tools_test.cpp")) return;
+    const auto start = Find("start");
+    start->SetPose({30, 0, -21}, AngleAxis(180, kUp));
+    start->Find("sign")->SetActive(false);
   }
 
   /// Stand, pressed until the frog is on its feet again; whether it is.
@@ -105,10 +108,16 @@ class OlderFrogCarries : public OlderFrogInTheRoom {
     // The table's tools lie in a row along x; the frog comes from the north, facing south.
     // From straight north of it, so that it faces the tool and not its neighbours.
     EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 3), 0.4f)) << "to the " << name;
-    EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 1.4f), 0.3f)) << "to the " << name;
-    pad.PushLeftStick(StickFor(tool->Position() - Where()) * 0.45f);  // turns to it without stepping onto it
-    RunSeconds(0.8);
-    pad.PushLeftStick({0, 0});
+    EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 1.1f), 0.3f)) << "to the " << name;
+    EXPECT_TRUE(StandUp()) << "by the " << name;
+    // Short pushes of the stick, past its dead zone, turn it to the tool with hardly a step.
+    const auto body = frog->character()->Owner();
+    for (int i = 0; i < 12 && Dot(Heading(body->Forward()), Heading(tool->Position() - Where())) < 0.95f; ++i) {
+      pad.PushLeftStick(StickFor(tool->Position() - Where(), 0.5f));
+      RunSeconds(0.1);
+      pad.PushLeftStick({0, 0});
+      RunSeconds(0.1);
+    }
     RunSeconds(0.5);
     Press(pad, Control::Action4);
     RunSeconds(1);
