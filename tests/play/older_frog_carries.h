@@ -44,15 +44,37 @@ class OlderFrogCarries : public OlderFrogInTheRoom {
     return StandUp();
   }
 
-  /// Walks up to the thing of that name, stopping `reach` metres short of it on the way from where the frog stands,
-  /// and turns to it.
+  /// Walks up to the thing, stopping `reach` metres short of it, and turns to it. The room's carried things stand in a
+  /// row, so the frog comes up to each square on from its own side of the row, without knocking another.
   void WalkUpTo(const Ref<SceneObject>& thing, float reach = 1.1f) {
     ASSERT_TRUE(thing);
     const Vec3 at = thing->Position();
     ASSERT_TRUE(GetUpTowards(at));
-    const Vec3 approach = Heading(at - Where());
-    ASSERT_TRUE(WalkTo(at - approach * reach, 0.35f)) << "to the " << thing->Name();
-    Face(at);
+    const Vec3 across = Heading(thing->Forward());
+    const Vec3 stop = at + across * (Dot(Where() - at, across) > 0 ? reach : -reach);
+    const auto away = [&] {
+      const Vec3 d = stop - Where();
+      return Length(Vec3(d.x, 0, d.z));
+    };
+    // A knock on the way may topple it: it stands and goes on.
+    for (int tries = 0; tries < 3 && away() > 0.5f; ++tries) {
+      ASSERT_TRUE(StandUp());
+      (void)WalkTo(stop, 0.3f);
+    }
+    ASSERT_LT(away(), 0.6f) << "to the " << thing->Name();
+    TurnTo(at);
+  }
+
+  /// Short pushes of the stick, past its dead zone, turn the frog to `point` with hardly a step.
+  void TurnTo(const Vec3& point) {
+    const auto body = frog->character()->Owner();
+    for (int i = 0; i < 12 && Dot(Heading(body->Forward()), Heading(point - Where())) < 0.95f; ++i) {
+      pad.PushLeftStick(StickFor(point - Where(), 0.5f));
+      RunSeconds(0.1);
+      pad.PushLeftStick({0, 0});
+      RunSeconds(0.1);
+    }
+    RunSeconds(0.5);
   }
 
   /// Whether the frog holds the thing.

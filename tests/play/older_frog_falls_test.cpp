@@ -10,9 +10,6 @@
 namespace game {
 namespace {
 
-/// The Balance Room's frog, falling.
-class OlderFrogFalls : public OlderFrogOnItsFeet {};
-
 TEST_F(OlderFrogFalls, JumpLaunchesItLimpTheStickDragsItAndStandGetsItUpAfterASecond) {
   ASSERT_TRUE(WalkThrough({kClear}));
   Picture("older_frog_standing");
@@ -81,8 +78,8 @@ TEST_F(OlderFrogFalls, ItToplesOnTheSteepBankAndCannotStandThere) {
 TEST_F(OlderFrogFalls, InThePoolItFloatsCannotStandAndItsStrokesPulse) {
   ASSERT_TRUE(WalkThrough(Then(ToTheWest(), {{-25, 0, -15}, {-12, 0, -14.5f}})));
   EXPECT_TRUE(HeadFor({-12, -2, 0}, 8)) << "down the steps and into the water";
-  RunSeconds(3);
-  EXPECT_TRUE(ragdoll->IsSubmerged()) << "afloat";
+  EXPECT_TRUE(RunUntil([&] { return ragdoll->IsSubmerged(); }, 3)) << "afloat";
+  RunSeconds(2);
   EXPECT_GT(Hips().y, kWaterLevel - 1) << "not on the bottom";
   Picture("older_frog_floats");
   Press(pad, Control::Action2);
@@ -113,17 +110,13 @@ TEST_F(OlderFrogFalls, InThePoolItFloatsCannotStandAndItsStrokesPulse) {
 }
 
 TEST_F(OlderFrogFalls, AHardLandingIsHeardAndMakesTheImpactEffect) {
-  ASSERT_TRUE(WalkThrough(Then(ToTheWest(), UpTheLedge())));
-  // A jump off the ledge comes down from about 5 m.
-  const Vec3 beyond{-50, 0, -45};
-  ASSERT_TRUE(SteerWhile(
-      beyond, [&] { return Where().z > -36.5f; }, 5))
-      << "running for the edge";
-  Press(pad, Control::Action1);
+  // Off the west side of the tower's first landing, 6 m down onto the floor.
+  ASSERT_TRUE(WalkThrough(Then(Then(ToTheWest(), UpToTheSixMetreLanding()), {{-33, 6, 10}})));
+  const Vec3 beyond{-45, 0, 10};
   bool heard = false;
   bool shown = false;
-  for (int frame = 0; frame < 150 && !shown; ++frame) {
-    pad.PushLeftStick(StickFor(beyond - Where()));
+  for (int frame = 0; frame < 240 && !shown; ++frame) {
+    pad.PushLeftStick(StickFor(beyond - Where(), Where().y > 5 ? 1.0f : 0.0f));
     RunFrames(1);
     heard |= ImpactHeard();
     shown |= ImpactShown();
@@ -171,8 +164,12 @@ TEST_F(OlderFrogFalls, TwoHundredJumpsAndRecoveriesNeverLeaveItStuckUnderTheFloo
       lowest = std::min(lowest, Hips().y);
     }
     RunSeconds(0.5);
-    ASSERT_TRUE(GetUp(6)) << "stuck limp";
+    ASSERT_TRUE(GetUp(6)) << "stuck limp at " << Where().x << " " << Where().y << " " << Where().z;
     RunSeconds(0.3);
+    // Back to open floor now and then, for the jumps carry it along.
+    if (jump % 20 == 19) {
+      ASSERT_TRUE(WalkThrough({kClear}));
+    }
   }
   EXPECT_LT(worstTear, 0.1f) << "torn";
   EXPECT_GT(lowest, 0) << "under the floor";

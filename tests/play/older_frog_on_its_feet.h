@@ -110,4 +110,7 @@ class OlderFrogOnItsFeet : public OlderFrogInTheRoom {
   Ref<zvCharacterV2::zvRagdollController> ragdoll;
 };
 
+/// The Balance Room's frog, falling. Its cases lie in more than one file, which all share this fixture.
+class OlderFrogFalls : public OlderFrogOnItsFeet {};
+
 }  // namespace game

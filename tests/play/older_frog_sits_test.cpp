@@ -1,7 +1,3 @@
-#include "play/older_frog_room.h"
-
-#include <functional>
-
 #include "engine/animation/biped_ik.h"
 #include "engine/object/clock.h"
 #include "game/camera/camera_component.h"
@@ -12,6 +8,7 @@
 #include "game/frog/player/limb_placer.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/props/carried/item_placement.h"
+#include "play/older_frog_steered.h"
 #include "support/picture.h"
 
 namespace game {
@@ -23,59 +20,15 @@ Vec3 CameraPosition(const Ref<zvPlayer>& player) {
   return camera ? camera->Owner()->Position() : kZero;
 }
 
-/// Metres between two points across the ground.
-float Across(const Vec3& a, const Vec3& b) { return Length(Vec3(a.x - b.x, 0, a.z - b.z)); }
-
-/// A player's frog out of bed in the Balance Room, walked about by the stick.
-class OlderFrogSits : public OlderFrogInTheRoom {
+/// A player's frog on its feet in the Balance Room.
+class OlderFrogSits : public OlderFrogSteered {
  protected:
-  void SetUp() override {
-    OlderFrogInTheRoom::SetUp();
-    if (HasFatalFailure()) return;
-    // The Jump that got it out of bed may have flung it down: Stand gets it up.
-    if (frog->ragdollController()->IsRagdoll()) {
-      Press(pad, Control::Action2);
-      ASSERT_TRUE(RunUntil([&] { return !frog->ragdollController()->IsRagdoll(); }, 3)) << "on its feet";
-      RunSeconds(1);
-    }
-  }
-
   /// The bone of the drawn body that an effector of the seat poses.
   Ref<SceneObject> SkinBone(EffectorKind kind) const {
     static constexpr std::string_view kBones[] = {"Hips",      "LeftUpperArm", "RightUpperArm",
                                                   "LeftThigh", "RightThigh",   "LeftHand",
                                                   "RightHand", "LeftFoot",     "RightFoot"};
     return frog->ragdollController()->Owner()->Find(fmt::format("body/**/frogBone_{}", kBones[static_cast<int>(kind)]));
-  }
-
-  /// Walks to within `near` of `target` as a player would: a frog that topples on the way is let lie a second and stood
-  /// up with Stand.
-  [[nodiscard]] bool GoTo(const Vec3& target, float near, double mostSeconds) {
-    const double until = Clock::Now() + mostSeconds;
-    const auto there = [&] { return Length(Vec3(target.x - Where().x, 0, target.z - Where().z)) < near; };
-    while (Clock::Now() < until && !there()) {
-      WalkUntil(
-          target, [&] { return there() || frog->ragdollController()->IsRagdoll(); }, until - Clock::Now());
-      if (!frog->ragdollController()->IsRagdoll()) continue;
-      RunSeconds(1.2);
-      Press(pad, Control::Action2);
-      (void)RunUntil([&] { return !frog->ragdollController()->IsRagdoll(); }, 2);
-      RunSeconds(0.9);
-    }
-    pad.PushLeftStick({0, 0});
-    RunSeconds(0.3);
-    return there();
-  }
-  /// Pushes the stick towards `target` until `done`; answers whether it was.
-  bool WalkUntil(const Vec3& target, const std::function<bool()>& done, double mostSeconds) {
-    const double until = Clock::Now() + mostSeconds;
-    bool reached = false;
-    while (Clock::Now() < until && !(reached = done())) {
-      pad.PushLeftStick(StickFor(target - Where()));
-      RunFrames(1);
-    }
-    pad.PushLeftStick({0, 0});
-    return reached;
   }
 };
 
@@ -105,7 +58,7 @@ TEST_F(OlderFrogSits, WalkingIntoTheBenchSeatsItAndAFreshCollectLetsItOut) {
   Picture("older_frog_on_bench");
 
   // Collect while seated lets it out on its feet.
-  Press(pad, Control::Action4);
+  Press(*pad, Control::Action4);
   RunSeconds(0.3);
   EXPECT_FALSE(frog->IsLocked());
   EXPECT_FALSE(frog->ragdollController()->IsRagdoll()) << "standing, not limp";
@@ -121,11 +74,13 @@ TEST_F(OlderFrogSits, WalkingIntoTheBenchSeatsItAndAFreshCollectLetsItOut) {
       bench->Position(), [&] { return frog->IsLocked() || Clock::Now() - released > 1.9f; }, 2);
   EXPECT_LT(Length(Vec3(bench->Position().x - Where().x, 0, bench->Position().z - Where().z)), 0.6f) << "back in";
   EXPECT_FALSE(frog->IsLocked()) << "refused within 2 s";
-  ASSERT_TRUE(WalkUntil(out, outside, 2));
-  RunSeconds(std::max(0.0f, 2.2f - (Clock::Now() - released)));
-  EXPECT_TRUE(WalkUntil(
-      bench->Position(), [&] { return frog->IsLocked(); }, 4))
-      << "taken again after 2 s";
+  // Walking into the bench unseated may tip it over: it gets up and goes in again, and is taken once 2 s are over.
+  ASSERT_TRUE(GoTo(bench->PointToWorld({0, 0, 2}), 0.5f, 10, [&] { return frog->IsLocked(); }));
+  if (!frog->IsLocked()) {
+    ASSERT_TRUE(GoTo(bench->Position(), 0.1f, 10, [&] { return frog->IsLocked(); }));
+  }
+  EXPECT_TRUE(frog->IsLocked()) << "taken again";
+  EXPECT_GE(Clock::Now() - released, 2) << "only after 2 s";
 }
 
 TEST_F(OlderFrogSits, APadSendsItOverThePoolAndLetsItGoThere) {
@@ -178,7 +133,7 @@ TEST_F(OlderFrogSits, TheSaddleSeatsItOnThePig) {
   EXPECT_LT(Across(Where(), seat->Position()), 0.3f) << "on the pig's back";
   EXPECT_GT(Where().y, body->Position().y + 0.9f) << "up on it";
   Picture("older_frog_on_saddle");
-  Press(pad, Control::Action4);
+  Press(*pad, Control::Action4);
   RunSeconds(0.5);
   EXPECT_FALSE(frog->IsLocked()) << "a fresh Collect lets it off";
 }

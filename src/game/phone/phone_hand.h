@@ -1,19 +1,25 @@
 #pragma once
 
-#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
 
-/// The phone held in a frog's hand while its phone is in use. Does nothing yet.
-// TODO(phone): the phone object and its player materials.
+/// The phone held in a frog's hand while its phone is in use, in its player's colour.
 class zvvPhoneHand : public Component {
   ZV_TYPE(zvvPhoneHand, Component);
 
  public:
-  void HoldPhone() { LogNotBuilt("zvvPhoneHand.HoldPhone"); }
-  void HidePhone() { LogNotBuilt("zvvPhoneHand.HidePhone"); }
-  void SetPlayerNum(int /*number*/) { LogNotBuilt("zvvPhoneHand.SetPlayerNum"); }
+  Ref<SceneObject> vPhone;              ///< The phone's model.
+  List<Ref<Material>> playerMaterials;  ///< One a player, the first for player 1.
+  Ref<Renderer> myRenderer;             ///< Of the phone's model.
+
+  void HoldPhone();
+  void HidePhone();
+  /// From 1.
+  void SetPlayerNum(int number);
+
+ protected:
+  void Started() override;
 };
 
 }  // namespace game

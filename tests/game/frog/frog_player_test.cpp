@@ -9,6 +9,7 @@
 #include "game/frog/costume/accessories_manager.h"
 #include "game/frog/frog_test.h"
 #include "game/frog/player/frog_placement.h"
+#include "game/props/carried/carry_item.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "game/props/carried/holster_target.h"
 #include "game/ui/layers/ui_text_layers.h"
@@ -43,8 +44,11 @@ TEST_F(FrogPlayer, AnItemCanBeHolsteredWhenItsCarryItemHasAHolsteredTemplateOrTh
   const auto interaction = frog->characterInteraction();
   const auto holster = SceneObject::Create("holster", frog->Owner())->Add<zvHolsterTarget>();
   frog->SetHolsterTarget(holster);
-  interaction->isHolding = true;
+  // Something hung at the frog's side counts as held without a carried body.
+  interaction->frogItem = SceneObject::Create("bag")->Add<zvFrogCarriedItem>();
+  interaction->frogItem->holdType = zvInteraction::zvHoldType::RELAXED;
   EXPECT_TRUE(frog->CanHolsterItem()) << "holding without a carried object";
+  interaction->isHolding = true;
 
   const auto item = SceneObject::Create("item");
   interaction->pickUpObject = item->Add<RigidBody>();
@@ -84,6 +88,7 @@ TEST_F(FrogPlayer, TheHoldAndPlacementStatesPutTheLockFirst) {
   const auto seat = SceneObject::Create("seat")->Add<zvFrogPlacement>();
   seat->placementStyle = zvPlacementStyle::DRIVE;
   body->lockTarget = seat;
+  frog->characterInteraction()->pickUpObject = SceneObject::Create("crate")->Add<RigidBody>();
   frog->characterInteraction()->isHolding = true;
   EXPECT_EQ(frog->GetHoldState(), zvFrogHoldingState::HOLDING);
   EXPECT_EQ(frog->GetPlacementStyle(), zvPlacementStyle::NOTHING) << "a remembered placement does not count";

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -90,6 +91,9 @@ TEST_F(FrogRagdoll, TheLimbsAreBoundTaggedWeighedAndFollowTheAnimatedBones) {
   EXPECT_NEAR(ragdoll->rootLimb->GetBody()->Mass(), 3 * 2.25f, 1e-4f) << "authored masses are tripled once";
   EXPECT_TRUE(ragdoll->headLimb->Owner()->Get<zvHeadTracker>());
   EXPECT_EQ(ragdoll->ragdollSkin->Layer(), LayerByName("Ragdoll"));
+  // Standing limbs never push the frog's own walking body.
+  EXPECT_FALSE(Physics::LayersCollide(LayerByName("RagdollDeactivated"), LayerByName("Avatar")));
+  EXPECT_TRUE(Physics::LayersCollide(LayerByName("Ragdoll"), LayerByName("Default")));
 
   // The animation follows the body, and the limbs follow the animation.
   frog->character()->GetBody()->SetPosition({2, 0, 1});
@@ -400,6 +404,28 @@ TEST_F(FrogRagdoll, ObjectsGoOnTheLimbOfTheirPlacersBone) {
   ASSERT_TRUE(joint);
   EXPECT_EQ(joint->ConnectedBody(), ragdoll->headLimb->GetBody());
   EXPECT_LT(Distance(box->Position(), ragdoll->headLimb->GetPosition() + offset), 1e-3f);
+}
+
+TEST_F(FrogRagdoll, ALimbFixedToABodyComesLooseWhenTheFrogStands) {
+  const auto hand = Limb(HumanBone::RightForearm) ? Limb(HumanBone::RightForearm) : ragdoll->headLimb;
+  hand->UnFixBody();  // Never fixed: nothing to release.
+  EXPECT_TRUE(hand->jointBroken);
+  EXPECT_FALSE(hand->Owner()->Get<FixedJoint>());
+
+  const auto bar = Spawn(R"({"name": "bar", "position": [0, 1.5, 0.5],
+      "components": {"RigidBody": {"mass": 5, "isKinematic": true}, "BoxCollider": {"size": [1, 0.1, 0.1]}}})");
+  ragdoll->EnterRagdoll();
+  hand->FixBody(bar->Get<RigidBody>());
+  EXPECT_FALSE(hand->jointBroken);
+  const float held = hand->GetPosition().y;
+  RunSeconds(1.5);
+  EXPECT_NEAR(hand->GetPosition().y, held, 0.05f) << "hanging on";
+  ragdoll->ForceExitRagdoll();
+  RunSteps(2);
+  EXPECT_TRUE(hand->jointBroken);
+  ragdoll->EnterRagdoll();
+  RunSeconds(2);
+  EXPECT_LT(hand->GetPosition().y, held - 0.3f) << "let go, it falls with the rest";
 }
 
 TEST_F(FrogRagdoll, CarryingStopsTheSolveAndIgnoresTheCarriersBodies) {

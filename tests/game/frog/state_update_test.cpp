@@ -5,6 +5,8 @@
 #include "game/frog/character/character_controls.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/frog_test.h"
+#include "game/frog/ragdoll/ragdoll_limb_unit.h"
+#include "game/mechanics/physics/buoyancy.h"
 #include "support/input_events.h"
 
 namespace game {
@@ -181,6 +183,56 @@ TEST_F(FrogState, AStrafingFrogDoesNotTurnInItsUpdate) {
   input.strafe = false;
   Steer(input, 20);
   EXPECT_LT(Dot(Facing(), before), 0.9f) << "without strafing the same record turns it";
+}
+
+TEST_F(FrogState, AJumpPressInTheAirTopplesTheFrogUnlessAHandIsOnAWallBeforeItsFirstJump) {
+  const auto ragdoll = frog->ragdollController();
+  struct Case {
+    std::string_view name;
+    bool wall;          ///< A hand touches a wall on the jump layers.
+    bool jumpedBefore;  ///< Since the frog last stood.
+    bool jumps;
+  };
+  const std::array cases{Case{"no wall", false, false, false}, Case{"a wall", true, false, true},
+                         Case{"a wall after a jump", true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (ragdoll->IsRagdoll()) ragdoll->ForceExitRagdoll();
+    character->GetBody()->SetPosition({0, 20, 0});
+    character->GetBody()->SetVelocity(kZero);
+    character->jumpStraightToRagdoll = c.jumpedBefore;
+    character->airJumps = 0;
+    character->jumpEndTime = 0;
+    ragdoll->jumpContact = c.wall;
+    ragdoll->wallNormal = kRight;
+    zvRagdollFrogInput input;
+    input.jumpDown = true;
+    input.lookPos = Position() + kForward * 100.f;
+    frog->frog->fControls->SetEnabled(false);
+    character->UpdateState(input);
+    ASSERT_FALSE(character->onGround);
+    EXPECT_TRUE(ragdoll->IsRagdoll()) << "every way ends limp";
+    EXPECT_EQ(character->animState.jump, c.jumps);
+    EXPECT_EQ(character->airJumps, c.jumps ? 1 : 0);
+    RunSteps(10);
+    const float away = ragdoll->rootLimb->GetBody()->Velocity().x;
+    if (c.jumps) {
+      EXPECT_GT(away, 1) << "pushed off the wall";
+    } else {
+      EXPECT_NEAR(away, 0, 0.2f) << "it only drops";
+    }
+  }
+}
+
+TEST_F(FrogState, AFrogWhoseHipsAreUnderWaterTopplesAtOnce) {
+  zvRagdollFrogInput input;
+  input.lookPos = Position() + kForward * 100.f;
+  frog->frog->fControls->SetEnabled(false);
+  character->UpdateState(input);
+  ASSERT_TRUE(character->onGround);
+  frog->ragdollController()->rootLimb->buoy()->isFloating = true;
+  character->UpdateState(input);
+  EXPECT_TRUE(frog->ragdollController()->IsRagdoll());
 }
 
 /// A zombie NPC frog among player frogs and meat.

@@ -28,6 +28,7 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/players/player_spawn_set.h"
+#include "game/props/carried/carry_item.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "game/props/carried/holster_target.h"
 #include "game/props/carried/item_placement.h"

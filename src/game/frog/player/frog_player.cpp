@@ -26,6 +26,7 @@
 #include "game/mechanics/physics/balloon_fixing.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/props/carried/carry_item.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "game/props/carried/holster_target.h"
 #include "game/save/profiles/save_data_manager.h"

@@ -378,8 +378,9 @@ void zvRagdollController::LateFrame() {
   } else {
     SolveRagdoll();
   }
+  // A child whose frog was rebuilt in this frame is on its way out, though it reads as there until the frame ends.
   for (const Ref<zvRagdollController>& child : childrenToSolve) {
-    if (child && child->manualSolve) child->SolveRagdoll();
+    if (child && !child->IsDoomed() && child->manualSolve) child->SolveRagdoll();
   }
 }
 

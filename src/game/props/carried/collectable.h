@@ -3,10 +3,9 @@
 #include "game/prelude.h"
 
 namespace game {
+namespace zvInteraction {
 
 class zvFrogCarriedItem;
-
-namespace zvInteraction {
 
 ZV_ENUM(zvCollectableType, RUBBISH, CAT, TV, TROPHY, FRUIT, POST, PRINCESS, CRIMINAL, FUEL, PLOVIK, VERMIN, BOGROLL);
 

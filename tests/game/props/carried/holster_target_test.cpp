@@ -212,9 +212,14 @@ TEST_F(LightBulbs, TheBulbFloatsOverTheWalkingFrogWhileItSensesSomethingToUse) {
   EXPECT_EQ(bulb->frogPlayer, frog) << "found above it";
   EXPECT_FALSE(bulb->asset->IsActiveSelf()) << "nothing to use";
 
-  const auto interaction = frog->characterInteraction();
-  interaction->objectDetected = true;
+  // A loose body just ahead of the frog, for its hands to sense.
+  const auto ahead = frog->character()->Owner();
+  const auto crate = Spawn(R"({"name": "crate", "components": {"BoxCollider": {"size": [0.4, 0.4, 0.4]},
+      "RigidBody": {"useGravity": false}}})");
+  crate->SetPosition(ahead->Position() + ahead->Forward() * 1.2f + kUp * 0.5f);
+  RunSteps(2);
   RunFrames(1);
+  ASSERT_TRUE(frog->characterInteraction()->SensesObject());
   EXPECT_TRUE(bulb->asset->IsActiveSelf());
   EXPECT_NEAR(Distance(holder->Position(), head->Position() + head->Up() * 0.5f), 0, 1e-4f);
 
