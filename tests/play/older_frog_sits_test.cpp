@@ -1,5 +1,6 @@
 #include "engine/animation/biped_ik.h"
 #include "engine/object/clock.h"
+#include "engine/render/camera.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
 #include "game/frog/camera/follow_camera.h"
@@ -18,6 +19,22 @@ namespace {
 Vec3 CameraPosition(const Ref<zvPlayer>& player) {
   const auto camera = zvCameraManager::GetAvailableCameraComponentToPlayer(player);
   return camera ? camera->Owner()->Position() : kZero;
+}
+
+/// The screen drawn from `eye` looking at `target`, for a look at the seated frog from outside; the cameras go back.
+void PictureFrom(std::string_view name, const Vec3& eye, const Vec3& target) {
+  struct Pose {
+    Ref<Camera> camera;
+    Vec3 position;
+    Quat rotation;
+  };
+  List<Pose> poses;
+  for (const auto& camera : Camera::All()) {
+    poses.Add({camera, camera->Owner()->Position(), camera->Owner()->Rotation()});
+    camera->Owner()->SetPose(eye, LookRotation(target - eye));
+  }
+  Picture{name};
+  for (const auto& pose : poses) pose.camera->Owner()->SetPose(pose.position, pose.rotation);
 }
 
 /// A player's frog on its feet in the Balance Room.
@@ -56,6 +73,8 @@ TEST_F(OlderFrogSits, WalkingIntoTheBenchSeatsItAndAFreshCollectLetsItOut) {
   // The camera sits in its head.
   EXPECT_LT(Distance(CameraPosition(player), frog->ragdollController()->eyeCenter->Position()), 0.05f);
   Picture("older_frog_on_bench");
+  PictureFrom("older_frog_on_bench_outside", bench->PointToWorld({1.2f, 1.4f, 2.2f}),
+              bench->PointToWorld({0, 0.6f, 0}));
 
   // Collect while seated lets it out on its feet.
   Press(*pad, Control::Action4);
@@ -133,6 +152,7 @@ TEST_F(OlderFrogSits, TheSaddleSeatsItOnThePig) {
   EXPECT_LT(Across(Where(), seat->Position()), 0.3f) << "on the pig's back";
   EXPECT_GT(Where().y, body->Position().y + 0.9f) << "up on it";
   Picture("older_frog_on_saddle");
+  PictureFrom("older_frog_on_saddle_outside", seat->PointToWorld({2.2f, 0.4f, 1.6f}), seat->Position());
   Press(*pad, Control::Action4);
   RunSeconds(0.5);
   EXPECT_FALSE(frog->IsLocked()) << "a fresh Collect lets it off";

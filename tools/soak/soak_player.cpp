@@ -411,6 +411,8 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
     return;
   }
   if (frog->GetMovementState() == game::zvFrogMovementState::RAGDOLL) {
+    // Lying where it cannot get up, now and then it takes the phone's way out.
+    if (_hands.Chance(0.08)) return OpenPhone();
     if (InTheWater(frog)) return SwimOut(player, frog);
     if (_hands.Chance(0.4)) Walk();  // The stick drags it.
     _hands.Press(_hand, kStand);

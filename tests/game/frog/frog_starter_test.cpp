@@ -5,6 +5,8 @@
 #include "game/frog/frog_test.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/players/player_management.h"
+#include "game/players/touch/touch_panel_manager.h"
+#include "game/save/save_system.h"
 #include "support/input_events.h"
 
 namespace game {
@@ -110,6 +112,27 @@ TEST_F(FrogStarter, APlayerWhosePadComesOutWaitsForItWithItsFrog) {
   EXPECT_FALSE(player->isRemoved) << "not dropped, as a player without a frog would be";
   EXPECT_TRUE(player->disconnected);
   EXPECT_EQ(FrogInBed(0)->player, player);
+}
+
+TEST_F(FrogStarter, ATouchPlayerWalksItsFrogAndKeepsJumpWhileItIsDeadAndGone) {
+  // Alone at a touch screen: nobody joins by the keys.
+  zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, false);
+  management->canSpawnPlayers = true;
+  Join(1);
+  // The touch layer goes with the interface camera that it is on, which a frog dead for good takes along.
+  const auto group = [] {
+    const auto panel = FindInScenes<zvTouchPanelManager>();
+    return panel ? std::string(panel->currentGroupName()) : "no touch layer";
+  };
+  EXPECT_TRUE(group().starts_with("frog-")) << group();
+  FrogInBed(0)->KillFrog(false);
+  RunFrames(2);
+  EXPECT_TRUE(group().starts_with("donefor-")) << group();
+  RunSeconds(6);
+  EXPECT_TRUE(group().starts_with("donefor-")) << "dead for good: " << group();
+  RunSeconds(10);
+  ASSERT_FALSE(FrogInBed(0)) << "the body is gone";
+  EXPECT_TRUE(group().starts_with("donefor-")) << "Jump makes a new frog: " << group();
 }
 
 TEST_F(FrogStarter, AStarterWithoutATemplateOrABedGivesNothing) {

@@ -1,11 +1,13 @@
 #include "engine/animation/biped_ik.h"
 #include "engine/animation/look_at_ik.h"
 #include "game/frog/character/character_bumper.h"
+#include "game/frog/character/character_interaction.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/frog_test.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/limb_placer.h"
 #include "game/frog/ragdoll/hand_scanner.h"
+#include "game/props/carried/frog_carried_item.h"
 
 namespace game {
 namespace {
@@ -186,6 +188,59 @@ TEST_F(RagdollIK, APushedBumperLeansTheBodyAndShoulders) {
   EXPECT_NEAR(EffectorOf(EffectorKind::Body).positionOffset.y, rise, 1e-5f);
   EXPECT_NEAR(Distance(EffectorOf(EffectorKind::LeftShoulder).positionOffset, Vec3(offset.x, rise, offset.z)), 0,
               1e-5f);
+}
+
+TEST_F(RagdollIK, AHeldItemsGripsDriveTheHandsAndTheLastShoulderPlacerKeepsItsWeight) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, Vec3>> placers;  // effector kind and place, in the item's order
+    float rightShoulder;                                // its weight over the aim factor
+    bool overrideRight;
+  };
+  const Case cases[] = {
+      {"hand, then shoulder", {{"RightHand", {0.3f, 0.8f, 0.4f}}, {"RightShoulder", {0.2f, 1, 0.1f}}}, 0.6f, true},
+      {"shoulder before hand", {{"RightShoulder", {0.2f, 1, 0.1f}}, {"RightHand", {0.3f, 0.8f, 0.4f}}}, 0, true},
+      {"hand out of reach", {{"RightHand", {1.6f, 0.8f, 0}}, {"RightShoulder", {0.2f, 1, 0.1f}}}, 0, false},
+      {"a last placer of another kind",
+       {{"RightHand", {0.3f, 0.8f, 0.4f}}, {"RightShoulder", {0.2f, 1, 0.1f}}, {"LeftFoot", {0, 0, 0}}},
+       0,
+       true},
+  };
+  const auto interaction = frog->character()->GetCharacterInteraction();
+  ASSERT_TRUE(interaction);
+  for (const auto& c : cases) {
+    std::string children;
+    for (const auto& [kind, at] : c.placers) {
+      children += fmt::format(
+          R"({}{{"position": [{}, {}, {}], "components": {{"zvFrogLimbPlacer": {{"effectorType": "{}"}}}}}})",
+          children.empty() ? "" : ", ", at.x, at.y, at.z, kind);
+    }
+    const auto item = Spawn(fmt::format(R"({{"name": "crate", "components": {{"RigidBody": {{"isKinematic": true}},
+        "zvFrogCarriedItem": {{}}, "zvInteraction.zvFrogItemPlacement": {{}}}}, "children": [{}]}})",
+                                        children));
+    interaction->pickUpObject = item->Get<RigidBody>();
+    interaction->frogItem = item->Get<zvFrogCarriedItem>();
+    interaction->isHolding = true;
+    ragdoll->useIK = true;
+    ragdoll->aimFactor = 1;
+    ragdoll->aimFactorTarget = 1;
+    ragdoll->CheckOverRide();
+    EXPECT_EQ(ragdoll->overrideRight, c.overrideRight) << c.name;
+    EXPECT_FALSE(ragdoll->overrideLeft) << c.name;
+    EXPECT_NEAR(EffectorOf(EffectorKind::RightShoulder).positionWeight, c.rightShoulder, 1e-5f) << c.name;
+    EXPECT_EQ(EffectorOf(EffectorKind::LeftShoulder).positionWeight, 0) << c.name;
+    if (c.overrideRight) {
+      EXPECT_LT(Distance(ragdoll->rightTargetPosition, {0.3f, 0.8f, 0.4f}), 1e-5f) << c.name;
+    }
+    interaction->pickUpObject = nullptr;
+    interaction->frogItem = nullptr;
+    interaction->isHolding = false;
+    Destroy(item);
+    RunFrames(1);
+  }
+  // Holding nothing, both shoulders let go.
+  ragdoll->CheckOverRide();
+  EXPECT_EQ(EffectorOf(EffectorKind::RightShoulder).positionWeight, 0);
 }
 
 }  // namespace

@@ -311,6 +311,42 @@ TEST_F(FrogRagdoll, HardLandingsCostSteeringAndAreHeardOnceASecond) {
   for (const auto& limb : ragdoll->limbUnits) EXPECT_FALSE(limb->hitActive);
 }
 
+TEST_F(FrogRagdoll, AHardLandingSoundsAsWhatItLandsOnHasIt) {
+  Spawn(R"({"template": "managers/sound"})");
+  Spawn(R"({"template": "camera/scene"})");
+  const auto made = [](std::string_view name) {
+    int count = 0;
+    for (const auto& root : World::Get().ActiveScene()->Roots()) count += root->Name() == name ? 1 : 0;
+    return count;
+  };
+  struct Case {
+    std::string_view tag;
+    std::string_view effect;
+  };
+  const std::array cases{Case{"", "zvFrogSoundPlayer_impact"}, Case{"ElectricFence", "zvFrogSoundPlayer_space"},
+                         Case{"TargetSurface", "zvFrogSoundPlayer_wall"}};
+  ragdoll->EnterRagdoll();
+  float x = -20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    const auto pad = Spawn(R"({"name": "pad", "components": {"BoxCollider": {"size": [4, 1, 4]}}})");
+    pad->SetPosition({x, 0.5f, 0});
+    if (!c.tag.empty()) pad->SetTag(std::string(c.tag));
+    ragdoll->MoveToPosition({x, 3, 0});
+    ragdoll->SetVelocity({0, -13, 0});
+    const int before = made(c.effect);
+    RunSeconds(1.2);
+    EXPECT_GT(made(c.effect), before);
+    for (const Case& other : cases) {
+      if (other.effect != c.effect) {
+        EXPECT_EQ(made(other.effect), 0) << other.effect;
+      }
+    }
+    RunSeconds(5);  // The effects clear away.
+    x += 20;
+  }
+}
+
 TEST_F(FrogRagdoll, SteeringPullsTheHeadAndHitsWearItDownToAFloor) {
   ragdoll->EnterRagdoll();
   RunSeconds(1.5);

@@ -5,8 +5,17 @@
 #include "game/frog/player/frog_placement.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_camera_manager.h"
+#include "game/ui/ui_layer_data.h"
 
 namespace game {
+
+namespace {
+
+constexpr std::string_view kTouchLayer = "touchdevice";
+
+}  // namespace
 
 ZV_DESCRIBE(zvFrogStarter, "zvCharacter") { ZV_FIELDS(beds, frogs, frogTemplate); }
 
@@ -45,6 +54,12 @@ void zvFrogStarter::Serve(const Ref<zvPlayer>& player) {
   const Ref<zvFrogData>& frog = frogs[bed];
   const bool gone = !frog || frog->IsDoomed();
   if (!gone && !frog->isKilled) return;
+  // A frog dead for good takes its player's interface along, touch controls and all: Jump comes back with them.
+  if (const auto camera = zvUICameraManager::PlayerUICamera(player); camera && !camera->IsRenderingLayer(kTouchLayer)) {
+    auto data = std::make_shared<zvUILayerData>();
+    data->player = player;
+    camera->UpdateUILayer(std::string(kTouchLayer), data);
+  }
   if (!player->Actions->Jump.WasPressed()) return;
   if (gone) return GiveFrog(bed);
   if (Clock::Now() - frog->deathTime >= kRespawnSeconds) frog->RespawnPlayer();
