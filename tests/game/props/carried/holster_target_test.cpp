@@ -3,6 +3,9 @@
 #include "game/props/carried/interaction_triggers.h"
 #include "game/props/carried/item_placement.h"
 
+#include "game/avatar/avatar.h"
+#include "game/avatar/avatar_components.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/scenes/holster_item.h"
 #include "game/frog/character/character_interaction.h"
 #include "game/frog/character/frog_controller.h"
@@ -11,6 +14,8 @@
 #include "game/props/carried/carried_tool_test.h"
 #include "game/props/carried/carried_tools.h"
 #include "game/props/carried/frog_item_placement.h"
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_camera_manager.h"
 #include "game/weapons/damage/breakable_object.h"
 
 namespace game {
@@ -200,6 +205,29 @@ namespace game {
 namespace {
 
 using LightBulbs = CarriedToolTest;
+using PhoneAlerts = CarriedToolTest;
+
+TEST_F(PhoneAlerts, AnAvatarOfAPlayerGetsTheAlertAndTheWelcomeBecomesTheNewOne) {
+  const auto avatar = Spawn(R"({"name": "avatar", "components": {"zvAvatar": {}, "zvAvatarControllerManager": {}}})");
+  const auto manager = avatar->Get<zvAvatarControllerManager>();
+  avatar->GetOrAdd<zvPlayerAvatarComponent>()->SetPlayer(player);
+  const auto trigger = Spawn(R"({"name": "welcome", "components": {"BoxCollider": {"isTrigger": true},
+      "zvTriggerAvatarDetection": {}, "zvOSNotifcationTrigger": {"message": "welcometovoveriz"}}})")
+                           ->Get<zvInteraction::zvOSNotifcationTrigger>();
+  RunFrames(2);
+  ASSERT_TRUE(trigger->triggerActive);
+
+  trigger->AvatarEnter(manager);
+  EXPECT_EQ(trigger->message, "welcometovoveriz") << "not a player's avatar";
+  avatar->Get<zvAvatar>()->isControlledByPlayer = true;
+  trigger->AvatarEnter(manager);
+  EXPECT_EQ(trigger->message, "v3welcome");
+  EXPECT_TRUE(zvUICameraManager::PlayerUICamera(player)->IsRenderingLayer("phonealert"));
+
+  trigger->message = "launchcodes";
+  trigger->AvatarEnter(manager);
+  EXPECT_TRUE(zvSaveDataManager::GetBoolean(zvSaveDataManager::KEYS, "launchcodes", 0, false));
+}
 
 TEST_F(LightBulbs, TheBulbFloatsOverTheWalkingFrogWhileItSensesSomethingToUse) {
   const auto head = SceneObject::Create("head", frog->Owner());
