@@ -6,6 +6,7 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/avatar_components.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/detection/avatar_detection.h"
 #include "game/core/scenes/holster_item.h"
 #include "game/frog/character/character_interaction.h"
 #include "game/frog/character/frog_controller.h"
@@ -207,7 +208,7 @@ namespace {
 using LightBulbs = CarriedToolTest;
 using PhoneAlerts = CarriedToolTest;
 
-TEST_F(PhoneAlerts, AnAvatarOfAPlayerGetsTheAlertAndTheWelcomeBecomesTheNewOne) {
+TEST_F(PhoneAlerts, OnlyAPlayersAvatarGetsTheAlertWithTheNewWelcomeOrGoesThroughTheDoor) {
   const auto avatar = Spawn(R"({"name": "avatar", "components": {"zvAvatar": {}, "zvAvatarControllerManager": {}}})");
   const auto manager = avatar->Get<zvAvatarControllerManager>();
   avatar->GetOrAdd<zvPlayerAvatarComponent>()->SetPlayer(player);
@@ -227,6 +228,21 @@ TEST_F(PhoneAlerts, AnAvatarOfAPlayerGetsTheAlertAndTheWelcomeBecomesTheNewOne) 
   trigger->message = "launchcodes";
   trigger->AvatarEnter(manager);
   EXPECT_TRUE(zvSaveDataManager::GetBoolean(zvSaveDataManager::KEYS, "launchcodes", 0, false));
+
+  // A one-shot door to elsewhere goes off for a player's avatar, once.
+  const auto door = Spawn(R"({"name": "door", "components": {"BoxCollider": {"isTrigger": true},
+      "zvDispatchActivationTrigger": {}}})")
+                        ->Get<zvInteraction::zvDispatchActivationTrigger>();
+  RunFrames(1);
+  ASSERT_TRUE(door->avatarDetection);
+  EXPECT_TRUE(door->avatarDetection->detectAvatarControllers);
+  EXPECT_FALSE(door->pinHole()) << "no target";
+  avatar->Get<zvAvatar>()->isControlledByPlayer = false;
+  door->AvatarEnter(manager);
+  EXPECT_FALSE(door->isDispatched);
+  avatar->Get<zvAvatar>()->isControlledByPlayer = true;
+  door->AvatarEnter(manager);
+  EXPECT_TRUE(door->isDispatched);
 }
 
 TEST_F(LightBulbs, TheBulbFloatsOverTheWalkingFrogWhileItSensesSomethingToUse) {
