@@ -135,6 +135,20 @@ TEST_F(FrogCarriedItem, ALetGoThingMeetsTheFrogAgainOnlyOnceClearOfIt) {
   EXPECT_FALSE(IsCollisionIgnored(box, capsule)) << "clear of it, or waited long enough";
 }
 
+TEST_F(FrogCarriedItem, AThingSwitchedOffWhileHeldNoLongerHangsOnTheFrog) {
+  const auto crate = AddCrate({0, 0.25f, 1.5f}, 5);
+  RunSteps(1);
+  const auto item = PickUp(crate);
+  ASSERT_TRUE(JoinedToBumper(crate));
+  item->SetEnabled(false);
+  EXPECT_FALSE(item->isHeld);
+  item->SetEnabled(true);
+  RunSteps(1);
+  EXPECT_FALSE(JoinedToBumper(crate)) << "its grip went with the hold";
+  RunSeconds(1);
+  EXPECT_LT(crate->Position().y, 0.3f) << "it lies on the floor";
+}
+
 TEST_F(FrogCarriedItem, AThingThatMayNotBeThrownStaysHeld) {
   const auto crate = AddCrate({0, 0.25f, 1.5f}, 5);
   RunSteps(1);
@@ -228,9 +242,13 @@ TEST_F(FrogCarriedItem, ARelaxedThingHangsFromTheHandByItsLeadLimbAndFallsIntoAH
   EXPECT_EQ(item->holdType, zvHoldType::HOLD) << "a limp frog holds it in front";
   EXPECT_TRUE(item->isHeld) << "kept by its placement";
   EXPECT_EQ(bag->Parent(), nullptr);
+  const auto limbJoint = bag->Get<FixedJoint>();
+  ASSERT_TRUE(limbJoint && limbJoint->ConnectedBody()) << "joined to a limb";
+  const Ref<RigidBody> limb = limbJoint->ConnectedBody();
 
   item->SetRelaxed();
   item->DetachObject();
+  EXPECT_FALSE(Joined(bag->Get<RigidBody>(), limb)) << "the limb's joint goes with the release";
   EXPECT_FALSE(item->isHeld);
   EXPECT_EQ(bag->Parent(), nullptr);
   EXPECT_FALSE(bag->Get<RigidBody>()->IsKinematic());

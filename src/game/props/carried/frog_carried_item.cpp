@@ -510,6 +510,8 @@ void zvFrogCarriedItem::JointBroke(float /*force*/) {
 void zvFrogCarriedItem::Disabled() {
   if (!isHeld) return;
   if (handScanner) handScanner->ResetSphereCastRadius();
+  // No longer held, it must not hang on the frog by its grip.
+  RemoveFrogJoints();
   isHeld = false;
 }
 
