@@ -147,6 +147,14 @@ TEST_F(FrogCarriedItem, AThingSwitchedOffWhileHeldNoLongerHangsOnTheFrog) {
   EXPECT_FALSE(JoinedToBumper(crate)) << "its grip went with the hold";
   RunSeconds(1);
   EXPECT_LT(crate->Position().y, 0.3f) << "it lies on the floor";
+
+  // Taken again and then gone altogether, it leaves the frog's hands empty.
+  PickUp(crate);
+  ASSERT_TRUE(item->isHeld);
+  Destroy(crate->Owner());
+  RunSteps(2);
+  EXPECT_FALSE(interaction->IsHolding());
+  EXPECT_EQ(interaction->GetCarriedName(), "");
 }
 
 TEST_F(FrogCarriedItem, AnAuthoredGripIsJoinedAStepLaterUnlessTheThingWasLetGoMeanwhile) {
