@@ -36,7 +36,7 @@ class OlderFrogPlay : public Play {
   /// Enters the room, joins and gets up by the keys.
   void WakeByKeys() {
     Enter();
-    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); }, [&] { Hold(Key::W, 0.8); }, [&] { Press(Key::C); });
+    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); }, [&] { Hold(Key::W, 0.8); });
   }
   void WakeByPad() {
     pad.emplace();
@@ -46,22 +46,13 @@ class OlderFrogPlay : public Play {
            pad->PushLeftStick({0, 1});
            RunSeconds(0.8);
            pad->PushLeftStick({0, 0});
-         },
-         [&] { Press(*pad, Control::Action2); });
+         });
   }
   /// Alone at a touch screen, the player taps to play.
   void WakeByTouch() {
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, false);
     Enter();
-    Wake(
-        [&] {
-          Tap({640, 400});
-        },
-        [&] { TapButton("jump"); },
-        [&] {
-          Drag({190, 190}, {190, 330}, 0.8);
-        },
-        [&] { TapButton("stand"); });
+    Wake([&] { Tap({640, 400}); }, [&] { TapButton("jump"); }, [&] { Drag({190, 190}, {190, 330}, 0.8); });
   }
   /// A button of the touch layer's wide layout.
   void TapButton(std::string_view name) {
@@ -163,9 +154,9 @@ class OlderFrogPlay : public Play {
   Ref<zvFrogData> frog;
 
  private:
-  /// Joins, Jump gets the frog out of its bed, and it steps off: down from the bed's top it may topple, and stands.
-  void Wake(const std::function<void()>& join, const std::function<void()>& jump, const std::function<void()>& forward,
-            const std::function<void()>& stand) {
+  /// Joins, Jump gets the frog out of its bed, and it steps off on its feet.
+  void Wake(const std::function<void()>& join, const std::function<void()>& jump,
+            const std::function<void()>& forward) {
     join();
     RunSeconds(1);
     const auto players = zvPlayerManagement::Instance()->players;
@@ -178,22 +169,12 @@ class OlderFrogPlay : public Play {
     jump();
     RunSeconds(2.5);
     ASSERT_FALSE(frog->IsLocked()) << "out of bed";
-    // Jump, still held as the bed lets go, may launch the frog limp; down off the bed's top, it may topple.
-    StandUp(stand);
-    if (Where().y > 0.2f) {
-      forward();
-      RunSeconds(1.5);
-      StandUp(stand);
-    }
-    ASSERT_FALSE(Limp()) << "on its feet";
+    ASSERT_FALSE(Limp()) << "on its feet in bed";
+    forward();
+    RunSeconds(1.5);
+    ASSERT_FALSE(Limp()) << "on its feet off the bed";
+    ASSERT_LT(Where().y, 0.2f) << "on the floor";
     RunSeconds(1);  // The camera's focus comes back down from the head.
-  }
-
-  void StandUp(const std::function<void()>& stand) {
-    for (int tries = 0; tries < 3 && Limp(); ++tries) {
-      stand();
-      RunSeconds(1.5);
-    }
   }
 
   std::set<AudioSource*> _steps;

@@ -33,32 +33,16 @@ class OlderFrogInTheRoom : public Play {
     StandOnTheFloor();
   }
 
-  /// The Jump that lets the frog out of bed may still be held as it stands, and launch it limp, or it stands on the
-  /// bed, from whose top a step with the stick held topples it: dragged off the bed limp, it gets up on the floor.
+  /// Out of bed, the frog walks off the bed's foot, the way it faces, onto the floor.
   void StandOnTheFloor() {
     const auto ragdoll = frog->ragdollController();
     ASSERT_TRUE(ragdoll);
-    const auto limp = [&] { return ragdoll->IsRagdoll(); };
-    const auto getUp = [&] {
-      const double until = Clock::Now() + 10;
-      while (limp() && Clock::Now() < until) {
-        Press(pad, Control::Action2);
-        RunSeconds(0.4);
-      }
-      return !limp();
-    };
-    ASSERT_TRUE(getUp());
+    ASSERT_FALSE(ragdoll->IsRagdoll()) << "on its feet out of bed";
+    pad.PushLeftStick(StickFor(frog->character()->Owner()->Forward()));
     RunSeconds(1);
-    const Vec3 away{40, 0, 20};  // Open floor west of the beds.
-    for (int attempt = 0; attempt < 4 && (limp() || Where().y > 0.2f); ++attempt) {
-      if (!limp()) Press(pad, Control::Action1);
-      pad.PushLeftStick(StickFor(away - Where()));
-      RunSeconds(1.5);
-      pad.PushLeftStick({0, 0});
-      RunSeconds(0.5);
-      ASSERT_TRUE(getUp()) << "at " << Where().x << " " << Where().y << " " << Where().z;
-      RunSeconds(0.5);
-    }
+    pad.PushLeftStick({0, 0});
+    RunSeconds(0.5);
+    ASSERT_FALSE(ragdoll->IsRagdoll()) << "on its feet off the bed";
     ASSERT_LT(Where().y, 0.2f) << "on the floor";
   }
 

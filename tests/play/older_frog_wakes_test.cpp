@@ -93,11 +93,11 @@ class OlderFrogWakes : public Play {
     return testing::AssertionFailure() << "the head is at " << seen->x << ", " << seen->y << " of the view";
   }
 
-  /// Joins by `join`, gets the frog out of bed by a tap of `jump`, and walks it off the bed's foot with the stick held
-  /// forward by `walk` for 2 s: every frame of the way it is on its feet, and it ends on the floor beyond the
-  /// bed. The moment it steps down, and the end, are pictured under `name`.
+  /// Joins by `join`, gets the frog out of bed by a tap of `jump`, lets it stand there for `standSeconds`, and walks it
+  /// off the bed's foot with the stick held forward by `walk` for 2 s: every frame of the way it is on its feet, and it
+  /// ends on the floor beyond the bed. The moment it steps down, and the end, are pictured under `name`.
   void WalkOffTheBed(const std::string& name, const std::function<void()>& join, const std::function<void()>& jump,
-                     const std::function<void(bool)>& walk) {
+                     double standSeconds, const std::function<void(bool)>& walk) {
     EnterTheRoom();
     RunSeconds(1);
     join();
@@ -115,6 +115,7 @@ class OlderFrogWakes : public Play {
 
     jump();
     ASSERT_TRUE(RunUntil([&] { return !frog->IsLocked(); }, 1)) << "Jump lets it out";
+    RunSeconds(standSeconds);
     walk(true);
     bool steppedDown = false;
     float up = body->Position().y;
@@ -228,17 +229,18 @@ TEST_F(OlderFrogWakes, JumpGetsTheFrogOutOfBedAndTheCameraFramesIt) {
 }
 
 // The bed is low enough that stepping off it is a step, not a fall: a frog that walks off with the stick held, as a
-// player does on waking, is not steering through the air and keeps its feet.
+// player does on waking, is not steering through the air, nor toppled by the mattress's edge, and keeps its feet,
+// whether it sets off at once or after standing a while (its steps then fall elsewhere about the edge).
 TEST_F(OlderFrogWakes, OutOfBedTheFrogWalksOffItOnItsFeetByKeys) {
   WalkOffTheBed(
-      "older_frog_off_the_bed_by_keys", [&] { Press(Key::Space); }, [&] { Press(Key::Space); },
+      "older_frog_off_the_bed_by_keys", [&] { Press(Key::Space); }, [&] { Press(Key::Space); }, 0,
       [&](bool held) { held ? KeyDown(Key::W) : KeyUp(Key::W); });
 }
 
 TEST_F(OlderFrogWakes, OutOfBedTheFrogWalksOffItOnItsFeetByPad) {
   TestPad pad;
   WalkOffTheBed(
-      "older_frog_off_the_bed_by_pad", [&] { Press(pad, Control::Action1); }, [&] { Press(pad, Control::Action1); },
+      "older_frog_off_the_bed_by_pad", [&] { Press(pad, Control::Action1); }, [&] { Press(pad, Control::Action1); }, 2,
       [&](bool held) {
         pad.PushLeftStick({0, held ? 1.f : 0.f});
       });
