@@ -304,14 +304,7 @@ void zvFrogControllerBase::CastForGround() {
                    {.body = myBody});
   const Ref<RigidBody> carried = characterInteraction ? characterInteraction->GetCarriedObject() : nullptr;
   aboveVoid = !hit || (carried && hit->body == carried);
-  normal = aboveVoid ? kUp : hit->normal;
-  // A sphere that grazes the edge of a step meets it with the edge's rounded normal, steep however flat the ground on
-  // both sides: the slope is the one under the frog's middle, where a ray straight down finds ground.
-  if (!aboveVoid) {
-    const auto under = CastRay(origin, -kUp, 4 * airborneThreshold + spherecastRadius, groundLayers,
-                               QueryTriggers::Ignore, {.body = myBody});
-    if (under && !(carried && under->body == carried)) normal = under->normal;
-  }
+  normal = aboveVoid ? kUp : hit->faceNormal;  // A ledge's edge is no slope.
   const float groundHeight = aboveVoid ? BaseLoc().y - kVoidDepth : hit->point.y;
   groundDistance = GetBottomY() - groundHeight;
 }
