@@ -6,14 +6,15 @@ from art.kit.shapes import box, cylinder
 
 @asset
 def bed():
-    """A single bed 1.1 wide and 2.1 long, its head at -z; the mattress is 0.5 high, the blanket over its foot half."""
-    legs = box(0.08, 0.25, 0.08, "brown").row(2, x=1.0).row(2, z=1.98)
-    frame = box(1.1, 0.12, 2.1, "wood", bevel=0.02).at(y=0.22)
-    head = box(1.1, 0.5, 0.08, "wood", bevel=0.02).at(y=0.25, z=-1.01)
-    foot = box(1.1, 0.35, 0.06, "wood", bevel=0.02).at(y=0.25, z=1.02)
-    mattress = box(1.0, 0.16, 2.0, "white", bevel=0.04).at(y=0.34)
-    blanket = box(1.04, 0.04, 1.2, "blue", bevel=0.015).at(y=0.48, z=0.42)
-    pillow = box(0.7, 0.1, 0.36, "cream", bevel=0.04).at(y=0.48, z=-0.72)
+    """A low single bed 1.1 wide and 2.1 long, its head at -z; the mattress is 0.3 high, below the height at which a
+    frog stepping off it would be in the air, the blanket over its foot half."""
+    legs = box(0.08, 0.08, 0.08, "brown").row(2, x=1.0).row(2, z=1.98)
+    frame = box(1.1, 0.1, 2.1, "wood", bevel=0.02).at(y=0.06)
+    head = box(1.1, 0.5, 0.08, "wood", bevel=0.02).at(y=0.08, z=-1.01)
+    foot = box(1.1, 0.2, 0.06, "wood", bevel=0.02).at(y=0.08, z=1.02)
+    mattress = box(1.0, 0.14, 2.0, "white", bevel=0.04).at(y=0.16)
+    blanket = box(1.04, 0.04, 1.2, "blue", bevel=0.015).at(y=0.28, z=0.42)
+    pillow = box(0.7, 0.1, 0.36, "cream", bevel=0.04).at(y=0.28, z=-0.72)
     return legs + frame + head + foot + mattress + blanket + pillow
 
 

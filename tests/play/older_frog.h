@@ -55,7 +55,7 @@ class OlderFrogPlay : public Play {
   /// Enters the room, joins and gets up by the keys.
   void WakeByKeys() {
     Enter();
-    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); }, [&] { Hold(Key::W, 0.8); }, [&] { Press(Key::C); });
+    Wake([&] { Press(Key::Space); }, [&] { Press(Key::Space); }, [&] { Hold(Key::W, 0.8); });
   }
   void WakeByPad(const std::function<void()>& setOut = {}) {
     pad.emplace();
@@ -65,25 +65,16 @@ class OlderFrogPlay : public Play {
            pad->PushLeftStick({0, 1});
            RunSeconds(0.8);
            pad->PushLeftStick({0, 0});
-         },
-         [&] { Press(*pad, Control::Action2); });
+         });
   }
   /// Alone at a touch screen, the player taps to play.
   void WakeByTouch() {
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, false);
     Enter();
-    Wake(
-        [&] {
-          Tap({640, 400});
-        },
-        [&] { TapButton("jump"); },
-        [&] {
-          Drag({190, 190}, {190, 330}, 0.8);
-        },
-        [&] { TapButton("stand"); });
+    Wake([&] { Tap({640, 400}); }, [&] { TapButton("jump"); }, [&] { Drag({190, 190}, {190, 330}, 0.8); });
   }
-  /// By the pad: joins, Jump lets the frog out of its bed, and it gets up on the floor west of the beds. A suite may
-  /// plug the pad in before the game starts.
+  /// By the pad: joins, Jump lets the frog out of its bed, and it walks off the bed onto the floor. A suite may plug
+  /// the pad in before the game starts.
   void WakeOnTheFloor(const std::function<void()>& setOut = {}) {
     if (!pad) pad.emplace();
     Enter(setOut, 1);
@@ -320,48 +311,31 @@ class OlderFrogPlay : public Play {
     ASSERT_TRUE(frog->IsLocked()) << "in its bed";
   }
 
-  /// Joins, Jump gets the frog out of its bed, and it steps off: down from the bed's top it may topple, and stands.
-  void Wake(const std::function<void()>& join, const std::function<void()>& jump, const std::function<void()>& forward,
-            const std::function<void()>& stand) {
+  /// Joins, Jump gets the frog out of its bed, and it steps off on its feet.
+  void Wake(const std::function<void()>& join, const std::function<void()>& jump,
+            const std::function<void()>& forward) {
     join();
     RunSeconds(1);
     ASSERT_NO_FATAL_FAILURE(FindThePlayersFrog());
     jump();
     RunSeconds(2.5);
     ASSERT_FALSE(frog->IsLocked()) << "out of bed";
-    // Jump, still held as the bed lets go, may launch the frog limp; down off the bed's top, it may topple.
-    StandUp(stand);
-    if (Where().y > 0.2f) {
-      forward();
-      RunSeconds(1.5);
-      StandUp(stand);
-    }
-    ASSERT_FALSE(Limp()) << "on its feet";
+    ASSERT_FALSE(Limp()) << "on its feet in bed";
+    forward();
+    RunSeconds(1.5);
+    ASSERT_FALSE(Limp()) << "on its feet off the bed";
+    ASSERT_LT(Where().y, 0.2f) << "on the floor";
     RunSeconds(1);  // The camera's focus comes back down from the head.
   }
 
-  void StandUp(const std::function<void()>& stand) {
-    for (int tries = 0; tries < 3 && Limp(); ++tries) {
-      stand();
-      RunSeconds(1.5);
-    }
-  }
-
-  /// The Jump that lets the frog out of bed may still be held as it stands, and launch it limp, or it stands on the
-  /// bed, from whose top a step with the stick held topples it: dragged off the bed limp, it gets up on the floor.
+  /// Out of bed, the frog walks off the bed's foot, the way it faces, onto the floor.
   void StandOnTheFloor() {
-    ASSERT_TRUE(GetUp());
+    ASSERT_FALSE(Limp()) << "on its feet out of bed";
+    pad->PushLeftStick(StickFor(frog->character()->Owner()->Forward()));
     RunSeconds(1);
-    const Vec3 away{40, 0, 20};  // Open floor west of the beds.
-    for (int attempt = 0; attempt < 4 && (Limp() || Location().y > 0.2f); ++attempt) {
-      if (!Limp()) Press(*pad, Control::Action1);
-      pad->PushLeftStick(StickFor(away - Location()));
-      RunSeconds(1.5);
-      pad->PushLeftStick({0, 0});
-      RunSeconds(0.5);
-      ASSERT_TRUE(GetUp()) << "at " << Location().x << " " << Location().y << " " << Location().z;
-      RunSeconds(0.5);
-    }
+    pad->PushLeftStick({0, 0});
+    RunSeconds(0.5);
+    ASSERT_FALSE(Limp()) << "on its feet off the bed";
     ASSERT_LT(Location().y, 0.2f) << "on the floor";
   }
 

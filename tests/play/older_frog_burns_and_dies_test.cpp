@@ -56,7 +56,7 @@ class OlderFrogBurnsAndDies : public OlderFrogOnItsFeet {
 TEST_F(OlderFrogBurnsAndDies, TheFlareSetsItOnFireItDiesFallsApartAndJumpBringsItBackInBed) {
   const float walking = RunSpeed();
   const float lit = PickUpTheFlare();
-  if (lit < 0) GTEST_SKIP() << "picking up the lit flare does not set the frog on fire yet";
+  ASSERT_GE(lit, 0) << "picking up the lit flare sets it on fire";
   Picture("older_frog_on_fire");
   EXPECT_GT(RunSpeed(), 1.5f * walking) << "1.8 times as fast for 3 s";
   ASSERT_TRUE(RunUntil([&] { return Limp(); }, 5));
@@ -97,7 +97,7 @@ TEST_F(OlderFrogBurnsAndDies, TheFlareSetsItOnFireItDiesFallsApartAndJumpBringsI
 }
 
 TEST_F(OlderFrogBurnsAndDies, LeftAloneTheBodyIsGoneAtFifteenSecondsAndJumpGivesANewFrog) {
-  if (PickUpTheFlare() < 0) GTEST_SKIP() << "picking up the lit flare does not set the frog on fire yet";
+  ASSERT_GE(PickUpTheFlare(), 0) << "picking up the lit flare sets it on fire";
   ASSERT_TRUE(RunUntil([&] { return frog->HasBeenKilled(); }, 7));
   const float died = frog->deathTime;
   const Ref<zvFrogData> old = frog;

@@ -13,23 +13,12 @@ class OlderFrogCarries : public OlderFrogPlay {
  protected:
   OlderFrogCarries() { pad.emplace(); }
 
-  /// Gets a frog that lies limp, as it does out of bed, onto its feet: the stick drags it onto the floor on the way to
-  /// `point`, where it stands.
-  bool GetUpTowards(const Vec3& point) {
-    if (frog->GetMovementState() == zvFrogMovementState::RAGDOLL) {
-      pad->PushLeftStick(StickFor(point - Location()));
-      RunSeconds(0.6);
-      pad->PushLeftStick({0, 0});
-    }
-    return StandUp();
-  }
-
   /// Walks up to the thing, stopping `reach` metres short of it, and turns to it. The room's carried things stand in a
   /// row, so the frog comes up to each square on from its own side of the row, without knocking another.
   void WalkUpTo(const Ref<SceneObject>& thing, float reach = 1.1f) {
     ASSERT_TRUE(thing);
     const Vec3 at = thing->Position();
-    ASSERT_TRUE(GetUpTowards(at));
+    ASSERT_TRUE(StandUp());
     const Vec3 across = Heading(thing->Forward());
     const Vec3 stop = at + across * (Dot(Location() - at, across) > 0 ? reach : -reach);
     const auto away = [&] {
@@ -69,7 +58,7 @@ class OlderFrogCarries : public OlderFrogPlay {
     const auto tool = Find(name);
     EXPECT_TRUE(tool) << name;
     if (!tool) return nullptr;
-    EXPECT_TRUE(GetUpTowards(tool->Position()));
+    EXPECT_TRUE(StandUp());
     // The table's tools lie in a row along x; the frog comes from the north, facing south.
     // From straight north of it, so that it faces the tool and not its neighbours.
     EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 3), 0.4f)) << "to the " << name;

@@ -76,8 +76,14 @@ TEST_F(OlderFrogFalls, ItToplesOnTheSteepBankAndCannotStandThere) {
 }
 
 TEST_F(OlderFrogFalls, InThePoolItFloatsCannotStandAndItsStrokesPulse) {
-  ASSERT_TRUE(WalkThrough(Then(ToTheWest(), {{-25, 0, -15}, {-12, 0, -14.5f}})));
-  EXPECT_TRUE(HeadFor({-12, -2, 0}, 8)) << "down the steps and into the water";
+  // From the top of the steps out of the water, a jump and the stick take it in.
+  ASSERT_TRUE(WalkThrough(Then(ToTheWest(), {{-25, 0, -15}, {-12, 0, -13}})));
+  Face({-12, 0, 0});
+  Press(*pad, Control::Action1);
+  EXPECT_TRUE(HeadFor({-12, -2, 0}, 1)) << "a jump is a push on the ragdoll";
+  (void)SteerWhile(
+      {-12, -2, 0}, [&] { return !ragdoll->IsSubmerged() || Hips().z < -8; }, 5);
+  pad->PushLeftStick({0, 0});
   EXPECT_TRUE(RunUntil([&] { return ragdoll->IsSubmerged(); }, 3)) << "afloat";
   RunSeconds(2);
   EXPECT_GT(Hips().y, kWaterLevel - 1) << "not on the bottom";
@@ -98,7 +104,7 @@ TEST_F(OlderFrogFalls, InThePoolItFloatsCannotStandAndItsStrokesPulse) {
       speeds.Add(Length(Vec3(v.x, 0, v.z)));
     }
   }
-  ASSERT_GT(speeds.Count(), 30) << "in the water for a while";
+  ASSERT_GT(speeds.Count(), 30) << "in the water for a while, at " << Hips().x << " " << Hips().y << " " << Hips().z;
   float fastest = 0;
   float slowest = kInfinity;
   for (int i = speeds.Count() / 3; i < speeds.Count(); ++i) {
@@ -107,6 +113,21 @@ TEST_F(OlderFrogFalls, InThePoolItFloatsCannotStandAndItsStrokesPulse) {
   }
   EXPECT_GT(fastest, 2 * slowest + 0.05f) << "strokes pulse";
   Picture("older_frog_swims");
+
+  // Dragged up the steps and out of the water, it stands.
+  const double until = Clock::Now() + 12;
+  while (Limp() && Clock::Now() < until) {
+    for (int frame = 0; frame < 30; ++frame) {
+      pad->PushLeftStick(StickFor(Vec3(-12, 0, -16) - Hips()));
+      RunFrames(1);
+    }
+    pad->PushLeftStick({0, 0});
+    if (!ragdoll->IsSubmerged()) Press(*pad, Control::Action2);
+    RunFrames(2);
+  }
+  EXPECT_FALSE(Limp()) << "stands once out, at " << Hips().x << " " << Hips().y << " " << Hips().z;
+  RunSeconds(1);
+  Picture("older_frog_out_of_the_pool");
 }
 
 TEST_F(OlderFrogFalls, AHardLandingIsHeardAndMakesTheImpactEffect) {
@@ -130,11 +151,53 @@ TEST_F(OlderFrogFalls, AHardLandingIsHeardAndMakesTheImpactEffect) {
 TEST_F(OlderFrogFalls, ItToplesLandingFromTheSixMetreBoardWithTheStickLetGo) {
   ASSERT_TRUE(WalkThrough(Then(Then(ToTheWest(), UpToTheSixMetreLanding()), {{-22.5f, 6, 9}})));
   ASSERT_TRUE(SteerWhile(
-      {-10, 6, 9}, [&] { return Location().y > 5.5f && !Limp(); }, 10, 0.6f))
+      {-10, 6, 9}, [&] { return Location().y > 5.9f && !Limp(); }, 10, 0.6f))
       << "off the end of the board";
   pad->PushLeftStick({0, 0});
-  EXPECT_TRUE(UntilLimp(4)) << "toppled by the landing";
+  EXPECT_FALSE(Limp()) << "the board's end is no slope";
+  EXPECT_TRUE(UntilLimp(4)) << "toppled by the fall";
   Picture("older_frog_off_the_six_metre_board");
+}
+
+/// Off the ledge's north edge, 3.5 m down: with the stick let go as it steps off it lands on its feet; steered on
+/// through the air it topples before it lands.
+TEST_F(OlderFrogFalls, OffTheLedgeItLandsOnItsFeetUnlessTheStickSteersItInTheAir) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "stick held" : "stick let go");
+    // The second time from the floor below the edge, where the first left it.
+    ASSERT_TRUE(WalkThrough(Then(held ? UpTheLedge() : Then(ToTheWest(), UpTheLedge()), {{-49, 3.5f, -29}})));
+    // A jump and Stand start it afresh: steering in the air adds up from one jump to the next.
+    Press(*pad, Control::Action1);
+    RunSeconds(1.5);
+    ASSERT_TRUE(GetUp(4));
+    RunSeconds(1);
+    ASSERT_TRUE(WalkThrough({{-49, 3.5f, -28}}));
+    const Vec3 below{-49, 0, -18};
+    ASSERT_TRUE(SteerWhile(
+        below, [&] { return Location().y > 3.4f && !Limp(); }, 10))
+        << "off the edge";
+    EXPECT_FALSE(Limp()) << "the ledge's edge is no slope";
+    float limpAt = kInfinity;
+    for (int frame = 0; frame < 150 && Location().y > 0.3f; ++frame) {
+      pad->PushLeftStick(held ? StickFor(below - Location()) : Vec2(0, 0));
+      RunFrames(1);
+      if (Limp() && limpAt == kInfinity) limpAt = Hips().y;
+    }
+    pad->PushLeftStick({0, 0});
+    if (held) {
+      EXPECT_GT(limpAt, 1) << "toppled in the air";
+      Picture("older_frog_off_the_ledge_steered");
+    } else {
+      RunSeconds(1.5);
+      EXPECT_EQ(limpAt, kInfinity) << "on its feet through the fall";
+      EXPECT_FALSE(Limp()) << "landed on its feet";
+      EXPECT_LT(Location().y, 0.2f) << "on the floor below";
+      Picture("older_frog_off_the_ledge");
+    }
+    if (Limp()) {
+      ASSERT_TRUE(GetUp(6));
+    }
+  }
 }
 
 TEST_F(OlderFrogFalls, ItToplesASecondAndAHalfAfterSteppingOffTheTwentyMetreBoard) {

@@ -38,6 +38,10 @@ TEST_F(OlderFrogFalls, JumpWithAHandOnTheJumpWallPushesOffItOnlyBeforeTheFirstJu
   // Up the slope until the frog is in the air, then Jump: answers the fastest that its body went away from the wall
   // (south) in the next second.
   const auto jumpBesideTheWall = [&]() -> float {
+    // Steering adds up in the air until the first jump, so the frog steps down off its bed with the stick let go.
+    WalkUntil(
+        hand, second, {-1, 0, 27.35f}, [&] { return !body->onGround || limp(); }, 10);
+    (void)RunUntil([&] { return body->onGround; }, 3);
     if (!GoTo(hand, second, {-1, 0, 27.35f}, 1, 60) || !GoTo(hand, second, {-3.5f, 0, 27.35f}, 0.35f, 20)) {
       ADD_FAILURE() << "to the foot of the slope";
       return -1;

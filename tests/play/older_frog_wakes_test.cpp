@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
 #include "engine/app/screen.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
 #include "game/camera/camera_display.h"
@@ -6,6 +12,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/frog/camera/follow_camera.h"
+#include "game/frog/character/frog_controller.h"
 #include "game/frog/costume/frog_customizer.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_manager.h"
@@ -84,6 +91,52 @@ class OlderFrogWakes : public Play {
     if (!seen) return testing::AssertionFailure() << "the head is out of the view";
     if (seen->x > 0.25f && seen->x < 0.75f && seen->y > 0.2f && seen->y < 0.85f) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the head is at " << seen->x << ", " << seen->y << " of the view";
+  }
+
+  /// Joins by `join`, gets the frog out of bed by a tap of `jump`, lets it stand there for `standSeconds`, and walks it
+  /// off the bed's foot with the stick held forward by `walk` for 2 s: every frame of the way it is on its feet, and it
+  /// ends on the floor beyond the bed. The moment it steps down, and the end, are pictured under `name`.
+  void WalkOffTheBed(const std::string& name, const std::function<void()>& join, const std::function<void()>& jump,
+                     double standSeconds, const std::function<void(bool)>& walk) {
+    EnterTheRoom();
+    RunSeconds(1);
+    join();
+    RunSeconds(1);
+    ASSERT_EQ(Players().Count(), 1);
+    const Ref<zvFrogData> frog = FrogOf(Players()[0]);
+    ASSERT_TRUE(frog);
+    const auto ragdoll = frog->ragdollController();
+    ASSERT_TRUE(ragdoll);
+    ASSERT_TRUE(frog->IsLocked()) << "in its bed";
+    const Ref<RigidBody> body = frog->character()->GetBody();
+    const Ref<SceneObject> bed = Bed(1)->Owner()->Parent();
+    // How far along the bed, from its middle towards its foot, the frog stands; the bed is 2.1 m long.
+    const auto along = [&] { return Dot(body->Position() - bed->Position(), bed->Forward()); };
+
+    jump();
+    ASSERT_TRUE(RunUntil([&] { return !frog->IsLocked(); }, 1)) << "Jump lets it out";
+    RunSeconds(standSeconds);
+    walk(true);
+    bool steppedDown = false;
+    float up = body->Position().y;
+    const double until = Clock::Now() + 2;
+    while (Clock::Now() < until) {
+      RunFrames(1);
+      ASSERT_FALSE(ragdoll->IsRagdoll()) << "limp " << along() << " m along the bed, from " << up << " m up";
+      up = body->Position().y;
+      if (!steppedDown && along() > 1.05f) {
+        steppedDown = true;
+        Picture(name + "_steps_off");
+      }
+    }
+    walk(false);
+    RunSeconds(1);
+    EXPECT_TRUE(steppedDown) << "it walked " << along() << " m along the bed";
+    EXPECT_FALSE(ragdoll->IsRagdoll());
+    EXPECT_EQ(frog->GetMovementState(), zvFrogMovementState::WALKING);
+    EXPECT_GT(along(), 2.5f) << "away from the bed";
+    EXPECT_LT(std::abs(body->Position().y), 0.05f) << "on the floor";
+    Picture(name + "_walked_away");
   }
 };
 
@@ -173,6 +226,24 @@ TEST_F(OlderFrogWakes, JumpGetsTheFrogOutOfBedAndTheCameraFramesIt) {
   EXPECT_EQ(frog->GetMovementState(), zvFrogMovementState::WALKING);
   EXPECT_TRUE(Frames(player, frog));
   Picture("older_frog_out_of_bed");
+}
+
+// The bed is low enough that stepping off it is a step, not a fall: a frog that walks off with the stick held, as a
+// player does on waking, is not steering through the air, nor toppled by the mattress's edge, and keeps its feet,
+// whether it sets off at once or after standing a while (its steps then fall elsewhere about the edge).
+TEST_F(OlderFrogWakes, OutOfBedTheFrogWalksOffItOnItsFeetByKeys) {
+  WalkOffTheBed(
+      "older_frog_off_the_bed_by_keys", [&] { Press(Key::Space); }, [&] { Press(Key::Space); }, 0,
+      [&](bool held) { held ? KeyDown(Key::W) : KeyUp(Key::W); });
+}
+
+TEST_F(OlderFrogWakes, OutOfBedTheFrogWalksOffItOnItsFeetByPad) {
+  TestPad pad;
+  WalkOffTheBed(
+      "older_frog_off_the_bed_by_pad", [&] { Press(pad, Control::Action1); }, [&] { Press(pad, Control::Action1); }, 2,
+      [&](bool held) {
+        pad.PushLeftStick({0, held ? 1.f : 0.f});
+      });
 }
 
 TEST_F(OlderFrogWakes, ATouchPlayerSeesTheTouchControls) {

@@ -40,8 +40,29 @@ std::vector<Fixture*> Select(std::vector<Fixture*> fixtures, LayerMask layers, Q
   return fixtures;
 }
 
+/// The normal of the face that a sphere struck. A sphere meets an edge or a corner along the line from there to its
+/// centre, which says nothing of the surface: a floor's edge would read as a slope. A short ray along the sweep just
+/// beside the edge finds the face itself: on the centre's side when the sweep runs into the shape there, else on the
+/// other, as when a sphere comes straight down past a floor's edge. A round shape or a plain face answers about the
+/// same, and then the line to the centre stands, being the truer there.
+Vec3 FaceNormal(const Fixture& fixture, const Sweep& sweep, const SurfaceHit& hit) {
+  constexpr float kInset = 1e-3f;    // Metres beside the edge.
+  constexpr float kLead = 0.01f;     // Metres before the point where the ray starts.
+  constexpr float kSameDegrees = 5;  // Between the two, for a round shape or a plain face.
+  if (sweep.IsRay()) return hit.normal;
+  const Vec3 aside = Normalized(hit.normal - sweep.direction * Dot(hit.normal, sweep.direction));
+  for (const float side : {1.0f, -1.0f}) {
+    const Vec3 start = hit.point + aside * (side * kInset) - sweep.direction * kLead;
+    if (const std::optional<SurfaceHit> face = fixture.Cast({start, sweep.direction, 2 * kLead})) {
+      return Angle(face->normal, hit.normal) < kSameDegrees ? hit.normal : face->normal;
+    }
+  }
+  return hit.normal;
+}
+
 RayHit Describe(const SurfaceHit& hit, Fixture& fixture) {
   return {hit.point,
+          hit.normal,
           hit.normal,
           hit.distance,
           &fixture.collider,
@@ -71,6 +92,7 @@ std::optional<RayHit> CastSphere(const Vec3& origin, float radius, const Vec3& d
     const std::optional<SurfaceHit> hit = fixture->Cast(*sweep);
     if (!hit || (nearest && hit->distance >= nearest->distance)) continue;
     nearest = Describe(*hit, *fixture);
+    nearest->faceNormal = FaceNormal(*fixture, *sweep, *hit);
     sweep->distance = hit->distance;
   }
   return nearest;
@@ -86,6 +108,7 @@ List<RayHit> CastSphereAll(const Vec3& origin, float radius, const Vec3& directi
       hits.Add(Describe({kZero, -sweep->direction}, *fixture));
     } else if (const std::optional<SurfaceHit> hit = fixture->Cast(*sweep)) {
       hits.Add(Describe(*hit, *fixture));
+      hits.Last().faceNormal = FaceNormal(*fixture, *sweep, *hit);
     }
   }
   hits.Sort([](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });

@@ -32,7 +32,11 @@ inline constexpr LayerMask kDefaultQueryLayers = ~LayerMask::Only(kIgnoreRaycast
 /// Where a ray or a swept sphere met a collider.
 struct RayHit {
   Vec3 point;  ///< On the collider's surface.
+  /// Against the ray; for a sphere, from the point to its centre, which at an edge or a corner leans as if rounded.
   Vec3 normal;
+  /// The normal of the face struck, as a ray along the cast meets it at the point: a floor's edge reads as the floor.
+  /// The same as `normal` for a ray, a plain face and a round shape.
+  Vec3 faceNormal;
   float distance = 0;  ///< How far the ray, or the sphere's centre, had gone.
   Ref<Collider> collider;
   Ref<RigidBody> body;      ///< Empty for scenery.

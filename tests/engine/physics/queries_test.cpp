@@ -160,6 +160,48 @@ TEST_F(QueriesTest, SweepsThatStartAtASurface) {
   }
 }
 
+TEST_F(QueriesTest, ASweptSphereReportsTheFaceItStrikesBesideTheLineToItsCentre) {
+  const Ref<MeshCollider> hull = MeshOf(MeshShape::Cube, {20, 0, 0});
+  hull->SetConvex(true);
+  const Ref<Collider> blocks[] = {Block(kZero), MeshOf(MeshShape::Cube, {10, 0, 0}), hull};
+  const Ref<Collider> ball = Place<SphereCollider>({30, 0, 0});
+  // Each 1 m cube's top is at 0.5; a sphere of 0.1 over its edge or corner first touches the edge or corner itself.
+  struct Case {
+    const char* name;
+    Vec3 start;  ///< From the cube's middle.
+    Vec3 direction;
+    Vec3 normal;
+  };
+  const Case cases[] = {
+      {"face", {0.2f, 1, -0.1f}, kDown, kUp},
+      {"edge", {0.58f, 1, 0.1f}, kDown, kUp},
+      {"corner", {0.56f, 1, 0.56f}, kDown, kUp},
+      {"slanting onto the edge", {0.9f, 1.4f, 0}, Normalized(Vec3(-0.5f, -1, 0)), kUp},
+      {"side edge", {-2, 0, 0.56f}, kRight, kLeft},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const Ref<Collider>& block : blocks) {
+      SCOPED_TRACE(block->Owner()->Position().x);
+      const Vec3 start = block->Owner()->Position() + c.start;
+      const auto hit = CastSphere(start, 0.1f, c.direction, 3);
+      ASSERT_TRUE(hit);
+      EXPECT_CLOSE(hit->faceNormal, c.normal, 1e-3f);
+      const Vec3 centre = start + c.direction * hit->distance;
+      EXPECT_NEAR(Distance(hit->point, centre), 0.1f, 1e-3f);
+      EXPECT_CLOSE(hit->normal, Normalized(centre - hit->point), 1e-3f) << "from the point to the centre";
+      const List<RayHit> all = CastSphereAll(start, 0.1f, c.direction, 3);
+      ASSERT_EQ(all.Count(), 1);
+      EXPECT_CLOSE(all[0].faceNormal, c.normal, 1e-3f);
+    }
+    // A round surface has no edge: its normal is the line to the sphere's centre.
+    const Vec3 start = ball->Owner()->Position() + c.start;
+    if (const auto hit = CastSphere(start, 0.1f, c.direction, 3)) {
+      EXPECT_CLOSE(hit->faceNormal, Normalized(hit->point - ball->Owner()->Position()), 1e-3f);
+    }
+  }
+}
+
 TEST_F(QueriesTest, MeshHitGivesItsTextureCoordinate) {
   MeshOf(MeshShape::Quad, {0, 0, 5}, Vec3(2));
   EXPECT_CLOSE(TextureCoordinate(*CastRay({0.5f, -0.2f, 0}, kForward)), Vec2(0.75f, 0.4f), 1e-3f);

@@ -47,6 +47,38 @@ TEST_F(FrogController, TheCapsuleStandsOnTheFloorAtItsFullHeight) {
   EXPECT_NEAR(character->normal.y, 1, 1e-4f);
 }
 
+// The ground cast's sphere grazes the edge of a step that the frog's middle has just passed, and meets it at a slant:
+// the slope that topples the frog is the ground's under its middle, so a step down keeps it on its feet, and a bank
+// steeper than the limit still topples it.
+TEST_F(FrogController, OnlyGroundSteepUnderItsMiddleToplesTheFrog) {
+  struct Case {
+    const char* ground;
+    Vec3 at;  ///< Where the body stands.
+    bool topples;
+  };
+  const Case cases[] = {
+      // A 0.3 m step whose edge runs along x = 0, the frog's middle just off it, where the sphere meets the edge at
+      // about 17, 37 and 64 degrees.
+      {R"({"position": [-1, 0.15, 0], "components": {"BoxCollider": {"size": [2, 0.3, 2]}}})", {0.03f, 0.3f, 0}, false},
+      {R"({"position": [-1, 0.15, 0], "components": {"BoxCollider": {"size": [2, 0.3, 2]}}})", {0.06f, 0.3f, 0}, false},
+      {R"({"position": [-1, 0.15, 0], "components": {"BoxCollider": {"size": [2, 0.3, 2]}}})", {0.09f, 0.3f, 0}, false},
+      // A 45 degree bank.
+      {R"({"position": [0, 0, 0], "rotation": [0, 0, 45], "components": {"BoxCollider": {"size": [4, 0.2, 4]}}})",
+       {0, 0.2f, 0},
+       true},
+  };
+  for (const Case& each : cases) {
+    const Ref<SceneObject> ground = Spawn(each.ground);
+    RunSteps(1);
+    character->GetBody()->SetPosition(each.at);
+    character->GroundCheck();
+    EXPECT_EQ(frog->ragdollController()->IsRagdoll(), each.topples) << each.at.x << ": " << each.ground;
+    if (frog->ragdollController()->IsRagdoll()) frog->ragdollController()->ForceExitRagdoll();
+    Destroy(ground);
+    RunSteps(2);
+  }
+}
+
 TEST_F(FrogController, TheBodyTakesTheMovementThatTheAnimatorLeavesToIt) {
   // The controls' state update would write the movement afresh each step.
   frog->frog->fControls->SetEnabled(false);

@@ -98,9 +98,11 @@ TEST_F(CarryItem, ItTellsWhenCarryingBeginsAndEnds) {
   EXPECT_TRUE(carry->activated);
   EXPECT_EQ(counter->began, List<Ref<zvFrogPlayer>>{frog});
   EXPECT_EQ(carry->playerNum, 1);
-  EXPECT_FALSE(carry->CanShoot() && !carry->activated);
+  RunSteps(1);
+  EXPECT_TRUE(carry->CanShoot()) << "a walking frog can use it";
   bag->Get<zvFrogCarriedItem>()->DropObject();
   EXPECT_FALSE(carry->activated);
+  EXPECT_FALSE(carry->CanShoot()) << "not once let go";
   EXPECT_EQ(counter->ended, List<Ref<zvFrogPlayer>>{frog});
 
   carry->RemoveCallback(counter, &CarryCounter::Began);

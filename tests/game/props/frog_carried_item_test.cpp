@@ -135,6 +135,63 @@ TEST_F(FrogCarriedItem, ALetGoThingMeetsTheFrogAgainOnlyOnceClearOfIt) {
   EXPECT_FALSE(IsCollisionIgnored(box, capsule)) << "clear of it, or waited long enough";
 }
 
+TEST_F(FrogCarriedItem, AThingSwitchedOffWhileHeldNoLongerHangsOnTheFrog) {
+  const auto crate = AddCrate({0, 0.25f, 1.5f}, 5);
+  RunSteps(1);
+  const auto item = PickUp(crate);
+  ASSERT_TRUE(JoinedToBumper(crate));
+  item->SetEnabled(false);
+  EXPECT_FALSE(item->isHeld);
+  item->SetEnabled(true);
+  RunSteps(1);
+  EXPECT_FALSE(JoinedToBumper(crate)) << "its grip went with the hold";
+  RunSeconds(1);
+  EXPECT_LT(crate->Position().y, 0.3f) << "it lies on the floor";
+
+  // Taken again and then gone altogether, it leaves the frog's hands empty.
+  PickUp(crate);
+  ASSERT_TRUE(item->isHeld);
+  Destroy(crate->Owner());
+  RunSteps(2);
+  EXPECT_FALSE(interaction->IsHolding());
+  EXPECT_EQ(interaction->GetCarriedName(), "");
+}
+
+TEST_F(FrogCarriedItem, AnAuthoredGripIsJoinedAStepLaterUnlessTheThingWasLetGoMeanwhile) {
+  const Ref<RigidBody> bumperBody = bumper->GetBody();
+  for (const bool letGo : {false, true}) {
+    SCOPED_TRACE(letGo ? "let go at once" : "kept");
+    const auto crate = AddCrate({0, 0.25f, 1.5f}, 5);
+    const auto grip = SceneObject::Create("grip", crate->Owner());
+    grip->SetLocalPosition({0, 0, -0.8f});  // held out in front of the bumper
+    const auto item = crate->Owner()->Add<zvFrogCarriedItem>();
+    item->connectivity = std::make_shared<zvInteraction::zvConnectivity>();
+    item->connectivity->hasConnectionPoint = true;
+    item->connectivity->connectionPointTransform = grip;
+    RunSeconds(0.6);
+    const bool bumperKinematic = bumperBody->IsKinematic();
+    PickUp(crate);
+    ASSERT_TRUE(item->isHeld);
+    if (letGo) item->DropObject();
+    bool joined = false;
+    for (int step = 0; step < 6; ++step) {
+      RunSteps(1);
+      joined = joined || JoinedToBumper(crate);
+    }
+    EXPECT_EQ(joined, !letGo);
+    EXPECT_EQ(bumperBody->IsKinematic(), bumperKinematic) << "the bumper is let go in either case";
+    EXPECT_FALSE(crate->IsKinematic());
+    if (letGo) {
+      RunSeconds(1);
+      EXPECT_LT(crate->Position().y, 0.3f) << "it lies on the floor";
+      EXPECT_FALSE(JoinedToBumper(crate));
+    }
+    item->DropObject();
+    Destroy(crate->Owner());
+    RunSeconds(0.6);
+  }
+}
+
 TEST_F(FrogCarriedItem, AThingThatMayNotBeThrownStaysHeld) {
   const auto crate = AddCrate({0, 0.25f, 1.5f}, 5);
   RunSteps(1);
@@ -228,9 +285,13 @@ TEST_F(FrogCarriedItem, ARelaxedThingHangsFromTheHandByItsLeadLimbAndFallsIntoAH
   EXPECT_EQ(item->holdType, zvHoldType::HOLD) << "a limp frog holds it in front";
   EXPECT_TRUE(item->isHeld) << "kept by its placement";
   EXPECT_EQ(bag->Parent(), nullptr);
+  const auto limbJoint = bag->Get<FixedJoint>();
+  ASSERT_TRUE(limbJoint && limbJoint->ConnectedBody()) << "joined to a limb";
+  const Ref<RigidBody> limb = limbJoint->ConnectedBody();
 
   item->SetRelaxed();
   item->DetachObject();
+  EXPECT_FALSE(Joined(bag->Get<RigidBody>(), limb)) << "the limb's joint goes with the release";
   EXPECT_FALSE(item->isHeld);
   EXPECT_EQ(bag->Parent(), nullptr);
   EXPECT_FALSE(bag->Get<RigidBody>()->IsKinematic());

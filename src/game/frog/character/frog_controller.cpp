@@ -9,6 +9,7 @@
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "game/environment/sound/frog_sound_player.h"
+#include "game/environment/water/water_manager.h"
 #include "game/frog/camera/follow_camera.h"
 #include "game/frog/character/character_animation_frog.h"
 #include "game/frog/character/character_bumper.h"
@@ -21,6 +22,7 @@
 #include "game/frog/player/frog_system.h"
 #include "game/frog/ragdoll/hand_scanner.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
+#include "game/mechanics/physics/buoyancy.h"
 #include "game/mechanics/physics/physics_tool_box.h"
 #include "game/props/carried/frog_carried_item.h"
 
@@ -302,7 +304,7 @@ void zvFrogControllerBase::CastForGround() {
                    {.body = myBody});
   const Ref<RigidBody> carried = characterInteraction ? characterInteraction->GetCarriedObject() : nullptr;
   aboveVoid = !hit || (carried && hit->body == carried);
-  normal = aboveVoid ? kUp : hit->normal;
+  normal = aboveVoid ? kUp : hit->faceNormal;  // A ledge's edge is no slope.
   const float groundHeight = aboveVoid ? BaseLoc().y - kVoidDepth : hit->point.y;
   groundDistance = GetBottomY() - groundHeight;
 }
@@ -602,7 +604,15 @@ void zvCharacterRagdollFrog::EaseTurnAndForward() {
 }
 
 bool zvCharacterRagdollFrog::RootUnderWater() const {
-  return ragdollController && ragdollController->rootLimb && ragdollController->rootLimb->IsSubmerged();
+  const Ref<zvCharacterV2::zvRagdollLimbUnit> root = ragdollController ? ragdollController->rootLimb : nullptr;
+  if (!root) return false;
+  if (root->IsSubmerged()) return true;
+  // A walking frog's limbs follow its bones as kinematic bodies, which buoyancy leaves unmeasured: the water is asked
+  // about the root limb itself.
+  const Ref<RigidBody> body = root->GetBody();
+  if (!body || !body->IsKinematic()) return false;
+  const Ref<zvBuoyancy> floats = root->buoy();
+  return zvWaterManager::IsUnderWater(body->Position() + kUp * (floats ? floats->submergeOffset : 0));
 }
 
 float zvCharacterRagdollFrog::AirFactor() const {

@@ -270,15 +270,22 @@ void zvFrogCarriedItem::AttachToBumper() {
 void zvFrogCarriedItem::AttachToTransform() { Start(AttachToTransformRoutine()); }
 
 Routine zvFrogCarriedItem::AttachToTransformRoutine() {
+  const int pickUps = _pickUps;
+  // Let go of, or taken up anew, before the grip is made: this hold makes no joint and frees the bumper it fixed.
+  const auto over = [this, pickUps] { return !isHeld || _pickUps != pickUps; };
   co_await NextFrame();
   const Ref<zvCharacterBumper> bumper = Bumper();
   const Ref<RigidBody> body = _rigidbody();
-  if (!bumper || !body || !connectivity || !connectivity->connectionPointTransform) co_return;
+  if (over() || !bumper || !body || !connectivity || !connectivity->connectionPointTransform) co_return;
   bumper->Fix();
   const Ref<SceneObject> hold = bumper->Owner();
   body->SetKinematic(true);
   co_await AfterPhysicsStep();
-  if (!bumper || !body || !connectivity->connectionPointTransform) co_return;
+  if (over() || !bumper || !body || !connectivity->connectionPointTransform) {
+    if (bumper) bumper->Release();
+    if (body) body->SetKinematic(false);
+    co_return;
+  }
   const Ref<SceneObject> object = Owner();
   const Ref<SceneObject> grip = connectivity->connectionPointTransform;
   object->SetRotation(hold->Rotation() * grip->LocalRotation());
@@ -288,7 +295,10 @@ Routine zvFrogCarriedItem::AttachToTransformRoutine() {
   GripJoint()->SetConnectedBody(bumper->GetBody());
   if (body->Mass() > 1) body->SetMass(1);
   co_await AfterPhysicsStep();
-  if (!bumper || !body) co_return;
+  if (!bumper || !body) {
+    if (bumper) bumper->Release();
+    co_return;
+  }
   if (const Ref<FixedJoint> joint = LiveJoint(); joint && breakAbility && breakAbility->breakForceEnabled) {
     joint->breakForce = breakAbility->breakForce;
     joint->breakTorque = breakAbility->breakTorque;
@@ -510,6 +520,8 @@ void zvFrogCarriedItem::JointBroke(float /*force*/) {
 void zvFrogCarriedItem::Disabled() {
   if (!isHeld) return;
   if (handScanner) handScanner->ResetSphereCastRadius();
+  // No longer held, it must not hang on the frog by its grip.
+  RemoveFrogJoints();
   isHeld = false;
 }
 
