@@ -86,8 +86,7 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
   // Half the stick is a walk, well under a run.
   ASSERT_TRUE(RunUntil(
       [&] {
-        const Vec3 way = Level(Of(plain) - Where()) * 0.5f;
-        pad->PushLeftStick({Dot(way, Level(Camera()->Right())), Dot(way, CameraForward())});
+        pad->PushLeftStick(StickFor(Of(plain) - Where(), 0.5f));
         return Limp();
       },
       8))
@@ -98,8 +97,7 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
 
   // Up again, back off and run into it.
   // Lying against the NPC, it would stand up into it and fall again: the stick drags it clear first.
-  const Vec3 away = Level(Where() - Of(plain));
-  pad->PushLeftStick({Dot(away, Level(Camera()->Right())), Dot(away, CameraForward())});
+  pad->PushLeftStick(StickFor(Where() - Of(plain)));
   RunSeconds(2);
   pad->PushLeftStick({0, 0});
   for (int tries = 0; tries < 4 && Limp(); ++tries) {
@@ -112,8 +110,7 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
   WalkTo({Of(plain).x, 0, Of(plain).z + 6});
   ASSERT_TRUE(RunUntil(
       [&] {
-        const Vec3 way = Level(Of(plain) - Where());
-        pad->PushLeftStick({Dot(way, Level(Camera()->Right())), Dot(way, CameraForward())});
+        pad->PushLeftStick(StickFor(Of(plain) - Where()));
         return Limp(plain);
       },
       6))
@@ -147,9 +144,7 @@ TEST_F(OlderFrogMeetsOthers, TwoPlayersFrogsKnockEachOtherOverWhenEitherRuns) {
   WalkTo(*pad, second, first->character()->GetBody()->Position() + Vec3(0, 0, -5), 0.5f);
   ASSERT_TRUE(RunUntil(
       [&] {
-        const auto view = second->followCamera()->Owner();
-        const Vec3 way = Level(Of(first) - Of(second));
-        pad->PushLeftStick({Dot(way, Level(view->Right())), Dot(way, Level(view->Forward()))});
+        pad->PushLeftStick(StickFor(second, Of(first) - Of(second)));
         return Limp(first) && Limp(second);
       },
       6))
