@@ -24,6 +24,8 @@ namespace {
 
 /// Below this the angle of two vectors is taken as nought.
 constexpr float kLeastLengths = 1e-15f;
+/// Degrees that the sums of a float lose near the largest angle, so that a hit at exactly that angle sticks.
+constexpr float kAngleRounding = 0.001f;
 
 /// Degrees between two vectors; 0 when either has no length.
 float AngleBetween(const Vec3& a, const Vec3& b) {
@@ -66,7 +68,7 @@ void zvFixingProjectileComponent::AttachImpact(const zvBallisticImpact& impact) 
   const Vec3 tipForward = fixPosition->Forward();
   const float angle = AngleBetween(-impact.normal, tipForward);
   const bool pointsOut = Dot(-impact.normal, tipForward) < 0;
-  if (angle > maxImpactAngle || pointsOut || !IsValidFixing(impact.pos)) {
+  if (angle > maxImpactAngle + kAngleRounding || pointsOut || !IsValidFixing(impact.pos)) {
     // It glances off: dropped from the hit point with its last flight velocity.
     const Ref<RigidBody> own = body();
     if (own) own->SetKinematic(true);
