@@ -1,8 +1,8 @@
+#include "game/weapons/guns/missile.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
-#include "game/weapons/guns/missile.h"
 #include "play/world_object_test.h"
 
 namespace game {
