@@ -43,6 +43,7 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "died",
                                        "came back",
                                        "unplugged a pad",
+                                       "back from a room",
                                        "left the town",
                                        "quit the game"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
@@ -97,6 +98,7 @@ void Watch::Begin() {
   _players.clear();
   _framesWithoutFrog.clear();
   _scene.clear();
+  _inRoom = false;
   _anyFrog = false;
   Progressed();
 }
@@ -104,8 +106,10 @@ void Watch::Begin() {
 std::string Watch::Report() const {
   std::string report;
   for (size_t activity = 0; activity < _counts.size(); ++activity) {
+    const int inRoom = _countsInRoom[activity];
     const int withTwo = _countsWithTwo[activity];
-    report += fmt::format("{:>18} {}{}\n", kNames[activity], _counts[activity],
+    report += fmt::format("{:>18} {}{}{}\n", kNames[activity], _counts[activity],
+                          inRoom > 0 ? fmt::format(", {} in a room", inRoom) : "",
                           withTwo > 0 ? fmt::format(", {} with two players", withTwo) : "");
   }
   constexpr std::string_view kSituations[] = {"away", "waiting", "on foot", "limp", "seated", "phone"};
@@ -129,9 +133,14 @@ std::optional<std::string> Watch::Look() {
   if (scene != _scene) {
     const bool wasInTown = game::zvSceneNavigator::IsVoveriz(_scene);
     const bool inTown = game::zvSceneNavigator::IsVoveriz(scene);
+    const bool wasInRoom = std::exchange(_inRoom, false);
     if (inTown && !wasInTown) Count(Activity::Town);
-    if (FindInScenes<game::zvFrogStarter>()) Count(Activity::Room);
+    if (inTown && wasInRoom) Count(Activity::Back);
     if (wasInTown && !inTown) Count(Activity::Leave);
+    if (FindInScenes<game::zvFrogStarter>()) {
+      _inRoom = true;
+      Count(Activity::Room);
+    }
     _scene = scene;
     _players.clear();
     _framesWithoutFrog.clear();

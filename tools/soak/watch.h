@@ -38,6 +38,7 @@ enum class Activity {
   Death,
   Respawn,
   Unplug,
+  Back,
   Leave,
   Quit,
   kCount
@@ -53,10 +54,13 @@ class Watch {
 
   void Count(Activity activity, int times = 1) {
     _counts[static_cast<size_t>(activity)] += times;
+    if (_inRoom) _countsInRoom[static_cast<size_t>(activity)] += times;
     if (_frogsInPlay >= 2) _countsWithTwo[static_cast<size_t>(activity)] += times;
   }
+  /// Counted from outside the game, when it is over: in the total alone.
+  void CountOverall(Activity activity, int times) { _counts[static_cast<size_t>(activity)] += times; }
   int CountOf(Activity activity) const { return _counts[static_cast<size_t>(activity)]; }
-  /// One line for each activity, with how many of them happened while two players had frogs.
+  /// One line for each activity, with how many of them happened in a room, and while two players had frogs.
   std::string Report() const;
 
   /// Below this a player has fallen out of the world.
@@ -104,7 +108,9 @@ class Watch {
   enum class Situation { Away, Waiting, OnFoot, Limp, Seated, Phone, kCount };
 
   std::array<int, static_cast<size_t>(Activity::kCount)> _counts{};
+  std::array<int, static_cast<size_t>(Activity::kCount)> _countsInRoom{};
   std::array<int, static_cast<size_t>(Activity::kCount)> _countsWithTwo{};
+  bool _inRoom = false;  ///< In a room that a starter gives older frogs in.
   int _frogsInPlay = 0;  ///< Players with a frog at the last look.
   std::array<long long, static_cast<size_t>(Situation::kCount)> _frameCounts{};
   std::map<int, Seen> _players;
