@@ -42,7 +42,7 @@ namespace game {
 ZV_DESCRIBE(zvFrogPlayer, "zvCharacter") {
   ZV_FIELDS(_playerNum, use2DControls, isNPC, usePathFinding, zombieEnabled, isCop, isMime, disableRide, threeDSounds,
             twoDSounds, frogCustomizer, startPlacement, veryFirstStartPlacement, scales, scaleJumpForce,
-            waitForActivation, loadSystem, allowRagdoll);
+            waitForActivation, frogScale, loadSystem, allowRagdoll);
   ZV_OPERATIONS(ActivateControls, DeactivateControls, ActivateCamera, DeactivateCamera, DeactivatePlayer, DropFrogs,
                 DropObjects, DropAllObjects, DropNonRelaxObjects, DropWeapon, ForceShoot, ReleasePlayer, UpdateMaterial,
                 RequestFrogUI, OpenPhone, HidePhone, RemoveBackPacks, AddJetPack, AddBalloonPack, AddFlyPack,
