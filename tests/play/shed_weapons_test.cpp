@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
@@ -5,10 +6,14 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/avatar/entities/avatar_entity.h"
+#include "game/avatar/entities/ipacs_avatar_mutation.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
+#include "game/legacy/removal_behaviours.h"
+#include "game/mechanics/physics/tether_system.h"
 #include "game/props/prop_item.h"
 #include "game/weapons/ballistics/fixing_projectile_component.h"
 #include "game/weapons/ballistics/projectile.h"
+#include "game/weapons/ballistics/projectile_components.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/wraps/wraps_assembler.h"
 #include "game/wraps/wraps_asset.h"
@@ -58,7 +63,9 @@ class ShedWeapons : public OnFootInTown {
   Ref<zvProjectile> ShootAt(const Vec3& point, std::string_view projectile) {
     return ShootAt([point] { return point; }, projectile);
   }
-  Ref<zvProjectile> ShootAt(const std::function<Vec3()>& point, std::string_view projectile) {
+  /// `eachFrame` is called in every frame of the wait.
+  Ref<zvProjectile> ShootAt(
+      const std::function<Vec3()>& point, std::string_view projectile, const std::function<void()>& eachFrame = [] {}) {
     const int before = shots;
     const bool aimed = AimAt(point);
     EXPECT_TRUE(aimed) << "the view is on the mark, " << Sighting(point()).x << ", " << Sighting(point()).y;
@@ -71,7 +78,10 @@ class ShedWeapons : public OnFootInTown {
       RunSeconds(0.1);
     }
     EXPECT_GT(shots, before) << "it fired";
-    RunSeconds(1);
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames(1);
+      eachFrame();
+    }
     return loaded;
   }
 
@@ -125,7 +135,6 @@ TEST_F(ShedWeapons, ABoltSticksSquareInTheWallRidesACrateStaysInATownspersonAndD
   const auto worn = ShootAt(chest, "arrow");
   ASSERT_TRUE(worn);
   EXPECT_TRUE(worn->Get<zvFixingProjectileComponent>()->isAttached);
-  << static_cast<bool>(worn->Get<RigidBody>()) << "\n";
   EXPECT_TRUE(townsperson->WRAPSAssembler()->dynamicAssets.Contains(worn->Get<zvWRAPSAsset>()))
       << "the bolt is worn by the townsperson";
   Picture("shed_bolt_in_a_townsperson");
@@ -141,6 +150,80 @@ TEST_F(ShedWeapons, ABoltSticksSquareInTheWallRidesACrateStaysInATownspersonAndD
   EXPECT_FALSE(flat->Get<RigidBody>()->IsKinematic()) << "a free body";
   EXPECT_LT(flat->Owner()->Position().y, 1.2f) << "fallen from where it struck";
   Picture("shed_bolt_dropped");
+  StopAiming();
+}
+
+TEST_F(ShedWeapons, ARocketShowsOnItsLauncherWithoutCollidersSmokesInFlightAndExplodesOnce) {
+  ASSERT_TRUE(Collect("rocket_launcher", -89.0f)) << "the frog holds the rocket launcher";
+  const Ref<zvProjectile> rocket = Loaded("rocket");
+  ASSERT_TRUE(rocket) << "a rocket shows on the launcher";
+  EXPECT_FALSE(rocket->Owner()->Find("shape")->IsActiveSelf()) << "without its colliders";
+  EXPECT_TRUE(rocket->Get<RigidBody>()->IsKinematic());
+  const auto smoke = rocket->Get<zvRocketProjectileComponent>()->smoke;
+  EXPECT_FALSE(smoke->emitting) << "no smoke until it leaves";
+
+  ASSERT_TRUE(AimAt(Vec3(kShedX, 1.5f, kWallFace)));
+  const int blastsBefore = FindAllInScenes<AutoDestruction>().Count();
+  for (int tries = 0; tries < 30 && shots == 0; ++tries) {
+    Fire();
+    RunFrames(1);
+  }
+  ASSERT_EQ(shots, 1);
+  RunFrames(5);
+  EXPECT_TRUE(rocket->inFlight());
+  EXPECT_TRUE(smoke->emitting) << "it smokes as it flies";
+  EXPECT_TRUE(rocket->Owner()->Find("shape")->IsActiveSelf()) << "and has its colliders back";
+  Picture("shed_rocket_in_flight");
+  RunSeconds(0.5);
+  EXPECT_TRUE(rocket->Get<zvExplodeOnImpactProjectileComponent>()->exploded);
+  EXPECT_EQ(FindAllInScenes<AutoDestruction>().Count() - blastsBefore, 1) << "one blast";
+  Picture("shed_rocket_exploded");
+  RunSeconds(1);
+  EXPECT_EQ(FindAllInScenes<AutoDestruction>().Count() - blastsBefore, 1) << "and no other";
+  StopAiming();
+}
+
+TEST_F(ShedWeapons, ALoveDartTurnsATownspersonIntoTheMutationsOutfitWithABurstOfItsColour) {
+  ASSERT_TRUE(Collect("love_bow", -85.7f)) << "the frog holds the love bow";
+  const Ref<zvAvatar> target = StandATownspersonAt({kShedX + 1, 0, 116}, "townsperson_in_love");
+  const auto stars = Find("celebrations/stars")->Get<ParticleSystem>();
+  bool burst = false;
+  const auto dart = ShootAt([&] { return Chest(target)->Position() + Vec3(0, 0.1f, 0); }, "love_dart",
+                            [&] { burst |= stars->IsAlive(); });
+  ASSERT_TRUE(dart);
+  EXPECT_TRUE(dart->Get<zvFixingProjectileComponent>()->isAttached) << "the dart sticks";
+  const auto love = Load<zvIPACSAvatarMutation>("avatar/mutations/love");
+  EXPECT_EQ(target->avatarEntity()->activeMutation(), love);
+  EXPECT_TRUE(target->Owner()->Find("**/crown")) << "in the mutation's outfit";
+  EXPECT_TRUE(burst) << "with a burst of its colour";
+  Picture("shed_love_dart");
+  StopAiming();
+}
+
+TEST_F(ShedWeapons, TheFirstGrappleShotRopesTheGunToWhatItHitsAndPullsThemTogetherTheSecondRopesTheHooks) {
+  const auto grapple = Collect("grapple_gun", -87.9f);
+  ASSERT_TRUE(grapple) << "the frog holds the grapple gun";
+  const auto own = grapple->Get<zvTetherSource>();
+  const Ref<SceneObject> crate = Find("shed/crate");
+  const float apart = Distance(crate->Position(), FrogAt());
+  const auto hook = ShootAt([&] { return crate->Position(); }, "grapple_hook");
+  ASSERT_TRUE(hook);
+  ASSERT_TRUE(own->hasPair()) << "the gun is roped";
+  const zvTetherPair* rope = zvTetherSystem::GetPairbyId(own->pairId);
+  ASSERT_NE(rope, nullptr);
+  EXPECT_EQ(rope->A, hook->Get<zvTetherSource>());
+  EXPECT_EQ(rope->A->targetBody, crate->Get<RigidBody>()) << "to the crate it hit";
+  EXPECT_EQ(rope->state, zvTetherState::CONTRACTING);
+  EXPECT_GE(rope->lineReference, 0) << "the rope is drawn";
+  RunSeconds(1);
+  EXPECT_LT(Distance(crate->Position(), FrogAt()), apart - 1) << "the crate is pulled in";
+  Picture("shed_grapple_pulls_the_crate");
+
+  const auto second = ShootAt(Vec3(kShedX, 2, kWallFace), "grapple_hook");
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(own->hasPair()) << "the gun is free";
+  EXPECT_EQ(rope->B, second->Get<zvTetherSource>()) << "and the rope runs from hook to hook";
+  Picture("shed_grapple_hook_to_hook");
   StopAiming();
 }
 
