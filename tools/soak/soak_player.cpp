@@ -252,13 +252,17 @@ void SoakPlayer::PlanMenus() {
       break;
     }
   }
-  // Either way to play, by turns.
-  if (road && road->text == kTouchControls && _hands.Chance(0.5)) {
+  // Either way to play, by turns: a controller first, which others may join.
+  const bool waysToPlay = road && road->text == kTouchControls;
+  if (waysToPlay && _controllerNext) {
     if (const auto seen = FindText(kController)) road = seen;
   }
   const double wander = _traveller ? 0 : 1;
   switch (_hands.Pick({road ? 60.0 : 0.0, texts.empty() ? 0.0 : 15 * wander, 15, 5 * wander, wander})) {
-    case 0: TapOrClick(road->pixels.Center()); break;
+    case 0:
+      TapOrClick(road->pixels.Center());
+      if (waysToPlay) _controllerNext = !_controllerNext;
+      break;
     case 1: TapOrClick(texts[_hands.Number(0, static_cast<int>(texts.size()) - 1)].pixels.Center()); break;
     case 2: {
       _hand = ChooseHand(1, 1, 0);

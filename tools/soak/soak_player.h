@@ -83,6 +83,7 @@ class SoakPlayer {
 
   Hands _hands;
   bool _traveller;
+  bool _controllerNext = true;  ///< Which way to play is chosen next: with a controller, or the touch controls.
   Hand _hand = Hand::Keys;
   std::map<int, ComingBack> _comingBack;  ///< By player number.
 };
