@@ -20,22 +20,22 @@ class OlderFrogBurnsAndDies : public OlderFrogOnItsFeet {
     if (!WalkThrough({kClear, {30, 0, 14}, {22, 0, -14}, {21, 0, -31}})) return -1;
     if (!WalkTo(at + Vec3(0, 0, 1.2f), 0.4f)) return -1;
     Face(at);
-    Press(pad, Control::Action4);
+    Press(*pad, Control::Action4);
     if (!RunUntil([&] { return frog->IsBurning(); }, 1)) return -1;
     return Clock::Now();
   }
 
   /// Metres a second over the ground under a full stick held for a second.
   float RunSpeed() {
-    const Vec3 from = Where();
+    const Vec3 from = Location();
     const double until = Clock::Now() + 1;
     const Vec3 goal = from + Vec3(0, 0, 20);
     while (Clock::Now() < until) {
-      pad.PushLeftStick(StickFor(goal - Where()));
+      pad->PushLeftStick(StickFor(goal - Location()));
       RunFrames(1);
     }
-    pad.PushLeftStick({0, 0});
-    return Length(Vec3(Where().x - from.x, 0, Where().z - from.z));
+    pad->PushLeftStick({0, 0});
+    return Length(Vec3(Location().x - from.x, 0, Location().z - from.z));
   }
 
   /// Whether the camera that the player looks through faces the point, within `degrees`.
@@ -84,7 +84,7 @@ TEST_F(OlderFrogBurnsAndDies, TheFlareSetsItOnFireItDiesFallsApartAndJumpBringsI
   // From 5 s after the death, Jump brings it back in its bed, and it lives on past the old 15 s.
   const float died = frog->deathTime;
   ASSERT_TRUE(RunUntil([&] { return Clock::Now() > died + 5.2f; }, 6));
-  Press(pad, Control::Action1);
+  Press(*pad, Control::Action1);
   RunSeconds(1);
   const Ref<zvFrogData> again = PlayersFrog();
   ASSERT_TRUE(again);
@@ -103,7 +103,7 @@ TEST_F(OlderFrogBurnsAndDies, LeftAloneTheBodyIsGoneAtFifteenSecondsAndJumpGives
   const Ref<zvFrogData> old = frog;
   ASSERT_TRUE(RunUntil([&] { return !old; }, 17)) << "the body is gone";
   EXPECT_NEAR(Clock::Now() - died, 15, 0.5f);
-  Press(pad, Control::Action1);
+  Press(*pad, Control::Action1);
   RunSeconds(1);
   const Ref<zvFrogData> fresh = PlayersFrog();
   ASSERT_TRUE(fresh) << "a new frog";

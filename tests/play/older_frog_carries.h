@@ -4,37 +4,14 @@
 #include "game/frog/character/character_interaction.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/props/carried/frog_carried_item.h"
-#include "play/older_frog_room.h"
+#include "play/older_frog.h"
 
 namespace game {
 
 /// A frog out of bed in the Balance Room, which walks up to the room's carried things and tools and takes them.
-class OlderFrogCarries : public OlderFrogInTheRoom {
+class OlderFrogCarries : public OlderFrogPlay {
  protected:
-  /// The tools' cases wake the frog in a bed moved a few steps north of the tool table, facing it, so that it need not
-  /// cross the room; the beds' sign is taken away, as it would stand in the way to the table.
-  void Stage() override {
-    const std::string_view file = testing::UnitTest::GetInstance()->current_test_info()->file();
-    if (!file.ends_with("older_frog_uses_tools_test.cpp")) return;
-    const auto start = Find("start");
-    start->SetPose({30, 0, -21}, AngleAxis(180, kUp));
-    start->Find("sign")->SetActive(false);
-  }
-
-  /// Stand, pressed until the frog is on its feet again; whether it is.
-  bool StandUp() {
-    for (int i = 0; i < 6 && frog->GetMovementState() != zvFrogMovementState::WALKING; ++i) {
-      if (i > 0) {
-        // Where it cannot stand, the stick drags it on a little.
-        pad.PushLeftStick({0, 1});
-        RunSeconds(0.3);
-        pad.PushLeftStick({0, 0});
-      }
-      Press(pad, Control::Action2);
-      RunSeconds(1.1);
-    }
-    return frog->GetMovementState() == zvFrogMovementState::WALKING;
-  }
+  OlderFrogCarries() { pad.emplace(); }
 
   /// Walks up to the thing, stopping `reach` metres short of it, and turns to it. The room's carried things stand in a
   /// row, so the frog comes up to each square on from its own side of the row, without knocking another.
@@ -43,9 +20,9 @@ class OlderFrogCarries : public OlderFrogInTheRoom {
     const Vec3 at = thing->Position();
     ASSERT_TRUE(StandUp());
     const Vec3 across = Heading(thing->Forward());
-    const Vec3 stop = at + across * (Dot(Where() - at, across) > 0 ? reach : -reach);
+    const Vec3 stop = at + across * (Dot(Location() - at, across) > 0 ? reach : -reach);
     const auto away = [&] {
-      const Vec3 d = stop - Where();
+      const Vec3 d = stop - Location();
       return Length(Vec3(d.x, 0, d.z));
     };
     // A knock on the way may topple it: it stands and goes on.
@@ -57,18 +34,6 @@ class OlderFrogCarries : public OlderFrogInTheRoom {
     TurnTo(at);
   }
 
-  /// Short pushes of the stick, past its dead zone, turn the frog to `point` with hardly a step.
-  void TurnTo(const Vec3& point) {
-    const auto body = frog->character()->Owner();
-    for (int i = 0; i < 12 && Dot(Heading(body->Forward()), Heading(point - Where())) < 0.95f; ++i) {
-      pad.PushLeftStick(StickFor(point - Where(), 0.5f));
-      RunSeconds(0.1);
-      pad.PushLeftStick({0, 0});
-      RunSeconds(0.1);
-    }
-    RunSeconds(0.5);
-  }
-
   /// Whether the frog holds the thing.
   static bool Held(const Ref<SceneObject>& thing) {
     const auto item = thing ? thing->Get<zvFrogCarriedItem>() : nullptr;
@@ -78,7 +43,7 @@ class OlderFrogCarries : public OlderFrogInTheRoom {
   /// Walks up to the thing and presses Collect; whether the frog holds it then.
   bool Take(const Ref<SceneObject>& thing) {
     WalkUpTo(thing);
-    Press(pad, Control::Action4);
+    Press(*pad, Control::Action4);
     RunSeconds(0.3);
     return Held(thing);
   }
@@ -99,16 +64,8 @@ class OlderFrogCarries : public OlderFrogInTheRoom {
     EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 3), 0.4f)) << "to the " << name;
     EXPECT_TRUE(WalkTo(tool->Position() + Vec3(0, 0, 1.1f), 0.3f)) << "to the " << name;
     EXPECT_TRUE(StandUp()) << "by the " << name;
-    // Short pushes of the stick, past its dead zone, turn it to the tool with hardly a step.
-    const auto body = frog->character()->Owner();
-    for (int i = 0; i < 12 && Dot(Heading(body->Forward()), Heading(tool->Position() - Where())) < 0.95f; ++i) {
-      pad.PushLeftStick(StickFor(tool->Position() - Where(), 0.5f));
-      RunSeconds(0.1);
-      pad.PushLeftStick({0, 0});
-      RunSeconds(0.1);
-    }
-    RunSeconds(0.5);
-    Press(pad, Control::Action4);
+    TurnTo(tool->Position());
+    Press(*pad, Control::Action4);
     RunSeconds(1);
     const auto item = tool->Get<zvFrogCarriedItem>();
     EXPECT_TRUE(item && item->IsHeld()) << "the " << name << " is carried";
@@ -117,12 +74,12 @@ class OlderFrogCarries : public OlderFrogInTheRoom {
 
   /// Metres a second over `seconds` of running with a full stick along `direction`.
   float RunSpeed(const Vec3& direction, double seconds) {
-    pad.PushLeftStick(StickFor(direction));
+    pad->PushLeftStick(StickFor(direction));
     RunSeconds(0.5);
-    const Vec3 from = Where();
+    const Vec3 from = Location();
     RunSeconds(seconds);
-    const Vec3 to = Where();
-    pad.PushLeftStick({0, 0});
+    const Vec3 to = Location();
+    pad->PushLeftStick({0, 0});
     return Length(Vec3(to.x - from.x, 0, to.z - from.z)) / static_cast<float>(seconds);
   }
 };

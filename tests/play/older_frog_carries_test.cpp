@@ -10,6 +10,7 @@
 namespace game {
 
 TEST_F(OlderFrogCarries, CollectLiftsTheCrateItFacesOntoItsBumperAndLetsGoOnlyAfterHalfASecond) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
   const auto crate = Find("crate 5 kg");
   ASSERT_TRUE(crate);
   const float restHeight = crate->Position().y;
@@ -20,37 +21,38 @@ TEST_F(OlderFrogCarries, CollectLiftsTheCrateItFacesOntoItsBumperAndLetsGoOnlyAf
   Picture("carry_crate_5kg");
 
   // It rides along as the frog walks.
-  pad.PushLeftStick({0, 1});
+  pad->PushLeftStick({0, 1});
   RunSeconds(1);
-  pad.PushLeftStick({0, 0});
+  pad->PushLeftStick({0, 0});
   RunSeconds(0.5);
   EXPECT_TRUE(Held(crate));
   EXPECT_LT(Distance(crate->Position(), bumper->Position()), 1);
 
   // Throw only counts half a second after the pick-up; then the crate leaves the hands at rest.
   RunSeconds(0.6);
-  pad.Down(Control::RightBumper);
+  pad->Down(Control::RightBumper);
   RunSteps(1);
   EXPECT_FALSE(Held(crate)) << "Throw lets go";
   EXPECT_LT(Length(crate->Get<RigidBody>()->Velocity()), 0.5f) << "at rest";
-  pad.Up(Control::RightBumper);
+  pad->Up(Control::RightBumper);
   RunSeconds(1.5);
   EXPECT_LT(crate->Position().y, restHeight + 0.1f) << "on the floor, not hanging from the frog";
 
   // Taken again, Collect lets go as Throw does, and not within half a second.
-  Press(pad, Control::Action4);
+  Press(*pad, Control::Action4);
   RunSeconds(0.2);
   ASSERT_TRUE(Held(crate));
-  Press(pad, Control::Action4);
+  Press(*pad, Control::Action4);
   EXPECT_TRUE(Held(crate)) << "too soon";
   RunSeconds(0.5);
-  Press(pad, Control::Action4);
+  Press(*pad, Control::Action4);
   EXPECT_FALSE(Held(crate)) << "Collect lets go";
   RunSeconds(1.5);
   EXPECT_LT(crate->Position().y, restHeight + 0.1f);
 }
 
 TEST_F(OlderFrogCarries, TheHundredKiloCrateRidesLow) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
   const auto light = Find("crate 20 kg");
   const auto heavy = Find("crate 100 kg");
   ASSERT_TRUE(light && heavy);
@@ -60,7 +62,7 @@ TEST_F(OlderFrogCarries, TheHundredKiloCrateRidesLow) {
   const float lightOffset = frog->characterInteraction()->GetBumperOffset();
   Picture("carry_crate_20kg");
   RunSeconds(0.3);
-  Press(pad, Control::Action4);
+  Press(*pad, Control::Action4);
   ASSERT_FALSE(Held(light));
   RunSeconds(0.6);
 
@@ -75,6 +77,7 @@ TEST_F(OlderFrogCarries, TheHundredKiloCrateRidesLow) {
 }
 
 TEST_F(OlderFrogCarries, ASnagTearsTheCrateLooseToBeTakenAgainAfterHalfASecond) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
   const auto crate = Find("crate 5 kg");
   const auto heavy = Find("crate 100 kg");
   ASSERT_TRUE(crate && heavy);
@@ -83,10 +86,10 @@ TEST_F(OlderFrogCarries, ASnagTearsTheCrateLooseToBeTakenAgainAfterHalfASecond) 
   // The carried crate snags on the big one as the frog runs past it.
   const double until = Clock::Now() + 8;
   while (Held(crate) && Clock::Now() < until) {
-    pad.PushLeftStick(StickFor(heavy->Position() - Where()));
+    pad->PushLeftStick(StickFor(heavy->Position() - Location()));
     RunFrames(1);
   }
-  pad.PushLeftStick({0, 0});
+  pad->PushLeftStick({0, 0});
   ASSERT_FALSE(Held(crate)) << "torn loose";
   const auto item = crate->Get<zvFrogCarriedItem>();
   EXPECT_FALSE(item->CanPickup()) << "not at once";
@@ -97,6 +100,7 @@ TEST_F(OlderFrogCarries, ASnagTearsTheCrateLooseToBeTakenAgainAfterHalfASecond) 
 }
 
 TEST_F(OlderFrogCarries, AHatTouchedGoesOnItsHeadStaysOnThroughAFallAndCollectTakesItOff) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
   const auto hat = Find("police cap");
   ASSERT_TRUE(hat);
   const auto head = frog->GetRagdoll()->headLimb;
@@ -105,17 +109,17 @@ TEST_F(OlderFrogCarries, AHatTouchedGoesOnItsHeadStaysOnThroughAFallAndCollectTa
   // It walks on at the hat until it bumps into it.
   const double until = Clock::Now() + 3;
   while (!Held(hat) && Clock::Now() < until) {
-    pad.PushLeftStick(StickFor(hat->Position() - Where(), 0.6f));
+    pad->PushLeftStick(StickFor(hat->Position() - Location(), 0.6f));
     RunFrames(1);
   }
-  pad.PushLeftStick({0, 0});
+  pad->PushLeftStick({0, 0});
   RunSeconds(0.5);
   ASSERT_TRUE(Held(hat)) << "worn at a touch";
   EXPECT_TRUE(frog->IsHasHat());
   EXPECT_LT(Distance(hat->Position(), head->Owner()->Position()), 0.3f) << "on its head";
   Picture("hat_worn");
 
-  Press(pad, Control::Action1);  // launches it limp
+  Press(*pad, Control::Action1);  // launches it limp
   RunSeconds(3);
   EXPECT_TRUE(Held(hat));
   EXPECT_LT(Distance(hat->Position(), head->Owner()->Position()), 0.3f) << "still on its head after the fall";
@@ -124,7 +128,7 @@ TEST_F(OlderFrogCarries, AHatTouchedGoesOnItsHeadStaysOnThroughAFallAndCollectTa
   RunSeconds(1);
   EXPECT_TRUE(Held(hat));
 
-  Press(pad, Control::Action4);
+  Press(*pad, Control::Action4);
   EXPECT_FALSE(Held(hat)) << "Collect takes it off";
   EXPECT_FALSE(frog->IsHasHat());
   RunSeconds(2);
@@ -133,6 +137,7 @@ TEST_F(OlderFrogCarries, AHatTouchedGoesOnItsHeadStaysOnThroughAFallAndCollectTa
 }
 
 TEST_F(OlderFrogCarries, WalkingBriskPutsTheBagInItsRightHandAndStandingBringsItBack) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
   const auto bag = Find("bag");
   ASSERT_TRUE(bag);
   const auto hand = frog->GetAccessoriesManager()->GetTargetByName("righthandTarget");
@@ -142,20 +147,55 @@ TEST_F(OlderFrogCarries, WalkingBriskPutsTheBagInItsRightHandAndStandingBringsIt
   const auto item = bag->Get<zvFrogCarriedItem>();
   EXPECT_EQ(item->holdType, zvInteraction::zvHoldType::HOLD) << "in front while it stands";
 
-  pad.PushLeftStick({0, 1});
+  pad->PushLeftStick({0, 1});
   RunSeconds(1.5);
   EXPECT_GE(Length(frog->GetMovementVelocity()), 2);
   EXPECT_EQ(item->holdType, zvInteraction::zvHoldType::RELAXED) << "hung from the hand";
   EXPECT_EQ(bag->Parent(), hand->Owner());
   EXPECT_LT(Distance(bag->Find("handle/grip")->Position(), hand->Owner()->Position()), 0.05f) << "by its handle";
   Picture("bag_in_hand");
-  pad.PushLeftStick({0, 0});
+  pad->PushLeftStick({0, 0});
   RunSeconds(1.5);
   EXPECT_EQ(item->holdType, zvInteraction::zvHoldType::HOLD) << "back in front once it stands";
   EXPECT_TRUE(Held(bag));
 }
 
+TEST_F(OlderFrogCarries, TheBagHungFromItsHandStaysInItsHandWhenItGoesLimp) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
+  const auto bag = Find("bag");
+  ASSERT_TRUE(bag);
+  ASSERT_TRUE(Take(bag));
+  pad->PushLeftStick({0, 1});
+  RunSeconds(1.5);
+  ASSERT_EQ(bag->Get<zvFrogCarriedItem>()->holdType, zvInteraction::zvHoldType::RELAXED) << "hung from the hand";
+  // The hand as the player sees it: the drawn bone, which follows the forearm's limb once the frog is limp.
+  const auto ragdoll = frog->GetRagdoll();
+  const auto hand = ragdoll->Owner()->Find("body/**/frogBone_RightHand");
+  ASSERT_TRUE(hand);
+  const auto body = bag->Get<RigidBody>();
+  const auto grip = bag->Find("handle/grip");
+  // The bag is drawn between its last two steps; its handle where the last step left it.
+  const auto handle = [&] {
+    return body->Position() + body->Rotation() * (Inverse(bag->Rotation()) * (grip->Position() - bag->Position()));
+  };
+
+  Press(*pad, Control::Action1);  // launches it limp, still running
+  pad->PushLeftStick({0, 0});
+  ASSERT_TRUE(Limp());
+  float farthest = 0;
+  float nearestTheHips = kInfinity;
+  RunWatching(2, [&] {
+    farthest = std::max(farthest, Distance(handle(), hand->Position()));
+    nearestTheHips = std::min(nearestTheHips, Distance(handle(), ragdoll->rootLimb->GetPosition()));
+  });
+  EXPECT_TRUE(Held(bag)) << "it keeps the bag through the fall";
+  EXPECT_LT(farthest, 0.1f) << "the handle stays in its hand";
+  EXPECT_GT(nearestTheHips, 0.2f) << "never at its hips";
+  Picture("bag_in_hand_limp");
+}
+
 TEST_F(OlderFrogCarries, ABulbLightsOverItsHeadWhileItFacesSomethingToUse) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
   const auto crate = Find("crate 5 kg");
   ASSERT_TRUE(crate);
   WalkUpTo(crate);
@@ -169,16 +209,16 @@ TEST_F(OlderFrogCarries, ABulbLightsOverItsHeadWhileItFacesSomethingToUse) {
   Picture("bulb_lit");
 
   // Walked away from it, the bulb goes out.
-  const Vec3 away = Where() - crate->Position();
+  const Vec3 away = Location() - crate->Position();
   for (int frame = 0; frame < 96; ++frame) {
-    pad.PushLeftStick(StickFor(away));
+    pad->PushLeftStick(StickFor(away));
     RunFrames(1);
   }
-  pad.PushLeftStick({0, 0});
+  pad->PushLeftStick({0, 0});
   RunSeconds(0.5);
   const auto sensed = frog->characterInteraction()->GetDetectedObject();
   EXPECT_FALSE(Find("bulb/lamp")) << "out; it senses " << (sensed ? sensed->Owner()->Name() : "nothing") << " "
-                                  << Distance(Where(), crate->Position()) << " m from the crate";
+                                  << Distance(Location(), crate->Position()) << " m from the crate";
 }
 
 }  // namespace game

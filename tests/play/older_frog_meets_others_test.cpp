@@ -86,8 +86,7 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
   // Half the stick is a walk, well under a run.
   ASSERT_TRUE(RunUntil(
       [&] {
-        const Vec3 way = Level(Of(plain) - Where()) * 0.5f;
-        pad->PushLeftStick({Dot(way, Level(Camera()->Right())), Dot(way, CameraForward())});
+        pad->PushLeftStick(StickFor(Of(plain) - Where(), 0.5f));
         return Limp();
       },
       8))
@@ -98,8 +97,7 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
 
   // Up again, back off and run into it.
   // Lying against the NPC, it would stand up into it and fall again: the stick drags it clear first.
-  const Vec3 away = Level(Where() - Of(plain));
-  pad->PushLeftStick({Dot(away, Level(Camera()->Right())), Dot(away, CameraForward())});
+  pad->PushLeftStick(StickFor(Where() - Of(plain)));
   RunSeconds(2);
   pad->PushLeftStick({0, 0});
   for (int tries = 0; tries < 4 && Limp(); ++tries) {
@@ -112,8 +110,7 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
   WalkTo({Of(plain).x, 0, Of(plain).z + 6});
   ASSERT_TRUE(RunUntil(
       [&] {
-        const Vec3 way = Level(Of(plain) - Where());
-        pad->PushLeftStick({Dot(way, Level(Camera()->Right())), Dot(way, CameraForward())});
+        pad->PushLeftStick(StickFor(Of(plain) - Where()));
         return Limp(plain);
       },
       6))
@@ -124,6 +121,42 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
   Picture("older_frog_knocks_an_npc_over");
   ASSERT_TRUE(RunUntil([&] { return !Limp(plain); }, 5)) << "it gets up again";
   EXPECT_LT(Clock::Now() - knocked, 4.5f) << "within about 4 s";
+}
+
+TEST_F(OlderFrogMeetsOthers, TheTinyPigIsHalfThePigsSizeAndGetsUpAgainAsSmall) {
+  WakeByPad();
+  const auto tiny = Made("tiny pig");
+  const auto pigMarker = Find("pig maker")->GetInChildren<zvNPCPlayer>();
+  ASSERT_TRUE(tiny && pigMarker && pigMarker->frogPlayer);
+  const auto pig = pigMarker->frogPlayer.As<zvFrogData>();
+  const auto head = [](const Ref<zvFrogData>& someone) {
+    return someone->ragdollController()->headLimb->GetPosition();
+  };
+  const auto width = [](const Ref<zvFrogData>& someone) {
+    const auto limbs = someone->ragdollController();
+    return Distance(limbs->Owner()->Find("body/**/frogBone_LeftUpperArm")->Position(),
+                    limbs->Owner()->Find("body/**/frogBone_RightUpperArm")->Position());
+  };
+  const float standing = head(tiny).y;
+  EXPECT_NEAR(standing / head(pig).y, 0.5f, 0.1f) << "its head at half the pig's height";
+  EXPECT_NEAR(width(tiny) / width(pig), 0.5f, 0.1f) << "and half as broad";
+
+  // From the north, where the camera shows the two side by side, it runs into the tiny pig.
+  ASSERT_TRUE(GoTo({48, 0, -2}, 0.5f, 40)) << "past the others";
+  TurnCameraToward(-kForward);
+  RunSeconds(1);
+  Picture("older_frog_meets_the_pig_and_the_tiny_pig");
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        pad->PushLeftStick(StickFor(Of(tiny) - Where()));
+        return Limp(tiny);
+      },
+      6))
+      << "running into it";
+  pad->PushLeftStick({0, 0});
+  ASSERT_TRUE(RunUntil([&] { return !Limp(tiny); }, 5)) << "it gets up again";
+  RunSeconds(1.5);
+  EXPECT_NEAR(head(tiny).y, standing, 0.1f) << "as small as before";
 }
 
 TEST_F(OlderFrogMeetsOthers, TwoPlayersFrogsKnockEachOtherOverWhenEitherRuns) {
@@ -147,9 +180,7 @@ TEST_F(OlderFrogMeetsOthers, TwoPlayersFrogsKnockEachOtherOverWhenEitherRuns) {
   WalkTo(*pad, second, first->character()->GetBody()->Position() + Vec3(0, 0, -5), 0.5f);
   ASSERT_TRUE(RunUntil(
       [&] {
-        const auto view = second->followCamera()->Owner();
-        const Vec3 way = Level(Of(first) - Of(second));
-        pad->PushLeftStick({Dot(way, Level(view->Right())), Dot(way, Level(view->Forward()))});
+        pad->PushLeftStick(StickFor(second, Of(first) - Of(second)));
         return Limp(first) && Limp(second);
       },
       6))

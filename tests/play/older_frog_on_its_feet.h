@@ -6,13 +6,13 @@
 #include "engine/physics/joint.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
-#include "play/older_frog_room.h"
+#include "play/older_frog.h"
 #include "support/picture.h"
 
 namespace game {
 
 /// The frog of the Balance Room, out of its bed and on its feet, with its ragdoll at hand to watch.
-class OlderFrogOnItsFeet : public OlderFrogInTheRoom {
+class OlderFrogOnItsFeet : public OlderFrogPlay {
  protected:
   static constexpr float kWaterLevel = -0.3f;
   /// Open floor west of the beds, off the way to the bench.
@@ -28,31 +28,24 @@ class OlderFrogOnItsFeet : public OlderFrogInTheRoom {
     return first;
   }
 
+  OlderFrogOnItsFeet() { pad.emplace(); }
+
   void SetUp() override {
-    OlderFrogInTheRoom::SetUp();
+    OlderFrogPlay::SetUp();
+    ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
     ragdoll = frog->ragdollController();
     ASSERT_TRUE(ragdoll);
   }
 
-  bool Limp() const { return ragdoll->IsRagdoll(); }
   Vec3 Hips() const { return ragdoll->rootLimb->GetPosition(); }
-
-  /// Presses Stand until the frog is on its feet; false when it is not within `mostSeconds`.
-  [[nodiscard]] bool GetUp(double mostSeconds = 10) {
-    const double until = Clock::Now() + mostSeconds;
-    while (Limp() && Clock::Now() < until) {
-      Press(pad, Control::Action2);
-      RunSeconds(0.4);
-    }
-    return !Limp();
-  }
 
   /// Walks through the points in turn, on its feet all the way.
   [[nodiscard]] bool WalkThrough(const List<Vec3>& points) {
     for (const Vec3& point : points) {
       if (!WalkTo(point, 0.8f) || Limp()) {
-        ADD_FAILURE() << "on the way to " << point.x << " " << point.y << " " << point.z << ", at " << Where().x << " "
-                      << Where().y << " " << Where().z << (Limp() ? ", limp" : "") << ", " << Clock::Now() << " s";
+        ADD_FAILURE() << "on the way to " << point.x << " " << point.y << " " << point.z << ", at " << Location().x
+                      << " " << Location().y << " " << Location().z << (Limp() ? ", limp" : "") << ", " << Clock::Now()
+                      << " s";
         return false;
       }
     }
@@ -84,10 +77,10 @@ class OlderFrogOnItsFeet : public OlderFrogInTheRoom {
   [[nodiscard]] bool HeadFor(const Vec3& target, double mostSeconds, float strength = 1) {
     const double until = Clock::Now() + mostSeconds;
     while (!Limp() && Clock::Now() < until) {
-      pad.PushLeftStick(StickFor(target - Where(), strength));
+      pad->PushLeftStick(StickFor(target - Location(), strength));
       RunFrames(1);
     }
-    pad.PushLeftStick({0, 0});
+    pad->PushLeftStick({0, 0});
     return Limp();
   }
 
@@ -96,7 +89,7 @@ class OlderFrogOnItsFeet : public OlderFrogInTheRoom {
   [[nodiscard]] bool SteerWhile(const Vec3& target, Going going, double mostSeconds, float strength = 1) {
     const double until = Clock::Now() + mostSeconds;
     while (going() && Clock::Now() < until) {
-      pad.PushLeftStick(StickFor(target - Where(), strength));
+      pad->PushLeftStick(StickFor(target - Location(), strength));
       RunFrames(1);
     }
     return !going();

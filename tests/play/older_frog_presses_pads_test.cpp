@@ -58,8 +58,7 @@ class OlderFrogPressesPads : public OlderFrogPlay {
             pad->PushLeftStick({0, 0});
             return true;
           }
-          const Vec3 toward = Level(point - Where());
-          pad->PushLeftStick(Vec2(Dot(toward, Level(Camera()->Right())), Dot(toward, CameraForward())) * strength);
+          pad->PushLeftStick(StickFor(point - Where(), strength));
           return false;
         },
         seconds);

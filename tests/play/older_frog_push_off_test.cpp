@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-Vec3 Level(const Vec3& v) { return Normalized(Vec3(v.x, 0, v.z)); }
-
 // The first player's frog has jumped as it left its bed. A second player joins, and leaves the other bed with a tap of
 // Jump so quick that the press is over before the frog could take it for a jump: that frog has never jumped.
 //
@@ -36,49 +34,20 @@ TEST_F(OlderFrogFalls, JumpWithAHandOnTheJumpWallPushesOffItOnlyBeforeTheFirstJu
 
   const auto ragdoll = second->ragdollController();
   const auto body = second->character();
-  const auto where = [&] { return body->GetBody()->Position(); };
   const auto limp = [&] { return ragdoll->IsRagdoll(); };
-  // Pushes the stick towards `target`, as that frog's camera shows it, until `done`.
-  const auto walkUntil = [&](const Vec3& target, const std::function<bool()>& done, double mostSeconds) {
-    const double until = Clock::Now() + mostSeconds;
-    while (Clock::Now() < until && !done()) {
-      const auto view = second->followCamera()->Owner();
-      const Vec3 way = Level(target - where());
-      hand.PushLeftStick({Dot(way, Level(view->Right())), Dot(way, Level(view->Forward()))});
-      RunFrames(1);
-    }
-    hand.PushLeftStick({0, 0});
-    return done();
-  };
-  // Walks there, standing the frog up when it topples on the way.
-  const auto goTo = [&](const Vec3& target, float near, double mostSeconds) {
-    const double until = Clock::Now() + mostSeconds;
-    const auto there = [&] { return Length(Vec3(target.x - where().x, 0, target.z - where().z)) < near; };
-    while (Clock::Now() < until && !there()) {
-      walkUntil(
-          target, [&] { return there() || limp(); }, until - Clock::Now());
-      if (!limp()) continue;
-      RunSeconds(1.2);
-      Press(hand, Control::Action2);
-      (void)RunUntil([&] { return !limp(); }, 2);
-      RunSeconds(0.9);
-    }
-    RunSeconds(0.3);
-    return there();
-  };
   // Up the slope until the frog is in the air, then Jump: answers the fastest that its body went away from the wall
   // (south) in the next second.
   const auto jumpBesideTheWall = [&]() -> float {
     // Steering adds up in the air until the first jump, so the frog steps down off its bed with the stick let go.
-    walkUntil(
-        {-1, 0, 27.35f}, [&] { return !body->onGround || limp(); }, 10);
+    WalkUntil(
+        hand, second, {-1, 0, 27.35f}, [&] { return !body->onGround || limp(); }, 10);
     (void)RunUntil([&] { return body->onGround; }, 3);
-    if (!goTo({-1, 0, 27.35f}, 1, 60) || !goTo({-3.5f, 0, 27.35f}, 0.35f, 20)) {
+    if (!GoTo(hand, second, {-1, 0, 27.35f}, 1, 60) || !GoTo(hand, second, {-3.5f, 0, 27.35f}, 0.35f, 20)) {
       ADD_FAILURE() << "to the foot of the slope";
       return -1;
     }
-    walkUntil(
-        {-16, 1, 27.35f}, [&] { return !body->onGround || limp(); }, 6);
+    WalkUntil(
+        hand, second, {-16, 1, 27.35f}, [&] { return !body->onGround || limp(); }, 6);
     EXPECT_FALSE(limp()) << "upright in the air";
     EXPECT_TRUE(ragdoll->isContactingWall()) << "a hand on the wall";
     Press(hand, Control::Action1);

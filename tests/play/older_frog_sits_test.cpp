@@ -9,7 +9,7 @@
 #include "game/frog/player/limb_placer.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/props/carried/item_placement.h"
-#include "play/older_frog_steered.h"
+#include "play/older_frog.h"
 #include "support/picture.h"
 
 namespace game {
@@ -37,9 +37,14 @@ void PictureFrom(std::string_view name, const Vec3& eye, const Vec3& target) {
   for (const auto& pose : poses) pose.camera->Owner()->SetPose(pose.position, pose.rotation);
 }
 
-/// A player's frog on its feet in the Balance Room.
-class OlderFrogSits : public OlderFrogSteered {
+/// A pad player's frog on its feet beside its bed in the Balance Room, walked about by the stick.
+class OlderFrogSits : public OlderFrogPlay {
  protected:
+  void SetUp() override {
+    OlderFrogPlay::SetUp();
+    WakeByPad();
+  }
+
   /// The bone of the drawn body that an effector of the seat poses.
   Ref<SceneObject> SkinBone(EffectorKind kind) const {
     static constexpr std::string_view kBones[] = {"Hips",      "LeftUpperArm", "RightUpperArm",

@@ -14,13 +14,14 @@ namespace game {
 namespace {
 
 TEST_F(OlderFrogCarries, StrafeAimsAToolWithBothHands) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor(BedsByTheToolTable));
   const auto canister = TakeTool("gas canister");
   ASSERT_TRUE(canister);
   const auto ragdoll = frog->ragdollController();
   const auto exo = frog->exoSkeleton();
   ASSERT_TRUE(ragdoll && exo);
 
-  pad.Down(Control::LeftBumper);
+  pad->Down(Control::LeftBumper);
   RunSeconds(1);
   EXPECT_EQ(ragdoll->aimFactorTarget, 1) << "aimed while strafing";
   ASSERT_TRUE(exo->aimPosition);
@@ -31,15 +32,16 @@ TEST_F(OlderFrogCarries, StrafeAimsAToolWithBothHands) {
     EXPECT_LT(Distance(bone->Position(), canister->Position()), 0.35f) << hand << " on the canister";
   }
   Picture("tools_strafe_aims");
-  pad.Up(Control::LeftBumper);
+  pad->Up(Control::LeftBumper);
 }
 
 TEST_F(OlderFrogCarries, ShootLetsTheCanisterGoOffAndDragTheFrogOffLimp) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor(BedsByTheToolTable));
   const auto canister = TakeTool("gas canister");
   ASSERT_TRUE(canister);
   RunSeconds(5);  // the canister's interval
-  const Vec3 from = Where();
-  Press(pad, Control::RightTrigger);
+  const Vec3 from = Location();
+  Press(*pad, Control::RightTrigger);
   RunSeconds(0.5);
   EXPECT_EQ(frog->GetMovementState(), zvFrogMovementState::RAGDOLL) << "limp";
   RunSeconds(1.5);
@@ -50,9 +52,10 @@ TEST_F(OlderFrogCarries, ShootLetsTheCanisterGoOffAndDragTheFrogOffLimp) {
 }
 
 TEST_F(OlderFrogCarries, ThePowerUpSpeedsTheFrogUpFor5Seconds) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor(BedsByTheToolTable));
   const auto powerUp = TakeTool("power-up");
   ASSERT_TRUE(powerUp);
-  Press(pad, Control::RightTrigger);
+  Press(*pad, Control::RightTrigger);
   const float usedAt = Clock::Now();
   RunSeconds(0.3);
   const auto animator = frog->characterAnimation()->GetAnimator();
@@ -63,16 +66,16 @@ TEST_F(OlderFrogCarries, ThePowerUpSpeedsTheFrogUpFor5Seconds) {
   // its side throughout.
   const auto runUntil = [&](float seconds) {
     while (Clock::Now() - usedAt < seconds) {
-      pad.PushLeftStick(StickFor(-kRight));
+      pad->PushLeftStick(StickFor(-kRight));
       RunFrames(1);
     }
-    return Where();
+    return Location();
   };
   const Vec3 boostedFrom = runUntil(2.5f);
   const Vec3 boostedTo = runUntil(4.5f);
   const Vec3 afterFrom = runUntil(5.5f);
   const Vec3 afterTo = runUntil(7.5f);
-  pad.PushLeftStick({0, 0});
+  pad->PushLeftStick({0, 0});
   const float boosted = Length(Vec3(boostedTo.x - boostedFrom.x, 0, boostedTo.z - boostedFrom.z)) / 2;
   const float after = Length(Vec3(afterTo.x - afterFrom.x, 0, afterTo.z - afterFrom.z)) / 2;
   ASSERT_GT(after, 1);
@@ -80,6 +83,7 @@ TEST_F(OlderFrogCarries, ThePowerUpSpeedsTheFrogUpFor5Seconds) {
 }
 
 TEST_F(OlderFrogCarries, TheRadioChangesTheSongAtMostOnceASecond) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor(BedsByTheToolTable));
   const auto radio = TakeTool("radio");
   ASSERT_TRUE(radio);
   const auto music = zvMusicChannelManager::GetInstance();
@@ -89,14 +93,14 @@ TEST_F(OlderFrogCarries, TheRadioChangesTheSongAtMostOnceASecond) {
   const auto& pool = music->musicChannels[channel];
   List<float> changes;
   int track = pool.currentAudioTrack;
-  pad.Down(Control::RightTrigger);
+  pad->Down(Control::RightTrigger);
   const double until = Clock::Now() + 3.5;
   while (Clock::Now() < until) {
     RunFrames(1);
     if (pool.currentAudioTrack != track) changes.Add(Clock::Now());
     track = pool.currentAudioTrack;
   }
-  pad.Up(Control::RightTrigger);
+  pad->Up(Control::RightTrigger);
   EXPECT_GE(changes.Count(), 3);
   EXPECT_LE(changes.Count(), 4);
   for (int i = 1; i < changes.Count(); ++i) EXPECT_GE(changes[i] - changes[i - 1], 1) << "change " << i;

@@ -18,9 +18,6 @@
 namespace game {
 namespace {
 
-/// Level, and of length 1.
-Vec3 Heading(const Vec3& direction) { return Normalized(Vec3(direction.x, 0, direction.z)); }
-
 class OlderFrogWalks : public OlderFrogPlay {};
 
 TEST_F(OlderFrogWalks, TheKeysWalkItWhereTheCameraLooksAndItsStepsAreLouderRunning) {

@@ -114,6 +114,27 @@ TEST_F(FrogPlacements, ANewHoldDuringACoolDownIsNotFreedByIt) {
   ASSERT_TRUE(RunUntil([&] { return !pad->occupied; }, 4));
 }
 
+TEST_F(FrogPlacements, ANewHoldIsNotFreedByTheCoolDownOfAReleaseRepeatedBeforeIt) {
+  const auto pad = AddSeat(R"({"overrideOccupied": true, "waitForReleaseCommand": true})");
+  pad->StartHold(frog);
+  RunSteps(2);
+  pad->ExternalReleaseCommand();
+  RunFrames(2);
+  ASSERT_FALSE(frog->IsLocked());
+  RunSeconds(0.5);
+  pad->Release();  // Again, while it is still being freed: a second cool-down begins.
+
+  const auto other = AddFrog(AddPlayer(2));
+  RunSteps(2);
+  pad->StartHold(other);
+  ASSERT_TRUE(other->IsLocked());
+  RunSeconds(3);
+  EXPECT_TRUE(pad->occupied) << "neither cool-down freed it";
+  pad->ExternalReleaseCommand();
+  RunFrames(2);
+  EXPECT_FALSE(other->IsLocked()) << "its own release lets it go";
+}
+
 TEST_F(FrogPlacements, ATeleporterHoldsForItsDelayAndHandsTheFrogOn) {
   struct Case {
     float delay;
@@ -254,6 +275,8 @@ TEST_F(FrogPlacements, TheChangeTestReportsEntryAndMovesOnce) {
   seat->Owner()->SetPosition({3, 0.001f, 0});
   EXPECT_TRUE(seat->HasChanged());
   EXPECT_FALSE(seat->HasChanged());
+  seat->Owner()->SetPosition({3, 0.001f + 8e-6f, 8e-6f});
+  EXPECT_TRUE(seat->HasChanged()) << "a move of 1.1e-5 m, though less than 1e-5 m along each axis";
   seat->Owner()->SetRotation(AngleAxis(1, kUp));
   EXPECT_TRUE(seat->HasChanged());
   seat->StartHold(frog);

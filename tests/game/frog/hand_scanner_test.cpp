@@ -82,6 +82,25 @@ TEST_F(HandScanner, AHandOnAFloorRollsOver) {
   EXPECT_FALSE(scanner->LeftHandHasTouch()) << "only the right hand was updated";
 }
 
+TEST_F(HandScanner, AHandOnASlopeLiesStillOnIt) {
+  const auto slope = AddWall(0.8f);
+  slope->SetRotation(AngleAxis(45, kRight));  // Leaning away, its face turned half up.
+  RunSteps(1);
+  const Vec3 normal = Normalized(Vec3(0, 1, -1));
+  const auto hand = scanner->GetRightHandTarget();
+  scanner->UpdateRightHandScanner();
+  ASSERT_TRUE(scanner->RightHandHasTouch());
+  EXPECT_NEAR(Right().sideAngleDisplace, -180 * std::sqrt(0.5f), 0.1f);
+  EXPECT_NEAR(Distance(-hand->Right(), normal), 0, 1e-3f) << "the palm faces the slope";
+  const Vec3 position = hand->Position();
+  const Quat rotation = hand->Rotation();
+  for (int update = 0; update < 3; ++update) {
+    scanner->UpdateRightHandScanner();
+    EXPECT_LT(Angle(hand->Rotation(), rotation), 0.01f) << "placed again, it stays as it was";
+    EXPECT_NEAR(Distance(hand->Position(), position), 0, 1e-4f);
+  }
+}
+
 TEST_F(HandScanner, GripPointsOfAnInteractiveBodyServeTheHandsTheyAttract) {
   const auto wall = AddWall(0.8f, kBuilding, "FocusBody");
   const auto addGrip = [&](zvHand attraction, Vec3 at) {

@@ -428,8 +428,12 @@ TEST_F(FrogRagdoll, ObjectsGoOnTheLimbOfTheirPlacersBone) {
                           ->Get<zvFrogLimbPlacer>();
   placer->boneId = HumanBone::LeftFoot;
   EXPECT_EQ(ragdoll->GetLimb(placer), Limb(HumanBone::LeftFoot));
+  // Bones without a limb of their own ride on the nearest limb above them: the arms end at the forearm.
+  ASSERT_FALSE(Limb(HumanBone::LeftHand));
   placer->boneId = HumanBone::LeftHand;
-  EXPECT_EQ(ragdoll->GetLimb(placer), ragdoll->rootLimb) << "no limb of that bone";
+  EXPECT_EQ(ragdoll->GetLimb(placer), Limb(HumanBone::LeftForearm)) << "a hand on its forearm";
+  placer->boneId = HumanBone::RightEye;
+  EXPECT_EQ(ragdoll->GetLimb(placer), ragdoll->headLimb);
   EXPECT_EQ(ragdoll->GetLimb(nullptr), ragdoll->rootLimb);
 
   placer->boneId = HumanBone::Head;
@@ -440,6 +444,42 @@ TEST_F(FrogRagdoll, ObjectsGoOnTheLimbOfTheirPlacersBone) {
   ASSERT_TRUE(joint);
   EXPECT_EQ(joint->ConnectedBody(), ragdoll->headLimb->GetBody());
   EXPECT_LT(Distance(box->Position(), ragdoll->headLimb->GetPosition() + offset), 1e-3f);
+
+  // Placed rather than joined, a thing goes to the animated bone of its placer's own bone, though it rides on another.
+  const auto held = Spawn(R"({"name": "held", "position": [2, 1, 1], "components": {"RigidBody": {"isKinematic": true}},
+      "children": [{"name": "grip", "components": {"zvFrogLimbPlacer": {}}}]})");
+  const auto grip = held->Find("grip")->Get<zvFrogLimbPlacer>();
+  grip->boneId = HumanBone::LeftHand;
+  ragdoll->PlaceOnLimb(held->Get<RigidBody>(), grip);
+  const auto hand = ragdoll->GetAnimator()->Bone(HumanBone::LeftHand);
+  ASSERT_TRUE(hand);
+  EXPECT_LT(Distance(held->Position(), hand->Position()), 1e-4f) << "at the hand, not at the forearm";
+}
+
+TEST_F(FrogRagdoll, AThingHeldByAHandPlacerIsFixedAtTheHandAndStaysThereLimp) {
+  const auto grip = Spawn(R"({"name": "bag", "position": [0.6, 0.8, 0.4],
+      "components": {"RigidBody": {"mass": 1.5}, "BoxCollider": {"size": [0.3, 0.3, 0.15]}},
+      "children": [{"name": "grip", "position": [0, 0.2, 0], "components": {"zvFrogLimbPlacer": {}}}]})")
+                        ->Find("grip");
+  const auto placer = grip->Get<zvFrogLimbPlacer>();
+  placer->boneId = HumanBone::RightHand;
+  const auto hand = ragdoll->Owner()->Find("body/**/frogBone_RightHand");
+  ASSERT_TRUE(hand) << "the drawn hand, on the forearm limb";
+  const auto bag = grip->Parent()->Get<RigidBody>();
+  bag->Owner()->SetRotation(hand->Rotation());  // As the hand holds it.
+  const Ref<FixedJoint> joint = ragdoll->AttachToLimb(bag, placer);
+  ASSERT_TRUE(joint);
+  EXPECT_EQ(joint->ConnectedBody(), Limb(HumanBone::RightForearm)->GetBody());
+  EXPECT_LT(Distance(grip->Position(), hand->Position()), 0.05f) << "the grip in the hand";
+
+  ragdoll->EnterRagdoll();
+  float farthest = 0;
+  for (int step = 0; step < 90; ++step) {
+    RunSteps(1);
+    farthest = std::max(farthest, Distance(grip->Position(), hand->Position()));
+  }
+  EXPECT_GT(Distance(ragdoll->rootLimb->GetPosition(), hand->Position()), 0.25f) << "well away from the hips";
+  EXPECT_LT(farthest, 0.05f) << "the grip stays in the hand as the frog falls limp";
 }
 
 TEST_F(FrogRagdoll, ALimbFixedToABodyComesLooseWhenTheFrogStands) {

@@ -34,7 +34,7 @@ constexpr float kThrowForce = 50;
 constexpr float kThrowSeconds = 0.3f;
 constexpr Vec3 kThrowDirection{1, -0.5f, 0};
 constexpr float kDelayReleaseSeconds = 1;
-constexpr float kSameAngle = 1e-10f;
+constexpr float kSameSquared = 1e-10f;  ///< Of the difference, in square metres or square degrees.
 
 /// Set, and not on its way out.
 template <class T>
@@ -44,7 +44,7 @@ bool Exists(const Ref<T>& ref) {
 
 bool Near(const Vec3& a, const Vec3& b) {
   const Vec3 d = a - b;
-  return d.x * d.x < kSameAngle && d.y * d.y < kSameAngle && d.z * d.z < kSameAngle;
+  return glm::dot(d, d) < kSameSquared;
 }
 
 }  // namespace
@@ -66,6 +66,7 @@ void zvFrogPlacement::StartHold(const Ref<zvFrogPlayer>& frog, bool immediate) {
     isWaiting = false;
   }
   cancelNextAction = false;
+  ++_holds;
 
   frogPlayer = frog;
   justEntered = true;
@@ -130,13 +131,15 @@ void zvFrogPlacement::ReleaseHold() {
     }
     if (const auto sound = Get<AudioSource>()) sound->Play();
   }
-  _coolDown = Start(ReleaseHoldWaiting());
+  _coolDown = Start(ReleaseHoldWaiting(_holds));
 }
 
-Routine zvFrogPlacement::ReleaseHoldWaiting() {
+Routine zvFrogPlacement::ReleaseHoldWaiting(int hold) {
   for (int end = 0; end < kCoolDownFrameEnds; ++end) co_await EndOfFrame();
   delayTilNextHold = std::max(delayTilNextHold, kMinCoolDown);
   if (delayTilNextHold > 0) co_await Seconds(delayTilNextHold);
+  // A release repeated during the cool-down starts one more; whichever ends after a new hold frees nothing.
+  if (hold != _holds) co_return;
   cancelNextAction = false;
   occupied = false;
 }

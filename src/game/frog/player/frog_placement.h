@@ -95,7 +95,7 @@ class zvFrogPlacement : public zvPlayerPlacement {
   Routine WaitForJumpProcess(Ref<zvFrogPlayer> frog);
   Routine WaitForPressJump(Ref<zvFrogPlayer> frog);
   Routine DelayReleaseProcess(Ref<zvFrogPlayer> frog);
-  Routine ReleaseHoldWaiting();
+  Routine ReleaseHoldWaiting(int hold);
 
   static constexpr float kUpsideDownDegrees = 95;
   static constexpr float kMinCoolDown = 2;  ///< Seconds.
@@ -105,6 +105,7 @@ class zvFrogPlacement : public zvPlayerPlacement {
 
   RoutineHandle _wait;
   RoutineHandle _coolDown;
+  int _holds = 0;  ///< Holds taken so far: a cool-down begun before the latest frees nothing.
   bool _limbsFound = false;
 };
 

@@ -23,7 +23,7 @@
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_system.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
-#include "game/mechanics/physics/balloon_fixing.h"
+#include "game/mechanics/physics/balloons.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/carried/carry_item.h"
@@ -42,7 +42,7 @@ namespace game {
 ZV_DESCRIBE(zvFrogPlayer, "zvCharacter") {
   ZV_FIELDS(_playerNum, use2DControls, isNPC, usePathFinding, zombieEnabled, isCop, isMime, disableRide, threeDSounds,
             twoDSounds, frogCustomizer, startPlacement, veryFirstStartPlacement, scales, scaleJumpForce,
-            waitForActivation, loadSystem, allowRagdoll);
+            waitForActivation, frogScale, loadSystem, allowRagdoll);
   ZV_OPERATIONS(ActivateControls, DeactivateControls, ActivateCamera, DeactivateCamera, DeactivatePlayer, DropFrogs,
                 DropObjects, DropAllObjects, DropNonRelaxObjects, DropWeapon, ForceShoot, ReleasePlayer, UpdateMaterial,
                 RequestFrogUI, OpenPhone, HidePhone, RemoveBackPacks, AddJetPack, AddBalloonPack, AddFlyPack,

@@ -51,7 +51,18 @@ void zvFrogSystem::CheckScale() {
 }
 
 void zvFrogSystem::Frame() {
-  if (started) CheckScale();
+  if (!started) return;
+  CheckScale();
+  if (frogScale != _partsScale) ScaleParts();
+}
+
+// The parts read the scale from here: the body and its capsule, the animated skin, and the ragdoll's limbs, joints and
+// masses.
+void zvFrogSystem::ScaleParts() {
+  _partsScale = frogScale;
+  if (fCharacter) fCharacter->SetScale(frogScale);
+  if (fAnimation) fAnimation->SetScale(frogScale);
+  if (fRagdoll) fRagdoll->SetScale(frogScale);
 }
 
 }  // namespace game

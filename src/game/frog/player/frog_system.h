@@ -39,6 +39,12 @@ class zvFrogSystem : public Component {
 
  protected:
   void Frame() override;
+
+ private:
+  /// Gives the body, the animation and the ragdoll `frogScale`, once they have started.
+  void ScaleParts();
+
+  float _partsScale = 1;  ///< The scale the parts were last given.
 };
 
 }  // namespace game

@@ -37,6 +37,7 @@ Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 void zvHandSensor::Initialize(const Ref<SceneObject>& sensor) {
   sensorTransform = sensor;
   if (sourceTransform) localDirection = sourceTransform->LocalPosition();
+  if (sensor && sourceTransform) _restRotation = Inverse(sensor->Rotation()) * sourceTransform->Rotation();
 }
 
 void zvHandSensor::UpdateSensor() {
@@ -147,8 +148,10 @@ void zvHandSensor::PlaceOnSurface() {
   const Ref<SceneObject>& target = sourceTransform;
 
   targetPosition = point + normal * surfaceDisplacement;
-  // Turned from where it is, so that placing it again on the same surface leaves it as it was.
-  target->SetPose(targetPosition, FromToRotation(-target->Right(), normal) * target->Rotation());
+  // Turned from the hand's rest pose on the sensor, not from where it is: the roll below would otherwise add up
+  // each time the hand is placed, and spin it on a slope.
+  const Quat rest = sensorTransform ? sensorTransform->Rotation() * _restRotation : target->Rotation();
+  target->SetPose(targetPosition, FromToRotation(-(rest * kRight), normal) * rest);
   sideAngleDisplace = -180 * std::abs(Dot(normal, kUp));
   yawAngleDisplace = 0;
   // Each turn is about the hand's own position, along its axes as they are at that moment.

@@ -69,6 +69,9 @@ struct zvHandSensor {
   void SetJumpLayers(LayerMask mask) { jumpLayers = mask; }
 
   static constexpr float kReach = 1.5f;  ///< Metres from the sensor to a grip point that is still held.
+
+ private:
+  Quat _restRotation = kIdentity;  ///< The hand target's rotation at start, in the sensor's frame.
 };
 
 /// The hand sensors on a frog's character: element 0 is the left hand, element 1 the right.

@@ -205,6 +205,13 @@ class zvRagdollController : public Component {
   void MoveToPosition(const Vec3& position);
   /// The limb of the placer's bone, or the root limb when none has it.
   Ref<zvRagdollLimbUnit> GetLimb(const Ref<zvFrogLimbPlacer>& placer) const;
+  struct LimbPoint {
+    Vec3 position;
+    Quat rotation;
+  };
+  /// Where `bone` lies on `limb`: the limb's own pose for its own bone, else the bone's pose as the animation has it
+  /// relative to the limb's bone, carried over onto the limb.
+  LimbPoint PointOnLimb(const Ref<zvRagdollLimbUnit>& limb, HumanBone bone) const;
   Ref<FixedJoint> AttachToLimb(const Ref<RigidBody>& body, const Ref<zvFrogLimbPlacer>& placer);
   void PlaceOnLimb(const Ref<RigidBody>& body, const Ref<zvFrogLimbPlacer>& placer);
   void AddChildRagdoll(const Ref<zvRagdollController>& child);

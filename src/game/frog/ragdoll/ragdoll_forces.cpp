@@ -1,6 +1,7 @@
 // The ragdoll pushed and steered as one body, its farts, being carried, objects joined to its limbs and the child
 // ragdolls that it solves.
 
+#include "engine/animation/animator.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/environment/effects/fart_spawner.h"
@@ -206,21 +207,71 @@ void zvRagdollController::MoveToPosition(const Vec3& position) {
 
 // Objects on limbs.
 
-Ref<zvRagdollLimbUnit> zvRagdollController::GetLimb(const Ref<zvFrogLimbPlacer>& placer) const {
-  if (placer) {
-    for (const Ref<zvRagdollLimbUnit>& limb : limbUnits) {
-      if (limb && limb->boneId == placer->boneId) return limb;
-    }
+namespace {
+
+/// The bone above `bone` in an upright creature's skeleton; the hips stand above nothing.
+HumanBone BoneAbove(HumanBone bone) {
+  switch (bone) {
+    case HumanBone::LeftThigh:
+    case HumanBone::RightThigh:
+    case HumanBone::Spine: return HumanBone::Hips;
+    case HumanBone::LeftShin: return HumanBone::LeftThigh;
+    case HumanBone::RightShin: return HumanBone::RightThigh;
+    case HumanBone::LeftFoot: return HumanBone::LeftShin;
+    case HumanBone::RightFoot: return HumanBone::RightShin;
+    case HumanBone::Chest: return HumanBone::Spine;
+    case HumanBone::Neck:
+    case HumanBone::LeftShoulder:
+    case HumanBone::RightShoulder: return HumanBone::Chest;
+    case HumanBone::Head: return HumanBone::Neck;
+    case HumanBone::LeftUpperArm: return HumanBone::LeftShoulder;
+    case HumanBone::RightUpperArm: return HumanBone::RightShoulder;
+    case HumanBone::LeftForearm: return HumanBone::LeftUpperArm;
+    case HumanBone::RightForearm: return HumanBone::RightUpperArm;
+    case HumanBone::LeftHand: return HumanBone::LeftForearm;
+    case HumanBone::RightHand: return HumanBone::RightForearm;
+    case HumanBone::LeftEye:
+    case HumanBone::RightEye: return HumanBone::Head;
+    case HumanBone::Hips: break;
   }
-  return rootLimb;
+  return HumanBone::Hips;
+}
+
+}  // namespace
+
+// A bone without a limb of its own rides on the limb of the nearest bone above it (a hand on its forearm, as the
+// ragdoll's arms end there); the root limb takes what nothing above it holds.
+Ref<zvRagdollLimbUnit> zvRagdollController::GetLimb(const Ref<zvFrogLimbPlacer>& placer) const {
+  if (!placer) return rootLimb;
+  for (HumanBone bone = placer->boneId;; bone = BoneAbove(bone)) {
+    for (const Ref<zvRagdollLimbUnit>& limb : limbUnits) {
+      if (limb && limb->boneId == bone) return limb;
+    }
+    if (bone == HumanBone::Hips) return rootLimb;
+  }
+}
+
+zvRagdollController::LimbPoint zvRagdollController::PointOnLimb(const Ref<zvRagdollLimbUnit>& limb,
+                                                                HumanBone bone) const {
+  const LimbPoint own{limb->GetPosition(), limb->GetRotation()};
+  if (limb->boneId == bone) return own;
+  // Where the animation has that bone relative to the limb's own, carried over onto the limb.
+  const Ref<SceneObject> limbBone = limb->GetBoneTransform();
+  const Ref<Animator> animation = GetAnimator();
+  const Ref<SceneObject> carried = animation ? animation->Bone(bone) : nullptr;
+  if (!limbBone || !carried) return own;
+  const Quat toLimb = Inverse(limbBone->Rotation());
+  return {own.position + own.rotation * (toLimb * (carried->Position() - limbBone->Position())),
+          own.rotation * (toLimb * carried->Rotation())};
 }
 
 Ref<FixedJoint> zvRagdollController::AttachToLimb(const Ref<RigidBody>& body, const Ref<zvFrogLimbPlacer>& placer) {
   const Ref<zvRagdollLimbUnit> limb = GetLimb(placer);
   if (!body || !limb || !placer) return nullptr;
+  const LimbPoint point = PointOnLimb(limb, placer->boneId);
   const Ref<SceneObject> object = body->Owner();
-  object->SetPosition(object->Position() + (limb->GetPosition() - placer->GetPosition()));
-  object->SetRotation(Inverse(placer->GetRotation()) * limb->GetRotation() * object->Rotation());
+  object->SetPosition(object->Position() + (point.position - placer->GetPosition()));
+  object->SetRotation(Inverse(placer->GetRotation()) * point.rotation * object->Rotation());
   const Ref<FixedJoint> joint = object->Add<FixedJoint>();
   joint->SetConnectedBody(limb->GetBody());
   return joint;
@@ -228,8 +279,12 @@ Ref<FixedJoint> zvRagdollController::AttachToLimb(const Ref<RigidBody>& body, co
 
 void zvRagdollController::PlaceOnLimb(const Ref<RigidBody>& body, const Ref<zvFrogLimbPlacer>& placer) {
   const Ref<zvRagdollLimbUnit> limb = GetLimb(placer);
-  const Ref<SceneObject> bone = limb ? limb->GetBoneTransform() : nullptr;
-  if (!body || !bone || !placer) return;
+  if (!body || !limb || !placer) return;
+  // The animated bone of the placer's own bone, even where it rides on the limb of another.
+  const Ref<Animator> animation = GetAnimator();
+  Ref<SceneObject> bone = limb->boneId == placer->boneId || !animation ? nullptr : animation->Bone(placer->boneId);
+  if (!bone) bone = limb->GetBoneTransform();
+  if (!bone) return;
   const Ref<SceneObject> object = body->Owner();
   object->SetPose(bone->Position(), bone->Rotation());
   const Vec3 offset = placer->GetPosition() - bone->Position();
