@@ -95,7 +95,10 @@ void zvWRAPSJetpack::ProcessPhysics(const Ref<zvAvatar>& wearer) {
 }
 
 void zvWRAPSJetpack::ProcessLateUpdate(const Ref<zvAvatar>& /*wearer*/) {
-  if (!thrustActive) {
+  // Thrust is asked for in physics steps: a frame without one goes by what the last step asked.
+  const bool stepped = std::exchange(_lastStep, Clock::StepCount()) != Clock::StepCount();
+  if (stepped) _askedInLastStep = thrustActive;
+  if (!_askedInLastStep) {
     StopThrusters();
     if (Clock::Now() - thrustersActivatedTime > kRestSeconds) {
       power = std::max(0.0f, power - kRefillRate * Clock::Delta());
@@ -108,7 +111,7 @@ void zvWRAPSJetpack::ProcessLateUpdate(const Ref<zvAvatar>& /*wearer*/) {
       audioSource->Stop();
     }
   }
-  thrustActive = false;
+  if (stepped) thrustActive = false;
 }
 
 void zvWRAPSJetpack::StartThrusters() {
@@ -262,7 +265,9 @@ void zvWRAPSFlyPack::ProcessUpdate(const Ref<zvAvatar>& /*wearer*/) {
 }
 
 void zvWRAPSFlyPack::ProcessLateUpdate(const Ref<zvAvatar>& /*wearer*/) {
-  if (!thrustActive) {
+  const bool stepped = std::exchange(_lastStep, Clock::StepCount()) != Clock::StepCount();
+  if (stepped) _askedInLastStep = thrustActive;
+  if (!_askedInLastStep) {
     StopThrusters();
     if (Clock::Now() - thrustersActivatedTime > kRestSeconds) {
       power = std::max(0.0f, power - kRefillRate * Clock::Delta());
@@ -271,7 +276,7 @@ void zvWRAPSFlyPack::ProcessLateUpdate(const Ref<zvAvatar>& /*wearer*/) {
   if (audioSource && audioSource->IsPlaying()) {
     audioSource->volume += (volumeTarget - audioSource->volume) * kVolumeEasing;
   }
-  thrustActive = false;
+  if (stepped) thrustActive = false;
 }
 
 // zvWRAPSBalloonJetpack

@@ -51,6 +51,9 @@ class zvWRAPSJetpack : public zvWRAPSAssetBehaviour {
 
  private:
   void StartPack();
+
+  int _lastStep = -1;  ///< The physics step count at the last late pass.
+  bool _askedInLastStep = false;
 };
 
 /// A fly pack on an avatar's back: held Jump makes the wearer limp and thrusts, the stick steers and pitches the
@@ -107,6 +110,9 @@ class zvWRAPSFlyPack : public zvWRAPSAssetBehaviour {
 
  private:
   void StartPack();
+
+  int _lastStep = -1;  ///< The physics step count at the last late pass.
+  bool _askedInLastStep = false;
 };
 
 /// A balloon pack on an avatar's back: each press of Jump ties one more balloon, Stand lets the oldest go.
