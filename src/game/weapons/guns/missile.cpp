@@ -158,7 +158,7 @@ void zvMissile::CheckDirection() {
         hasTarget = true;
       }
     }
-    if (!targetRB && !hasTarget) return;
+    if (!hasTarget) return;
   }
   if (!targetRB) return;
   const Vec3 toTarget = targetRB->Position() - p;
