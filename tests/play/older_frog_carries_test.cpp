@@ -160,6 +160,40 @@ TEST_F(OlderFrogCarries, WalkingBriskPutsTheBagInItsRightHandAndStandingBringsIt
   EXPECT_TRUE(Held(bag));
 }
 
+TEST_F(OlderFrogCarries, TheBagHungFromItsHandStaysInItsHandWhenItGoesLimp) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
+  const auto bag = Find("bag");
+  ASSERT_TRUE(bag);
+  ASSERT_TRUE(Take(bag));
+  pad->PushLeftStick({0, 1});
+  RunSeconds(1.5);
+  ASSERT_EQ(bag->Get<zvFrogCarriedItem>()->holdType, zvInteraction::zvHoldType::RELAXED) << "hung from the hand";
+  // The hand as the player sees it: the drawn bone, which follows the forearm's limb once the frog is limp.
+  const auto ragdoll = frog->GetRagdoll();
+  const auto hand = ragdoll->Owner()->Find("body/**/frogBone_RightHand");
+  ASSERT_TRUE(hand);
+  const auto body = bag->Get<RigidBody>();
+  const auto grip = bag->Find("handle/grip");
+  // The bag is drawn between its last two steps; its handle where the last step left it.
+  const auto handle = [&] {
+    return body->Position() + body->Rotation() * (Inverse(bag->Rotation()) * (grip->Position() - bag->Position()));
+  };
+
+  Press(*pad, Control::Action1);  // launches it limp, still running
+  pad->PushLeftStick({0, 0});
+  ASSERT_TRUE(Limp());
+  float farthest = 0;
+  float nearestTheHips = kInfinity;
+  RunWatching(2, [&] {
+    farthest = std::max(farthest, Distance(handle(), hand->Position()));
+    nearestTheHips = std::min(nearestTheHips, Distance(handle(), ragdoll->rootLimb->GetPosition()));
+  });
+  EXPECT_TRUE(Held(bag)) << "it keeps the bag through the fall";
+  EXPECT_LT(farthest, 0.1f) << "the handle stays in its hand";
+  EXPECT_GT(nearestTheHips, 0.2f) << "never at its hips";
+  Picture("bag_in_hand_limp");
+}
+
 TEST_F(OlderFrogCarries, ABulbLightsOverItsHeadWhileItFacesSomethingToUse) {
   ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
   const auto crate = Find("crate 5 kg");

@@ -63,7 +63,7 @@ TEST_F(OlderFrogFalls, ItToplesWalkingIntoTheWallHeadOn) {
 
 TEST_F(OlderFrogFalls, ItToplesOnTheSteepBankAndCannotStandThere) {
   ASSERT_TRUE(WalkThrough(Then(Then(ToTheWest(), UpTheLedge()), {{-55, 3.5f, -28.5f}})));
-  EXPECT_TRUE(HeadFor({-55, 0, -18}, 6, 0.5f)) << "down onto the 45 degree bank, which topples it";
+  EXPECT_TRUE(HeadFor({-55, 0, -18}, 10, 0.5f)) << "down onto the 45 degree bank, which topples it";
   const float onTheBank = Hips().y;
   EXPECT_GT(onTheBank, 0.3f) << "on the bank, above the floor";
   RunSeconds(1.2);
@@ -148,6 +148,8 @@ TEST_F(OlderFrogFalls, AHardLandingIsHeardAndMakesTheImpactEffect) {
   Picture("older_frog_hard_landing");
 }
 
+/// Off the end of the 6 m board over the pool: with the stick let go it drops at once, on its feet, and topples as it
+/// lands in the water, too fast to land on its feet.
 TEST_F(OlderFrogFalls, ItToplesLandingFromTheSixMetreBoardWithTheStickLetGo) {
   ASSERT_TRUE(WalkThrough(Then(Then(ToTheWest(), UpToTheSixMetreLanding()), {{-22.5f, 6, 9}})));
   ASSERT_TRUE(SteerWhile(
@@ -155,7 +157,23 @@ TEST_F(OlderFrogFalls, ItToplesLandingFromTheSixMetreBoardWithTheStickLetGo) {
       << "off the end of the board";
   pad->PushLeftStick({0, 0});
   EXPECT_FALSE(Limp()) << "the board's end is no slope";
-  EXPECT_TRUE(UntilLimp(4)) << "toppled by the fall";
+  const double stepped = Clock::Now();
+  double belowTheBoard = kInfinity;
+  float lowest = kInfinity;
+  float falling = 0;
+  while (!Limp() && Clock::Now() < stepped + 4) {
+    lowest = Where().y;
+    falling = -Body()->Velocity().y;
+    if (lowest < 5 && belowTheBoard == kInfinity) {
+      belowTheBoard = Clock::Now() - stepped;
+      Picture("older_frog_off_the_six_metre_board_falling");
+    }
+    RunFrames(1);
+  }
+  ASSERT_TRUE(Limp()) << "toppled";
+  EXPECT_LT(belowTheBoard, 0.6) << "it drops from the board's end at once, hanging on nothing";
+  EXPECT_LT(lowest, kWaterLevel) << "on its feet all the way down to the water";
+  EXPECT_GT(falling, 10) << "landing faster than 10 m/s, which topples it";
   Picture("older_frog_off_the_six_metre_board");
 }
 

@@ -123,6 +123,42 @@ TEST_F(OlderFrogMeetsOthers, WalkingIntoAnNPCKnocksTheFrogOverAndRunningKnocksTh
   EXPECT_LT(Clock::Now() - knocked, 4.5f) << "within about 4 s";
 }
 
+TEST_F(OlderFrogMeetsOthers, TheTinyPigIsHalfThePigsSizeAndGetsUpAgainAsSmall) {
+  WakeByPad();
+  const auto tiny = Made("tiny pig");
+  const auto pigMarker = Find("pig maker")->GetInChildren<zvNPCPlayer>();
+  ASSERT_TRUE(tiny && pigMarker && pigMarker->frogPlayer);
+  const auto pig = pigMarker->frogPlayer.As<zvFrogData>();
+  const auto head = [](const Ref<zvFrogData>& someone) {
+    return someone->ragdollController()->headLimb->GetPosition();
+  };
+  const auto width = [](const Ref<zvFrogData>& someone) {
+    const auto limbs = someone->ragdollController();
+    return Distance(limbs->Owner()->Find("body/**/frogBone_LeftUpperArm")->Position(),
+                    limbs->Owner()->Find("body/**/frogBone_RightUpperArm")->Position());
+  };
+  const float standing = head(tiny).y;
+  EXPECT_NEAR(standing / head(pig).y, 0.5f, 0.1f) << "its head at half the pig's height";
+  EXPECT_NEAR(width(tiny) / width(pig), 0.5f, 0.1f) << "and half as broad";
+
+  // From the north, where the camera shows the two side by side, it runs into the tiny pig.
+  ASSERT_TRUE(GoTo({48, 0, -2}, 0.5f, 40)) << "past the others";
+  TurnCameraToward(-kForward);
+  RunSeconds(1);
+  Picture("older_frog_meets_the_pig_and_the_tiny_pig");
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        pad->PushLeftStick(StickFor(Of(tiny) - Where()));
+        return Limp(tiny);
+      },
+      6))
+      << "running into it";
+  pad->PushLeftStick({0, 0});
+  ASSERT_TRUE(RunUntil([&] { return !Limp(tiny); }, 5)) << "it gets up again";
+  RunSeconds(1.5);
+  EXPECT_NEAR(head(tiny).y, standing, 0.1f) << "as small as before";
+}
+
 TEST_F(OlderFrogMeetsOthers, TwoPlayersFrogsKnockEachOtherOverWhenEitherRuns) {
   // The first joins at the keys and stands; the second, at a pad, runs into it.
   Enter();

@@ -105,7 +105,10 @@ List<RayHit> CastSphereAll(const Vec3& origin, float radius, const Vec3& directi
   List<RayHit> hits;
   for (Fixture* fixture : Select(CurrentBroadphase().Along(*sweep), layers, triggers, leaveOut)) {
     if (!sweep->IsRay() && fixture->shape->OverlapsSphere(fixture->pose.ToLocal(origin), radius)) {
-      hits.Add(Describe({kZero, -sweep->direction}, *fixture));
+      const Vec3 nearest = fixture->ClosestPoint(origin);
+      const Vec3 outward = origin - nearest;
+      const Vec3 normal = Length(outward) > kTinyLength ? Normalized(outward) : -sweep->direction;
+      hits.Add(Describe({nearest, normal}, *fixture));
     } else if (const std::optional<SurfaceHit> hit = fixture->Cast(*sweep)) {
       hits.Add(Describe(*hit, *fixture));
       hits.Last().faceNormal = FaceNormal(*fixture, *sweep, *hit);

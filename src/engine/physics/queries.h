@@ -60,7 +60,8 @@ std::optional<RayHit> CastLine(const Vec3& from, const Vec3& to, LayerMask layer
 std::optional<RayHit> CastSphere(const Vec3& origin, float radius, const Vec3& direction, float distance = kInfinity,
                                  LayerMask layers = kDefaultQueryLayers,
                                  QueryTriggers triggers = QueryTriggers::Default, const LeaveOut& leaveOut = {});
-/// Also reports what the sphere overlaps at its start: with distance 0, point zero, and the normal against `direction`.
+/// Also reports what the sphere overlaps at its start, with distance 0: at the collider's point nearest the start
+/// centre, with the normal from there to the centre, or against `direction` when the centre is inside.
 List<RayHit> CastSphereAll(const Vec3& origin, float radius, const Vec3& direction, float distance = kInfinity,
                            LayerMask layers = kDefaultQueryLayers, QueryTriggers triggers = QueryTriggers::Default,
                            const LeaveOut& leaveOut = {});

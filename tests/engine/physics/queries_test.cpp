@@ -155,7 +155,9 @@ TEST_F(QueriesTest, SweepsThatStartAtASurface) {
 
     const List<RayHit> all = CastSphereAll({1, 0.1f, 2}, 0.4f, kUp, 1);
     ASSERT_EQ(all.Count(), 1);
-    EXPECT_EQ(std::pair(all[0].distance, all[0].point), std::pair(0.0f, kZero));
+    EXPECT_EQ(all[0].distance, 0);
+    EXPECT_CLOSE(all[0].point, Vec3(1, 0, 2), 1e-3f) << "the nearest point of what it starts in";
+    EXPECT_CLOSE(all[0].normal, kUp, 1e-3f);
     Destroy(ground);
   }
 }

@@ -24,7 +24,7 @@
 #include "game/camera/camera_component.h"
 #include "game/core/objects/object.h"
 #include "game/core/scenes/scene_loading.h"
-#include "game/mechanics/object_impact_placement.h"
+#include "game/mechanics/setpieces/object_impact_placement.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/health_manager.h"
 #include "game/npc/bots/limbic_system.h"

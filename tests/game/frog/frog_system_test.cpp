@@ -129,7 +129,7 @@ TEST_F(FrogSystem, AClonedMaterialSkinsItsRenderersAndTheBreakableBelowIt) {
   const auto piece =
       Spawn(R"({"components": {"zvClonedMaterial": {"renderers": ["./a:MeshRenderer", "./b:MeshRenderer"]}},
       "children": [{"name": "a", "components": {"MeshRenderer": {}}}, {"name": "b", "components": {"MeshRenderer": {},
-      "zvBreakableObject": {}}}]})");
+      "zvDamage.zvBreakableObject": {}}}]})");
   const auto skin = Load<Material>("glossy");
   ASSERT_TRUE(skin);
   piece->Get<zvClonedMaterial>()->SetClonedMaterial(skin);

@@ -79,14 +79,18 @@ TEST_F(Previews, AGrappleTiesTheGunThenHandsItsEndOn) {
     return FindAllInScenes<zvTetherSource>().Last();
   };
   const auto first = fire();
-  ASSERT_TRUE(own->pair);
-  EXPECT_EQ(own->pair->sourceA, first);
+  ASSERT_TRUE(own->hasPair());
+  const zvTetherPair* pair = zvTetherSystem::GetPairbyId(own->pairId);
+  ASSERT_NE(pair, nullptr);
+  EXPECT_EQ(pair->A, first);
+  EXPECT_EQ(pair->visualId, "rope");
   const auto second = fire();
-  EXPECT_FALSE(own->pair) << "the gun is free";
-  ASSERT_TRUE(first->pair);
-  EXPECT_EQ(first->pair->sourceB, second) << "the rope now runs from hook to hook";
+  EXPECT_FALSE(own->hasPair()) << "the gun is free";
+  EXPECT_EQ(first->pairId, pair->id);
+  EXPECT_EQ(second->pairId, pair->id);
+  EXPECT_EQ(pair->B, second) << "the rope now runs from hook to hook";
   fire();
-  EXPECT_TRUE(own->pair) << "and the next shot ties the gun again";
+  EXPECT_TRUE(own->hasPair()) << "and the next shot ties the gun again";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/core/objects/object.h"
 #include "game/environment/sound/music_channel_manager.h"
-#include "game/mechanics/object_impact_placement.h"
+#include "game/mechanics/setpieces/object_impact_placement.h"
 #include "game/players/player.h"
 #include "game/save/achievements/achievement_object.h"
 #include "game/save/collectables/collectable_identity.h"

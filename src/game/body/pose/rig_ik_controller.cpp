@@ -78,7 +78,7 @@ bool zvRigIKSurfaceDetector::Place(zvRigIKController& controller, zvRigIKPlacer&
       const Ref<zvObject> owner = zvObject::ScanUpwardForzvObject(hit.collider->Owner());
       if (owner && ignoreObjs.Contains(owner->id)) continue;
     }
-    if (hit.distance > placer.castDistance || LengthSquared(hit.point) < 1) continue;
+    if (hit.distance > placer.castDistance || hit.distance == 0 || LengthSquared(hit.point) < 1) continue;
     accepted = &hit;
     break;
   }

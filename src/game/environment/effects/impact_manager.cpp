@@ -23,7 +23,7 @@ void zvImpactManager::ProcessImpact(const zvImpact& impact) {
   float loudness = 0;
   for (const RayHit& hit :
        CastSphereAll(impact.pos - impact.dir * impact.radius, impact.radius, impact.dir, 2 * impact.range)) {
-    const bool wasInsideAtStart = hit.point == kZero;
+    const bool wasInsideAtStart = hit.distance == 0;
     if (!hit.body || wasInsideAtStart || hit.body->IsKinematic() || hit.body->Owner()->Layer() == LayerByName("Avatar"))
       continue;
     hit.body->WakeUp();

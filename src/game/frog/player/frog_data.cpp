@@ -626,8 +626,8 @@ void zvFrogData::Frame() {
   if (hasfloorTrail && terrainTrail) terrainTrail->target = GetFTransform();
   if (InSpace() && !HasSpaceHelmet()) OutOfAir();
   if (activator) {
-    activator->m_location = GetLocation();
-    activator->m_direction = kRight;
+    activator->location = GetLocation();
+    activator->direction = kRight;
     activator->UpdateActivator();
   }
 }

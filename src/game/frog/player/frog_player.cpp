@@ -23,7 +23,7 @@
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_system.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
-#include "game/mechanics/physics/balloon_fixing.h"
+#include "game/mechanics/physics/balloons.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/carried/carry_item.h"

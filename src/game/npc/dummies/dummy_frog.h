@@ -23,6 +23,16 @@ class zvDummyReceiver : public Component {
 
  public:
   Ref<zvDummyFrog> dummy;
+
+  /// Whether its NPC ragdoll has been killed.
+  // TODO(npc ragdolls): asks the dummy.
+  bool IsDead() const { return _isDead; }
+  /// Kills its NPC ragdoll, once.
+  // TODO(npc ragdolls): the dummy's own death, with its break time.
+  virtual void KillDetection() { _isDead = true; }
+
+ private:
+  bool _isDead = false;
 };
 
 }  // namespace game

@@ -22,7 +22,8 @@ constexpr float kDepreciatedRicochetShare = 0.8f;
 constexpr float kSlowestShareSquared = 0.1f;
 
 /// List hits this near the world's origin are the casts' own artefacts.
-bool NearOrigin(const RayHit& hit) { return LengthSquared(hit.point) < 1; }
+/// Near the world's origin, or overlapped from the sweep's start.
+bool NearOrigin(const RayHit& hit) { return LengthSquared(hit.point) < 1 || hit.distance == 0; }
 
 bool Ignored(const Ref<zvObject>& found, const List<int>& ignore) { return found && ignore.Contains(found->id); }
 

@@ -316,10 +316,10 @@ void zvGunSystemGrapple::LaunchProjectile(const Ref<SceneObject>& projectileObje
   zvGunSystemProjectile::LaunchProjectile(projectileObject, shotLocation);
   if (!projectileObject) return;
   const Ref<zvTetherSource> hook = projectileObject->Get<zvTetherSource>();
-  if (!hook || !fixedTetherSource) return;
+  if (!fixedTetherSource) return;
   // Each shot either ties the gun to its hook, or hands the gun's end on from the last hook to this one.
-  if (fixedTetherSource->pair) {
-    fixedTetherSource->pair->SwapSource(fixedTetherSource, hook);
+  if (fixedTetherSource->hasPair()) {
+    fixedTetherSource->SwapSource(hook);
   } else {
     zvTetherSystem::CreateTetherPair(hook, fixedTetherSource, kRopeVisual);
   }

@@ -1,21 +1,35 @@
 #pragma once
 
-#include "game/core/not_built.h"
 #include "game/prelude.h"
+#include "game/weapons/guns/gun_manager.h"
 
 namespace game {
 
 class zvFrogPlayer;
+class zvUIAmmoLayerData;
 
-/// Keeps an older frog's ammunition. Does nothing yet.
-// TODO(ammunition): the ammunition itself; only its frog is declared.
+/// Remembers which gun a frog picked up and the counts shown, and shows or hides the frog's ammunition layer.
 class zvAmmoManager : public Component {
   ZV_TYPE(zvAmmoManager, Component);
 
  public:
+  std::optional<zvGunProfile> currentProfile;
+  std::shared_ptr<zvUIAmmoLayerData> ammoData;
+  int heldAmmo = -1;
+  int fullAmmo = -1;
   Ref<zvFrogPlayer> frog;
 
-  void DropWeapon() { LogNotBuilt("zvAmmoManager.DropWeapon"); }
+  void init(const Ref<zvFrogPlayer>& owner) { frog = owner; }
+  void PickUpWeapon(std::string_view profileName);
+  void SetInfinite() { ShowAmmo(); }
+  void DropWeapon();
+  bool IsAmmoType(AmmunitionType type) const { return currentProfile && currentProfile->ammoType == type; }
+  void UpdateAmmoDisplay(int held);
+  void UpdateAllAmmoDisplay(int held, int full);
+  void UpdateHelpAmmoDisplay(int full);
+
+ private:
+  void ShowAmmo();
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ TEST_F(CarriedTools, ToolsWakeOnlyOnceActivatedAndThenStayInTheHoldPositionWhile
 
 TEST_F(CarriedTools, ACanisterPushesFromItsNozzleOncePerIntervalAndBlowsOnItsLastShot) {
   const auto canister = MakeTool(R"("zvThrusterItem": {"thrustParticle": "./puff", "thrustLocation": "./nozzle",
-      "shotsToBlow": 3, "thustInterval": 1, "effectTime": 0.1}, "zvBreakableObject": {})",
+      "shotsToBlow": 3, "thustInterval": 1, "effectTime": 0.1}, "zvDamage.zvBreakableObject": {})",
                                  R"([{"name": "nozzle", "position": [0, 0, 0.3]}, {"name": "puff", "active": false}])");
   const auto thruster = canister->Get<zvThrusterItem>();
   const auto body = canister->Get<RigidBody>();

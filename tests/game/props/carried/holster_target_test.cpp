@@ -31,7 +31,7 @@ class Holsters : public CarriedToolTest {
     CarriedToolTest::SetUp();
     WriteContent("templates/canister.json", R"({"components": {"RigidBody": {"useGravity": false}, "BoxCollider": {},
         "zvFrogCarriedItem": {}, "zvCarryItem": {}, "zvHolsterItem": {"replacementPrefab": "canister"},
-        "zvThrusterItem": {"shotsToBlow": 3, "thrustParticle": "./puff", "effectTime": 0.1}, "zvBreakableObject": {}},
+        "zvThrusterItem": {"shotsToBlow": 3, "thrustParticle": "./puff", "effectTime": 0.1}, "zvDamage.zvBreakableObject": {}},
         "children": [{"name": "puff", "active": false}]})");
     holster = SceneObject::Create("holster", frog->Owner())->Add<zvHolsterTarget>();
     holster->Owner()->SetLocalPosition({0, 5, -0.3f});  // clear of the frog's own body

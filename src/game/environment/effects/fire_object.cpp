@@ -1,0 +1,7 @@
+#include "game/environment/effects/fire_object.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvFireObject, "zvEffects") {}
+
+}  // namespace game
