@@ -3,7 +3,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
-#include "game/mechanics/physics/balloon_fixing.h"
+#include "game/mechanics/physics/balloons.h"
 
 namespace game {
 
