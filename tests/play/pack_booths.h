@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
