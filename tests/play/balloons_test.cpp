@@ -48,11 +48,17 @@ TEST_F(Balloons, EachJumpTiesABalloonStandLetsTheOldestGoAndTheFiftyFirstTakesIt
   EXPECT_GT(oldest->Owner()->Position().y - balloonBefore, 1) << "a freed balloon rises";
   EXPECT_LT(Where().y - frogBefore, 1.5f) << "and the frog does not shoot up after it";
 
-  for (int press = 4; press <= 30; ++press) PressJump();
+  for (int press = 4; press <= 30; ++press) {
+    PressJump();
+    if (press % 4 == 0) Moment();
+  }
   EXPECT_EQ(pack->attachments.Count(), 30);
-  RunSeconds(2);
+  for (int i = 0; i < 4; ++i) {
+    RunSeconds(0.5);
+    Moment();
+  }
   EXPECT_GT(Where().y - ground, 2) << "with thirty, the frog floats";
-  Picture("balloons_float");
+  WriteSheet("balloons_float");
 
   for (int press = 31; press <= 50; ++press) PressJump();
   EXPECT_EQ(pack->attachments.Count(), 50);
