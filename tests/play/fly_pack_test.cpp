@@ -7,7 +7,7 @@ namespace {
 
 using FlyPack = PackBooths;
 
-TEST_F(FlyPack, HeldJumpFliesTheLimpFrogForTenSecondsAndTheStickPitchesIt) {
+TEST_F(FlyPack, HeldJumpFliesTheLimpFrogForTenSecondsAndTheStickTurnsAndPitchesIt) {
   const auto pack = PutOnThePackAt<zvWRAPSFlyPack>(kFlyBooth);
   ASSERT_TRUE(pack) << "the booth puts the pack on";
   const float ground = Where().y;
@@ -19,7 +19,24 @@ TEST_F(FlyPack, HeldJumpFliesTheLimpFrogForTenSecondsAndTheStickPitchesIt) {
   EXPECT_TRUE(pack->isThrusting);
   ASSERT_TRUE(core());
 
-  // Forward on the stick pitches the frog over, thrust and all.
+  // Right on the stick turns the frog's left side toward the camera's right; forward pitches it over.
+  const Vec3 cameraRight = Normalized(Camera::Main()->Owner()->Right() * Vec3(1, 0, 1));
+  const auto facing = [&] { return Dot(-core()->Owner()->Right(), cameraRight); };
+  const float before = facing();
+  ASSERT_LT(before, 0.5f) << "not facing that way already";
+  KeyDown(Key::D);
+  RunSeconds(1);
+  float turned = 0;
+  int frames = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        turned += facing();
+        return ++frames >= framesPerSecond / 2;
+      },
+      1));
+  KeyUp(Key::D);
+  turned /= static_cast<float>(frames);
+  EXPECT_GT(turned, 0.7f) << "turned toward the stick, on average over half a second";
   const float upright = Dot(core()->Owner()->Forward(), kUp);
   KeyDown(Key::W);
   RunSeconds(1.5);
