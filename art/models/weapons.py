@@ -77,3 +77,122 @@ def muzzle_flash():
     for angle in range(0, 360, 60):
         flame = flame + cone(0.045, 0.25, "orange", 5).turned(z=angle).at(z=0.04)
     return flame.made_of(FLAME)
+
+
+# The shed's weapons and what they shoot. Projectiles point along +z with their tip ahead of the origin.
+
+
+@asset
+def crossbow():
+    stock = box(0.05, 0.06, 0.5, "wood", bevel=0.012).at(y=0.02, z=0.05)
+    grip = box(0.04, 0.1, 0.05, "brown", bevel=0.01).turned(x=-15).at(y=-0.04, z=-0.05)
+    limbs = box(0.6, 0.03, 0.04, "brown", bevel=0.01).at(y=0.05, z=0.28)
+    string = box(0.56, 0.006, 0.006, "cream").at(y=0.05, z=0.2)
+    return stock + grip + limbs + string
+
+
+@asset
+def arrow():
+    shaft = cylinder(0.008, 0.6, "wood", sides=6).turned(x=90).at(z=-0.3)
+    head = cone(0.02, 0.06, "silver", 6).turned(x=90)
+    fletch = box(0.002, 0.05, 0.08, "red").at(z=-0.52) + box(0.05, 0.002, 0.08, "red").at(z=-0.52)
+    return shaft + head + fletch
+
+
+@asset
+def spear_gun():
+    body = cylinder(0.03, 0.55, "yellow", sides=10).turned(x=90).at(y=0.04, z=0.05)
+    grip = box(0.04, 0.11, 0.05, "charcoal", bevel=0.01).turned(x=-12).at(y=-0.04, z=-0.05)
+    rubber = box(0.08, 0.015, 0.3, "black").at(y=0.08, z=0.2)
+    return body + grip + rubber
+
+
+@asset
+def spear():
+    shaft = cylinder(0.006, 0.8, "silver", sides=6).turned(x=90).at(z=-0.78)
+    head = cone(0.015, 0.08, "charcoal", 4).turned(x=90).at(z=-0.02)
+    return shaft + head
+
+
+@asset
+def rocket_launcher():
+    tube_ = cylinder(0.07, 1.0, "leaf", sides=12).turned(x=90).at(y=0.1, z=0.1)
+    grip = box(0.04, 0.11, 0.05, "charcoal", bevel=0.01).turned(x=-12).at(y=-0.02, z=0.0)
+    sight = box(0.03, 0.06, 0.05, "charcoal").at(y=0.19, z=0.2)
+    return tube_ + grip + sight
+
+
+@asset
+def rocket():
+    body = cylinder(0.045, 0.4, "white", sides=8).turned(x=90).at(z=-0.42)
+    nose = cone(0.045, 0.12, "red", 8).turned(x=90).at(z=-0.02)
+    fins = box(0.14, 0.004, 0.08, "red").at(z=-0.38) + box(0.004, 0.14, 0.08, "red").at(z=-0.38)
+    return body + nose + fins
+
+
+@asset
+def grapple_gun():
+    body = box(0.06, 0.08, 0.3, "navy", bevel=0.012).at(y=0.05, z=0.05)
+    grip = box(0.04, 0.11, 0.05, "charcoal", bevel=0.01).turned(x=-12).at(y=-0.04, z=-0.03)
+    reel = cylinder(0.05, 0.05, "silver", sides=10).turned(z=90).at(y=0.03, z=-0.06)
+    return body + grip + reel
+
+
+@asset
+def grapple_hook():
+    shank = cylinder(0.012, 0.16, "charcoal", sides=6).turned(x=90).at(z=-0.16)
+    prongs = box(0.12, 0.012, 0.012, "silver").at(z=-0.01) + box(0.012, 0.12, 0.012, "silver").at(z=-0.01)
+    return shank + prongs + cone(0.02, 0.03, "silver", 6).turned(x=90)
+
+
+@asset
+def dart_blaster():
+    body = box(0.07, 0.09, 0.34, "orange", bevel=0.02).at(y=0.05, z=0.07)
+    grip = box(0.045, 0.11, 0.055, "blue", bevel=0.012).turned(x=-12).at(y=-0.04, z=-0.03)
+    barrel = cylinder(0.02, 0.12, "blue", sides=8).turned(x=90).at(y=0.06, z=0.28)
+    return body + grip + barrel
+
+
+@asset
+def dart():
+    foam = cylinder(0.012, 0.07, "blue", sides=6).turned(x=90).at(z=-0.085)
+    tip = cylinder(0.013, 0.015, "orange", sides=6).turned(x=90).at(z=-0.015)
+    return foam + tip
+
+
+@asset
+def love_bow():
+    grip = box(0.03, 0.1, 0.03, "pink", bevel=0.01)
+    upper = box(0.02, 0.4, 0.02, "red").turned(x=-20).at(y=0.22, z=0.06)
+    lower = box(0.02, 0.4, 0.02, "red").turned(x=20).at(y=-0.22, z=0.06)
+    string = box(0.004, 0.78, 0.004, "cream").at(z=-0.02)
+    return grip + upper + lower + string
+
+
+@asset
+def love_dart():
+    shaft = cylinder(0.007, 0.45, "blush", sides=6).turned(x=90).at(z=-0.24)
+    heart = sphere(0.025, "red", sides=6).scaled(x=1.4, z=0.5).at(z=-0.01)
+    return shaft + heart
+
+
+@asset
+def missile():
+    body = cylinder(0.12, 1.2, "silver", sides=10).turned(x=90).at(z=-0.7)
+    nose = cone(0.12, 0.3, "red", 10).turned(x=90).at(z=-0.1)
+    fins = box(0.5, 0.01, 0.25, "red").at(z=-1.2) + box(0.01, 0.5, 0.25, "red").at(z=-1.2)
+    return body + nose + fins
+
+
+@asset
+def missile_light():
+    """The glow at the missile's tail once it is under way."""
+    return sphere(0.12, "yellow", sides=6).made_of(FLAME)
+
+
+@asset
+def flag():
+    """A flag on a pole, whose foot is at the origin where it sticks."""
+    pole = cylinder(0.02, 1.4, "white", sides=6)
+    cloth = box(0.5, 0.32, 0.01, "red").at(x=0.26, y=1.2)
+    return pole + cloth

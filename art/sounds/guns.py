@@ -49,3 +49,25 @@ def casing_drop(take):
     tinks = [(start, struck(tone(0.12, chance.uniform(3800, 5200), (1, 0.5)), 0.015) * (0.5 - start))
              for start in (0, 0.09, 0.15)]  # fmt: skip
     return level(layer(*tinks), 0.25)
+
+
+@takes(1)
+def bow_twang(take):
+    """A string let go: a low twang that falls and dies."""
+    seconds = 0.35
+    twang = struck(tone(seconds, 180 * glide(seconds, 1.15, 1, 0.9), (1, 0.6, 0.3)), seconds / 5)
+    return level(layer((0, twang), (0, 0.3 * struck(high_pass(noise(0.05, 70 + take), 2000), 0.01))), 0.45)
+
+
+@takes(1)
+def rocket_launch(take):
+    """A rocket leaving its tube: a thump and a rushing hiss."""
+    thump = _pop(0.25, 80 + take, 70, 1800, 0.6)
+    hiss = struck(low_pass(noise(0.8, 90 + take), 3000), 0.3)
+    return level(layer((0, thump), (0.03, 0.5 * hiss)), 0.6)
+
+
+@takes(1)
+def dart_pop(take):
+    """The puff of a foam dart."""
+    return _pop(0.12, 100 + take, 320, 2400, 0.35)

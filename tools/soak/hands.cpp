@@ -1,21 +1,42 @@
 #include "hands.h"
 
 #include "engine/app/screen.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/object/world.h"
 #include "game/players/touch/touch_control.h"
+#include "game/players/touch/touch_sticks.h"
 #include "support/visible_text.h"
 
 namespace soak {
 namespace {
 
 constexpr double kFramesPerSecond = 60;
-/// Where the on-screen stick sits, and how far a thumb pushes it.
+/// Where the on-screen stick sits on a screen of 1280 by 720, and how far a thumb pushes it: past its knob's reach.
 constexpr Vec2 kStick{190, 190};
 constexpr float kStickReach = 140;
 constexpr float kLookReach = 200;
 
 int Frames(double seconds) { return std::max(1, static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
+
+/// Where the walking stick is on the screen as it is now, and how far a thumb pushes it, in pixels: the screen may
+/// be of any size, and the canvas grows and shrinks with it.
+std::pair<Vec2, float> WalkingStick() {
+  for (const Ref<game::zvTouchAnalogButton>& stick : FindAllInScenes<game::zvTouchAnalogButton>()) {
+    if (stick->analogTarget != game::AnalogTarget::LeftStick || !stick->circleImage) continue;
+    const Ref<SceneObject> circle = stick->circleImage->Owner();
+    const auto rectangle = circle->Get<Rectangle>();
+    const auto canvas = circle->GetInParents<Canvas>();
+    if (!rectangle || !canvas) continue;
+    rectangle->SettleLayout();
+    const Rect area = canvas->ScreenRect(*circle, rectangle->LocalRect());
+    constexpr float kCircle = 250;  // Its width on the canvas.
+    return {area.Center(), area.width * kStickReach / kCircle};
+  }
+  const float scale = Screen::Size().y / 720;
+  return {kStick * scale, kStickReach * scale};
+}
 
 }  // namespace
 
@@ -139,10 +160,11 @@ void Hands::Push(Hand hand, Vec2 direction) {
         break;
       }
       if (!_stickFinger) {
-        FingerDown(kStick, kStickFinger);
-        _stickFinger = kStick;
+        std::tie(_stickCentre, _stickReach) = WalkingStick();
+        FingerDown(_stickCentre, kStickFinger);
+        _stickFinger = _stickCentre;
       }
-      _stickFinger = kStick + direction * kStickReach;
+      _stickFinger = _stickCentre + direction * _stickReach;
       FingerMove(*_stickFinger, kStickFinger);
       break;
     }

@@ -98,6 +98,8 @@ class Hands {
   std::set<Key> _keys;
   std::set<Mouse> _buttons;
   std::optional<Vec2> _stickFinger;
+  Vec2 _stickCentre{0};  ///< Where the stick's finger came down.
+  float _stickReach = 0;
   std::optional<Vec2> _lookFinger;
   std::optional<Vec2> _buttonFinger;
   Vec2 _pushed{0};

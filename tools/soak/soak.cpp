@@ -106,7 +106,7 @@ int Soak(const Options& options) {
     if (!failure && FaultCount() > 0) failure = fmt::format("a fault on the way out:\n{}", FaultSummary());
   }
 
-  watch.Count(Activity::Unplug, player.unplugs);
+  watch.CountOverall(Activity::Unplug, player.unplugs);
   const Resident memory = Memory();
   fmt::print("{}", watch.Report());
   fmt::print("{:>18} {:.0f} MB after the first minute, {:.0f} MB at the end, {:.0f} MB at most\n", "memory",

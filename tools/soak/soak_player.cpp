@@ -1,9 +1,11 @@
 #include "soak_player.h"
 
+#include <memory>
 #include <ranges>
 
 #include "engine/app/screen.h"
 #include "engine/input/input_device.h"
+#include "engine/object/clock.h"
 #include "engine/object/world.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -17,6 +19,7 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
+#include "game/props/carried/carry_item.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "game/props/carried/item_placement.h"
 #include "game/props/carried/switch_pad.h"
@@ -53,14 +56,18 @@ constexpr Gesture kRight{Key::RightArrow, Control::DPadRight, ""};
 constexpr Gesture kSubmit{Key::Return, Control::Action1, ""};
 constexpr Gesture kCancel{Key::C, Control::Action2, ""};
 
+/// The two ways to play: a controller lets others join, the touch controls are for one player alone.
+constexpr std::string_view kController = "Use Controller";
+constexpr std::string_view kTouchControls = "Use Touch Controls";
+
 /// What leads from the first screen into the town, in the menus' own words and in order. A player looks for these
 /// first, and for the farthest along first of all, as a page may still show the words that led to it.
 constexpr std::string_view kRoad[] = {"APPLY AND CONTINUE",
                                       "Got It :)",
                                       "Press any button or tap to start",
                                       "Play Game",
-                                      "Use Controller",
-                                      "Use Touch Controls",
+                                      kController,
+                                      kTouchControls,
                                       "Visit Voveriz",
                                       "Tap To Play",
                                       "Jump To Join",
@@ -89,6 +96,25 @@ Ref<game::zvFrogData> OlderFrogOf(const Ref<zvPlayer>& player) {
   }
   return nullptr;
 }
+
+/// The Balance Room's pool: the boardwalk runs across it at z 0, and the stepping stones at x 10 close off the
+/// water south of the boardwalk into a west and an east stretch. Under the deck, a frog floats on its south side.
+constexpr float kStonesX = 10;
+
+/// Whether one can swim from one point of the pool to the other without climbing out.
+bool SameStretch(const Vec3& one, const Vec3& other) {
+  const bool north = one.z > 1;
+  if (north != (other.z > 1)) return false;
+  return north || (one.x < kStonesX) == (other.x < kStonesX);
+}
+
+/// A flight of steps out of the pool: in front of its bottom step, past its top on the floor, and the way up it.
+struct Flight {
+  Vec3 foot;
+  Vec3 beyond;
+  Vec3 up;
+};
+constexpr float kFlightHalfWidth = 2;
 
 /// In a room, only water lies below the floor.
 bool InTheWater(const Ref<game::zvFrogData>& frog) { return frog->IsSubmerged() || frog->GetLocation().y < -0.1f; }
@@ -135,6 +161,38 @@ bool CarriesAGun(const Ref<zvAvatar>& frog) {
 }
 
 Vec3 Where(const Ref<zvAvatar>& frog) { return frog->controllerManager()->GetCorePosition(); }
+
+/// Metres apart over the ground.
+float FlatDistance(const Vec3& one, const Vec3& other) { return Length(Vec3(one.x - other.x, 0, one.z - other.z)); }
+
+/// Whether it is a lit flare that nobody carries.
+bool IsFreeFlare(const Ref<game::zvInteraction::zvCarryItem>& item) {
+  return item && item->isFlamable && !item->activated;
+}
+
+/// A lit flare that nobody carries, or none.
+Ref<SceneObject> FreeFlare() {
+  for (const auto& item : FindAllInScenes<game::zvInteraction::zvCarryItem>()) {
+    if (IsFreeFlare(item)) return item->Owner();
+  }
+  return nullptr;
+}
+
+/// The Balance Room's row of tools, which the flare lies behind: a frog coming from the beds keeps off the bench and
+/// the crates, and walks round the row's west end, clear of the switch pads, as a player would.
+constexpr float kToolRowZ = -28;
+constexpr float kToolRowWestX = 22;
+constexpr Vec3 kOffTheBeds{30, 0, 14};
+constexpr Vec3 kWestOfThePads{22, 0, -14};
+constexpr Vec3 kBehindTheRow{21, 0, -31};
+
+/// The way from where a frog is to the west end of the switch pads, round what stands between.
+std::vector<Vec3> WayToTheTools(const Vec3& from) {
+  std::vector<Vec3> way;
+  if (from.x > kOffTheBeds.x + 6 && from.z > kOffTheBeds.z + 4) way.push_back(kOffTheBeds);
+  if (from.x > kWestOfThePads.x && from.z > kWestOfThePads.z) way.push_back(kWestOfThePads);
+  return way;
+}
 
 /// Where the avatar is while it walks on its own feet.
 std::function<std::optional<Vec3>()> WalkingAvatar(const Ref<zvAvatar>& frog) {
@@ -194,9 +252,17 @@ void SoakPlayer::PlanMenus() {
       break;
     }
   }
+  // Either way to play, by turns: a controller first, which others may join.
+  const bool waysToPlay = road && road->text == kTouchControls;
+  if (waysToPlay && _controllerNext) {
+    if (const auto seen = FindText(kController)) road = seen;
+  }
   const double wander = _traveller ? 0 : 1;
   switch (_hands.Pick({road ? 60.0 : 0.0, texts.empty() ? 0.0 : 15 * wander, 15, 5 * wander, wander})) {
-    case 0: TapOrClick(road->pixels.Center()); break;
+    case 0:
+      TapOrClick(road->pixels.Center());
+      if (waysToPlay) _controllerNext = !_controllerNext;
+      break;
     case 1: TapOrClick(texts[_hands.Number(0, static_cast<int>(texts.size()) - 1)].pixels.Center()); break;
     case 2: {
       _hand = ChooseHand(1, 1, 0);
@@ -225,8 +291,8 @@ void SoakPlayer::PlanJoining() {
 }
 
 void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
-  // Mostly with the hand that opened it, but now and then with another.
-  if (_hands.Chance(0.2)) _hand = HandOf(player);
+  // Mostly with the hand that opened it, but now and then with another of its player's.
+  if (_hands.Chance(0.2) || !IsHandOf(player, _hand)) _hand = HandOf(player);
   if (_hand == Hand::Fingers) {
     std::optional<VisibleText> out;
     for (const std::string_view text : kWaysOut) {
@@ -380,24 +446,44 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
 
 void SoakPlayer::PlanRoom() {
   std::vector<Ref<zvPlayer>> playing;
+  std::vector<Ref<zvPlayer>> frogless;  // Given a bed, whose frog's body has gone.
   for (const Ref<zvPlayer>& someone : Players()) {
-    if (!someone || !OlderFrogOf(someone)) continue;
-    if (!someone->disconnected || game::zvPlayerManagement::IsUniversalPlayer(someone)) playing.push_back(someone);
+    if (!someone || (someone->disconnected && !game::zvPlayerManagement::IsUniversalPlayer(someone))) continue;
+    if (OlderFrogOf(someone)) {
+      playing.push_back(someone);
+    } else if (game::zvFrogStarter::Serves(someone)) {
+      frogless.push_back(someone);
+    }
   }
-  if (playing.empty()) return PlanJoining();
-  const Ref<zvPlayer> player = playing[_hands.Number(0, static_cast<int>(playing.size()) - 1)];
+  if (playing.empty() && frogless.empty()) return PlanJoining();
+  // Whoever's pad came out plugs it in again, sooner or later.
+  for (const Hand pad : {Hand::FirstPad, Hand::SecondPad}) {
+    if (!_hands.IsPlugged(pad) && _hands.Chance(0.04)) return UnplugOrPlug(pad);
+  }
+  // Whoever's frog may come back now presses Jump before anyone does anything else.
+  const float now = Clock::Now();
+  const auto due = [&](const Ref<zvPlayer>& someone) {
+    const auto back = _comingBack.find(someone->identity);
+    const Ref<game::zvFrogData> frog = OlderFrogOf(someone);
+    if (frog && !frog->isKilled) return false;
+    return back == _comingBack.end() || (frog && back->second.died != frog->deathTime) || back->second.jumpAt <= now;
+  };
+  for (const auto* list : {&frogless, &playing}) {
+    for (const Ref<zvPlayer>& someone : *list) {
+      if (due(someone) && !game::zvUIDisplay::IsPhoneOpen(someone))
+        return WaitToComeBack(someone, OlderFrogOf(someone));
+    }
+  }
+  const int pick = _hands.Number(0, static_cast<int>(playing.size() + frogless.size()) - 1);
+  if (pick >= static_cast<int>(playing.size())) return WaitToComeBack(frogless[pick - playing.size()], nullptr);
+  const Ref<zvPlayer> player = playing[pick];
   if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
   PlanOlderFrog(player, OlderFrogOf(player));
 }
 
 void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
+  if (frog->isKilled) return WaitToComeBack(player, frog);
   _hand = HandOf(player);
-  if (frog->isKilled) {
-    // Jump brings it back once it has been dead a while.
-    if (_hands.Chance(0.5)) _hands.Press(_hand, kJump);
-    _hands.ThenWait(_hands.Uniform(0.5, 2));
-    return;
-  }
   if (frog->IsLocked()) {
     const auto placement = frog->GetPlayerPlacement();
     const bool inBed = placement && placement == frog->startPlacement;
@@ -425,13 +511,13 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
   for (const auto& placement : FindAllInScenes<game::zvFrogPlacement>()) {
     if (!placement->Owner()->GetInParents<game::zvFrogStarter>()) seats.push_back(placement->Owner());
   }
-  switch (_hands.Pick({20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3})) {
+  const bool nearTheTools = frog->GetLocation().x > kToolRowWestX - 1 && FreeFlare();
+  switch (_hands.Pick(
+      {20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3, nearTheTools ? 12.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: GoTo(player, WalkingOlderFrog(frog), seats, std::nullopt); break;
     case 2: GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvFrogCarriedItem>(), kCollect); break;
-    case 3:
-      GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvInteraction::zvSwitchPadDetection>(), std::nullopt);
-      break;
+    case 3: PressAPad(player, frog); break;
     case 4: _hands.Press(_hand, _hands.Chance(0.5) ? kThrow : kCollect); break;
     case 5: Fall(); break;
     case 6: _hands.Press(_hand, kAttack); break;
@@ -440,28 +526,140 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
       _hands.Press(_hand == Hand::SecondPad ? Hand::FirstPad : Hand::SecondPad, kJump);
       break;
     case 9: UnplugOrPlug(); break;
-    default: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
+    case 10: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
+    default: TakeTheFlare(player, frog); break;
   }
 }
 
+void SoakPlayer::TakeTheFlare(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
+  const Ref<SceneObject> flare = FreeFlare();
+  const auto where = WalkingOlderFrog(frog);
+  const std::optional<Vec3> from = where();
+  if (!flare || !from) return Walk();
+  const Hand hand = _hand;
+  if (frog->IsHoldingSomething()) {
+    _hands.Press(hand, kThrow);
+    _hands.ThenWait(0.7);
+  }
+  std::vector<Vec3> way;
+  if (from->z > kToolRowZ && flare->Position().z < kToolRowZ) {
+    way = WayToTheTools(*from);
+    way.push_back(kBehindTheRow);
+  }
+  const auto lost = std::make_shared<bool>(false);
+  WalkThrough(player, where, way, 0.8f, lost);
+  // The last steps, to the flare wherever it lies now, and Collect; once more from a little closer if it did not take.
+  for (const float reach : {1.0f, 0.7f, 0.5f}) {
+    // Burning, it has what it came for; someone else carrying it, it has lost it.
+    WalkNear(
+        player, where,
+        [frog, flare]() -> std::optional<Vec3> {
+          if (!flare || !frog || frog->IsBurning() || !IsFreeFlare(flare->Get<game::zvInteraction::zvCarryItem>()))
+            return std::nullopt;
+          return flare->Position();
+        },
+        reach, lost);
+    _hands.Then([this, hand, frog, lost, frames = 0]() mutable {
+      if (frames == 0) {
+        _hands.Push(hand, Vec2(0));
+        if (*lost || !frog || frog->IsBurning()) return false;
+        _hands.Down(hand, kCollect);
+      }
+      if (++frames < 6) return true;
+      _hands.Up(hand, kCollect);
+      return false;
+    });
+    _hands.ThenWait(0.5);
+  }
+  // On fire it runs faster for a while, and the hands run with it, or wait for the end.
+  if (_hands.Chance(0.5)) Walk();
+  _hands.ThenWait(_hands.Uniform(1, 4));
+}
+
+void SoakPlayer::PressAPad(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
+  const std::vector<Ref<SceneObject>> pads = OwnersOf<game::zvInteraction::zvSwitchPadDetection>();
+  const auto where = WalkingOlderFrog(frog);
+  const std::optional<Vec3> from = where();
+  if (pads.empty() || !from) return Walk();
+  const Ref<SceneObject> pad = pads[_hands.Number(0, static_cast<int>(pads.size()) - 1)];
+  const auto lost = std::make_shared<bool>(false);
+  // Onto the middle of the pad, and a moment on it.
+  WalkThrough(player, where, WayToTheTools(*from), 1, lost);
+  WalkNear(
+      player, where, [pad]() -> std::optional<Vec3> { return pad ? std::optional(pad->Position()) : std::nullopt; },
+      0.3f, lost);
+  const Hand hand = _hand;
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  _hands.ThenWait(_hands.Uniform(0.5, 3));
+}
+
+void SoakPlayer::WaitToComeBack(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
+  _hand = HandOf(player);
+  const float now = Clock::Now();
+  ComingBack& back = _comingBack[player->identity];
+  if (frog && back.died != frog->deathTime) {
+    // Mostly back as soon as it may be; now and then the body is left until it goes, and Jump gives a new frog.
+    const bool leftAlone = _hands.Chance(0.3);
+    const double after = leftAlone ? _hands.Uniform(15.5, 18) : _hands.Uniform(5.2, 7.5);
+    back = {.died = frog->deathTime, .jumpAt = frog->deathTime + static_cast<float>(after)};
+  }
+  if (now >= back.jumpAt) {
+    _hands.Press(_hand, kJump);
+    _hands.ThenWait(_hands.Uniform(0.5, 1.5));
+    return;
+  }
+  // Too soon, Jump does nothing; impatient hands press it anyway.
+  if (frog && now < frog->deathTime + game::zvFrogStarter::kRespawnSeconds - 1 && _hands.Chance(0.15)) {
+    _hands.Press(_hand, kJump);
+  }
+  _hands.ThenWait(std::min<double>(back.jumpAt - now, _hands.Uniform(0.5, 2)));
+}
+
 void SoakPlayer::SwimOut(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
-  // The stick drags it through the water toward the top of one of the flights of steps out of it, and Stand gets it
-  // up once it is out. Not every flight can be reached from every stretch of water, so it tries one after another.
-  std::vector<Vec3> tops;
+  // The stick drags it through the water to the foot of one of the flights of steps out of it, up them and on past
+  // their top, and Stand gets it up once it is out. The walk closes off three stretches of water, each with its
+  // flight: mostly it makes for its own, now and then for another, which it cannot reach.
+  std::vector<Flight> flights;
+  std::optional<Flight> own;
+  const Vec3 at = frog->GetLocation();
   for (const std::string_view name : {"steps out", "steps out east", "steps out north"}) {
     const Ref<SceneObject> steps = World::Get().FindByName(name);
-    if (steps && !steps->Children().IsEmpty()) tops.push_back(steps->Children().Last()->Position());
+    if (!steps || steps->Children().IsEmpty()) continue;
+    const Vec3 top = steps->Children().Last()->Position();
+    Vec3 up = top - steps->Children().First()->Position();
+    up.y = 0;
+    if (LengthSquared(up) < 1e-6f) continue;
+    up = Normalized(up);
+    // The bottom step runs the flight's length, its middle half way up; the flight is 4 m wide.
+    const float length = 2 * Distance(Vec3(top.x, 0, top.z), Vec3(steps->Children().First()->Position().x, 0,
+                                                                  steps->Children().First()->Position().z));
+    flights.push_back({.foot = top - up * (length + 0.5f), .beyond = top + up * 4.f, .up = up});
+    if (SameStretch(at, top)) own = flights.back();
   }
-  std::optional<Vec3> target;
-  if (!tops.empty() && _hands.Chance(0.8)) target = tops[_hands.Number(0, static_cast<int>(tops.size()) - 1)];
-  if (!target) return Walk();
+  std::optional<Flight> flight;
+  if (own && _hands.Chance(0.8)) {
+    flight = own;
+  } else if (!flights.empty() && _hands.Chance(0.5)) {
+    flight = flights[_hands.Number(0, static_cast<int>(flights.size()) - 1)];
+  }
+  if (!flight) return Walk();
   const Hand hand = _hand;
-  _hands.Then([this, hand, player, frog, target, frames = static_cast<int>(_hands.Uniform(3, 8) * 60)]() mutable {
+  // Stand, pressed now and then on the way, gets it up as soon as it is out.
+  _hands.Then([this, hand, player, frog, flight, frames = static_cast<int>(_hands.Uniform(3, 8) * 60)]() mutable {
     if (!frog || !player || frog->isKilled || !InTheWater(frog) || --frames <= 0) return false;
-    _hands.Push(hand, StickToward(player, frog->GetLocation(), *target));
+    // Off to the side of the flight, it goes round to its foot first.
+    const Vec3 now = frog->GetLocation();
+    const Vec3 side = Cross(flight->up, Vec3(0, 1, 0));
+    const bool inLine = std::abs(Dot(now - flight->beyond, side)) < kFlightHalfWidth - 0.5f;
+    _hands.Push(hand, StickToward(player, now, inLine ? flight->beyond : flight->foot));
+    if (frames % 30 == 0 && !frog->IsSubmerged()) _hands.Down(hand, kStand);
+    if (frames % 30 == 25) _hands.Up(hand, kStand);
     return true;
   });
-  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  _hands.ThenDo([this, hand] {
+    _hands.Push(hand, Vec2(0));
+    _hands.Up(hand, kStand);
+  });
   _hands.Press(hand, kStand);
   _hands.ThenWait(_hands.Uniform(0.3, 1));
 }
@@ -514,6 +712,39 @@ void SoakPlayer::GoTo(const Ref<zvPlayer>& player, const std::function<std::opti
   _hands.ThenWait(_hands.Uniform(0.2, 0.8));
 }
 
+void SoakPlayer::WalkThrough(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                             const std::vector<Vec3>& points, float reach, const std::shared_ptr<bool>& lost) {
+  for (const Vec3& point : points)
+    WalkNear(
+        player, where, [point] { return std::optional(point); }, reach, lost);
+  const Hand hand = _hand;
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+}
+
+void SoakPlayer::WalkNear(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                          const std::function<std::optional<Vec3>()>& goal, float reach,
+                          const std::shared_ptr<bool>& lost) {
+  const Hand hand = _hand;
+  _hands.Then([this, hand, player, where, goal, reach, lost, frames = -1]() mutable {
+    const std::optional<Vec3> at = *lost || !player ? std::nullopt : where();
+    const std::optional<Vec3> point = at ? goal() : std::nullopt;
+    if (!point) {
+      *lost = true;
+      return false;
+    }
+    const float distance = FlatDistance(*point, *at);
+    if (distance < reach) return false;
+    // Time enough to get there at a walk, and a little over.
+    if (frames < 0) frames = static_cast<int>((distance / 1.2f + 4) * 60);
+    if (--frames <= 0) {
+      *lost = true;
+      return false;
+    }
+    _hands.Push(hand, StickToward(player, *at, *point));
+    return true;
+  });
+}
+
 void SoakPlayer::Fall() {
   const Hand hand = _hand;
   if (_hands.Chance(0.15)) {
@@ -563,8 +794,8 @@ void SoakPlayer::OpenPhone() {
   _hands.ThenWait(0.5);
 }
 
-void SoakPlayer::UnplugOrPlug() {
-  const Hand pad = _hands.Chance(0.5) ? Hand::FirstPad : Hand::SecondPad;
+void SoakPlayer::UnplugOrPlug(std::optional<Hand> which) {
+  const Hand pad = which.value_or(_hands.Chance(0.5) ? Hand::FirstPad : Hand::SecondPad);
   _hands.LetGo();
   if (_hands.IsPlugged(pad)) {
     _hands.ThenDo([this, pad] { _hands.Unplug(pad); });
@@ -587,6 +818,15 @@ Hand SoakPlayer::ChooseHand(double keys, double pads, double fingers) {
     case 3: return Hand::Fingers;
     default: return Hand::Keys;
   }
+}
+
+bool SoakPlayer::IsHandOf(const Ref<zvPlayer>& player, Hand hand) const {
+  if (game::zvPlayerManagement::IsUniversalPlayer(player)) return true;
+  if (player->Device) {
+    const std::string& name = player->Device->Name();
+    return (hand == Hand::FirstPad && name == kPadNames[0]) || (hand == Hand::SecondPad && name == kPadNames[1]);
+  }
+  return hand == Hand::Keys || hand == Hand::Fingers;
 }
 
 Hand SoakPlayer::HandOf(const Ref<zvPlayer>& player) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/object/scene_object.h"
 #include "hands.h"
 
@@ -39,28 +41,51 @@ class SoakPlayer {
   void PlanRoom();
   void PlanOlderFrog(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
   void SwimOut(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
+  /// Walks round the tool table to the lit flare and takes it, so that the frog burns.
+  void TakeTheFlare(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
+  /// Walks to one of the switch pads, round what stands between, and steps on it.
+  void PressAPad(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
+  /// A dead frog, or none at all: Jump once its time has come.
+  void WaitToComeBack(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
 
   void Walk();
   /// Walks to the nearest of those things, and presses `then` when it is there. `where` tells where the frog is, and
   /// nothing once it can walk no more.
   void GoTo(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
             std::vector<Ref<SceneObject>> things, std::optional<Gesture> then);
+  /// Walks to each point in turn, within `reach` of it, and answers in `lost` whether it gave up on the way.
+  void WalkThrough(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                   const std::vector<Vec3>& points, float reach, const std::shared_ptr<bool>& lost);
+  /// Walks till within `reach` of where `goal` says, which may move; gives up, as `lost`, when it says nothing.
+  void WalkNear(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                const std::function<std::optional<Vec3>()>& goal, float reach, const std::shared_ptr<bool>& lost);
   void Fall();
   void Shoot();
   void OpenPhone();
   /// From the phone's home page to the travel page, and the place in that row of its list.
   void Travel(int row);
-  void UnplugOrPlug();
+  /// Plugs that pad in, or unplugs it; either pad when none is given.
+  void UnplugOrPlug(std::optional<Hand> pad = std::nullopt);
 
   /// A hand that can play now, with the given weights for the keys, each pad and the fingers.
   Hand ChooseHand(double keys, double pads, double fingers);
   /// The hand that plays as that player: its own pad, or the keys or the screen, or any for the universal player.
   Hand HandOf(const Ref<game::zvPlayer>& player);
+  /// Whether that hand plays for the player.
+  bool IsHandOf(const Ref<game::zvPlayer>& player, Hand hand) const;
   void TapOrClick(Vec2 point);
+
+  /// When a death is over: the death's time, and when its player presses Jump, by the game's clock.
+  struct ComingBack {
+    float died = -1;
+    float jumpAt = 0;
+  };
 
   Hands _hands;
   bool _traveller;
+  bool _controllerNext = true;  ///< Which way to play is chosen next: with a controller, or the touch controls.
   Hand _hand = Hand::Keys;
+  std::map<int, ComingBack> _comingBack;  ///< By player number.
 };
 
 }  // namespace soak

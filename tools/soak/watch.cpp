@@ -4,6 +4,7 @@
 
 #include "engine/object/fault.h"
 #include "engine/object/world.h"
+#include "engine/physics/queries.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/scenes/scene_navigator.h"
@@ -11,6 +12,7 @@
 #include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_starter.h"
+#include "game/mechanics/physics/casting.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -37,13 +39,27 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "sat",
                                        "pressed a pad",
                                        "used the phone",
+                                       "caught fire",
                                        "died",
+                                       "came back",
                                        "unplugged a pad",
+                                       "back from a room",
                                        "left the town",
                                        "quit the game"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 bool IsFinite(const Vec3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
+
+/// Whether any floor lies below a frog at that point, its feet on the ground. A ray misses a collider that it starts
+/// in, so a frog sunk half a metre into the floor has none below it either.
+bool FloorBelow(const Vec3& point) {
+  constexpr float kAbove = 0.5f;
+  constexpr float kDeepest = 200;  // Metres.
+  return static_cast<bool>(
+      CastRay(point + kUp * kAbove, -kUp, kDeepest, game::zvCasting::defaultFloorLayers(), QueryTriggers::Ignore));
+}
+
+int Frames(double seconds) { return static_cast<int>(seconds * kFramesPerSecond); }
 
 /// The older frog that the player drives, alive or dead, or none.
 Ref<game::zvFrogData> OlderFrogOf(const Ref<game::zvPlayer>& player) {
@@ -80,7 +96,9 @@ std::string Screen() {
 
 void Watch::Begin() {
   _players.clear();
+  _framesWithoutFrog.clear();
   _scene.clear();
+  _inRoom = false;
   _anyFrog = false;
   Progressed();
 }
@@ -88,7 +106,11 @@ void Watch::Begin() {
 std::string Watch::Report() const {
   std::string report;
   for (size_t activity = 0; activity < _counts.size(); ++activity) {
-    report += fmt::format("{:>18} {}\n", kNames[activity], _counts[activity]);
+    const int inRoom = _countsInRoom[activity];
+    const int withTwo = _countsWithTwo[activity];
+    report += fmt::format("{:>18} {}{}{}\n", kNames[activity], _counts[activity],
+                          inRoom > 0 ? fmt::format(", {} in a room", inRoom) : "",
+                          withTwo > 0 ? fmt::format(", {} with two players", withTwo) : "");
   }
   constexpr std::string_view kSituations[] = {"away", "waiting", "on foot", "limp", "seated", "phone"};
   long long all = 0;
@@ -111,11 +133,17 @@ std::optional<std::string> Watch::Look() {
   if (scene != _scene) {
     const bool wasInTown = game::zvSceneNavigator::IsVoveriz(_scene);
     const bool inTown = game::zvSceneNavigator::IsVoveriz(scene);
+    const bool wasInRoom = std::exchange(_inRoom, false);
     if (inTown && !wasInTown) Count(Activity::Town);
-    if (FindInScenes<game::zvFrogStarter>()) Count(Activity::Room);
+    if (inTown && wasInRoom) Count(Activity::Back);
     if (wasInTown && !inTown) Count(Activity::Leave);
+    if (FindInScenes<game::zvFrogStarter>()) {
+      _inRoom = true;
+      Count(Activity::Room);
+    }
     _scene = scene;
     _players.clear();
+    _framesWithoutFrog.clear();
     _pads.clear();
     _anyFrog = false;
     Progressed();
@@ -145,6 +173,7 @@ std::optional<std::string> Watch::LookAtPlayers() {
   if (!game::zvPlayerManagement::IsFound()) return std::nullopt;
   bool anyFrog = false;
   bool situated = false;  // The first frog tells the situation.
+  int frogsInPlay = 0;
   std::string frogs;
   for (const Ref<game::zvPlayer>& player : game::zvPlayerManagement::Instance()->players) {
     if (!player) continue;
@@ -153,6 +182,7 @@ std::optional<std::string> Watch::LookAtPlayers() {
     Vec3 at;
     std::string state;
     Seen now;
+    bool older = false;
     if (const Ref<game::zvAvatar> frog = player->avatar; frog && frog->controllerManager()) {
       at = frog->controllerManager()->GetCorePosition();
       state = frog->controllerManager()->activeControllerName;
@@ -169,22 +199,38 @@ std::optional<std::string> Watch::LookAtPlayers() {
           if (gun && gun->lastShot > now.lastShot) now.lastShot = gun->lastShot;
         }
       }
-    } else if (const Ref<game::zvFrogData> older = OlderFrogOf(player)) {
-      at = older->GetLocation();
-      state = EnumName(older->GetMovementState());
-      const bool locked = older->IsLocked();
-      const auto placement = older->GetPlayerPlacement();
-      now = {.limp = older->GetMovementState() == game::zvFrogMovementState::RAGDOLL,
-             .dead = older->isKilled,
-             .sits = locked && placement && placement != older->startPlacement,
+    } else if (const Ref<game::zvFrogData> frog = OlderFrogOf(player)) {
+      older = true;
+      at = frog->GetLocation();
+      state = EnumName(frog->GetMovementState());
+      const bool locked = frog->IsLocked();
+      const auto placement = frog->GetPlayerPlacement();
+      now = {.limp = frog->GetMovementState() == game::zvFrogMovementState::RAGDOLL,
+             .dead = frog->isKilled,
+             .sits = locked && placement && placement != frog->startPlacement,
              .phone = phone,
-             .carries = older->IsHoldingSomething(),
+             .carries = frog->IsHoldingSomething(),
+             .burning = frog->IsBurning(),
+             .under = IsFinite(at) && !FloorBelow(at),
              .lastShot = seen.lastShot};
     } else {
-      seen = {};
+      // A frog that goes while dead is one that comes back with the next.
+      const bool gone = seen.anchor ? seen.dead : seen.gone;
+      seen = {.dead = gone, .gone = gone};
+      int& without = _framesWithoutFrog[player->identity];
+      without = game::zvFrogStarter::Serves(player) && !player->disconnected ? without + 1 : 0;
+      if (without > Frames(kMostSecondsWithoutFrog)) {
+        return fmt::format("player {} has had no frog for {} s in {}, with\n{}{}the screen showing:\n{}",
+                           player->identity, kMostSecondsWithoutFrog, _scene, Players(), _frogs, Screen());
+      }
       continue;
     }
+    _framesWithoutFrog.erase(player->identity);
+    ++frogsInPlay;
     if (auto failure = LookAtFrog(player->identity, seen, at, state, now)) return failure;
+    if (older) {
+      if (auto failure = LookForDeadEnd(player, seen, at, state)) return failure;
+    }
     // Someone who plays on with any frog has a way on.
     anyFrog = true;
     frogs += fmt::format("player {}'s frog as {} near ({:.1f}, {:.1f}, {:.1f}){}\n", player->identity, state,
@@ -198,6 +244,7 @@ std::optional<std::string> Watch::LookAtPlayers() {
     }
   }
   _anyFrog = anyFrog;
+  _frogsInPlay = frogsInPlay;
   _frogs = std::move(frogs);
   return std::nullopt;
 }
@@ -209,20 +256,53 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
     return fmt::format("player {}'s frog is under the world, at ({:.1f}, {:.1f}, {:.1f}) as {}", player, at.x, at.y,
                        at.z, state);
   }
-  if (!seen.anchor) Count(Activity::Join);
+  if (!seen.anchor && !seen.gone) Count(Activity::Join);
   now.anchor = seen.anchor;
+  now.stillFrames = seen.stillFrames + 1;
   if (!now.anchor || Distance(*now.anchor, at) > kProgress) {
     now.anchor = at;
+    now.stillFrames = 0;
     Progressed();
   }
   if (now.limp && !seen.limp && !now.dead) Count(Activity::Fall);
+  if (now.burning && !seen.burning) Count(Activity::Burn);
   if (now.dead && !seen.dead) Count(Activity::Death);
+  if (!now.dead && seen.dead) Count(Activity::Respawn);
   if (now.seated && !seen.seated) Count(Activity::Drive);
   if (now.sits && !seen.sits) Count(Activity::Sit);
   if (now.phone && !seen.phone) Count(Activity::Phone);
   if (now.carries && !seen.carries) Count(Activity::Carry);
   if (now.lastShot > seen.lastShot && seen.lastShot >= 0) Count(Activity::Shot);
+  now.deadFrames = now.dead ? seen.deadFrames + 1 : 0;
+  now.limpFrames = now.limp && !now.dead ? seen.limpFrames + 1 : 0;
+  now.underFrames = now.under ? seen.underFrames + 1 : 0;
   seen = now;
+  return std::nullopt;
+}
+
+std::optional<std::string> Watch::LookForDeadEnd(const Ref<game::zvPlayer>& someone, Seen& seen, const Vec3& at,
+                                                 const std::string& state) {
+  const int player = someone->identity;
+  if (someone->disconnected && !game::zvPlayerManagement::IsUniversalPlayer(someone)) {
+    // Nobody's hands are on it until the pad is back: its frog waits as it was.
+    seen.deadFrames = seen.limpFrames = seen.stillFrames = 0;
+  }
+  const auto where = [&] {
+    return fmt::format("at ({:.1f}, {:.1f}, {:.1f}) as {}, with\n{}", at.x, at.y, at.z, state, Players());
+  };
+  if (seen.deadFrames > Frames(kMostSecondsDead)) {
+    return fmt::format("player {}'s frog has stayed dead for {} s, {}", player, kMostSecondsDead, where());
+  }
+  if (seen.limpFrames > Frames(kMostSecondsLimp)) {
+    return fmt::format("player {}'s frog has lain limp for {} s, {}", player, kMostSecondsLimp, where());
+  }
+  if (seen.underFrames > Frames(kMostSecondsUnderTheFloor)) {
+    return fmt::format("player {}'s frog has had no floor below it for {} s, {}", player, kMostSecondsUnderTheFloor,
+                       where());
+  }
+  if (seen.stillFrames > Frames(kMostSecondsStuck)) {
+    return fmt::format("player {}'s frog has not gone {} m in {} s, {}", player, kProgress, kMostSecondsStuck, where());
+  }
   return std::nullopt;
 }
 

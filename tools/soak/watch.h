@@ -12,6 +12,7 @@
 #include "engine/object/ref.h"
 
 namespace game {
+class zvPlayer;
 namespace zvInteraction {
 class zvSwitchPadDetection;
 }  // namespace zvInteraction
@@ -22,7 +23,26 @@ namespace soak {
 using namespace engine;
 
 /// What the soak counts. Each is counted as it begins.
-enum class Activity { Town, Room, Join, Fall, Carry, Shot, Drive, Sit, Pad, Phone, Death, Unplug, Leave, Quit, kCount };
+enum class Activity {
+  Town,
+  Room,
+  Join,
+  Fall,
+  Carry,
+  Shot,
+  Drive,
+  Sit,
+  Pad,
+  Phone,
+  Burn,
+  Death,
+  Respawn,
+  Unplug,
+  Back,
+  Leave,
+  Quit,
+  kCount
+};
 
 /// Watches the game from outside, frame by frame: counts what the players did, and tells what went wrong.
 class Watch {
@@ -32,15 +52,28 @@ class Watch {
   /// A new life of the game, on the same data folder.
   void Begin();
 
-  void Count(Activity activity, int times = 1) { _counts[static_cast<size_t>(activity)] += times; }
+  void Count(Activity activity, int times = 1) {
+    _counts[static_cast<size_t>(activity)] += times;
+    if (_inRoom) _countsInRoom[static_cast<size_t>(activity)] += times;
+    if (_frogsInPlay >= 2) _countsWithTwo[static_cast<size_t>(activity)] += times;
+  }
+  /// Counted from outside the game, when it is over: in the total alone.
+  void CountOverall(Activity activity, int times) { _counts[static_cast<size_t>(activity)] += times; }
   int CountOf(Activity activity) const { return _counts[static_cast<size_t>(activity)]; }
-  /// One line for each activity.
+  /// One line for each activity, with how many of them happened in a room, and while two players had frogs.
   std::string Report() const;
 
   /// Below this a player has fallen out of the world.
   static constexpr float kUnderTheWorld = -40;
   /// Game seconds without any change before a player counts as having no way on.
   static constexpr double kMostSecondsStuck = 240;
+  // An older frog's dead ends, in game seconds. Jump brings a dead frog back from 5 s after its death, and makes a new
+  // one once its body is gone at 15 s; a limp one gets up, swims out, or takes the phone's way out.
+  static constexpr double kMostSecondsDead = 60;
+  static constexpr double kMostSecondsWithoutFrog = 60;
+  static constexpr double kMostSecondsLimp = 180;
+  /// With no floor below it: a moment of this is a fall through a seam, which ends on the next floor.
+  static constexpr double kMostSecondsUnderTheFloor = 5;
 
  private:
   struct Seen {
@@ -50,13 +83,24 @@ class Watch {
     bool sits = false;  ///< An older frog held by a seat or a pad, not by its bed.
     bool phone = false;
     bool carries = false;
+    bool burning = false;  ///< An older frog on fire.
+    bool gone = false;     ///< The player's frog went while dead, or during a respawn: the next one comes back.
+    bool under = false;    ///< An older frog with no floor below it.
     float lastShot = -1;
     std::optional<Vec3> anchor;  ///< Where the frog was when it last got somewhere.
+    // Frames for which an older frog has been so, and those since it last got somewhere.
+    int deadFrames = 0;
+    int limpFrames = 0;
+    int underFrames = 0;
+    int stillFrames = 0;
   };
 
   std::optional<std::string> LookAtPlayers();
   /// One player's frog, of either kind, as it is now.
   std::optional<std::string> LookAtFrog(int player, Seen& seen, const Vec3& at, const std::string& state, Seen now);
+  /// How long an older frog has been dead, limp, under the floor or in one place, and whether that is a dead end.
+  static std::optional<std::string> LookForDeadEnd(const Ref<game::zvPlayer>& player, Seen& seen, const Vec3& at,
+                                                   const std::string& state);
   void LookAtPads();
   void Progressed();
 
@@ -64,8 +108,13 @@ class Watch {
   enum class Situation { Away, Waiting, OnFoot, Limp, Seated, Phone, kCount };
 
   std::array<int, static_cast<size_t>(Activity::kCount)> _counts{};
+  std::array<int, static_cast<size_t>(Activity::kCount)> _countsInRoom{};
+  std::array<int, static_cast<size_t>(Activity::kCount)> _countsWithTwo{};
+  bool _inRoom = false;  ///< In a room that a starter gives older frogs in.
+  int _frogsInPlay = 0;  ///< Players with a frog at the last look.
   std::array<long long, static_cast<size_t>(Situation::kCount)> _frameCounts{};
   std::map<int, Seen> _players;
+  std::map<int, int> _framesWithoutFrog;  ///< Of each player whom a room's starter serves, with no frog.
   std::vector<std::pair<Ref<game::zvInteraction::zvSwitchPadDetection>, bool>> _pads;  ///< And whether each was down.
   std::string _scene;
   std::string _screen;  ///< What the screen said at the last look.

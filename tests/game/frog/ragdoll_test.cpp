@@ -17,7 +17,7 @@
 #include "game/frog/ragdoll/ragdoll_limb_unit.h"
 #include "game/frog/ragdoll/send_collision_to_character.h"
 #include "game/mechanics/physics/buoyancy.h"
-#include "game/weapons/damage/breakable_object.h"
+#include "game/weapons/damage/physics_breakable_object.h"
 
 namespace game {
 namespace {
@@ -185,7 +185,7 @@ TEST_F(FrogRagdoll, TheStandTestDecidesAndAnNPCWithABreakableStaysDown) {
   const auto npc = AddNPC();
   RunSteps(2);
   const auto npcRagdoll = npc->ragdollController();
-  npcRagdoll->headLimb->Owner()->Add<zvBreakableObject>();
+  npcRagdoll->headLimb->Owner()->Add<zvPhysicsV2::zvBreakableObject>();
   npcRagdoll->EnterRagdoll();
   RunSeconds(2);
   npcRagdoll->ExitRagdoll();
@@ -444,6 +444,16 @@ TEST_F(FrogRagdoll, ObjectsGoOnTheLimbOfTheirPlacersBone) {
   ASSERT_TRUE(joint);
   EXPECT_EQ(joint->ConnectedBody(), ragdoll->headLimb->GetBody());
   EXPECT_LT(Distance(box->Position(), ragdoll->headLimb->GetPosition() + offset), 1e-3f);
+
+  // Placed rather than joined, a thing goes to the animated bone of its placer's own bone, though it rides on another.
+  const auto held = Spawn(R"({"name": "held", "position": [2, 1, 1], "components": {"RigidBody": {"isKinematic": true}},
+      "children": [{"name": "grip", "components": {"zvFrogLimbPlacer": {}}}]})");
+  const auto grip = held->Find("grip")->Get<zvFrogLimbPlacer>();
+  grip->boneId = HumanBone::LeftHand;
+  ragdoll->PlaceOnLimb(held->Get<RigidBody>(), grip);
+  const auto hand = ragdoll->GetAnimator()->Bone(HumanBone::LeftHand);
+  ASSERT_TRUE(hand);
+  EXPECT_LT(Distance(held->Position(), hand->Position()), 1e-4f) << "at the hand, not at the forearm";
 }
 
 TEST_F(FrogRagdoll, AThingHeldByAHandPlacerIsFixedAtTheHandAndStaysThereLimp) {

@@ -1,34 +1,71 @@
 #pragma once
 
-#include "game/core/not_built.h"
 #include "game/prelude.h"
+
+namespace engine {
+class ParticleSystem;
+}  // namespace engine
 
 namespace game {
 
+class zvBalloonAttachment;
 class zvFrogPlayer;
 
-/// A jet pack worn on a frog's back. Does nothing yet.
-// TODO(packs): the thrust itself.
+/// A jet pack worn on a frog's back: a budget of thrust that held Jump spends and a short rest refills, with its
+/// flames and engine sound.
 class zvJetPack : public Component {
   ZV_TYPE(zvJetPack, Component);
 
  public:
-  /// The fraction of the meter left after this step's thrust.
-  float UpdateImpulse(const Ref<zvFrogPlayer>& /*frog*/) {
-    LogNotBuilt("zvJetPack.UpdateImpulse");
-    return 0;
-  }
+  static constexpr float kSpendRate = 30;    ///< Of the budget, each second of thrust.
+  static constexpr float kRefillRate = 250;  ///< Of the budget, each second once rested.
+  static constexpr float kRestSeconds = 0.5f;
+  static constexpr float kSilentBelow = 0.05f;  ///< Of the budget left, below which the engine fades out.
+  static constexpr float kVolumeEasing = 0.1f;  ///< Of the way to the target volume, each frame.
+
+  List<Ref<ParticleSystem>> thrusters;
+  bool isThrusting = false;
+  bool thrustActive = false;  ///< A thrust request came in this frame.
+  float power = 0;            ///< Of the budget, used so far.
+  float maxThruster = 100;
+  Ref<AudioSource> audioSource;
+  float thrustersActivatedTime = 0;
+  float volumeTarget = 0;
+
+  /// One thrust request; the share of the budget left, 0 to 1.
+  float UpdateImpulse(const Ref<zvFrogPlayer>& frog);
+  void StartThrusters();
+  void StopThrusters();
+
+ protected:
+  void Started() override;
+  void LateFrame() override;
+
+ private:
+  int _lastStep = -1;  ///< The physics step count at the last late pass.
+  bool _askedInLastStep = false;
 };
 
-/// Balloons tied to a frog's back. Does nothing yet.
-// TODO(packs): the balloons themselves.
+/// A bunch of balloons tied to a frog's body, one more for each press of Jump while it lies limp.
 class zvBalloonPack : public Component {
   ZV_TYPE(zvBalloonPack, Component);
 
  public:
-  void AddBalloon(const Ref<zvFrogPlayer>& /*frog*/) { LogNotBuilt("zvBalloonPack.AddBalloon"); }
-  void RemoveBalloon(const Ref<zvFrogPlayer>& /*frog*/) { LogNotBuilt("zvBalloonPack.RemoveBalloon"); }
-  void RemoveAllBalloons() { LogNotBuilt("zvBalloonPack.RemoveAllBalloons"); }
+  Ref<Collider> targetCollider;  ///< Of the frog's body; its body is what the balloons hold.
+  Ref<SceneObject> balloon;
+  List<Ref<SceneObject>> fixlocations;      ///< Used in turn.
+  List<Ref<zvBalloonAttachment>> balloons;  ///< Oldest first.
+  int32_t currentLocation = 0;
+  Ref<RigidBody> rb;
+
+  void AddBalloon(const Ref<zvFrogPlayer>& frog);
+  /// Pops the oldest.
+  void RemoveBalloon(const Ref<zvFrogPlayer>& frog);
+  /// Lets them all float off.
+  void RemoveAllBalloons();
+
+ private:
+  void FindBody();
 };
 
 }  // namespace game
