@@ -108,6 +108,14 @@ bool SameStretch(const Vec3& one, const Vec3& other) {
   return north || (one.x < kStonesX) == (other.x < kStonesX);
 }
 
+/// A flight of steps out of the pool: in front of its bottom step, past its top on the floor, and the way up it.
+struct Flight {
+  Vec3 foot;
+  Vec3 beyond;
+  Vec3 up;
+};
+constexpr float kFlightHalfWidth = 2;
+
 /// In a room, only water lies below the floor.
 bool InTheWater(const Ref<game::zvFrogData>& frog) { return frog->IsSubmerged() || frog->GetLocation().y < -0.1f; }
 
@@ -178,6 +186,14 @@ constexpr Vec3 kOffTheBeds{30, 0, 14};
 constexpr Vec3 kWestOfThePads{22, 0, -14};
 constexpr Vec3 kBehindTheRow{21, 0, -31};
 
+/// The way from where a frog is to the west end of the switch pads, round what stands between.
+std::vector<Vec3> WayToTheTools(const Vec3& from) {
+  std::vector<Vec3> way;
+  if (from.x > kOffTheBeds.x + 6 && from.z > kOffTheBeds.z + 4) way.push_back(kOffTheBeds);
+  if (from.x > kWestOfThePads.x && from.z > kWestOfThePads.z) way.push_back(kWestOfThePads);
+  return way;
+}
+
 /// Where the avatar is while it walks on its own feet.
 std::function<std::optional<Vec3>()> WalkingAvatar(const Ref<zvAvatar>& frog) {
   return [frog]() -> std::optional<Vec3> {
@@ -236,13 +252,17 @@ void SoakPlayer::PlanMenus() {
       break;
     }
   }
-  // Either way to play, by turns.
-  if (road && road->text == kTouchControls && _hands.Chance(0.5)) {
+  // Either way to play, by turns: a controller first, which others may join.
+  const bool waysToPlay = road && road->text == kTouchControls;
+  if (waysToPlay && _controllerNext) {
     if (const auto seen = FindText(kController)) road = seen;
   }
   const double wander = _traveller ? 0 : 1;
   switch (_hands.Pick({road ? 60.0 : 0.0, texts.empty() ? 0.0 : 15 * wander, 15, 5 * wander, wander})) {
-    case 0: TapOrClick(road->pixels.Center()); break;
+    case 0:
+      TapOrClick(road->pixels.Center());
+      if (waysToPlay) _controllerNext = !_controllerNext;
+      break;
     case 1: TapOrClick(texts[_hands.Number(0, static_cast<int>(texts.size()) - 1)].pixels.Center()); break;
     case 2: {
       _hand = ChooseHand(1, 1, 0);
@@ -271,8 +291,8 @@ void SoakPlayer::PlanJoining() {
 }
 
 void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
-  // Mostly with the hand that opened it, but now and then with another.
-  if (_hands.Chance(0.2)) _hand = HandOf(player);
+  // Mostly with the hand that opened it, but now and then with another of its player's.
+  if (_hands.Chance(0.2) || !IsHandOf(player, _hand)) _hand = HandOf(player);
   if (_hand == Hand::Fingers) {
     std::optional<VisibleText> out;
     for (const std::string_view text : kWaysOut) {
@@ -497,9 +517,7 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
     case 0: Walk(); break;
     case 1: GoTo(player, WalkingOlderFrog(frog), seats, std::nullopt); break;
     case 2: GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvFrogCarriedItem>(), kCollect); break;
-    case 3:
-      GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvInteraction::zvSwitchPadDetection>(), std::nullopt);
-      break;
+    case 3: PressAPad(player, frog); break;
     case 4: _hands.Press(_hand, _hands.Chance(0.5) ? kThrow : kCollect); break;
     case 5: Fall(); break;
     case 6: _hands.Press(_hand, kAttack); break;
@@ -525,8 +543,7 @@ void SoakPlayer::TakeTheFlare(const Ref<zvPlayer>& player, const Ref<game::zvFro
   }
   std::vector<Vec3> way;
   if (from->z > kToolRowZ && flare->Position().z < kToolRowZ) {
-    if (from->x > kOffTheBeds.x + 6 && from->z > kOffTheBeds.z + 4) way.push_back(kOffTheBeds);
-    if (from->x > kWestOfThePads.x && from->z > kWestOfThePads.z) way.push_back(kWestOfThePads);
+    way = WayToTheTools(*from);
     way.push_back(kBehindTheRow);
   }
   const auto lost = std::make_shared<bool>(false);
@@ -559,6 +576,23 @@ void SoakPlayer::TakeTheFlare(const Ref<zvPlayer>& player, const Ref<game::zvFro
   _hands.ThenWait(_hands.Uniform(1, 4));
 }
 
+void SoakPlayer::PressAPad(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
+  const std::vector<Ref<SceneObject>> pads = OwnersOf<game::zvInteraction::zvSwitchPadDetection>();
+  const auto where = WalkingOlderFrog(frog);
+  const std::optional<Vec3> from = where();
+  if (pads.empty() || !from) return Walk();
+  const Ref<SceneObject> pad = pads[_hands.Number(0, static_cast<int>(pads.size()) - 1)];
+  const auto lost = std::make_shared<bool>(false);
+  // Onto the middle of the pad, and a moment on it.
+  WalkThrough(player, where, WayToTheTools(*from), 1, lost);
+  WalkNear(
+      player, where, [pad]() -> std::optional<Vec3> { return pad ? std::optional(pad->Position()) : std::nullopt; },
+      0.3f, lost);
+  const Hand hand = _hand;
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  _hands.ThenWait(_hands.Uniform(0.5, 3));
+}
+
 void SoakPlayer::WaitToComeBack(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
   _hand = HandOf(player);
   const float now = Clock::Now();
@@ -582,31 +616,42 @@ void SoakPlayer::WaitToComeBack(const Ref<zvPlayer>& player, const Ref<game::zvF
 }
 
 void SoakPlayer::SwimOut(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
-  // The stick drags it through the water toward the top of one of the flights of steps out of it, and Stand gets it
-  // up once it is out. The walk closes off three stretches of water, each with its flight: mostly it makes for its
-  // own, now and then for another, which it cannot reach.
-  std::vector<Vec3> tops;
-  std::optional<Vec3> own;
+  // The stick drags it through the water to the foot of one of the flights of steps out of it, up them and on past
+  // their top, and Stand gets it up once it is out. The walk closes off three stretches of water, each with its
+  // flight: mostly it makes for its own, now and then for another, which it cannot reach.
+  std::vector<Flight> flights;
+  std::optional<Flight> own;
   const Vec3 at = frog->GetLocation();
   for (const std::string_view name : {"steps out", "steps out east", "steps out north"}) {
     const Ref<SceneObject> steps = World::Get().FindByName(name);
     if (!steps || steps->Children().IsEmpty()) continue;
     const Vec3 top = steps->Children().Last()->Position();
-    tops.push_back(top);
-    if (SameStretch(at, top)) own = top;
+    Vec3 up = top - steps->Children().First()->Position();
+    up.y = 0;
+    if (LengthSquared(up) < 1e-6f) continue;
+    up = Normalized(up);
+    // The bottom step runs the flight's length, its middle half way up; the flight is 4 m wide.
+    const float length = 2 * Distance(Vec3(top.x, 0, top.z), Vec3(steps->Children().First()->Position().x, 0,
+                                                                  steps->Children().First()->Position().z));
+    flights.push_back({.foot = top - up * (length + 0.5f), .beyond = top + up * 4.f, .up = up});
+    if (SameStretch(at, top)) own = flights.back();
   }
-  std::optional<Vec3> target;
+  std::optional<Flight> flight;
   if (own && _hands.Chance(0.8)) {
-    target = own;
-  } else if (!tops.empty() && _hands.Chance(0.5)) {
-    target = tops[_hands.Number(0, static_cast<int>(tops.size()) - 1)];
+    flight = own;
+  } else if (!flights.empty() && _hands.Chance(0.5)) {
+    flight = flights[_hands.Number(0, static_cast<int>(flights.size()) - 1)];
   }
-  if (!target) return Walk();
+  if (!flight) return Walk();
   const Hand hand = _hand;
   // Stand, pressed now and then on the way, gets it up as soon as it is out.
-  _hands.Then([this, hand, player, frog, target, frames = static_cast<int>(_hands.Uniform(3, 8) * 60)]() mutable {
+  _hands.Then([this, hand, player, frog, flight, frames = static_cast<int>(_hands.Uniform(3, 8) * 60)]() mutable {
     if (!frog || !player || frog->isKilled || !InTheWater(frog) || --frames <= 0) return false;
-    _hands.Push(hand, StickToward(player, frog->GetLocation(), *target));
+    // Off to the side of the flight, it goes round to its foot first.
+    const Vec3 now = frog->GetLocation();
+    const Vec3 side = Cross(flight->up, Vec3(0, 1, 0));
+    const bool inLine = std::abs(Dot(now - flight->beyond, side)) < kFlightHalfWidth - 0.5f;
+    _hands.Push(hand, StickToward(player, now, inLine ? flight->beyond : flight->foot));
     if (frames % 30 == 0 && !frog->IsSubmerged()) _hands.Down(hand, kStand);
     if (frames % 30 == 25) _hands.Up(hand, kStand);
     return true;
@@ -773,6 +818,15 @@ Hand SoakPlayer::ChooseHand(double keys, double pads, double fingers) {
     case 3: return Hand::Fingers;
     default: return Hand::Keys;
   }
+}
+
+bool SoakPlayer::IsHandOf(const Ref<zvPlayer>& player, Hand hand) const {
+  if (game::zvPlayerManagement::IsUniversalPlayer(player)) return true;
+  if (player->Device) {
+    const std::string& name = player->Device->Name();
+    return (hand == Hand::FirstPad && name == kPadNames[0]) || (hand == Hand::SecondPad && name == kPadNames[1]);
+  }
+  return hand == Hand::Keys || hand == Hand::Fingers;
 }
 
 Hand SoakPlayer::HandOf(const Ref<zvPlayer>& player) {

@@ -43,6 +43,8 @@ class SoakPlayer {
   void SwimOut(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
   /// Walks round the tool table to the lit flare and takes it, so that the frog burns.
   void TakeTheFlare(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
+  /// Walks to one of the switch pads, round what stands between, and steps on it.
+  void PressAPad(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
   /// A dead frog, or none at all: Jump once its time has come.
   void WaitToComeBack(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
 
@@ -69,6 +71,8 @@ class SoakPlayer {
   Hand ChooseHand(double keys, double pads, double fingers);
   /// The hand that plays as that player: its own pad, or the keys or the screen, or any for the universal player.
   Hand HandOf(const Ref<game::zvPlayer>& player);
+  /// Whether that hand plays for the player.
+  bool IsHandOf(const Ref<game::zvPlayer>& player, Hand hand) const;
   void TapOrClick(Vec2 point);
 
   /// When a death is over: the death's time, and when its player presses Jump, by the game's clock.
@@ -79,6 +83,7 @@ class SoakPlayer {
 
   Hands _hands;
   bool _traveller;
+  bool _controllerNext = true;  ///< Which way to play is chosen next: with a controller, or the touch controls.
   Hand _hand = Hand::Keys;
   std::map<int, ComingBack> _comingBack;  ///< By player number.
 };

@@ -68,6 +68,10 @@ class zvFlyPack : public Component {
   void PhysicsStep() override;
   void Frame() override;
   void LateFrame() override;
+
+ private:
+  int _lastStep = -1;  ///< The physics step count at the last late pass.
+  bool _askedInLastStep = false;
 };
 
 }  // namespace game

@@ -40,6 +40,10 @@ class zvJetPack : public Component {
  protected:
   void Started() override;
   void LateFrame() override;
+
+ private:
+  int _lastStep = -1;  ///< The physics step count at the last late pass.
+  bool _askedInLastStep = false;
 };
 
 /// A bunch of balloons tied to a frog's body, one more for each press of Jump while it lies limp.
