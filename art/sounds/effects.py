@@ -3,7 +3,7 @@
 import numpy as np
 
 from art.kit.assets import asset, takes
-from art.kit.synth import faded, glide, high_pass, layer, level, low_pass, noise, resonate, struck, tone
+from art.kit.synth import clock, faded, glide, high_pass, layer, level, low_pass, noise, resonate, struck, tone
 
 
 @takes(2)
@@ -45,3 +45,41 @@ def popper():
     pop = struck(tone(0.1, glide(0.1, 700, 150)), 0.02) + 0.6 * struck(noise(0.1, 1), 0.01)
     chimes = [(0.08 + n * 0.06, 0.3 * struck(tone(0.4, 1047 * ratio), 0.08)) for n, ratio in enumerate((1, 1.26, 1.5, 2))]
     return level(layer((0, pop), *chimes), 0.65)
+
+
+@asset
+def jet_loop():
+    """A jet pack's roar: rushing air over a low rumble."""
+    seconds = 1.0
+    roar = high_pass(low_pass(noise(seconds, 21), 2400), 250)
+    rumble = low_pass(noise(seconds, 22), 160)
+    return level(layer((0, roar), (0, 0.6 * rumble), loop=seconds), 0.55)
+
+
+@asset
+def wing_loop():
+    """Insect wings beating, a buzz that swells and fades with each beat."""
+    seconds = 1.0
+    buzzing = low_pass(noise(seconds, 31), 1200) * (0.6 + 0.4 * np.sin(2 * np.pi * 8 * clock(seconds)))
+    return level(layer((0, buzzing), loop=seconds), 0.3)
+
+
+@takes(2)
+def inflate(take):
+    """A balloon blown up in one breath."""
+    seconds = 0.35
+    hiss = resonate(noise(seconds, 40 + take), 900, 2200, sharpness=2) * (0.3 + 0.7 * clock(seconds) / seconds)
+    return level(faded(hiss, 0.02, 0.06), 0.35)
+
+
+@takes(2)
+def balloon_free(take):
+    """The string slipping off as a balloon floats away."""
+    squeak = struck(tone(0.25, glide(0.25, 900 + 150 * take, 1500)), 0.06)
+    return level(layer((0, squeak), (0, 0.3 * struck(noise(0.05, take), 0.01))), 0.35)
+
+
+@asset
+def balloon_pop():
+    bang = struck(high_pass(noise(0.12, 51), 500), 0.015)
+    return level(layer((0, bang), (0, struck(tone(0.08, glide(0.08, 300, 90)), 0.02))), 0.7)

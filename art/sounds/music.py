@@ -66,3 +66,27 @@ def pool_splash():
     tune = ["G5 E5 C5 E5 G5 - C6 .", "A5 F5 C5 F5 A5 - . .", "G5 E5 C5 E5 D5 - B4 .", "C5 - G4 - C5 - . .",
             "F5 A5 F5 C5 F5 - A5 .", "E5 G5 E5 C5 E5 - G5 .", "D5 F5 D5 B4 G4 - B4 .", "C5 - - - C5 . . ."]  # fmt: skip
     return _tune(tune, "C F C G F C G C".split(), 0.22)
+
+
+@asset
+def boombox_sunny():
+    """The boombox's first track: a bouncy tune in C."""
+    tune = ["C5 E5 G5 E5 C6 - G5 .", "A5 - F5 . C5 - F5 A5", "G5 E5 C5 E5 D5 - G4 .", "E5 D5 C5 - . . . .",
+            "F5 - A5 . C6 - A5 F5", "E5 - G5 . C6 - G5 E5", "D5 F5 A5 F5 D5 - B4 .", "C5 - E5 - C5 . . ."]  # fmt: skip
+    return _tune(tune, "C F C C F C G C".split(), 0.2)
+
+
+@asset
+def boombox_stroll():
+    """The second track: an easy walk."""
+    tune = ["E5 - - D5 C5 - A4 .", "C5 - - D5 E5 - - .", "F5 - E5 - D5 - C5 .", "D5 - - - . . . .",
+            "E5 - G5 - E5 - C5 .", "A4 - C5 - E5 - - .", "D5 - - B4 G4 - B4 .", "C5 - - - . . . ."]  # fmt: skip
+    return _tune(tune, "C Am Dm G C Am G C".split(), 0.3)
+
+
+@asset
+def boombox_hop():
+    """The third track: quick and jumpy."""
+    tune = ["G4 C5 E5 G5 E5 C5 G4 .", "A4 C5 F5 A5 F5 C5 A4 .", "B4 D5 G5 B5 G5 D5 B4 .", "C5 E5 G5 C6 - - . .",
+            "A5 G5 F5 E5 D5 - C5 .", "G5 F5 E5 D5 C5 - B4 .", "A4 B4 C5 D5 E5 F5 G5 .", "C6 - G5 - C5 - . ."]  # fmt: skip
+    return _tune(tune, "C F G C F C G C".split(), 0.16)

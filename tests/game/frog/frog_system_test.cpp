@@ -1,6 +1,7 @@
 #include "game/frog/player/frog_system.h"
 
 #include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/frog/camera/follow_camera.h"
@@ -12,7 +13,7 @@
 #include "game/frog/player/npc_player.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/frog/ragdoll/ragdoll_limb_unit.h"
-#include "game/weapons/damage/breakable_object.h"
+#include "game/weapons/damage/physics_breakable_object.h"
 
 namespace game {
 namespace {
@@ -129,12 +130,12 @@ TEST_F(FrogSystem, AClonedMaterialSkinsItsRenderersAndTheBreakableBelowIt) {
   const auto piece =
       Spawn(R"({"components": {"zvClonedMaterial": {"renderers": ["./a:MeshRenderer", "./b:MeshRenderer"]}},
       "children": [{"name": "a", "components": {"MeshRenderer": {}}}, {"name": "b", "components": {"MeshRenderer": {},
-      "zvDamage.zvBreakableObject": {}}}]})");
+      "zvPhysicsV2.zvBreakableObject": {}}}]})");
   const auto skin = Load<Material>("glossy");
   ASSERT_TRUE(skin);
   piece->Get<zvClonedMaterial>()->SetClonedMaterial(skin);
   for (const auto& renderer : piece->GetAllInChildren<MeshRenderer>()) EXPECT_EQ(renderer->SharedMaterial(), skin);
-  EXPECT_EQ(piece->GetInChildren<zvBreakableObject>()->broadcastSkin, skin);
+  EXPECT_EQ(piece->GetInChildren<zvPhysicsV2::zvBreakableObject>()->broadcastSkin, skin);
 }
 
 }  // namespace

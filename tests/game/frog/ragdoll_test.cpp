@@ -17,7 +17,7 @@
 #include "game/frog/ragdoll/ragdoll_limb_unit.h"
 #include "game/frog/ragdoll/send_collision_to_character.h"
 #include "game/mechanics/physics/buoyancy.h"
-#include "game/weapons/damage/breakable_object.h"
+#include "game/weapons/damage/physics_breakable_object.h"
 
 namespace game {
 namespace {
@@ -185,7 +185,7 @@ TEST_F(FrogRagdoll, TheStandTestDecidesAndAnNPCWithABreakableStaysDown) {
   const auto npc = AddNPC();
   RunSteps(2);
   const auto npcRagdoll = npc->ragdollController();
-  npcRagdoll->headLimb->Owner()->Add<zvBreakableObject>();
+  npcRagdoll->headLimb->Owner()->Add<zvPhysicsV2::zvBreakableObject>();
   npcRagdoll->EnterRagdoll();
   RunSeconds(2);
   npcRagdoll->ExitRagdoll();

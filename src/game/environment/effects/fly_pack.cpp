@@ -112,7 +112,10 @@ void zvFlyPack::Frame() {
 }
 
 void zvFlyPack::LateFrame() {
-  if (!thrustActive) {
+  // Thrust is asked for in physics steps: a frame without one goes by what the last step asked.
+  const bool stepped = std::exchange(_lastStep, Clock::StepCount()) != Clock::StepCount();
+  if (stepped) _askedInLastStep = thrustActive;
+  if (!_askedInLastStep) {
     StopThrusters();
     if (Clock::Now() - thrustersActivatedTime > kRestSeconds) {
       power = std::max(0.0f, power - kRefillRate * Clock::Delta());
@@ -121,7 +124,7 @@ void zvFlyPack::LateFrame() {
   if (audioSource && audioSource->IsPlaying()) {
     audioSource->volume += (volumeTarget - audioSource->volume) * kVolumeEasing;
   }
-  thrustActive = false;
+  if (stepped) thrustActive = false;
 }
 
 }  // namespace game

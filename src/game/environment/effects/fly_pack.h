@@ -31,7 +31,7 @@ class zvFlyPack : public Component {
   ZV_TYPE(zvFlyPack, Component);
 
  public:
-  static constexpr float kSpendRate = 30;   ///< Of the meter, each second of thrust.
+  static constexpr float kSpendRate = 30;    ///< Of the meter, each second of thrust.
   static constexpr float kRefillRate = 250;  ///< Of the meter, each second once rested.
   static constexpr float kRestSeconds = 0.5f;
   static constexpr float kGlideSeconds = 5;  ///< Over which the fall brake fades.
@@ -68,6 +68,10 @@ class zvFlyPack : public Component {
   void PhysicsStep() override;
   void Frame() override;
   void LateFrame() override;
+
+ private:
+  int _lastStep = -1;  ///< The physics step count at the last late pass.
+  bool _askedInLastStep = false;
 };
 
 }  // namespace game

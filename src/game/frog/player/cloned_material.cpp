@@ -2,14 +2,14 @@
 
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "game/weapons/damage/breakable_object.h"
+#include "game/weapons/damage/physics_breakable_object.h"
 
 namespace game {
 
 ZV_DESCRIBE(zvClonedMaterial, "zvPhysicsV2") { ZV_FIELDS(renderers); }
 
 void zvClonedMaterial::SetClonedMaterial(const Ref<Material>& material) {
-  if (const auto breakable = GetInChildren<zvBreakableObject>()) breakable->broadcastSkin = material;
+  if (const auto breakable = GetInChildren<zvPhysicsV2::zvBreakableObject>()) breakable->broadcastSkin = material;
   for (const auto& renderer : renderers) {
     if (renderer) renderer->SetSharedMaterial(material);
   }

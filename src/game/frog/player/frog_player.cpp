@@ -33,7 +33,7 @@
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
 #include "game/ui/ui_layer_data.h"
-#include "game/weapons/damage/breakable_object.h"
+#include "game/weapons/damage/physics_breakable_object.h"
 #include "game/weapons/packs/ammo_manager.h"
 #include "game/weapons/packs/back_packs.h"
 
@@ -294,7 +294,7 @@ void zvFrogPlayer::ReleasePlayer() {
 }
 
 void zvFrogPlayer::LockFrogToTarget(const Ref<zvFrogPlacement>& placement, bool immediate) {
-  for (const auto& breakable : GetAllInChildren<zvBreakableObject>()) breakable->BreakObject();
+  for (const auto& breakable : GetAllInChildren<zvPhysicsV2::zvBreakableObject>()) breakable->BreakObject();
   if (const auto body = character()) body->LockFrogToTarget(placement);
   if (const auto ragdoll = ragdollController()) ragdoll->LockFrogToTarget(placement, immediate);
 }

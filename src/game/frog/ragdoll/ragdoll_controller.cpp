@@ -19,7 +19,7 @@
 #include "game/frog/ragdoll/ragdoll_limb_unit.h"
 #include "game/legacy/distance_tracker.h"
 #include "game/props/carried/frog_carried_item.h"
-#include "game/weapons/damage/breakable_object.h"
+#include "game/weapons/damage/physics_breakable_object.h"
 
 namespace game::zvCharacterV2 {
 
@@ -169,7 +169,7 @@ void zvRagdollController::EnterRagdoll() {
 
 void zvRagdollController::ExitRagdoll() {
   if (!character || !character->CanStand()) return;
-  if (IsNPC() && GetInChildren<zvBreakableObject>(Inactive::Include)) return;
+  if (IsNPC() && GetInChildren<zvPhysicsV2::zvBreakableObject>(Inactive::Include)) return;
   Start(ForceExitRagdollProcess());
 }
 

@@ -11,7 +11,7 @@
 #include "game/mechanics/physics/physics_tool_box.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
-#include "game/weapons/damage/breakable_object.h"
+#include "game/weapons/damage/physics_breakable_object.h"
 
 namespace game::zvInteraction {
 
@@ -245,7 +245,7 @@ void zvThrusterItem::ApplyThruster() {
   }
   ++takenShots;
   if (shotsToBlow != 0 && takenShots >= shotsToBlow) {
-    if (const auto breakable = GetInChildren<zvBreakableObject>()) breakable->BreakObject();
+    if (const auto breakable = GetInChildren<zvPhysicsV2::zvBreakableObject>()) breakable->BreakObject();
     return;
   }
   if (isHolstered) return;

@@ -20,7 +20,7 @@
 #include "game/save/profiles/profile_kinds.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "game/vehicles/activities/carried_object_activity.h"
-#include "game/weapons/damage/breakable_object.h"
+#include "game/weapons/damage/physics_breakable_object.h"
 #include "game/weapons/guns/gun_manager.h"
 
 namespace game::zvInteraction {
@@ -84,7 +84,7 @@ void zvCarryItem::StartCarry(const Ref<zvFrogPlayer>& frog) {
   if (activated || !frog) return;
 
   if (isBomb) {
-    if (const auto breakable = Owner()->Get<zvBreakableObject>()) breakable->Initialize();
+    if (const auto breakable = Owner()->Get<zvPhysicsV2::zvBreakableObject>()) breakable->Initialize();
     if (Item()) item->throwFactor = 1.5f;
   }
   if (isGrappleGun) {

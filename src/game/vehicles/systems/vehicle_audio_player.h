@@ -60,6 +60,7 @@ class zvVehicleAudioPlayer : public Component {
   void Started() override { Init(); }
   void Frame() override { UpdateAudio(); }
   virtual void UpdateAudio();
+  void SetSoundActive(bool active) { _soundActive = active; }
 
  private:
   bool _soundActive = false;

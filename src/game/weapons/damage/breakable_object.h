@@ -22,8 +22,6 @@ class zvBreakableObject : public Component {
   zvBreakEvent onForceBreakObject;  ///< Restores a recorded break, without its effects.
   bool hasImpactDetection = false;  ///< Found on the same object, or authored.
   bool broken = false;              ///< Never cleared.
-  // TODO(breakables): hand it to the zvClonedMaterial of the pieces.
-  Ref<Material> broadcastSkin;  ///< The skin that its pieces take.
 
   /// The world object above it, found once.
   virtual Ref<zvObject> obj();
@@ -33,9 +31,6 @@ class zvBreakableObject : public Component {
   virtual void ForceBroken();
   Ref<zvPhysicalImpactDetection> impactDetection();
   void ProcessImpact();
-  /// Arms it once, for one that waits to be set off.
-  // TODO(breakables): the object shown, and the break after the time limit.
-  void Initialize() { LogNotBuilt("zvBreakableObject.Initialize"); }
 
  protected:
   void Enabled() override;

@@ -6,6 +6,11 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/core/objects/object.h"
+#include "game/core/objects/physics_system.h"
+#include "game/npc/limb_detection.h"
 
 namespace game {
 
@@ -14,6 +19,10 @@ ZV_DESCRIBE(zvMissile, "zvWeapons") {
             activateDistance, trailParticle, burnTime, lifeTime, depositOnImpact, removeOnImpact, detectRadius,
             detectDistance, detectionPower);
   ZV_OPERATIONS(EndMissile, CheckDirection);
+}
+ZV_DESCRIBE(zvMissileLaunchPad, "zvWeapons") {
+  ZV_FIELDS(missilePrefab, launchLocation, ignoreColliders, minLaunchInterval);
+  ZV_OPERATIONS(Launch);
 }
 
 namespace {
@@ -26,6 +35,16 @@ constexpr float kEngineHeadroom = 0.1f;
 
 void SetEmitting(const Ref<ParticleSystem>& particles, bool on) {
   if (particles) particles->emitting = on;
+}
+
+/// Whether the body belongs to a frog that a player plays: an avatar of the town or an older frog.
+bool IsPlayers(const Ref<RigidBody>& body) {
+  if (zvLimbDetection::IsPlayerBody(body)) return true;
+  const Ref<zvObject> object = zvObject::FindzvObjectForBody(body);
+  const Ref<zvPhysicsSystem> system = object && object->IsCreature() ? object->physicsSystem() : nullptr;
+  if (!system || !system->hasAvatarControllerManager()) return false;
+  const Ref<zvAvatar> avatar = system->avatarControllerManager->Get<zvAvatar>();
+  return avatar && avatar->isControlledByPlayer;
 }
 
 /// Degrees between two vectors; 0 when either has no length.
@@ -165,6 +184,22 @@ void zvMissile::CheckDirection() {
   const Vec3 d = Length(toTarget) < kLeastLength ? kZero : Normalized(toTarget);
   const float t = std::clamp(Clock::Delta() * detectionPower, 0.f, 1.f);
   nextFlightVector = flightVector + (d - flightVector) * t;
+}
+
+// The launch pad.
+
+void zvMissileLaunchPad::TriggerBegan(const Ref<Collider>& other) {
+  if (Clock::Now() - _lastLaunch < minLaunchInterval || lastMissile) return;
+  if (IsPlayers(other ? other->AttachedBody() : nullptr)) Launch();
+}
+
+void zvMissileLaunchPad::Launch() {
+  if (!missilePrefab) return;
+  _lastLaunch = Clock::Now();
+  const Ref<SceneObject> at = launchLocation ? launchLocation : Owner();
+  const Ref<SceneObject> made = Instantiate(missilePrefab, at->Position(), at->Rotation());
+  lastMissile = made->Get<zvMissile>();
+  if (lastMissile) lastMissile->IgnoreCollisionWith(ignoreColliders);
 }
 
 }  // namespace game

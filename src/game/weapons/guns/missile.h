@@ -67,4 +67,24 @@ class zvMissile : public Component {
   void CollisionBegan(const Collision& collision) override;
 };
 
+/// A pad that launches a missile when a player steps on it, and arms it against the pad and its ramp.
+class zvMissileLaunchPad : public Component {
+  ZV_TYPE(zvMissileLaunchPad, Component);
+
+ public:
+  Ref<SceneObject> missilePrefab;
+  Ref<SceneObject> launchLocation;      ///< Its own object when empty.
+  List<Ref<Collider>> ignoreColliders;  ///< What the missile may pass through as it leaves.
+  float minLaunchInterval = 3;          ///< Seconds between launches.
+  Ref<zvMissile> lastMissile;
+
+  void Launch();
+
+ protected:
+  void TriggerBegan(const Ref<Collider>& other) override;
+
+ private:
+  float _lastLaunch = -1000;  ///< Seconds of game time.
+};
+
 }  // namespace game

@@ -66,7 +66,10 @@ void zvJetPack::StopThrusters() {
 }
 
 void zvJetPack::LateFrame() {
-  if (!thrustActive) {
+  // Thrust is asked for in physics steps: a frame without one goes by what the last step asked.
+  const bool stepped = std::exchange(_lastStep, Clock::StepCount()) != Clock::StepCount();
+  if (stepped) _askedInLastStep = thrustActive;
+  if (!_askedInLastStep) {
     StopThrusters();
     if (Clock::Now() - thrustersActivatedTime > kRestSeconds) {
       power = std::max(0.0f, power - Clock::Delta() * kRefillRate);
@@ -79,7 +82,7 @@ void zvJetPack::LateFrame() {
       audioSource->Stop();
     }
   }
-  thrustActive = false;
+  if (stepped) thrustActive = false;
 }
 
 // zvBalloonPack

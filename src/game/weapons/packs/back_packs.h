@@ -17,8 +17,8 @@ class zvJetPack : public Component {
   ZV_TYPE(zvJetPack, Component);
 
  public:
-  static constexpr float kSpendRate = 30;     ///< Of the budget, each second of thrust.
-  static constexpr float kRefillRate = 250;   ///< Of the budget, each second once rested.
+  static constexpr float kSpendRate = 30;    ///< Of the budget, each second of thrust.
+  static constexpr float kRefillRate = 250;  ///< Of the budget, each second once rested.
   static constexpr float kRestSeconds = 0.5f;
   static constexpr float kSilentBelow = 0.05f;  ///< Of the budget left, below which the engine fades out.
   static constexpr float kVolumeEasing = 0.1f;  ///< Of the way to the target volume, each frame.
@@ -40,6 +40,10 @@ class zvJetPack : public Component {
  protected:
   void Started() override;
   void LateFrame() override;
+
+ private:
+  int _lastStep = -1;  ///< The physics step count at the last late pass.
+  bool _askedInLastStep = false;
 };
 
 /// A bunch of balloons tied to a frog's body, one more for each press of Jump while it lies limp.
@@ -49,7 +53,7 @@ class zvBalloonPack : public Component {
  public:
   Ref<Collider> targetCollider;  ///< Of the frog's body; its body is what the balloons hold.
   Ref<SceneObject> balloon;
-  List<Ref<SceneObject>> fixlocations;  ///< Used in turn.
+  List<Ref<SceneObject>> fixlocations;      ///< Used in turn.
   List<Ref<zvBalloonAttachment>> balloons;  ///< Oldest first.
   int32_t currentLocation = 0;
   Ref<RigidBody> rb;

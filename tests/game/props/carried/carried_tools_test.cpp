@@ -5,7 +5,7 @@
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/environment/sound/music_source.h"
 #include "game/props/carried/carried_tool_test.h"
-#include "game/weapons/damage/breakable_object.h"
+#include "game/weapons/damage/physics_breakable_object.h"
 
 namespace game {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(CarriedTools, ToolsWakeOnlyOnceActivatedAndThenStayInTheHoldPositionWhile
 
 TEST_F(CarriedTools, ACanisterPushesFromItsNozzleOncePerIntervalAndBlowsOnItsLastShot) {
   const auto canister = MakeTool(R"("zvThrusterItem": {"thrustParticle": "./puff", "thrustLocation": "./nozzle",
-      "shotsToBlow": 3, "thustInterval": 1, "effectTime": 0.1}, "zvDamage.zvBreakableObject": {})",
+      "shotsToBlow": 3, "thustInterval": 1, "effectTime": 0.1}, "zvPhysicsV2.zvBreakableObject": {})",
                                  R"([{"name": "nozzle", "position": [0, 0, 0.3]}, {"name": "puff", "active": false}])");
   const auto thruster = canister->Get<zvThrusterItem>();
   const auto body = canister->Get<RigidBody>();
@@ -62,9 +62,7 @@ TEST_F(CarriedTools, ACanisterPushesFromItsNozzleOncePerIntervalAndBlowsOnItsLas
   RunSeconds(0.5);
   body->SetVelocity(kZero);
   RunSeconds(0.6);
-  EXPECT_EQ(thruster->takenShots, 3);
-  EXPECT_TRUE(canister->Get<zvBreakableObject>()->broken);
-  EXPECT_LT(Length(body->Velocity()), 0.01f) << "the last shot pushes nothing";
+  EXPECT_FALSE(canister) << "its third shot burst it";
   pad.Up(Control::RightTrigger);
 }
 

@@ -17,7 +17,7 @@
 #include "game/props/carried/frog_item_placement.h"
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
-#include "game/weapons/damage/breakable_object.h"
+#include "game/weapons/damage/physics_breakable_object.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ class Holsters : public CarriedToolTest {
     CarriedToolTest::SetUp();
     WriteContent("templates/canister.json", R"({"components": {"RigidBody": {"useGravity": false}, "BoxCollider": {},
         "zvFrogCarriedItem": {}, "zvCarryItem": {}, "zvHolsterItem": {"replacementPrefab": "canister"},
-        "zvThrusterItem": {"shotsToBlow": 3, "thrustParticle": "./puff", "effectTime": 0.1}, "zvDamage.zvBreakableObject": {}},
+        "zvThrusterItem": {"shotsToBlow": 3, "thrustParticle": "./puff", "effectTime": 0.1}, "zvPhysicsV2.zvBreakableObject": {}},
         "children": [{"name": "puff", "active": false}]})");
     holster = SceneObject::Create("holster", frog->Owner())->Add<zvHolsterTarget>();
     holster->Owner()->SetLocalPosition({0, 5, -0.3f});  // clear of the frog's own body
@@ -108,7 +108,7 @@ TEST_F(Holsters, HolsterDrawsAFreshCopyThatKeepsTheShotsButNotWhileThePhoneIsOpe
   // Its next shot is its third, which breaks it.
   drawn->isHolstered = false;
   drawn->ApplyThruster();
-  EXPECT_TRUE(drawn->Get<zvBreakableObject>()->broken);
+  EXPECT_TRUE(drawn->Get<zvPhysicsV2::zvBreakableObject>()->isDestroyed);
 }
 
 TEST_F(Holsters, AToolWithoutAHolsterMarkerOrItsTemplateStaysOnTheHolster) {

@@ -1,0 +1,241 @@
+#include <set>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "play/play_test.h"
+#include "support/input_events.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// A player at the keys, whose frog comes home somewhere in the playground.
+class Playground : public Play {
+ protected:
+  void Join(const Vec3& home, const Quat& facing = kIdentity) {
+    frog = PickTheGreenFrogByKeys(home, facing);
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+  }
+  std::string Controller() const { return frog->controllerManager()->activeControllerName; }
+  Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
+
+  /// Runs `seconds` of frames, looking after each.
+  void Watch(double seconds, const std::function<void()>& eachFrame) {
+    const int frames = static_cast<int>(seconds * framesPerSecond);
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames(1);
+      eachFrame();
+    }
+  }
+  /// The highest the frog's body rises over the next `seconds`.
+  float Highest(
+      double seconds, const std::function<void()>& eachFrame = [] {}) {
+    float highest = -kInfinity;
+    Watch(seconds, [&] {
+      highest = std::max(highest, Where().y);
+      eachFrame();
+    });
+    return highest;
+  }
+
+  /// Walks by the keys toward `target`, in the nearest of the eight ways that W, A, S and D give as the view turns,
+  /// until within half a metre or `seconds` have passed.
+  bool WalkTo(
+      const Vec3& target, double seconds, const std::function<void()>& eachFrame = [] {}) {
+    constexpr float kOneWay = 0.38f;  // Sine of 22.5 degrees: nearer than that to a key's way, the key is held.
+    const Ref<Camera> camera = Camera::Main();
+    std::set<Key> held;
+    const auto hold = [&](std::set<Key> keys) {
+      for (const Key key : held) {
+        if (!keys.contains(key)) KeyUp(key);
+      }
+      for (const Key key : keys) {
+        if (!held.contains(key)) KeyDown(key);
+      }
+      held = std::move(keys);
+    };
+    const bool reached = RunUntil(
+        [&] {
+          eachFrame();
+          const Vec3 toward = (target - Where()) * Vec3(1, 0, 1);
+          if (Length(toward) < 0.5f) return true;
+          const float angle = Radians(SignedAngle(camera->Owner()->Forward() * Vec3(1, 0, 1), toward, kUp));
+          std::set<Key> keys;
+          if (std::cos(angle) > kOneWay) keys.insert(Key::W);
+          if (std::cos(angle) < -kOneWay) keys.insert(Key::S);
+          if (std::sin(angle) > kOneWay) keys.insert(Key::D);
+          if (std::sin(angle) < -kOneWay) keys.insert(Key::A);
+          hold(std::move(keys));
+          return false;
+        },
+        seconds);
+    hold({});
+    return reached;
+  }
+
+  /// The toys out of the toy box.
+  static List<Ref<SceneObject>> Toys() {
+    List<Ref<SceneObject>> toys;
+    for (const Ref<SceneObject>& each : Find("toy box")->Parent()->Children()) {
+      if (each->Name().starts_with("toy_")) toys.Add(each);
+    }
+    return toys;
+  }
+
+  Ref<zvAvatar> frog;
+};
+
+TEST_F(Playground, TheMattressThrowsTheFrogThatLandsOnItLimpAndWobblesThreeTimesInASecondAndAHalf) {
+  // A step in front of the pile, walking into it.
+  Join({-86, 0.1f, 93.6f});
+  const auto pile = Find("mattress pile")->Find("pile");
+  KeyDown(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return pile->LocalScale().y != 1; }, 3)) << "it reaches the pile";
+  KeyUp(Key::W);
+  float least = 1;
+  float most = 1;
+  int swings = 0;
+  float last = 1;
+  bool wentLimp = false;
+  const float highest = Highest(1.6, [&] {
+    wentLimp |= Controller() == "ragdoll_controller";
+    const float y = pile->LocalScale().y;
+    least = std::min(least, y);
+    most = std::max(most, y);
+    if ((y - 1) * (last - 1) < 0) ++swings;
+    last = y;
+  });
+  EXPECT_TRUE(wentLimp) << "landing on it, the frog goes limp";
+  EXPECT_GT(highest, 1.5f) << "and is thrown up over the pile";
+  EXPECT_NEAR(least, 0.95f, 0.01f) << "the pile squashes by a twentieth";
+  EXPECT_GT(most, 1.02f);
+  EXPECT_GE(swings, 4) << "and swings back and forth";
+  RunSeconds(1);
+  Picture("playground_mattress");
+}
+
+TEST_F(Playground, TheBouncyCastleThrowsTheFrogBackAndStretches) {
+  Join({-75, 4, 98});
+  const auto inflated = Find("bouncy castle")->Find("inflated");
+  float squashed = 1;
+  ASSERT_TRUE(RunUntil([&] { return Where().y < 1.2f; }, 3)) << "it lands";
+  const float highest = Highest(1, [&] { squashed = std::min(squashed, inflated->LocalScale().y); });
+  EXPECT_GT(highest, 2.2f) << "thrown back up well above the floor at 0.6 m";
+  EXPECT_LT(squashed, 0.95f) << "the castle stretches under the landing";
+  RunSeconds(3);
+  EXPECT_NEAR(inflated->LocalScale().y, 1, 0.05f) << "and settles";
+  Picture("playground_castle");
+}
+
+TEST_F(Playground, TheTrampolineSagsUnderTheFrogAndLaunchesItHigherThanItFell) {
+  Join({-86, 3, 110});
+  const auto mat = Find("trampoline")->Find("mat")->GetInChildren<SkinnedMeshRenderer>();
+  ASSERT_TRUE(mat);
+  float sag = 0;
+  ASSERT_TRUE(RunUntil([&] { return Where().y < 1.2f; }, 3)) << "it lands";
+  const float highest = Highest(1.2, [&] { sag = std::max(sag, mat->BlendShapeWeight("trampolineDown")); });
+  EXPECT_GT(sag, 20) << "the mat sags";
+  EXPECT_GT(highest, 4) << "the frog flies up past where it fell from";
+  Picture("playground_trampoline");
+}
+
+TEST_F(Playground, TheVentHoldsALimpFrogTwoMetresBelowItsTop) {
+  Join({-64, 0.3f, 112});
+  Press(Key::Space);
+  RunSeconds(1.5);
+  ASSERT_EQ(Controller(), "ragdoll_controller") << "Jump launched it limp";
+  float lowest = kInfinity;
+  float sum = 0;
+  int frames = 0;
+  Watch(3, [&] {
+    lowest = std::min(lowest, Where().y);
+    sum += Where().y;
+    ++frames;
+  });
+  const float top = Find("vent")->Find("draught")->Position().y;
+  EXPECT_GT(lowest, 1) << "it never falls back onto the grate";
+  EXPECT_NEAR(sum / frames, top - 2, 0.5f) << "it hovers about 2 m below the updraft's top";
+  Picture("playground_vent");
+}
+
+TEST_F(Playground, TheSwirlPadPullsLooseThingsInAndSpinsThem) {
+  Join({-75, 0.1f, 105});
+  const auto pad = Find("swirl pad");
+  List<Ref<RigidBody>> loose;
+  for (const Ref<SceneObject>& child : pad->Children()) {
+    if (const auto body = child->Get<RigidBody>()) loose.Add(body);
+  }
+  ASSERT_EQ(loose.Count(), 3);
+  const Vec3 centre = pad->Find("field")->Position();
+  const auto across = [&](const Ref<RigidBody>& body) { return Length((body->Position() - centre) * Vec3(1, 0, 1)); };
+  float spin = 0;
+  Watch(3, [&] {
+    for (const auto& body : loose) spin = std::max(spin, Length(body->AngularVelocity()));
+  });
+  // They were laid 1.6 to 1.9 m out.
+  for (int i = 0; i < loose.Count(); ++i) EXPECT_LT(across(loose[i]), 1.2f) << i << " drawn in";
+  EXPECT_GT(spin, 1) << "radians a second";
+  Picture("playground_swirl");
+}
+
+TEST_F(Playground, TheToyBoxBurstsAFewHoppingToysForAWalkerButNotAgainWithinThreeSecondsNorPastTen) {
+  Join({-88, 0.1f, 116});
+  ASSERT_TRUE(Toys().IsEmpty());
+  const Vec3 atTheBox{-88, 0, 120.8f};
+  // Each toy's fastest rise, by the toy.
+  List<std::pair<Ref<SceneObject>, float>> rises;
+  float lastBurst = 0;
+  const auto look = [&] {
+    for (const auto& toy : Toys()) {
+      const auto body = toy->Get<RigidBody>();
+      const float rise = body ? body->Velocity().y : 0;
+      const int index = rises.IndexWhere([&](const auto& entry) { return entry.first == toy; });
+      if (index < 0) {
+        rises.Add({toy, rise});
+        lastBurst = Clock::Now();
+      } else {
+        rises[index].second = std::max(rises[index].second, rise);
+      }
+    }
+  };
+  int most = 0;
+  const auto walkTo = [&](const Vec3& to) {
+    EXPECT_TRUE(WalkTo(to, 4, look));
+    most = std::max(most, Toys().Count());
+  };
+  int made = 0;
+  for (int tries = 0; made == 0 && tries < 6; ++tries) {
+    RunSeconds(3);
+    walkTo(atTheBox);
+    Watch(0.5, look);
+    made = Toys().Count();
+    if (made == 0) walkTo({-88, 0, 116});
+  }
+  ASSERT_GT(made, 0) << "a burst of toys within six visits";
+  EXPECT_LE(made, 3) << "a burst is at most three toys";
+  for (const auto& [toy, rise] : rises) EXPECT_GT(rise, 1) << "each toy hops as it appears";
+
+  // A step back and in again, under three seconds after the burst: nothing comes out.
+  walkTo({-88, 0, 118.6f});
+  walkTo(atTheBox);
+  Watch(0.3, look);
+  EXPECT_LT(Clock::Now() - lastBurst, 3);
+  EXPECT_EQ(Toys().Count(), made);
+
+  for (int round = 0; round < 10; ++round) {
+    walkTo({-88, 0, 116});
+    RunSeconds(2);
+    const int before = Toys().Count();
+    walkTo(atTheBox);
+    Watch(0.3, look);
+    EXPECT_LE(Toys().Count() - before, 3);
+  }
+  EXPECT_EQ(most, 10) << "never more than ten toys out at once, and at last ten";
+  Picture("playground_toys");
+}
+
+}  // namespace
+}  // namespace game
