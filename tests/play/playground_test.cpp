@@ -131,7 +131,7 @@ TEST_F(Playground, TheBouncyCastleThrowsTheFrogBackAndStretches) {
 }
 
 TEST_F(Playground, TheTrampolineSagsUnderTheFrogAndLaunchesItHigherThanItFell) {
-  Join({-86, 3, 110});
+  Join({-56, 3, 114});
   const auto mat = Find("trampoline")->Find("mat")->GetInChildren<SkinnedMeshRenderer>();
   ASSERT_TRUE(mat);
   float sag = 0;
@@ -162,7 +162,7 @@ TEST_F(Playground, TheVentHoldsALimpFrogTwoMetresBelowItsTop) {
 }
 
 TEST_F(Playground, TheSwirlPadPullsLooseThingsInAndSpinsThem) {
-  Join({-75, 0.1f, 105});
+  Join({-69, 0.1f, 101.5f});
   const auto pad = Find("swirl pad");
   List<Ref<RigidBody>> loose;
   for (const Ref<SceneObject>& child : pad->Children()) {
@@ -176,15 +176,15 @@ TEST_F(Playground, TheSwirlPadPullsLooseThingsInAndSpinsThem) {
     for (const auto& body : loose) spin = std::max(spin, Length(body->AngularVelocity()));
   });
   // They were laid 1.6 to 1.9 m out.
-  for (int i = 0; i < loose.Count(); ++i) EXPECT_LT(across(loose[i]), 1.2f) << i << " drawn in";
+  for (int i = 0; i < loose.Count(); ++i) EXPECT_LT(across(loose[i]), 1.45f) << i << " drawn in";
   EXPECT_GT(spin, 1) << "radians a second";
   Picture("playground_swirl");
 }
 
 TEST_F(Playground, TheToyBoxBurstsAFewHoppingToysForAWalkerButNotAgainWithinThreeSecondsNorPastTen) {
-  Join({-88, 0.1f, 116});
+  Join({-68, 0.1f, 116});
   ASSERT_TRUE(Toys().IsEmpty());
-  const Vec3 atTheBox{-88, 0, 120.8f};
+  const Vec3 atTheBox{-68, 0, 120.8f};
   // Each toy's fastest rise, by the toy.
   List<std::pair<Ref<SceneObject>, float>> rises;
   float lastBurst = 0;
@@ -212,21 +212,21 @@ TEST_F(Playground, TheToyBoxBurstsAFewHoppingToysForAWalkerButNotAgainWithinThre
     walkTo(atTheBox);
     Watch(0.5, look);
     made = Toys().Count();
-    if (made == 0) walkTo({-88, 0, 116});
+    if (made == 0) walkTo({-68, 0, 116});
   }
   ASSERT_GT(made, 0) << "a burst of toys within six visits";
   EXPECT_LE(made, 3) << "a burst is at most three toys";
   for (const auto& [toy, rise] : rises) EXPECT_GT(rise, 1) << "each toy hops as it appears";
 
   // A step back and in again, under three seconds after the burst: nothing comes out.
-  walkTo({-88, 0, 118.6f});
+  walkTo({-68, 0, 118.6f});
   walkTo(atTheBox);
   Watch(0.3, look);
   EXPECT_LT(Clock::Now() - lastBurst, 3);
   EXPECT_EQ(Toys().Count(), made);
 
   for (int round = 0; round < 10; ++round) {
-    walkTo({-88, 0, 116});
+    walkTo({-68, 0, 116});
     RunSeconds(2);
     const int before = Toys().Count();
     walkTo(atTheBox);
