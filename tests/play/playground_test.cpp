@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/bitmap.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -116,6 +118,18 @@ class Playground : public Play {
     return reached;
   }
 
+  /// The times at which a sound of `clip` began, recorded by `ListenFor` in each frame.
+  void ListenFor(std::string_view clip, List<float>& began) {
+    const Ref<AudioClip> wanted = Load<AudioClip>(clip);
+    std::set<AudioSource*> playing;
+    for (const auto& source : FindAllInScenes<AudioSource>()) {
+      if (!source->IsPlaying() || source->clip != wanted) continue;
+      playing.insert(source.Get());
+      if (!_heard.contains(source.Get())) began.Add(Clock::Now());
+    }
+    _heard = std::move(playing);
+  }
+
   /// The toys out of the toy box.
   static List<Ref<SceneObject>> Toys() {
     List<Ref<SceneObject>> toys;
@@ -126,6 +140,9 @@ class Playground : public Play {
   }
 
   Ref<zvAvatar> frog;
+
+ private:
+  std::set<AudioSource*> _heard;
 };
 
 TEST_F(Playground, TheMattressThrowsTheFrogThatLandsOnItLimpAndWobblesThreeTimesInASecondAndAHalf) {
@@ -140,7 +157,9 @@ TEST_F(Playground, TheMattressThrowsTheFrogThatLandsOnItLimpAndWobblesThreeTimes
   int swings = 0;
   float last = 1;
   bool wentLimp = false;
+  List<float> thuds;
   const float highest = Highest(1.6, [&] {
+    ListenFor("playground/mattress_flump", thuds);
     wentLimp |= Controller() == "ragdoll_controller";
     const float y = pile->LocalScale().y;
     least = std::min(least, y);
@@ -153,7 +172,9 @@ TEST_F(Playground, TheMattressThrowsTheFrogThatLandsOnItLimpAndWobblesThreeTimes
   EXPECT_NEAR(least, 0.95f, 0.01f) << "the pile squashes by a twentieth";
   EXPECT_GT(most, 1.02f);
   EXPECT_GE(swings, 4) << "and swings back and forth";
-  RunSeconds(1);
+  Watch(1.5, [&] { ListenFor("playground/mattress_flump", thuds); });
+  ASSERT_FALSE(thuds.IsEmpty()) << "the pile is heard";
+  for (int i = 1; i < thuds.Count(); ++i) EXPECT_GT(thuds[i] - thuds[i - 1], 0.8f) << "at most one a 0.8 s";
   Picture("playground_mattress");
 }
 
@@ -168,6 +189,18 @@ TEST_F(Playground, TheBouncyCastleThrowsTheFrogBackAndStretches) {
   RunSeconds(3);
   EXPECT_NEAR(inflated->LocalScale().y, 1, 0.05f) << "and settles";
   Picture("playground_castle");
+}
+
+TEST_F(Playground, TheRubberFloorThrowsTheFrogAndPunchesItsTopOnAHardLanding) {
+  Join({-64, 3, 97});
+  const auto top = Find("rubber floor")->Find("top");
+  float punched = 1;
+  ASSERT_TRUE(RunUntil([&] { return Where().y < 0.6f; }, 3)) << "it lands";
+  const float highest = Highest(1, [&] { punched = std::max(punched, top->LocalScale().y); });
+  EXPECT_GT(highest, 0.9f) << "thrown back up";
+  EXPECT_GT(punched, 1.05f) << "the top swells with the punch";
+  RunSeconds(1);
+  EXPECT_NEAR(top->LocalScale().y, 1, 0.01f) << "and settles";
 }
 
 TEST_F(Playground, TheTrampolineSagsUnderTheFrogAndLaunchesItHigherThanItFell) {
