@@ -378,7 +378,9 @@ TEST_F(ShootingHeld, ARifleInTheFrogsHandsFiresWhereItAimsCountsDownClicksDryAnd
   RunFrames(1);
   MouseUp();
   ASSERT_EQ(shots, 1);
-  const auto rounds = FindAllInScenes<zvBulletFlight>();
+  // Rounds in flight: what guns only show on their barrels does not count.
+  auto rounds = FindAllInScenes<zvBulletFlight>();
+  rounds.RemoveWhere([](const Ref<zvBulletFlight>& round) { return !round->inFlight(); });
   ASSERT_EQ(rounds.Count(), 1);
   rounds[0]->OnImpact.Add([&](zvBallisticImpact impact) { ricochets.Add(impact.ricochet); });
   RunSeconds(0.5);
