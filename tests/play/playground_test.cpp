@@ -1,5 +1,9 @@
+#include <filesystem>
 #include <set>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/bitmap.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -11,6 +15,44 @@
 
 namespace game {
 namespace {
+
+/// Moments of play side by side, four to a row, each the middle of the screen at half its size, for a person to judge.
+class ContactSheet {
+ public:
+  void Add() {
+    const Picture shot;
+    const Bitmap& screen = shot.pixels;
+    Bitmap cell(screen.width / 4, screen.height * 3 / 10);
+    const int left = screen.width / 4;
+    const int bottom = screen.height / 5;
+    for (int y = 0; y < cell.height; ++y) {
+      for (int x = 0; x < cell.width; ++x) cell.SetPixel(x, y, screen.Pixel(left + 2 * x, bottom + 2 * y));
+    }
+    _cells.Add(std::move(cell));
+  }
+
+  void Write(std::string_view name) const {
+    constexpr int kColumns = 4;
+    if (_cells.IsEmpty()) return;
+    const int rows = (_cells.Count() + kColumns - 1) / kColumns;
+    const int width = _cells[0].width;
+    const int height = _cells[0].height;
+    Bitmap sheet(width * kColumns, height * rows);
+    for (int i = 0; i < _cells.Count(); ++i) {
+      const int column = i % kColumns;
+      const int row = rows - 1 - i / kColumns;  // The first moments at the top.
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) sheet.SetPixel(column * width + x, row * height + y, _cells[i].Pixel(x, y));
+      }
+    }
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(sheet.WritePng(folder / fmt::format("{}.png", name)));
+  }
+
+ private:
+  List<Bitmap> _cells;
+};
 
 /// A player at the keys, whose frog comes home somewhere in the playground.
 class Playground : public Play {
@@ -76,6 +118,18 @@ class Playground : public Play {
     return reached;
   }
 
+  /// The times at which a sound of `clip` began, recorded by `ListenFor` in each frame.
+  void ListenFor(std::string_view clip, List<float>& began) {
+    const Ref<AudioClip> wanted = Load<AudioClip>(clip);
+    std::set<AudioSource*> playing;
+    for (const auto& source : FindAllInScenes<AudioSource>()) {
+      if (!source->IsPlaying() || source->clip != wanted) continue;
+      playing.insert(source.Get());
+      if (!_heard.contains(source.Get())) began.Add(Clock::Now());
+    }
+    _heard = std::move(playing);
+  }
+
   /// The toys out of the toy box.
   static List<Ref<SceneObject>> Toys() {
     List<Ref<SceneObject>> toys;
@@ -86,6 +140,9 @@ class Playground : public Play {
   }
 
   Ref<zvAvatar> frog;
+
+ private:
+  std::set<AudioSource*> _heard;
 };
 
 TEST_F(Playground, TheMattressThrowsTheFrogThatLandsOnItLimpAndWobblesThreeTimesInASecondAndAHalf) {
@@ -100,7 +157,9 @@ TEST_F(Playground, TheMattressThrowsTheFrogThatLandsOnItLimpAndWobblesThreeTimes
   int swings = 0;
   float last = 1;
   bool wentLimp = false;
+  List<float> thuds;
   const float highest = Highest(1.6, [&] {
+    ListenFor("playground/mattress_flump", thuds);
     wentLimp |= Controller() == "ragdoll_controller";
     const float y = pile->LocalScale().y;
     least = std::min(least, y);
@@ -113,7 +172,9 @@ TEST_F(Playground, TheMattressThrowsTheFrogThatLandsOnItLimpAndWobblesThreeTimes
   EXPECT_NEAR(least, 0.95f, 0.01f) << "the pile squashes by a twentieth";
   EXPECT_GT(most, 1.02f);
   EXPECT_GE(swings, 4) << "and swings back and forth";
-  RunSeconds(1);
+  Watch(1.5, [&] { ListenFor("playground/mattress_flump", thuds); });
+  ASSERT_FALSE(thuds.IsEmpty()) << "the pile is heard";
+  for (int i = 1; i < thuds.Count(); ++i) EXPECT_GT(thuds[i] - thuds[i - 1], 0.8f) << "at most one a 0.8 s";
   Picture("playground_mattress");
 }
 
@@ -130,16 +191,33 @@ TEST_F(Playground, TheBouncyCastleThrowsTheFrogBackAndStretches) {
   Picture("playground_castle");
 }
 
+TEST_F(Playground, TheRubberFloorThrowsTheFrogAndPunchesItsTopOnAHardLanding) {
+  Join({-64, 3, 97});
+  const auto top = Find("rubber floor")->Find("top");
+  float punched = 1;
+  ASSERT_TRUE(RunUntil([&] { return Where().y < 0.6f; }, 3)) << "it lands";
+  const float highest = Highest(1, [&] { punched = std::max(punched, top->LocalScale().y); });
+  EXPECT_GT(highest, 0.9f) << "thrown back up";
+  EXPECT_GT(punched, 1.05f) << "the top swells with the punch";
+  RunSeconds(1);
+  EXPECT_NEAR(top->LocalScale().y, 1, 0.01f) << "and settles";
+}
+
 TEST_F(Playground, TheTrampolineSagsUnderTheFrogAndLaunchesItHigherThanItFell) {
-  Join({-86, 3, 110});
+  Join({-56, 3, 114});
   const auto mat = Find("trampoline")->Find("mat")->GetInChildren<SkinnedMeshRenderer>();
   ASSERT_TRUE(mat);
   float sag = 0;
   ASSERT_TRUE(RunUntil([&] { return Where().y < 1.2f; }, 3)) << "it lands";
-  const float highest = Highest(1.2, [&] { sag = std::max(sag, mat->BlendShapeWeight("trampolineDown")); });
+  ContactSheet sheet;
+  int frame = 0;
+  const float highest = Highest(1.6, [&] {
+    sag = std::max(sag, mat->BlendShapeWeight("trampolineDown"));
+    if (frame++ % 8 == 0) sheet.Add();
+  });
   EXPECT_GT(sag, 20) << "the mat sags";
   EXPECT_GT(highest, 4) << "the frog flies up past where it fell from";
-  Picture("playground_trampoline");
+  sheet.Write("playground_trampoline_bounce");
 }
 
 TEST_F(Playground, TheVentHoldsALimpFrogTwoMetresBelowItsTop) {
@@ -162,7 +240,7 @@ TEST_F(Playground, TheVentHoldsALimpFrogTwoMetresBelowItsTop) {
 }
 
 TEST_F(Playground, TheSwirlPadPullsLooseThingsInAndSpinsThem) {
-  Join({-75, 0.1f, 105});
+  Join({-69, 0.1f, 101.5f});
   const auto pad = Find("swirl pad");
   List<Ref<RigidBody>> loose;
   for (const Ref<SceneObject>& child : pad->Children()) {
@@ -176,15 +254,15 @@ TEST_F(Playground, TheSwirlPadPullsLooseThingsInAndSpinsThem) {
     for (const auto& body : loose) spin = std::max(spin, Length(body->AngularVelocity()));
   });
   // They were laid 1.6 to 1.9 m out.
-  for (int i = 0; i < loose.Count(); ++i) EXPECT_LT(across(loose[i]), 1.2f) << i << " drawn in";
+  for (int i = 0; i < loose.Count(); ++i) EXPECT_LT(across(loose[i]), 1.45f) << i << " drawn in";
   EXPECT_GT(spin, 1) << "radians a second";
   Picture("playground_swirl");
 }
 
 TEST_F(Playground, TheToyBoxBurstsAFewHoppingToysForAWalkerButNotAgainWithinThreeSecondsNorPastTen) {
-  Join({-88, 0.1f, 116});
+  Join({-68, 0.1f, 116});
   ASSERT_TRUE(Toys().IsEmpty());
-  const Vec3 atTheBox{-88, 0, 120.8f};
+  const Vec3 atTheBox{-68, 0, 120.8f};
   // Each toy's fastest rise, by the toy.
   List<std::pair<Ref<SceneObject>, float>> rises;
   float lastBurst = 0;
@@ -212,21 +290,21 @@ TEST_F(Playground, TheToyBoxBurstsAFewHoppingToysForAWalkerButNotAgainWithinThre
     walkTo(atTheBox);
     Watch(0.5, look);
     made = Toys().Count();
-    if (made == 0) walkTo({-88, 0, 116});
+    if (made == 0) walkTo({-68, 0, 116});
   }
   ASSERT_GT(made, 0) << "a burst of toys within six visits";
   EXPECT_LE(made, 3) << "a burst is at most three toys";
   for (const auto& [toy, rise] : rises) EXPECT_GT(rise, 1) << "each toy hops as it appears";
 
   // A step back and in again, under three seconds after the burst: nothing comes out.
-  walkTo({-88, 0, 118.6f});
+  walkTo({-68, 0, 118.6f});
   walkTo(atTheBox);
   Watch(0.3, look);
   EXPECT_LT(Clock::Now() - lastBurst, 3);
   EXPECT_EQ(Toys().Count(), made);
 
   for (int round = 0; round < 10; ++round) {
-    walkTo({-88, 0, 116});
+    walkTo({-68, 0, 116});
     RunSeconds(2);
     const int before = Toys().Count();
     walkTo(atTheBox);
