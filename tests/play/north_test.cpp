@@ -127,7 +127,6 @@ TEST_F(North, TheBoatCirclesItsPostAndTheBlimpFloatsOverItsMooring) {
   const auto body = blimp->targetBody;
   const float mooring = Find("blimp mooring")->Position().y + 0.3f;  // The deck's top.
   EXPECT_NEAR(body->Position().y - 0.45f - mooring, 1, 0.15f) << "its gondola floats a metre over the deck";
-  Picture("north_blimp");
 }
 
 TEST_F(North, AFrogThatJumpsOntoTheBlimpTipsItAndItRightsItself) {
