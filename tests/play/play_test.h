@@ -6,6 +6,7 @@
 namespace game {
 
 class zvAvatar;
+class zvBot;
 
 /// Plays the shipped game headless, as a player with a fresh installation would.
 class Play : public PlayerTest {
@@ -17,6 +18,9 @@ class Play : public PlayerTest {
   /// In the home town, moves the green frog's home to `at`, then joins by Space and picks that frog on the plinths
   /// by Space again. Answers the frog of the one player; empty when none was picked.
   Ref<zvAvatar> PickTheGreenFrogByKeys(const Vec3& at, const Quat& rotation);
+  /// The town's population about just now: the bots with a body that the spawners under a population limiter made,
+  /// in the order of their identities. Townsfolk that a district stands about on its own are not of it.
+  static List<Ref<zvBot>> Population();
   /// Fails the test if the scene is still loading after half a minute.
   void WaitUntilLoaded();
 

@@ -7,6 +7,8 @@
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/body/limb_components.h"
 #include "game/core/counters/nads_object.h"
+#include "game/npc/bots/bot.h"
+#include "game/npc/bots/bot_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -26,6 +28,27 @@ namespace {
 /// The town in play, where other frogs can be stood about.
 class WithFrogs : public Play {
  protected:
+  /// Whether a townsperson walks within `metres` of the line from `from` to `to`, as a player sees one in the way.
+  static bool SomeoneInTheWay(const Vec3& from, const Vec3& to, float metres = 1.5f) {
+    const Ref<zvBotManager> manager = zvBotManager::instance();
+    if (!manager) return false;
+    for (const auto& [id, bot] : manager->botsById) {
+      if (!bot->hasAvatar()) continue;
+      const Vec3 at = bot->avatar->controllerManager()->GetCorePosition();
+      const float along = std::clamp(Dot(at - from, to - from) / LengthSquared(to - from), 0.0f, 1.0f);
+      if (Distance(at, from + (to - from) * along) < metres) return true;
+    }
+    return false;
+  }
+  /// The rounds that have been fired, and not those that wait in a loaded weapon.
+  static List<Ref<zvBulletFlight>> RoundsFired() {
+    List<Ref<zvBulletFlight>> fired;
+    for (const auto& round : FindAllInScenes<zvBulletFlight>()) {
+      if (round->isLaunched) fired.Add(round);
+    }
+    return fired;
+  }
+
   /// Another frog, standing on its own feet at `at` under an entity of its own.
   Ref<zvAvatar> StandAFrogAt(const Vec3& at, std::string_view id) {
     const auto target =
@@ -327,6 +350,10 @@ TEST_F(ShootingHeld, APistolShotAtAFrogTwentyMetresOffIsSeenFromTheMuzzleToTheHi
   }
   ASSERT_LT(Length(sighting()), 0.3f) << "the view is on the far frog";
   RunSeconds(0.5);
+  // The player holds fire while a townsperson walks across the line, and keeps the view on the far frog.
+  ASSERT_TRUE(RunUntil([&] { return !SomeoneInTheWay(Part("muzzle")->Position(), spine->Position()); }, 20))
+      << "a clear shot";
+  ASSERT_LT(Length(sighting()), 0.3f) << "the view is still on the far frog";
   const float health = target->avatarEntity()->health();
   // A flash is lit yellow, brighter than anything painted in the town.
   const Color kFlame{1, 0.93f, 0.45f};
@@ -337,7 +364,7 @@ TEST_F(ShootingHeld, APistolShotAtAFrogTwentyMetresOffIsSeenFromTheMuzzleToTheHi
   MouseUp();
   ASSERT_EQ(shots, 1);
   List<zvBallisticImpact> hits;
-  for (const auto& round : FindAllInScenes<zvBulletFlight>()) {
+  for (const auto& round : RoundsFired()) {
     round->OnImpact.Add([&](zvBallisticImpact impact) { hits.Add(impact); });
   }
   EXPECT_GT(Picture("pistol_shot_flash").ShareOf(kFlame, 0.12f) - litBefore, 0.0001f) << "a flash at the muzzle";
@@ -378,7 +405,7 @@ TEST_F(ShootingHeld, ARifleInTheFrogsHandsFiresWhereItAimsCountsDownClicksDryAnd
   RunFrames(1);
   MouseUp();
   ASSERT_EQ(shots, 1);
-  const auto rounds = FindAllInScenes<zvBulletFlight>();
+  const auto rounds = RoundsFired();
   ASSERT_EQ(rounds.Count(), 1);
   rounds[0]->OnImpact.Add([&](zvBallisticImpact impact) { ricochets.Add(impact.ricochet); });
   RunSeconds(0.5);

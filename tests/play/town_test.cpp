@@ -5,8 +5,6 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/scenes/scene_navigator.h"
-#include "game/npc/bots/bot.h"
-#include "game/npc/bots/bot_manager.h"
 #include "game/npc/bots/location_provider.h"
 #include "game/players/player.h"
 #include "game/props/prop_item.h"
@@ -125,12 +123,7 @@ TEST_F(TownOnFoot, TwentyTownsfolkLiveInTownAtFullDensity) {
   zvSaveSystem::SetPlatformDefaults();
   zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 100);
   EnterScene(zvSceneNavigator::voveriz());
-  const auto bots = [] {
-    int count = 0;
-    for (const auto& [id, bot] : zvBotManager::instance()->botsById) count += bot->hasAvatar();
-    return count;
-  };
-  EXPECT_TRUE(RunUntil([&] { return bots() == 20; }, 20)) << bots();
+  EXPECT_TRUE(RunUntil([] { return Population().Count() == 20; }, 20)) << Population().Count();
 }
 
 TEST_F(Town, TheTownsfolkCanWalkToEveryPlaceTheyAreSentTo) {

@@ -34,15 +34,8 @@ class Townsfolk : public Play {
     EnterScene(zvSceneNavigator::voveriz());
   }
 
-  static List<Ref<zvBot>> Bots() {
-    List<Ref<zvBot>> bots;
-    const Ref<zvBotManager> manager = zvBotManager::instance();
-    if (!manager) return bots;
-    for (const auto& [id, bot] : manager->botsById) {
-      if (bot->hasAvatar()) bots.Add(bot.get());
-    }
-    return bots;
-  }
+  /// The town's own townsfolk, of whom the density keeps a share.
+  static List<Ref<zvBot>> Bots() { return Population(); }
 
   static Vec3 Where(const Ref<zvBot>& bot) { return bot->avatar->controllerManager()->GetCorePosition(); }
   static std::string Controller(const Ref<zvAvatar>& avatar) {
@@ -56,8 +49,7 @@ class Townsfolk : public Play {
 
 TEST_F(Townsfolk, AQuarterOfTwentySpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAboutTownForFiveMinutesWithNoneStuck) {
   ASSERT_TRUE(RunUntil([] { return Bots().Count() >= 5; }, 20))
-      << Bots().Count() << " of " << zvBotManager::instance()->botsById.Count() << " spawners "
-      << Find("townsfolk")->GetAllInChildren<zvAvatarInstanceSpawner>().Count();
+      << Bots().Count() << " of the town's own among " << zvBotManager::instance()->botsById.Count() << " bots";
   RunSeconds(2);
   const List<Ref<zvBot>> bots = Bots();
   EXPECT_EQ(bots.Count(), 5) << "twenty spawners at a density of 25";

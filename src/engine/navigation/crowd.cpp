@@ -97,13 +97,17 @@ float Crowd::RouteLength(int place) {
   _query.findStraightPath(corridor.getPos(), corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
                           corners[0], nullptr, nullptr, &count, kLongestPath);
 
+  // Measured over the ground: the corners lie at the heights of the mesh's coarse polygons, which on a rounded slope
+  // may be a metre or more off the surface that the agent walks on, and an agent standing on its goal would still
+  // count that height twice as a way to go.
+  const auto along = [](const Vec3& from, const Vec3& to) { return Length(ProjectOnPlane(to - from, kUp)); };
   float length = 0;
   Vec3 from = ToVec3(member.npos);
   for (int corner = 0; corner < count; ++corner) {
-    length += Distance(from, ToVec3(corners[corner]));
+    length += along(from, ToVec3(corners[corner]));
     from = ToVec3(corners[corner]);
   }
-  return length + Distance(from, ToVec3(member.targetPos));
+  return length + along(from, ToVec3(member.targetPos));
 }
 
 void Crowd::CutCorner(int place) {

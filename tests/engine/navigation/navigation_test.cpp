@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-/// A field 80 m across with a house in the middle, and a platform to the north that only a link leads to.
+/// A field 80 m across with a house in the middle, a platform to the north that only a link leads to, and a round
+/// hill to the south west whose top only is gentle enough to walk on.
 class Walking : public EngineTest {
  protected:
   Walking() {
@@ -17,7 +18,8 @@ class Walking : public EngineTest {
       {"position": [0, 0, 25], "components": {"NavigationLink": {"end": "./top"}},
        "children": [{"name": "top", "position": [0, 2, 2]}]},
       {"position": [25, 0, 0], "components": {"NavigationArea": {"area": "Road", "size": [12, 2, 6]}}},
-      {"position": [-25, 1, 0], "components": {"RigidBody": {"isKinematic": true}, "BoxCollider": {"size": 2}}}]})");
+      {"position": [-25, 1, 0], "components": {"RigidBody": {"isKinematic": true}, "BoxCollider": {"size": 2}}},
+      {"position": [-28, -6, -30], "components": {"SphereCollider": {"radius": 10}}}]})");
     RunFrames(1);
   }
 
@@ -66,6 +68,17 @@ TEST_F(Walking, AnAgentGoesRoundTheHouseAndArrivesExactly) {
   RunSeconds(10);
   EXPECT_NEAR(agent->RemainingDistance(), 2.9, 0.1);
   EXPECT_LT(Angle(agent->Owner()->Forward(), kRight), 10);
+}
+
+TEST_F(Walking, OnARoundHillTheWayLeftIsMeasuredOverTheGroundAndTheGoalIsReached) {
+  // The mesh's coarse polygons lie well below the top of the hill; the way left is not the climb down to them and
+  // back up again.
+  const auto agent = AgentAt({-28, 4, -30});
+  ASSERT_TRUE(agent->IsOnMesh());
+  ASSERT_TRUE(agent->SetDestination({-28, 3.2f, -26}));
+  EXPECT_NEAR(agent->RemainingDistance(), 4, 0.3);
+  Walk(agent, {-28, 3.2f, -26});
+  EXPECT_LT(Length(ProjectOnPlane(agent->Owner()->Position() - Vec3(-28, 0, -26), kUp)), 0.3) << "on its goal";
 }
 
 TEST_F(Walking, ACostlyAreaIsAvoidedUntilItsCostDrops) {
