@@ -141,6 +141,8 @@ TEST_F(TownsfolkAndTraffic, OneRunOverFallsAndGetsUpAndOneKilledLiesLimpThenGoes
                       << fmt::format("{}, the car at {}", Where(walker), car->Owner()->Position());
   RunFrames(10);
   Picture("townsfolk_run_over");
+  // The car may have come to rest where the fallen frog would stand up: the player backs away from it.
+  Hold(Key::S, 1);
   EXPECT_TRUE(RunUntil([&] { return !walker->avatar->isLimp(); }, 15)) << "it gets up";
   EXPECT_TRUE(RunUntil([&] { return walker->IsNavigating(); }, 10)) << "and walks on, " << Controller(walker->avatar);
 
