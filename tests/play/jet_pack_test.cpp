@@ -34,6 +34,7 @@ TEST_P(JetPack, JumpLaunchesTheFrogLimpAndHeldJumpFliesItUntilThePowerIsSpent) {
   ASSERT_TRUE(pack->audioSource);
   EXPECT_TRUE(pack->audioSource->IsPlaying()) << "the engine roars";
   // The flames burn in every frame of the thrust, whether or not a physics step fell in it.
+  const bool sheet = hands == Hands::Keys && framesPerSecond == 60;
   int frames = 0;
   int flaming = 0;
   float atOneSecond = 0;
@@ -42,6 +43,7 @@ TEST_P(JetPack, JumpLaunchesTheFrogLimpAndHeldJumpFliesItUntilThePowerIsSpent) {
         ++frames;
         flaming += Flaming(pack);
         if (atOneSecond == 0 && pack->power >= 30 * 1.3f) atOneSecond = Where().y;
+        if (sheet && frames % static_cast<int>(framesPerSecond / 2) == 0) Moment();
         return pack->power >= 96;
       },
       4));
@@ -55,7 +57,7 @@ TEST_P(JetPack, JumpLaunchesTheFrogLimpAndHeldJumpFliesItUntilThePowerIsSpent) {
   // About twice gravity at full power, fading to nothing: some 13 m in the first 1.3 s of thrust after the jump.
   EXPECT_NEAR(atOneSecond - ground, 13, 3) << "the same flight at any frame rate";
   EXPECT_GT(climbing - ground, 28);
-  if (hands == Hands::Keys && framesPerSecond == 60) Picture("jet_pack_spent");
+  if (sheet) WriteSheet("jet_pack_flight");
 
   Jump(false);
   RunSeconds(0.45);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
@@ -14,6 +17,7 @@
 #include "game/wraps/worn/wraps_packs.h"
 #include "play/play_test.h"
 #include "support/input_events.h"
+#include "support/picture.h"
 #include "support/visible_text.h"
 
 namespace game {
@@ -81,12 +85,43 @@ class PackBooths : public Play {
     return frog ? frog->GetInChildren<Pack>() : nullptr;
   }
 
+  /// Keeps the screen as it is now, at a quarter of its size, for the contact sheet.
+  void Moment() {
+    const Picture picture;
+    Bitmap small(picture.pixels.width / 2, picture.pixels.height / 2);
+    for (int y = 0; y < small.height; ++y) {
+      for (int x = 0; x < small.width; ++x) small.SetPixel(x, y, picture.pixels.Pixel(2 * x, 2 * y));
+    }
+    moments.push_back(std::move(small));
+  }
+  /// Lays the moments out in rows of four, the first at the top left, into `screenshots/<name>.png`.
+  void WriteSheet(std::string_view name) {
+    if (moments.empty()) return;
+    constexpr int kAcross = 4;
+    const int width = moments[0].width;
+    const int height = moments[0].height;
+    const int rows = (static_cast<int>(moments.size()) + kAcross - 1) / kAcross;
+    Bitmap sheet(kAcross * width, rows * height);
+    for (int i = 0; i < static_cast<int>(moments.size()); ++i) {
+      const int left = (i % kAcross) * width;
+      const int bottom = (rows - 1 - i / kAcross) * height;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) sheet.SetPixel(left + x, bottom + y, moments[i].Pixel(x, y));
+      }
+    }
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(sheet.WritePng(folder / fmt::format("{}.png", name)));
+    moments.clear();
+  }
+
   std::string Controller() const { return frog->controllerManager()->activeControllerName; }
   Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
 
   Hands hands = Hands::Keys;
   std::optional<TestPad> pad;
   Ref<zvAvatar> frog;
+  std::vector<Bitmap> moments;
 
  private:
   void Choose(bool onThePlinth = false) {

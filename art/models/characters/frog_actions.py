@@ -146,5 +146,19 @@ def _swing():
     return action("swing", {0: {}, 0.18: wound, 0.34: struck, 0.46: through, 0.7: STANDING})
 
 
+def _dance():
+    """Both hands up, a glow stick in each, swaying from side to side on bent knees."""
+
+    def sway(x):
+        hands = {"left_hand": (0.34 - 0.1 * x, 1.28 + 0.08 * x, 0.12), "right_hand": (0.34 + 0.1 * x, 1.28 - 0.08 * x, 0.12)}
+        bounce = {"hips": (0.05 * x, 0.62, 0), "pelvis": (0, 10 * x, 6 * x), "spine": (-4, -12 * x, -8 * x)}
+        return bounce | hands | {"head": (-6, 8 * x, 10 * x)} | both(elbow=(1, 0.3, -0.2), shrug=12)
+
+    def dip(x):
+        return sway(x) | {"hips": (0, 0.58, 0.02), "head": (8, 0, 0)}
+
+    return action("dance", {0: sway(-1), 0.3: dip(0), 0.6: sway(1), 0.9: dip(0), 1.2: {}}, loop=True)
+
+
 def clips():
-    return [*_idles(), *_jumps(), _get_up_from_back(), _get_up_from_belly(), *_sitting(), _swing()]
+    return [*_idles(), *_jumps(), _get_up_from_back(), _get_up_from_belly(), *_sitting(), _swing(), _dance()]

@@ -11,6 +11,7 @@
 
 #include "engine/app/application.h"
 #include "engine/content/content.h"
+#include "engine/content/tool_operation.h"
 #include "engine/object/clock.h"
 #include "engine/object/world.h"
 #include "engine/render/graphics.h"
@@ -26,6 +27,7 @@ struct Options {
   std::optional<double> seconds;
   std::filesystem::path screenshot;
   bool checkContent = false;
+  std::vector<std::string> toolOperation;  ///< File, object and operation.
 };
 
 int Fail(std::string_view message) {
@@ -83,6 +85,12 @@ std::optional<int> Parse(int argumentCount, char** arguments, Options& options) 
   parser.add_option("--seed", seed, "Seed of all chance (headless: 0 unless given)")->type_name("N");
   parser.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")->type_name("FILE");
   parser.add_flag("--check-content", options.checkContent, "Load every content file, and report what is wrong");
+  parser
+      .add_option("--tool-operation", options.toolOperation,
+                  "Run a component's tool operation on an object of a template or scene file, and keep what it makes "
+                  "in the file")
+      ->expected(3)
+      ->type_name("FILE OBJECT COMPONENT.OPERATION");
   parser.add_flag("--verbose", settings.verbose, "Show the log in the terminal");
   try {
     parser.parse(argumentCount, arguments);
@@ -90,7 +98,7 @@ std::optional<int> Parse(int argumentCount, char** arguments, Options& options) 
     return parser.exit(error);
   }
 
-  settings.headless |= options.checkContent;
+  settings.headless |= options.checkContent || !options.toolOperation.empty();
   settings.seed = seed.value_or(settings.headless ? 0 : std::random_device()());
   return std::nullopt;
 }
@@ -104,6 +112,13 @@ int CheckContent() {
   fmt::print(stderr, "{}", FaultSummary());
   fmt::print("files={} problems={}\n", fileCount, problems.size() + FaultCount());
   return problems.empty() && FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int RunTool(const std::vector<std::string>& arguments) {
+  const std::optional<std::string> failure = RunToolOperation(arguments[0], arguments[1], arguments[2]);
+  if (failure) return Fail(*failure);
+  fmt::print(stderr, "{}", FaultSummary());
+  return FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 void RunHeadless(Application& application, double seconds) {
@@ -160,6 +175,7 @@ int RunFromCommandLine(int argumentCount, char** arguments) {
   if (const auto status = Parse(argumentCount, arguments, options)) return *status;
   try {
     Application application(options.settings);
+    if (!options.toolOperation.empty()) return RunTool(options.toolOperation);
     return options.checkContent ? CheckContent() : Play(application, options);
   } catch (const std::exception& failure) {
     return Fail(failure.what());

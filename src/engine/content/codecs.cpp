@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/content/content.h"
 #include "engine/object/object.h"
 
 namespace engine {
@@ -211,6 +212,63 @@ std::optional<int> ReadLayer(Reader& reader, const Value& from) {
 
 void CopyValue(Copier& copier, const Value& from, Value& to) {
   to = from.IsRef() ? Ref<Referent>(copier.Counterpart(from.AsRef<Referent>().Get())) : from.Clone();
+}
+
+// Writing.
+
+std::optional<Value> WriteValue(const bool& from) { return Value(from); }
+std::optional<Value> WriteValue(const float& from) {
+  if (!std::isfinite(from)) return Value(from > 0 ? "infinity" : "-infinity");
+  // As few digits as tell it apart from its neighbours, so that 0.1 stays 0.1.
+  return Value(std::stod(fmt::format("{}", from)));
+}
+std::optional<Value> WriteValue(const double& from) { return Value(from); }
+std::optional<Value> WriteValue(const std::string& from) { return Value(from); }
+
+namespace {
+
+template <class Vector>
+Value Numbers(const Vector& v, int count) {
+  Value numbers = Value::MakeArray();
+  for (int index = 0; index < count; ++index) numbers.Add(*WriteValue(static_cast<float>(v[index])));
+  return numbers;
+}
+
+}  // namespace
+
+std::optional<Value> WriteValue(const Vec2& from) { return Numbers(from, 2); }
+std::optional<Value> WriteValue(const Vec3& from) { return Numbers(from, 3); }
+std::optional<Value> WriteValue(const Vec4& from) { return Numbers(from, 4); }
+std::optional<Value> WriteValue(const Quat& from) { return Numbers(ToEuler(from), 3); }
+std::optional<Value> WriteValue(const Color& from) { return Numbers(Vec4(from.r, from.g, from.b, from.a), 4); }
+
+std::optional<Value> WriteValue(const LayerMask& from) {
+  if (from == LayerMask::All()) return Value("all");
+  Value names = Value::MakeArray();
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (!from.Contains(layer)) continue;
+    const std::string_view name = LayerName(layer);
+    if (name.empty()) return std::nullopt;
+    names.Add(name);
+  }
+  return names;
+}
+
+std::optional<Value> WriteAsset(const Referent* from) {
+  if (!from) return Value();
+  const auto* object = dynamic_cast<const Object*>(from);
+  const std::optional<std::string> path = object ? Content::Get().PathOf(*object) : std::nullopt;
+  if (!path) return std::nullopt;
+  return Value(*path);
+}
+
+std::optional<Value> WriteFields(const Type& type, const void* owner) {
+  Value table = Value::MakeTable();
+  for (const Field& field : type.fields) {
+    if (std::optional<Value> written = field.codec->write(field.address(const_cast<void*>(owner))))
+      table.Set(field.name, std::move(*written));
+  }
+  return table;
 }
 
 }  // namespace engine

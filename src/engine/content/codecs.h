@@ -189,12 +189,73 @@ void CopyValue(Copier& copier, const OrderedMap<Key, T>& from, OrderedMap<Key, T
   for (const auto& [key, value] : from) CopyValue(copier, value, to[key]);
 }
 
+// Writing a value back as content, for the tools that keep what they make. A kind without its own `WriteValue` gives
+// nothing.
+
+std::optional<Value> WriteValue(const bool& from);
+std::optional<Value> WriteValue(const float& from);
+std::optional<Value> WriteValue(const double& from);
+std::optional<Value> WriteValue(const std::string& from);
+std::optional<Value> WriteValue(const Vec2& from);
+std::optional<Value> WriteValue(const Vec3& from);
+std::optional<Value> WriteValue(const Vec4& from);
+std::optional<Value> WriteValue(const Quat& from);
+std::optional<Value> WriteValue(const Color& from);
+std::optional<Value> WriteValue(const LayerMask& from);
+/// An asset by the path that it was loaded from.
+std::optional<Value> WriteAsset(const Referent* from);
+
+template <class T>
+std::optional<Value> WriteValue(const T& /*from*/) {
+  return std::nullopt;
+}
+
+template <std::integral T>
+std::optional<Value> WriteValue(const T& from) {
+  return Value(static_cast<double>(from));
+}
+
+template <NamedEnum T>
+std::optional<Value> WriteValue(const T& from) {
+  return Value(EnumName(from));
+}
+
+template <class T>
+std::optional<Value> WriteValue(const Ref<T>& from) {
+  if (!from) return Value();
+  return WriteAsset(from.GetHandle().Target());
+}
+
+template <class T>
+std::optional<Value> WriteValue(const List<T>& from) {
+  Value items = Value::MakeArray();
+  for (const T& item : from) {
+    std::optional<Value> written = WriteValue(item);
+    if (!written) return std::nullopt;
+    items.Add(std::move(*written));
+  }
+  return items;
+}
+
+/// The fields of a record that can be written.
+std::optional<Value> WriteFields(const Type& type, const void* owner);
+
+template <Described T>
+std::optional<Value> WriteValue(const T& from) {
+  if constexpr (std::is_base_of_v<EventBase, T>) {
+    return std::nullopt;
+  } else {
+    return WriteFields(T::StaticType(), FieldOwner(from));
+  }
+}
+
 template <class T>
 inline constexpr Codec kCodec{
     typeid(T), [](Reader& reader, const Value& from, void* to) { ReadValue(reader, from, *static_cast<T*>(to)); },
     [](Copier& copier, const void* from, void* to) {
       CopyValue(copier, *static_cast<const T*>(from), *static_cast<T*>(to));
-    }};
+    },
+    [](const void* from) { return WriteValue(*static_cast<const T*>(from)); }};
 
 // Arguments of operations.
 

@@ -112,6 +112,17 @@ Asset* Content::LoadAsset(const AssetSource& source, std::string_view path) {
   return Cast<Asset>(loaded.Get());
 }
 
+std::optional<std::string> Content::PathOf(const Object& object) const {
+  for (const auto& [file, loaded] : _loaded) {
+    if (loaded.Get() != &object) continue;
+    const size_t folderEnd = file.find('/');
+    const size_t extension = file.rfind('.');
+    if (folderEnd == std::string::npos || extension == std::string::npos || extension <= folderEnd) return std::nullopt;
+    return file.substr(folderEnd + 1, extension - folderEnd - 1);
+  }
+  return std::nullopt;
+}
+
 Asset* Content::LoadInline(Reader& reader, const Value& table, const Type& base) {
   // The entry keeps the table alive, so that no other can take its address.
   const auto [entry, isNew] = _inline.try_emplace(&table.Entries(), table, nullptr);

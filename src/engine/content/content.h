@@ -60,6 +60,9 @@ class Content : public Service<Content> {
   /// After this many, problems are only counted: neither logged nor shown by the check.
   static constexpr size_t kMostProblemsListed = 500;
 
+  /// The path that a loaded asset or template was loaded by, without folder or extension; nothing for another.
+  std::optional<std::string> PathOf(const Object& object) const;
+
   void AddProblem(std::string problem);
   /// What was wrong with the files loaded so far, each as "file: JSON path: message".
   const std::vector<std::string>& Problems() const { return _problems; }

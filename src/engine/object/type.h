@@ -26,6 +26,8 @@ struct Codec {
   const std::type_info& type;
   void (*read)(Reader& reader, const Value& from, void* to);
   void (*copy)(Copier& copier, const void* from, void* to);
+  /// As content would give it; nothing for a kind that content cannot give back, such as a link within a scene.
+  std::optional<Value> (*write)(const void* from);
 };
 
 /// The numbers that content may give a field, bounds included: each of them, for a vector, a spread or a list.

@@ -102,6 +102,12 @@ void World::RehearseScene(const std::string& path) {
   BuryDoomed();
 }
 
+Scene& World::StageScene(const std::string& path) {
+  Scene& scene = *_unloading.emplace_back(std::make_unique<Scene>(path));
+  TreeBuilder(scene).BuildScene();
+  return scene;
+}
+
 void World::EndFrame() {
   BuryDoomed();
   if (_nextScene) {

@@ -58,6 +58,8 @@ class World : public Service<World> {
   Scene& Backstage() { return _backstage; }
   /// Builds a scene and throws it away without playing it, to find what is wrong with its file.
   void RehearseScene(const std::string& path);
+  /// Builds a scene's objects, outside play, for a tool to work on; they are destroyed with the other scenes.
+  Scene& StageScene(const std::string& path);
   /// Takes ownership of an asset until it is destroyed or the engine ends.
   Asset& Adopt(std::unique_ptr<Asset> asset);
   Scheduler& GetScheduler() { return *_scheduler; }

@@ -158,6 +158,14 @@ TEST_F(QueriesTest, SweepsThatStartAtASurface) {
     EXPECT_EQ(all[0].distance, 0);
     EXPECT_CLOSE(all[0].point, Vec3(1, 0, 2), 1e-3f) << "the nearest point of what it starts in";
     EXPECT_CLOSE(all[0].normal, kUp, 1e-3f);
+    // With its centre inside, the centre itself, and the normal against the sweep.
+    const List<RayHit> inside = CastSphereAll({1, -0.2f, 2}, 0.4f, kRight, 1);
+    ASSERT_EQ(inside.Count(), 1);
+    EXPECT_EQ(inside[0].distance, 0);
+    if (floor == Floor::Box) {
+      EXPECT_CLOSE(inside[0].point, Vec3(1, -0.2f, 2), 1e-3f);
+      EXPECT_CLOSE(inside[0].normal, kLeft, 1e-3f);
+    }
     Destroy(ground);
   }
 }

@@ -22,18 +22,22 @@ class HeldProps : public EngineTest {
   HeldProps() {
     Spawn(R"({"template": "managers/wraps"})");
     Spawn(R"({"template": "managers/sound"})");
+    Spawn(R"({"template": "managers/tools"})");
+    Spawn(R"({"layer": "Terrain", "components": {"BoxCollider": {"center": [0, -1, 0], "size": [200, 2, 200]}}})");
     Spawn(R"({"template": "managers/camera"})");
-    Spawn(R"({"template": "camera/scene", "position": [0, 2, -3]})");
+    camera = Spawn(R"({"template": "camera/scene", "position": [0, 2, -3]})");
     profile = MakeAsset<zvIPACSAvatarProfile>();
     profile->avatarid = "hopper";
     entity.profile = profile;
     avatar = Instantiate(Load<zvAvatar>("avatar/frog"), kZero, kIdentity);
     avatar->Owner()->Add<zvEntityAvatarComponent>()->avatarEntity = &entity;
     avatar->Init();
+    avatar->AssignDefaultListeners();  // Its managers then follow the passes.
     avatar->ActivateWithController("walking_controller");
     props = avatar->propManager();
     player = SceneObject::Create("keyboard player")->Add<zvPlayer>();
     player->Actions = zvPlayerActions::CreateWithKeyboardBindings();
+    player->avatar = avatar;  // It drives the avatar's passes; the tests hand the props their input.
     // Sounds are measured from the cameras, which count once loading has finished.
     EXPECT_TRUE(RunUntil([] { return !zvSceneLoading::IsLoading(); }));
   }
@@ -45,12 +49,16 @@ class HeldProps : public EngineTest {
   }
 
   /// Hands the player's actions of this frame to the prop, as the prop manager does.
-  void Input(const Ref<zvPropItem>& prop) { prop->ProcessInput(player); }
+  void Input(const Ref<zvPropItem>& prop) {
+    prop->readyForInput = true;
+    prop->ProcessInput(player);
+  }
+  /// Takes the camera out of the way, so that what lies here is past its nearest level of detail.
+  void LookAway() { camera->SetPosition({0, 2, -80}); }
   /// Presses a key and hands that frame's actions to the prop.
   void PressFor(const Ref<zvPropItem>& prop, std::initializer_list<Key> keys) {
     for (const Key key : keys) KeyDown(key);
     RunFrames(1);
-    prop->readyForInput = true;
     Input(prop);
     for (const Key key : keys) KeyUp(key);
     RunFrames(1);
@@ -71,6 +79,7 @@ class HeldProps : public EngineTest {
   Ref<zvAvatar> avatar;
   Ref<zvAvatarPropManager> props;
   Ref<zvPlayer> player;
+  Ref<SceneObject> camera;
 };
 
 }  // namespace game

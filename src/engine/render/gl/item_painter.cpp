@@ -26,7 +26,8 @@ MaterialBlock BlockOf(const Material& material) {
                 material.GetFloat("_RippleStrength", 1)};
     std::ranges::copy(Waves(material, Clock::Now()).trains, block.end() - Waves::kTrains);
   } else {
-    block[3] = {material.vertexColors, material.GetFloat("_Cutoff", kUsualCutoff), material.GetFloat("_Dissolve"), 0};
+    block[3] = {material.vertexColors, material.GetFloat("_Cutoff", kUsualCutoff), material.GetFloat("_Dissolve"),
+                Clamp01(material.GetFloat("_burntAmount"))};
   }
   return block;
 }

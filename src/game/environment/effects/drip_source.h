@@ -16,8 +16,19 @@ class zvDripSource : public Component {
     LogNotBuilt("zvDripSource.GetVolume");
     return 1;
   }
-  void OpenTap() { LogNotBuilt("zvDripSource.OpenTap"); }
-  void CloseTap() { LogNotBuilt("zvDripSource.CloseTap"); }
+  // TODO(drips): the tap only keeps its state; nothing pours from it yet.
+  void OpenTap() {
+    LogNotBuilt("zvDripSource.OpenTap");
+    tapOpen = true;
+  }
+  void CloseTap() {
+    LogNotBuilt("zvDripSource.CloseTap");
+    tapOpen = false;
+  }
+  bool IsTapOpen() const { return tapOpen; }
+
+ private:
+  bool tapOpen = false;
 };
 
 }  // namespace game

@@ -37,8 +37,10 @@ class zvAttachment : public Component {
   /// The rope's look when an attachment names none of its own, loaded on first use.
   static Ref<Material> defaultRope();
 
-  Event<> onReleaseAttachment;  ///< At the end of every release.
-  Event<> onResetAttachment;    ///< When the far end has moved to another body.
+  using zvAttachmentEvent = Event<>;
+
+  zvAttachmentEvent onReleaseAttachment;  ///< At the end of every release.
+  zvAttachmentEvent onResetAttachment;    ///< When the far end has moved to another body.
   Ref<Material> ropeMaterialAsset;
   int32_t attachmentId = 0;  ///< A new one at every attach.
   Ref<RigidBody> rb;         ///< The body tied to; empty for a world point.

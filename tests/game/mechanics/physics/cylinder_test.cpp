@@ -1,5 +1,10 @@
 #include "game/mechanics/physics/cylinder.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/content.h"
+#include "engine/content/tool_operation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "support/engine_test.h"
@@ -70,6 +75,41 @@ TEST_F(Cylinder, GeneratedBoxesColideAsTheCylinderAndAreMadeAfresh) {
   RunFrames(1);
   ASSERT_EQ(tower->Children().Count(), 1);
   EXPECT_TRUE(tower->Children()[0]->Children().IsEmpty());
+}
+
+TEST_F(Cylinder, TheToolKeepsTheBoxesThatItBuiltInTheFileInPlaceOfTheOldOnes) {
+  WriteContent("templates/tower.json", R"({"name": "tower", "layer": "Building", "children": [
+      {"name": "model"},
+      {"name": "column", "position": [0, 1, 0], "components": {"zvCylinder": {"n": 4, "radius": 1, "height": 2,
+          "style": "EXTERIOR_HOLLOW", "thickness": 0.1, "collisionParent": "./Collision-Parent"}},
+       "children": [{"name": "Collision-Parent", "children": [{"name": "stale"}]}]}]})");
+  ASSERT_FALSE(RunToolOperation("templates/tower.json", "column", "zvCylinder.GenerateBoxColliders"));
+  EXPECT_TRUE(RunToolOperation("templates/tower.json", "column", "zvCylinder.Nothing"));
+  EXPECT_TRUE(RunToolOperation("templates/tower.json", "roof", "zvCylinder.GenerateBoxColliders"));
+
+  std::stringstream text;
+  text << std::ifstream(*Content::Get().Locate("templates/tower.json")).rdbuf();
+  const auto json = Value::ParseJson(text.str());
+  ASSERT_TRUE(json);
+  const Value& column = (*json)["children"][1];
+  ASSERT_EQ(column["children"].Count(), 1) << "the old holder's entry gave way to the new one";
+  const Value& holder = column["children"][0];
+  EXPECT_EQ(holder["name"].AsText(), "Collision-Parent");
+  ASSERT_EQ(holder["children"].Count(), 4);
+  const Value& box = holder["children"][1];
+  EXPECT_EQ(box["name"].AsText(), "cylinder-box-collider-1");
+  EXPECT_EQ(box["layer"].AsText(), "Building");
+  EXPECT_NEAR(box["rotation"][1].AsFloat(), 90, 1e-3f);
+  EXPECT_EQ(box["components"]["BoxCollider"]["center"][2].AsFloat(), 0.95f);
+  EXPECT_EQ(box["components"]["BoxCollider"]["size"][0].AsFloat(), 2);
+
+  // The file, built again, holds the ring.
+  WriteContent("templates/tower_again.json", text.str());
+  const auto tower = Instantiate(Load<SceneObject>("tower_again"));
+  const auto ring = tower->Find("column/Collision-Parent")->Children();
+  ASSERT_EQ(ring.Count(), 4);
+  EXPECT_NEAR(Distance(ring[2]->Get<BoxCollider>()->WorldBounds().center, tower->Position() + Vec3(0, 1, -0.95f)), 0,
+              1e-3f);
 }
 
 }  // namespace

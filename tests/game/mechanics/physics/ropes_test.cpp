@@ -187,7 +187,7 @@ TEST_F(UpwardRopes, ARopeDrawnPastThreeMetresLetsGo) {
   EXPECT_TRUE(lift->attachment()->released);
 }
 
-class Balloons : public Ropes {
+class BalloonRopes : public Ropes {
  protected:
   Ref<zvBalloonAttachment> Balloon(const Vec3& at) {
     const auto balloon = Spawn(R"({"components": {
@@ -202,7 +202,7 @@ class Balloons : public Ropes {
   }
 };
 
-TEST_F(Balloons, ATiedBalloonLiftsItsBodyAtItsTopAndALetGoOneLiftsOnlyItself) {
+TEST_F(BalloonRopes, ATiedBalloonLiftsItsBodyAtItsTopAndALetGoOneLiftsOnlyItself) {
   AddGround();
   const auto crate = Spawn(R"({"components": {"RigidBody": {"mass": 1, "useGravity": false},
       "BoxCollider": {"size": [0.3, 0.3, 0.3]}}, "children": [{"name": "top"}]})");
@@ -228,7 +228,7 @@ TEST_F(Balloons, ATiedBalloonLiftsItsBodyAtItsTopAndALetGoOneLiftsOnlyItself) {
   EXPECT_GT(balloon->Get<RigidBody>()->Velocity().y, 0.5f);
 }
 
-TEST_F(Balloons, ABalloonPopsFarUpReleasedOrNot) {
+TEST_F(BalloonRopes, ABalloonPopsFarUpReleasedOrNot) {
   const auto post = Post({0, 0.5f, 0}, true);
   const auto tied = Balloon({0, 2, 0});
   const auto loose = Balloon({5, 2, 0});
@@ -245,7 +245,7 @@ TEST_F(Balloons, ABalloonPopsFarUpReleasedOrNot) {
   EXPECT_FALSE(loose);
 }
 
-TEST_F(Balloons, AFixingKeepsTheFirstOfAnIdAndLetsAllGo) {
+TEST_F(BalloonRopes, AFixingKeepsTheFirstOfAnIdAndLetsAllGo) {
   const auto fixing = SceneObject::Create("fixing")->Add<zvBalloonFixing>();
   EXPECT_FALSE(fixing->HasConnectedBalloons()) << "never given a balloon";
   const auto a = Balloon({0, 2, 0});
@@ -261,7 +261,7 @@ TEST_F(Balloons, AFixingKeepsTheFirstOfAnIdAndLetsAllGo) {
   EXPECT_EQ(b->forceFact, 1) << "never listed, never ended";
 }
 
-TEST_F(Balloons, TheManagerCapsTheListAndDetachesALaunchersLastBalloon) {
+TEST_F(BalloonRopes, TheManagerCapsTheListAndDetachesALaunchersLastBalloon) {
   const auto manager = zvBalloonManager::GetInstance();
   EXPECT_EQ(zvBalloonManager::GetInstance(), manager);
   manager->maxBalloons = 3;
@@ -288,7 +288,7 @@ TEST_F(Balloons, TheManagerCapsTheListAndDetachesALaunchersLastBalloon) {
   EXPECT_EQ(manager->balloons->Count(), 1) << "the destroyed one was dropped on the way";
 }
 
-TEST_F(Balloons, AMakerTiesOneBalloonEachIntervalUpToItsCount) {
+TEST_F(BalloonRopes, AMakerTiesOneBalloonEachIntervalUpToItsCount) {
   WriteContent("templates/test_balloon.json", R"({"components": {
       "RigidBody": {"mass": 0.02, "useGravity": false}, "SphereCollider": {"radius": 0.2},
       "ConfigurableJoint": {"autoConfigureConnectedAnchor": false},

@@ -21,6 +21,10 @@ varying vec3 surfaceAlbedo;
 
 #if VERTEX
 
+#define burnt material[3].w
+// What a surface turns to as it chars: nearly black, with a little of the ember's brown.
+const vec3 kCharred = vec3(0.035, 0.025, 0.02);
+
 vec3 ExactColor(vec3 light) {
   return mix(light * 12.92, 1.055 * pow(max(light, 1e-6), vec3(1.0 / 2.4)) - 0.055, step(0.0031308, light));
 }
@@ -29,6 +33,7 @@ void main() {
   vec3 place = WorldPosition();
   vec3 facing = WorldNormal();
   vec4 albedo = Albedo();
+  albedo.rgb = mix(albedo.rgb, kCharred, burnt);
   gl_Position = viewProjection * vec4(place, 1.0);
 
 #if LIT

@@ -1,0 +1,72 @@
+#include "game/mechanics/physics/balloons.h"
+#include "game/environment/effects/line_drawer.h"
+#include "play/pack_booths.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// The balloon pack, played at a frame rate well above the physics steps', where a press may fall in a frame
+/// without a step.
+class Balloons : public PackBooths {
+ protected:
+  void SetUp() override {
+    framesPerSecond = 144;
+    PackBooths::SetUp();
+  }
+
+  Ref<zvWRAPSBalloonJetpack> pack;
+};
+
+TEST_F(Balloons, EachJumpTiesABalloonStandLetsTheOldestGoAndTheFiftyFirstTakesItsPlace) {
+  pack = PutOnThePackAt<zvWRAPSBalloonJetpack>(kBalloonBooth);
+  ASSERT_TRUE(pack) << "the booth puts the pack on";
+  const float ground = Where().y;
+
+  for (int press = 1; press <= 4; ++press) {
+    PressJump();
+    EXPECT_EQ(pack->attachments.Count(), press) << "one balloon for each press";
+  }
+  const auto tied = [&](int index) { return pack->attachments[index]->Get<ConfigurableJoint>()->ConnectedBody(); };
+  EXPECT_EQ(Controller(), "ragdoll_controller") << "the first Jump launched it limp";
+  for (int index = 1; index < 4; ++index) EXPECT_TRUE(tied(index)) << "tied to the frog's body";
+  const auto at = [&](int index) { return pack->attachments[index]->lineDrawer->B; };
+  EXPECT_NE(at(1), at(2)) << "at the tie points in turn";
+  EXPECT_NE(at(2), at(3));
+
+  // Four do not lift the frog. Stand frees the oldest, which floats off alone.
+  const Ref<zvAttachment> oldest = pack->attachments[0];
+  Stand(true);
+  RunSeconds(0.1);
+  Stand(false);
+  RunSeconds(0.1);
+  EXPECT_EQ(pack->attachments.Count(), 3);
+  EXPECT_TRUE(oldest->released);
+  const float frogBefore = Where().y;
+  const float balloonBefore = oldest->Owner()->Position().y;
+  RunSeconds(1);
+  EXPECT_GT(oldest->Owner()->Position().y - balloonBefore, 1) << "a freed balloon rises";
+  EXPECT_LT(Where().y - frogBefore, 1.5f) << "and the frog does not shoot up after it";
+
+  for (int press = 4; press <= 30; ++press) {
+    PressJump();
+    if (press % 4 == 0) Moment();
+  }
+  EXPECT_EQ(pack->attachments.Count(), 30);
+  for (int i = 0; i < 4; ++i) {
+    RunSeconds(0.5);
+    Moment();
+  }
+  EXPECT_GT(Where().y - ground, 2) << "with thirty, the frog floats";
+  WriteSheet("balloons_float");
+
+  for (int press = 31; press <= 50; ++press) PressJump();
+  EXPECT_EQ(pack->attachments.Count(), 50);
+  const Ref<zvAttachment> first = pack->attachments[0];
+  PressJump();
+  EXPECT_EQ(pack->attachments.Count(), 50) << "fifty at most";
+  EXPECT_TRUE(first->released) << "the 51st let the oldest go";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,319 @@
+#include <filesystem>
+#include <set>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/bitmap.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "play/play_test.h"
+#include "support/input_events.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// Moments of play side by side, four to a row, each the middle of the screen at half its size, for a person to judge.
+class ContactSheet {
+ public:
+  void Add() {
+    const Picture shot;
+    const Bitmap& screen = shot.pixels;
+    Bitmap cell(screen.width / 4, screen.height * 3 / 10);
+    const int left = screen.width / 4;
+    const int bottom = screen.height / 5;
+    for (int y = 0; y < cell.height; ++y) {
+      for (int x = 0; x < cell.width; ++x) cell.SetPixel(x, y, screen.Pixel(left + 2 * x, bottom + 2 * y));
+    }
+    _cells.Add(std::move(cell));
+  }
+
+  void Write(std::string_view name) const {
+    constexpr int kColumns = 4;
+    if (_cells.IsEmpty()) return;
+    const int rows = (_cells.Count() + kColumns - 1) / kColumns;
+    const int width = _cells[0].width;
+    const int height = _cells[0].height;
+    Bitmap sheet(width * kColumns, height * rows);
+    for (int i = 0; i < _cells.Count(); ++i) {
+      const int column = i % kColumns;
+      const int row = rows - 1 - i / kColumns;  // The first moments at the top.
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) sheet.SetPixel(column * width + x, row * height + y, _cells[i].Pixel(x, y));
+      }
+    }
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(sheet.WritePng(folder / fmt::format("{}.png", name)));
+  }
+
+ private:
+  List<Bitmap> _cells;
+};
+
+/// A player at the keys, whose frog comes home somewhere in the playground.
+class Playground : public Play {
+ protected:
+  void Join(const Vec3& home, const Quat& facing = kIdentity) {
+    frog = PickTheGreenFrogByKeys(home, facing);
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+  }
+  std::string Controller() const { return frog->controllerManager()->activeControllerName; }
+  Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
+
+  /// Runs `seconds` of frames, looking after each.
+  void Watch(double seconds, const std::function<void()>& eachFrame) {
+    const int frames = static_cast<int>(seconds * framesPerSecond);
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames(1);
+      eachFrame();
+    }
+  }
+  /// The highest the frog's body rises over the next `seconds`.
+  float Highest(
+      double seconds, const std::function<void()>& eachFrame = [] {}) {
+    float highest = -kInfinity;
+    Watch(seconds, [&] {
+      highest = std::max(highest, Where().y);
+      eachFrame();
+    });
+    return highest;
+  }
+
+  /// Walks by the keys toward `target`, in the nearest of the eight ways that W, A, S and D give as the view turns,
+  /// until within half a metre or `seconds` have passed.
+  bool WalkTo(
+      const Vec3& target, double seconds, const std::function<void()>& eachFrame = [] {}) {
+    constexpr float kOneWay = 0.38f;  // Sine of 22.5 degrees: nearer than that to a key's way, the key is held.
+    const Ref<Camera> camera = Camera::Main();
+    std::set<Key> held;
+    const auto hold = [&](std::set<Key> keys) {
+      for (const Key key : held) {
+        if (!keys.contains(key)) KeyUp(key);
+      }
+      for (const Key key : keys) {
+        if (!held.contains(key)) KeyDown(key);
+      }
+      held = std::move(keys);
+    };
+    const bool reached = RunUntil(
+        [&] {
+          eachFrame();
+          const Vec3 toward = (target - Where()) * Vec3(1, 0, 1);
+          if (Length(toward) < 0.5f) return true;
+          const float angle = Radians(SignedAngle(camera->Owner()->Forward() * Vec3(1, 0, 1), toward, kUp));
+          std::set<Key> keys;
+          if (std::cos(angle) > kOneWay) keys.insert(Key::W);
+          if (std::cos(angle) < -kOneWay) keys.insert(Key::S);
+          if (std::sin(angle) > kOneWay) keys.insert(Key::D);
+          if (std::sin(angle) < -kOneWay) keys.insert(Key::A);
+          hold(std::move(keys));
+          return false;
+        },
+        seconds);
+    hold({});
+    return reached;
+  }
+
+  /// The times at which a sound of `clip` began, recorded by `ListenFor` in each frame.
+  void ListenFor(std::string_view clip, List<float>& began) {
+    const Ref<AudioClip> wanted = Load<AudioClip>(clip);
+    std::set<AudioSource*> playing;
+    for (const auto& source : FindAllInScenes<AudioSource>()) {
+      if (!source->IsPlaying() || source->clip != wanted) continue;
+      playing.insert(source.Get());
+      if (!_heard.contains(source.Get())) began.Add(Clock::Now());
+    }
+    _heard = std::move(playing);
+  }
+
+  /// The toys out of the toy box.
+  static List<Ref<SceneObject>> Toys() {
+    List<Ref<SceneObject>> toys;
+    for (const Ref<SceneObject>& each : Find("toy box")->Parent()->Children()) {
+      if (each->Name().starts_with("toy_")) toys.Add(each);
+    }
+    return toys;
+  }
+
+  Ref<zvAvatar> frog;
+
+ private:
+  std::set<AudioSource*> _heard;
+};
+
+TEST_F(Playground, TheMattressThrowsTheFrogThatLandsOnItLimpAndWobblesThreeTimesInASecondAndAHalf) {
+  // A step in front of the pile, walking into it.
+  Join({-86, 0.1f, 93.6f});
+  const auto pile = Find("mattress pile")->Find("pile");
+  KeyDown(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return pile->LocalScale().y != 1; }, 3)) << "it reaches the pile";
+  KeyUp(Key::W);
+  float least = 1;
+  float most = 1;
+  int swings = 0;
+  float last = 1;
+  bool wentLimp = false;
+  List<float> thuds;
+  const float highest = Highest(1.6, [&] {
+    ListenFor("playground/mattress_flump", thuds);
+    wentLimp |= Controller() == "ragdoll_controller";
+    const float y = pile->LocalScale().y;
+    least = std::min(least, y);
+    most = std::max(most, y);
+    if ((y - 1) * (last - 1) < 0) ++swings;
+    last = y;
+  });
+  EXPECT_TRUE(wentLimp) << "landing on it, the frog goes limp";
+  EXPECT_GT(highest, 1.5f) << "and is thrown up over the pile";
+  EXPECT_NEAR(least, 0.95f, 0.01f) << "the pile squashes by a twentieth";
+  EXPECT_GT(most, 1.02f);
+  EXPECT_GE(swings, 4) << "and swings back and forth";
+  Watch(1.5, [&] { ListenFor("playground/mattress_flump", thuds); });
+  ASSERT_FALSE(thuds.IsEmpty()) << "the pile is heard";
+  for (int i = 1; i < thuds.Count(); ++i) EXPECT_GT(thuds[i] - thuds[i - 1], 0.8f) << "at most one a 0.8 s";
+  Picture("playground_mattress");
+}
+
+TEST_F(Playground, TheBouncyCastleThrowsTheFrogBackAndStretches) {
+  Join({-75, 4, 98});
+  const auto inflated = Find("bouncy castle")->Find("inflated");
+  float squashed = 1;
+  ASSERT_TRUE(RunUntil([&] { return Where().y < 1.2f; }, 3)) << "it lands";
+  const float highest = Highest(1, [&] { squashed = std::min(squashed, inflated->LocalScale().y); });
+  EXPECT_GT(highest, 2.2f) << "thrown back up well above the floor at 0.6 m";
+  EXPECT_LT(squashed, 0.95f) << "the castle stretches under the landing";
+  RunSeconds(3);
+  EXPECT_NEAR(inflated->LocalScale().y, 1, 0.05f) << "and settles";
+  Picture("playground_castle");
+}
+
+TEST_F(Playground, TheRubberFloorThrowsTheFrogAndPunchesItsTopOnAHardLanding) {
+  Join({-64, 3, 97});
+  const auto top = Find("rubber floor")->Find("top");
+  float punched = 1;
+  ASSERT_TRUE(RunUntil([&] { return Where().y < 0.6f; }, 3)) << "it lands";
+  const float highest = Highest(1, [&] { punched = std::max(punched, top->LocalScale().y); });
+  EXPECT_GT(highest, 0.9f) << "thrown back up";
+  EXPECT_GT(punched, 1.05f) << "the top swells with the punch";
+  RunSeconds(1);
+  EXPECT_NEAR(top->LocalScale().y, 1, 0.01f) << "and settles";
+}
+
+TEST_F(Playground, TheTrampolineSagsUnderTheFrogAndLaunchesItHigherThanItFell) {
+  Join({-56, 3, 114});
+  const auto mat = Find("trampoline")->Find("mat")->GetInChildren<SkinnedMeshRenderer>();
+  ASSERT_TRUE(mat);
+  float sag = 0;
+  ASSERT_TRUE(RunUntil([&] { return Where().y < 1.2f; }, 3)) << "it lands";
+  ContactSheet sheet;
+  int frame = 0;
+  const float highest = Highest(1.6, [&] {
+    sag = std::max(sag, mat->BlendShapeWeight("trampolineDown"));
+    if (frame++ % 8 == 0) sheet.Add();
+  });
+  EXPECT_GT(sag, 20) << "the mat sags";
+  EXPECT_GT(highest, 4) << "the frog flies up past where it fell from";
+  sheet.Write("playground_trampoline_bounce");
+}
+
+TEST_F(Playground, TheVentHoldsALimpFrogTwoMetresBelowItsTop) {
+  Join({-64, 0.3f, 112});
+  Press(Key::Space);
+  RunSeconds(1.5);
+  ASSERT_EQ(Controller(), "ragdoll_controller") << "Jump launched it limp";
+  float lowest = kInfinity;
+  float sum = 0;
+  int frames = 0;
+  Watch(3, [&] {
+    lowest = std::min(lowest, Where().y);
+    sum += Where().y;
+    ++frames;
+  });
+  const float top = Find("vent")->Find("draught")->Position().y;
+  EXPECT_GT(lowest, 1) << "it never falls back onto the grate";
+  EXPECT_NEAR(sum / frames, top - 2, 0.5f) << "it hovers about 2 m below the updraft's top";
+  Picture("playground_vent");
+}
+
+TEST_F(Playground, TheSwirlPadPullsLooseThingsInAndSpinsThem) {
+  Join({-69, 0.1f, 101.5f});
+  const auto pad = Find("swirl pad");
+  List<Ref<RigidBody>> loose;
+  for (const Ref<SceneObject>& child : pad->Children()) {
+    if (const auto body = child->Get<RigidBody>()) loose.Add(body);
+  }
+  ASSERT_EQ(loose.Count(), 3);
+  const Vec3 centre = pad->Find("field")->Position();
+  const auto across = [&](const Ref<RigidBody>& body) { return Length((body->Position() - centre) * Vec3(1, 0, 1)); };
+  float spin = 0;
+  Watch(3, [&] {
+    for (const auto& body : loose) spin = std::max(spin, Length(body->AngularVelocity()));
+  });
+  // They were laid 1.6 to 1.9 m out.
+  for (int i = 0; i < loose.Count(); ++i) EXPECT_LT(across(loose[i]), 1.45f) << i << " drawn in";
+  EXPECT_GT(spin, 1) << "radians a second";
+  Picture("playground_swirl");
+}
+
+TEST_F(Playground, TheToyBoxBurstsAFewHoppingToysForAWalkerButNotAgainWithinThreeSecondsNorPastTen) {
+  Join({-68, 0.1f, 116});
+  ASSERT_TRUE(Toys().IsEmpty());
+  const Vec3 atTheBox{-68, 0, 120.8f};
+  // Each toy's fastest rise, by the toy.
+  List<std::pair<Ref<SceneObject>, float>> rises;
+  float lastBurst = 0;
+  const auto look = [&] {
+    for (const auto& toy : Toys()) {
+      const auto body = toy->Get<RigidBody>();
+      const float rise = body ? body->Velocity().y : 0;
+      const int index = rises.IndexWhere([&](const auto& entry) { return entry.first == toy; });
+      if (index < 0) {
+        rises.Add({toy, rise});
+        lastBurst = Clock::Now();
+      } else {
+        rises[index].second = std::max(rises[index].second, rise);
+      }
+    }
+  };
+  int most = 0;
+  const auto walkTo = [&](const Vec3& to) {
+    EXPECT_TRUE(WalkTo(to, 4, look));
+    most = std::max(most, Toys().Count());
+  };
+  int made = 0;
+  for (int tries = 0; made == 0 && tries < 6; ++tries) {
+    RunSeconds(3);
+    walkTo(atTheBox);
+    Watch(0.5, look);
+    made = Toys().Count();
+    if (made == 0) walkTo({-68, 0, 116});
+  }
+  ASSERT_GT(made, 0) << "a burst of toys within six visits";
+  EXPECT_LE(made, 3) << "a burst is at most three toys";
+  for (const auto& [toy, rise] : rises) EXPECT_GT(rise, 1) << "each toy hops as it appears";
+
+  // A step back and in again, under three seconds after the burst: nothing comes out.
+  walkTo({-68, 0, 118.6f});
+  walkTo(atTheBox);
+  Watch(0.3, look);
+  EXPECT_LT(Clock::Now() - lastBurst, 3);
+  EXPECT_EQ(Toys().Count(), made);
+
+  for (int round = 0; round < 10; ++round) {
+    walkTo({-68, 0, 116});
+    RunSeconds(2);
+    const int before = Toys().Count();
+    walkTo(atTheBox);
+    Watch(0.3, look);
+    EXPECT_LE(Toys().Count() - before, 3);
+  }
+  EXPECT_EQ(most, 10) << "never more than ten toys out at once, and at last ten";
+  Picture("playground_toys");
+}
+
+}  // namespace
+}  // namespace game
