@@ -141,6 +141,8 @@ TEST_F(TownsfolkAndTraffic, OneRunOverFallsAndGetsUpAndOneKilledLiesLimpThenGoes
                       << fmt::format("{}, the car at {}", Where(walker), car->Owner()->Position());
   RunFrames(10);
   Picture("townsfolk_run_over");
+  // The car may have come to rest where the fallen frog would stand up: the player backs away from it.
+  Hold(Key::S, 1);
   EXPECT_TRUE(RunUntil([&] { return !walker->avatar->isLimp(); }, 15)) << "it gets up";
   EXPECT_TRUE(RunUntil([&] { return walker->IsNavigating(); }, 10)) << "and walks on, " << Controller(walker->avatar);
 
@@ -193,18 +195,38 @@ class TownsfolkStruck : public Townsfolk {
     return prop;
   }
 
-  /// Puts the bot down `metres` from the player's frog, on the far side from where the bot is going, so that it
-  /// comes along towards the frog.
+  /// Puts the bot down where `spot` says for the way that it walks from there. That way may turn at a corner short of
+  /// where the bot is going, so it is first taken as straight there, and then as the bot sets off, until the two agree.
+  void PlaceOnItsWay(const Ref<zvBot>& bot, const std::function<Vec3(const Vec3& way)>& spot) {
+    constexpr int kTries = 5;
+    constexpr float kAgreeing = 5;  // degrees
+    const Vec3 frogAt = frog->targetTransform()->Position();
+    Vec3 way = Normalized(ProjectOnPlane(bot->destination() - frogAt, kUp));
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+      const Vec3 at = spot(way);
+      Place(bot, {at.x, 0.05f, at.z});
+      RunFrames(2);
+      // Set down with a jolt, it may stumble; it gets up and walks on before it is looked at again.
+      if (!RunUntil([&] { return Controller(bot->avatar) == "navigation_controller"; }, 15)) return;
+      const Vec3 setsOff = Normalized(ProjectOnPlane(Heading(bot), kUp));
+      if (setsOff == kZero || Angle(setsOff, way) < kAgreeing) return;
+      way = setsOff;
+    }
+  }
+
+  /// Puts the bot down `metres` from the player's frog, behind it on its way, so that it comes along towards the frog.
   void PlaceComingAlong(const Ref<zvBot>& bot, float metres) {
     const Vec3 frogAt = frog->targetTransform()->Position();
-    const Vec3 away = Normalized(ProjectOnPlane(frogAt - bot->destination(), kUp));
-    const Vec3 at = frogAt + away * metres;
-    Place(bot, {at.x, 0.05f, at.z});
+    PlaceOnItsWay(bot, [&](const Vec3& way) { return frogAt - way * metres; });
   }
 
   /// How the bot walks, in metres a second.
   static Vec3 Velocity(const Ref<zvBot>& bot) {
     return bot->avatar->Owner()->GetInChildren<zvNavigationAgent>()->agent->Velocity();
+  }
+  /// How its way leads it on from where it is, in metres a second.
+  static Vec3 Heading(const Ref<zvBot>& bot) {
+    return bot->avatar->Owner()->GetInChildren<zvNavigationAgent>()->agent->DesiredVelocity();
   }
 
   /// Degrees to the right (x) and up (y) from where the player's view looks to `point`.
@@ -218,9 +240,7 @@ class TownsfolkStruck : public Townsfolk {
   /// it walks across the player's view.
   void PlaceCrossing(const Ref<zvBot>& bot, float metres) {
     const Vec3 frogAt = frog->targetTransform()->Position();
-    const Vec3 way = Normalized(ProjectOnPlane(bot->destination() - frogAt, kUp));
-    const Vec3 at = frogAt + Cross(kUp, way) * metres;
-    Place(bot, {at.x, 0.05f, at.z});
+    PlaceOnItsWay(bot, [&](const Vec3& way) { return frogAt + Cross(kUp, way) * metres; });
   }
 
   /// The player collects a rifle, aims, follows a walker's belly with the mouse until the crosshair and the muzzle
@@ -290,6 +310,11 @@ TEST_F(TownsfolkStruck, AFrogCrossingTheViewIsShotInTheBellyGoesLimpAndIsHurt) {
   ShootWithTheHeldRifle(
       [&](const Ref<zvBot>& walker) {
         PlaceCrossing(walker, 10.65f);
+        // The player turns to face it, off to one side of its way, so that it walks across the view.
+        for (int frame = 0; frame < 60 && std::abs(Sighting(Where(walker)).x) > 2; ++frame) {
+          MoveMouseBy({Sighting(Where(walker)).x * 4, 0});
+          RunFrames(1);
+        }
         RunSeconds(0.5);
         const Vec3 sight = Camera::Main()->Owner()->Forward();
         EXPECT_GT(Angle(ProjectOnPlane(Velocity(walker), kUp), ProjectOnPlane(sight, kUp)), 50) << "it walks across";
