@@ -66,7 +66,7 @@ def toy_wheels():
 @asset
 def claw():
     """A scrap claw hanging from a boom, its fingers open below."""
-    boom = box(0.15, 0.15, 1.2, "yellow").at(y=0.9, z=-0.4)
+    boom = box(0.15, 0.15, 1.2, "yellow").turned(x=-35).at(y=0.8, z=0.45)
     head = box(0.5, 0.25, 0.5, "charcoal").at(y=0.5)
     finger = box(0.08, 0.5, 0.1, "silver").turned(z=15)
     return boom + head + finger.at(x=-0.2, y=0.2) + finger.turned(z=-30).at(x=0.2, y=0.2)

@@ -69,5 +69,89 @@ TEST_F(North, TheTrainLapsItsLoopWithItsWagonAndTheTurbinesTurnIntoTheWind) {
   }
 }
 
+TEST_F(North, BackingTheTowVanIntoScrapPicksItUpAndCarriesIt) {
+  const Vec3 van{12, 0, 104};
+  StartAt(van + Vec3{-1.3f, 0.05f, -0.1f});
+  const auto claw = Nearest<zvClawPickup>(van);
+  ASSERT_TRUE(claw);
+  EXPECT_EQ(claw->validTag, zvClawPickup::kAnyTag);
+  Press(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return frog->controllerManager()->activeController->isSeated(); }, 3)) << "in the van";
+  RunSeconds(1);
+
+  Ref<zvClawObject> taken;
+  KeyDown(Key::S);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto& scrap : FindAllInScenes<zvClawObject>()) {
+          if (scrap->IsHeld()) taken = scrap;
+        }
+        return static_cast<bool>(taken);
+      },
+      8))
+      << "reversing, the claw grabs a piece of scrap";
+  KeyUp(Key::S);
+  EXPECT_EQ(taken->claw, claw);
+  EXPECT_TRUE(claw->isHolding);
+  Picture("north_tow_van");
+
+  const Vec3 before = taken->Owner()->Position();
+  const float gap = Distance(before, claw->Owner()->Position());
+  RunSeconds(1);  // The van rolls to a stop before it drives off the other way.
+  Hold(Key::W, 5);
+  EXPECT_GT(Distance(taken->Owner()->Position(), before), 3) << "it is carried away";
+  EXPECT_NEAR(Distance(taken->Owner()->Position(), claw->Owner()->Position()), gap, 0.05f) << "held fast at the claw";
+  EXPECT_TRUE(taken->IsHeld());
+}
+
+TEST_F(North, TheBoatCirclesItsPostAndTheBlimpFloatsOverItsMooring) {
+  StartAt({-47, 0.05f, 130}, 180);
+  const auto boat = Find("rocket boat/boat");
+  ASSERT_TRUE(boat);
+  const Vec3 post = Find("rocket boat/post")->Position();
+  float turned = 0;
+  Vec3 last = boat->Position() - post;
+  float widest = 0;
+  for (int moment = 0; moment < 40; ++moment) {
+    RunSeconds(0.25);
+    const Vec3 now = boat->Position() - post;
+    turned += SignedAngle(Vec3{last.x, 0, last.z}, Vec3{now.x, 0, now.z}, kUp);
+    widest = std::max(widest, Length(Vec3{now.x, 0, now.z}));
+    last = now;
+  }
+  EXPECT_GT(std::abs(turned), 360) << "it goes round the post in 10 s";
+  EXPECT_LT(widest, 3.8f) << "held by its rope";
+
+  const auto blimp = Nearest<zvClusterForceEngine>({-43, 0, 120});
+  ASSERT_TRUE(blimp);
+  const auto body = blimp->targetBody;
+  const float mooring = Find("blimp mooring")->Position().y + 0.3f;  // The deck's top.
+  EXPECT_NEAR(body->Position().y - 0.45f - mooring, 1, 0.15f) << "its gondola floats a metre over the deck";
+}
+
+TEST_F(North, AFrogThatJumpsOntoTheBlimpTipsItAndItRightsItself) {
+  // On the jump deck beside the blimp.
+  StartAt({-40, 3.55f, 118.5f}, 270);
+  const auto blimp = Nearest<zvClusterForceEngine>({-43, 0, 120});
+  ASSERT_TRUE(blimp);
+  const auto body = blimp->targetBody;
+  const float mooring = Find("blimp mooring")->Position().y + 0.3f;
+  // The camera looks north along the deck, so the blimp lies to the left.
+  KeyDown(Key::A);
+  RunSeconds(0.4);
+  Press(Key::Space);
+  float tipped = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames(1);
+    tipped = std::max(tipped, Angle(body->Owner()->Up(), kUp));
+  }
+  KeyUp(Key::A);
+  Picture("north_blimp_landing");
+  EXPECT_GT(tipped, 2) << "the frog's landing tips it";
+  RunSeconds(8);
+  EXPECT_LT(Angle(body->Owner()->Up(), kUp), 2) << "it rights itself";
+  EXPECT_NEAR(body->Position().y - 0.45f - mooring, 1, 0.2f);
+}
+
 }  // namespace
 }  // namespace game

@@ -20,7 +20,7 @@ class PlaygroundTargets : public OnFootInTown {
     const auto placement = pad ? pad->Get<zvObjectImpactPlacement>() : nullptr;
     return placement ? placement->MarkerOf(frog->obj()->id) : nullptr;
   }
-  /// Jumps forward, holding W, and waits until the frog has come down.
+  /// Jumps forward, holding W, and waits until the frog has come down: a jump throws it limp.
   void JumpForward() {
     KeyDown(Key::W);
     Press(Key::Space);
@@ -43,6 +43,10 @@ TEST_F(PlaygroundTargets, ALandingLeavesAMarkerInTheFrogsColourWhereItFirstTouch
   EXPECT_LT(Distance(first * Vec3(1, 0, 1), FrogAt() * Vec3(1, 0, 1)), 1.5f) << "where the frog came down";
   Picture("playground_landing_marker");
 
+  // Stand gets the frog up, and it jumps on across the target.
+  Press(Key::C);
+  ASSERT_TRUE(RunUntil([&] { return !frog->isLimp(); }, 2)) << "the frog stands again";
+  RunSeconds(1);
   JumpForward();
   EXPECT_EQ(Marker("landing target"), marker) << "still the one marker";
   EXPECT_GT(Distance(marker->Position(), first), 0.3f) << "moved to the next landing";

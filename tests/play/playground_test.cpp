@@ -9,6 +9,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/mechanics/physics/attachments.h"
 #include "play/play_test.h"
 #include "support/input_events.h"
 #include "support/picture.h"
@@ -313,6 +314,26 @@ TEST_F(Playground, TheToyBoxBurstsAFewHoppingToysForAWalkerButNotAgainWithinThre
   }
   EXPECT_EQ(most, 10) << "never more than ten toys out at once, and at last ten";
   Picture("playground_toys");
+}
+
+TEST_F(Playground, TheBalloonCartTiesOnABalloonEveryTwoSecondsAndRisesWithEnough) {
+  Join({-58, 0.1f, 118});
+  const auto cart = Find("balloon cart");
+  const auto tied = [&] {
+    int count = 0;
+    for (const auto& balloon : FindAllInScenes<zvAttachment>())
+      count += balloon->Owner()->Name().starts_with("cart_balloon");
+    return count;
+  };
+  const int before = tied();
+  RunSeconds(2.1);
+  EXPECT_EQ(tied(), before + 1) << "one every 2 s";
+  RunSeconds(2);
+  EXPECT_EQ(tied(), before + 2);
+  EXPECT_LT(cart->Position().y, 0.1f) << "two are not enough";
+  RunSeconds(12);
+  EXPECT_GT(cart->Position().y, 3) << "with five it rises";
+  Picture("playground_balloon_cart");
 }
 
 }  // namespace

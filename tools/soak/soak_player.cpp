@@ -404,7 +404,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
   switch (
-      _hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3, 6})) {
+      _hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3, 6, 4})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -436,6 +436,15 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 9: UnplugOrPlug(); break;
     case 10: _hands.Press(_hand, kAttack); break;
     case 11: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
+    case 13: {
+      // Over to one of the playground's bouncers, and a jump on it.
+      std::vector<Ref<SceneObject>> bouncers;
+      for (const std::string_view name : {"trampoline", "bouncy castle", "mattress pile", "rubber floor"}) {
+        if (const Ref<SceneObject> bouncer = World::Get().FindByName(name)) bouncers.push_back(bouncer);
+      }
+      GoTo(player, WalkingAvatar(frog), bouncers, kJump);
+      break;
+    }
     default:  // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);

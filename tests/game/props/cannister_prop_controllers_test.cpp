@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-class Canisters : public HeldProps {
+class CanisterControllers : public HeldProps {
  protected:
   /// Holds Jump for `seconds`, handing each frame's actions to the prop, and answers each frame's thrust.
   std::vector<float> HoldJump(const Ref<zvPropItem>& prop, double seconds) {
@@ -34,7 +34,7 @@ class Canisters : public HeldProps {
   }
 };
 
-TEST_F(Canisters, AHeldGasCanisterShovesForThreeSecondsAndRefillsAfterHalfASecondsRest) {
+TEST_F(CanisterControllers, AHeldGasCanisterShovesForThreeSecondsAndRefillsAfterHalfASecondsRest) {
   const auto can = Prop(R"({"template": "props/gas_canister"})");
   const auto gas = can->Get<zvGasCannisterPropController>();
   props->PickUpPropItem(can);
@@ -57,7 +57,7 @@ TEST_F(Canisters, AHeldGasCanisterShovesForThreeSecondsAndRefillsAfterHalfASecon
   EXPECT_GT(HoldJump(can, 0.1).back(), 0.9f) << "half a second's rest refills it";
 }
 
-TEST_F(Canisters, AnEmptyGasCanisterBurstsOnceAndASeatedOneDoesNothingTillTheFrogStands) {
+TEST_F(CanisterControllers, AnEmptyGasCanisterBurstsOnceAndASeatedOneDoesNothingTillTheFrogStands) {
   const auto can = Prop(R"({"template": "props/gas_canister"})");
   const auto gas = can->Get<zvGasCannisterPropController>();
   props->PickUpPropItem(can);
@@ -78,7 +78,7 @@ TEST_F(Canisters, AnEmptyGasCanisterBurstsOnceAndASeatedOneDoesNothingTillTheFro
   EXPECT_FLOAT_EQ(gas->currentVolume, 0);
 }
 
-TEST_F(Canisters, AHeliumCanisterInTheHandTiesBalloonsAtItsValvesFromTheSecond) {
+TEST_F(CanisterControllers, AHeliumCanisterInTheHandTiesBalloonsAtItsValvesFromTheSecond) {
   const auto can = Prop(R"({"template": "props/helium_canister"})");
   const auto helium = can->Get<zvHeliumCannisterPropController>();
   props->PickUpPropItem(can);
@@ -109,7 +109,7 @@ TEST_F(Canisters, AHeliumCanisterInTheHandTiesBalloonsAtItsValvesFromTheSecond) 
   EXPECT_TRUE(helium->attachments.IsEmpty()) << "dropping it frees them all";
 }
 
-TEST_F(Canisters, APressWaitsForThePhysicsStepAndTheThirtiethBurstsIt) {
+TEST_F(CanisterControllers, APressWaitsForThePhysicsStepAndTheThirtiethBurstsIt) {
   const auto can = Prop(R"({"template": "props/helium_canister"})");
   const auto helium = can->Get<zvHeliumCannisterPropController>();
   props->PickUpPropItem(can);

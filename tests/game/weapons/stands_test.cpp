@@ -180,6 +180,18 @@ TEST_F(Stands, AWeaponStandHandsOutItsCountThenStaysDarkOrRefillsForEver) {
   }
 }
 
+TEST_F(Stands, AStandOrSpawnerWithNothingToMakeMakesNothing) {
+  const auto stand = Spawn(R"({"components": {"zvWeaponSpawner": {}}})")->Get<zvWeaponSpawner>();
+  RunFrames(1);
+  stand->nextId = 3;
+  stand->TakeAvailableWeapon(nullptr);
+  EXPECT_EQ(stand->totalSpawned, 1) << "the turn is taken";
+  const auto spawner = Spawn(R"({"components": {"zvSpawnObjects": {"minSpawn": 2, "maxSpawn": 2}}})");
+  RunFrames(2);
+  EXPECT_TRUE(spawner) << "with no templates it made nothing, and stays";
+  EXPECT_TRUE(spawner->Get<zvSpawnObjects>()->trackedObjects.IsEmpty());
+}
+
 TEST_F(Stands, CarryingSendsItsMessageAfterTwoSecondsOnceOrAgainAndAgain) {
   for (const bool oneShot : {true, false}) {
     const auto receiver = SceneObject::Create("door")->Add<Transitions>();

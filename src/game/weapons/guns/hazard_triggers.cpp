@@ -38,7 +38,6 @@ void zvAlligatorKillTrigger::ProcessBody(const Ref<RigidBody>& body) {
     if (!frog || frog->GetMovementState() == zvFrogMovementState::DONEFOR) return;
     frog->KillFrog();
   } else if (zvLimbDetection::IsNPCBody(body) && killNPC) {
-    // TODO(npc ragdolls): the NPC's ragdoll limbs carry their receivers.
     const Ref<zvDummyReceiver> receiver = body->Owner()->Get<zvDummyReceiver>();
     if (!receiver || receiver->IsDead()) return;
     receiver->KillDetection();

@@ -1,0 +1,59 @@
+#include "game/core/objects/object.h"
+#include "game/props/controllers/cannister_prop_controllers.h"
+#include "game/weapons/damage/breakable_object.h"
+#include "play/props_in_town.h"
+
+namespace game {
+namespace {
+
+/// A frog at the stall's table, facing the gas canister.
+class Canisters : public PropsInTown {
+ protected:
+  void SetUp() override {
+    Play::SetUp();
+    StartAt({-46.1f, 0.05f, 102.9f});
+    can = Nearest<zvPropItem>({-46.1f, 1, 104});
+    ASSERT_TRUE(can && can->Get<zvGasCannisterPropController>());
+    gas = can->Get<zvGasCannisterPropController>();
+  }
+
+  Ref<zvPropItem> can;
+  Ref<zvGasCannisterPropController> gas;
+};
+
+TEST_F(Canisters, AHeldGasCanisterShovesOnJumpFadingOverThreeSecondsAndBurstsOnceWhenEmpty) {
+  ASSERT_FALSE(gas->isExploded) << "whole on the table";
+  ASSERT_TRUE(PickUp(can)) << "Collect takes the canister off the table";
+  ASSERT_FALSE(gas->isExploded) << "whole in the hand";
+  int breaks = 0;
+  can->Get<zvBreakableObject>()->onBreakObject.Add([&breaks] { ++breaks; });
+  const Vec3 start = can->Owner()->Position();
+
+  KeyDown(Key::Space);
+  float strongest = 0;
+  float lastPush = 0;
+  const float pressed = Clock::Now();
+  while (Clock::Now() < pressed + 4.5f) {
+    RunFrames(1);
+    strongest = std::max(strongest, gas->jumpPower);
+    if (gas->jumpPower >= 0.05f) lastPush = Clock::Now() - pressed;
+  }
+  Picture("canister_shove");
+  EXPECT_GT(strongest, 0.9f) << "full strength at first";
+  EXPECT_NEAR(lastPush, 3.2f, 0.4f) << "fading to nothing over about 3.3 s";
+  EXPECT_GT(Distance(can->Owner()->Position(), start), 1) << "it shoved";
+  KeyUp(Key::Space);
+
+  // Thrust in bursts, resting between them, until the gas runs out.
+  for (int burst = 0; burst < 12 && breaks == 0; ++burst) {
+    RunSeconds(0.8);
+    Hold(Key::Space, 3.3);
+  }
+  EXPECT_EQ(breaks, 1) << "empty, it burst";
+  Hold(Key::Space, 1);
+  EXPECT_EQ(breaks, 1) << "once";
+  EXPECT_FALSE(can) << "and it is gone from the hand";
+}
+
+}  // namespace
+}  // namespace game

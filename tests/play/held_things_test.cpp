@@ -1,0 +1,112 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/material.h"
+#include "game/props/controllers/audio_prop_controller.h"
+#include "game/props/controllers/dynamite_prop_controller.h"
+#include "game/props/controllers/hifi_audio_player.h"
+#include "game/props/controllers/light_prop_controllers.h"
+#include "play/props_in_town.h"
+
+namespace game {
+namespace {
+
+/// A frog standing at the stall's table, facing one of the things on it.
+class HeldThings : public PropsInTown {
+ protected:
+  template <class Controller>
+  Ref<Controller> TakeFromTheTable(float x) {
+    StartAt({x, 0.05f, 102.9f});
+    const auto prop = Nearest<zvPropItem>({x, 1, 104});
+    if (!prop || !PickUp(prop)) return nullptr;
+    return prop->Get<Controller>();
+  }
+  void Click() {
+    MouseDown();
+    RunSeconds(0.1);
+    MouseUp();
+    RunSeconds(0.2);
+  }
+};
+
+TEST_F(HeldThings, ShootStartsTheBoomboxAttackSkipsATrackAndTheThirdSkipComesBackToTheFirst) {
+  const auto boombox = TakeFromTheTable<zvAudioPlayerPropController>(-42.5f);
+  ASSERT_TRUE(boombox);
+  const auto hifi = boombox->audioPlayer;
+  const auto speakers = hifi->audioList[0]->source;
+  EXPECT_FALSE(speakers->IsPlaying());
+  Press(Key::F);
+  EXPECT_EQ(hifi->currentTrack, 0) << "a silent boombox keeps its track";
+  Click();
+  EXPECT_TRUE(hifi->isPlaying());
+  RunSeconds(0.5);
+  EXPECT_TRUE(speakers->IsPlaying());
+  EXPECT_EQ(speakers->clip->Name(), "boombox_sunny");
+  const float near = speakers->volume;
+  EXPECT_GT(near, 0.3f);
+  for (const std::string_view track : {"boombox_stroll", "boombox_hop", "boombox_sunny"}) {
+    Press(Key::F);
+    RunSeconds(0.3);
+    EXPECT_EQ(speakers->clip->Name(), track);
+    EXPECT_TRUE(speakers->IsPlaying());
+  }
+  Picture("held_boombox");
+  Click();
+  RunSeconds(0.3);
+  EXPECT_FALSE(speakers->IsPlaying()) << "Shoot again switches it off";
+}
+
+TEST_F(HeldThings, LLightsTheDynamiteWhichCharsAndSixSecondsLaterLeavesTheHandAndExplodes) {
+  const auto dynamite = TakeFromTheTable<zvDynamitePropController>(-44.9f);
+  ASSERT_TRUE(dynamite);
+  const auto stick = dynamite->Owner();
+  Press(Key::L);
+  ASSERT_TRUE(dynamite->fuseStarted);
+  const float lit = Clock::Now();
+  RunSeconds(3);
+  Picture("held_dynamite_burning");
+  EXPECT_NEAR(dynamite->instanceMaterial->GetFloat(zvDynamitePropController::kBurntAmount), 0.5f, 0.1f)
+      << "the stick chars as the fuse burns";
+  EXPECT_TRUE(Holds(dynamite->prop)) << "still in the hand";
+  ASSERT_TRUE(RunUntil([&] { return !stick->IsActiveSelf(); }, 5));
+  EXPECT_NEAR(Clock::Now() - lit, 6, 0.2f);
+  EXPECT_TRUE(Hands()->handsEmpty()) << "out of the hand";
+  RunSeconds(0.3);
+  Picture("held_dynamite_exploded");
+}
+
+TEST_F(HeldThings, AGlowStickFillsBothHandsDancesAndPutsItsTwinAwayOnTheBack) {
+  const auto glow = TakeFromTheTable<zvGlowStickPropController>(-44.4f);
+  ASSERT_TRUE(glow);
+  RunSeconds(0.5);
+  const Ref<zvPropItem> twin = glow->leftProp;
+  ASSERT_TRUE(twin && Holds(twin)) << "the other hand takes the twin";
+  Press(Key::F);
+  RunSeconds(0.3);
+  EXPECT_EQ(Controller(), zvGlowStickPropController::kDanceController) << "Attack dances";
+  Picture("held_glow_sticks_dance");
+  RunSeconds(3.5);
+  EXPECT_NE(Controller(), zvGlowStickPropController::kDanceController) << "for three seconds";
+
+  Press(Key::H);
+  RunSeconds(0.5);
+  EXPECT_TRUE(glow->prop->IsHolstered());
+  EXPECT_FALSE(twin->Owner()->IsActiveSelf()) << "the twin is put away";
+  RunSeconds(0.5);
+  Press(Key::H);
+  RunSeconds(0.5);
+  EXPECT_FALSE(glow->prop->IsHolstered());
+  EXPECT_EQ(glow->leftProp, twin) << "the same twin comes back";
+  EXPECT_TRUE(Holds(twin));
+}
+
+TEST_F(HeldThings, LSwitchesTheTorchAndTheMicrophoneSoundsOnceWhenPickedUp) {
+  const auto torch = TakeFromTheTable<zvTorchPropController>(-43.8f);
+  ASSERT_TRUE(torch);
+  EXPECT_FALSE(torch->torch->IsActiveSelf());
+  Press(Key::L);
+  EXPECT_TRUE(torch->torch->IsActiveSelf());
+  Press(Key::L);
+  EXPECT_FALSE(torch->torch->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace game
