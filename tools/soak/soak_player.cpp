@@ -27,6 +27,7 @@
 #include "game/ui/ui_display.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/weapons/guns/gun_system.h"
+#include "game/wraps/worn/wraps_packs.h"
 #include "support/visible_text.h"
 
 namespace soak {
@@ -75,6 +76,20 @@ constexpr std::string_view kRoad[] = {"APPLY AND CONTINUE",
                                       "Join"};
 /// The phone's rows that end something: a life, or the stay in the town.
 constexpr std::string_view kWaysOut[] = {"Give up", "Respawn", "Unstick", "Leave the town", "Title screen"};
+
+/// The playground's pack booths: each one's open front faces south, and walking in puts its pack on.
+constexpr Vec3 kPackBooths[] = {{-42, 0, 92}, {-45, 0, 92}, {-48, 0, 92}};
+constexpr float kBoothFront = 3;  ///< Metres south of a booth's middle, clear of it.
+/// The playground's shed: its table of weapons along the back, its open front to the south, and the wall that its
+/// weapons are aimed at across the yard.
+constexpr Vec3 kShedTable{-88, 0, 121.5f};
+constexpr Vec3 kShedWall{-88, 1.5f, 110};
+/// The shed's walls close it off on the north and west: a frog from elsewhere comes in from the south east.
+constexpr Vec3 kBeforeTheShed{-84, 0, 116};
+constexpr std::string_view kShedWeapons[] = {"crossbow",    "spear_gun",    "rocket_launcher",
+                                             "grapple_gun", "dart_blaster", "love_bow"};
+/// Farther than this, over the ground, the playground's and the meadow's things are not worth the walk.
+constexpr float kWalkable = 120;
 
 /// Within this, a thing is reached.
 constexpr float kReach = 1.3f;
@@ -403,8 +418,10 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   }
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
-  switch (
-      _hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3, 6, 4})) {
+  switch (_hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3, 6, 4,
+                       FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 5.0 : 0.0,
+                       FlatDistance(Where(frog), kShedTable) < kWalkable ? 4.0 : 0.0,
+                       World::Get().FindByName("wagon") ? 4.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -445,12 +462,124 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       GoTo(player, WalkingAvatar(frog), bouncers, kJump);
       break;
     }
+    case 14: TakeAPack(player, frog); break;
+    case 15: FireInTheShed(player, frog); break;
+    case 16: RideTheTrain(player, frog); break;
     default:  // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);
       _hands.ThenWait(1);
       break;
   }
+}
+
+void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  const Vec3 booth = kPackBooths[_hands.Number(0, static_cast<int>(std::size(kPackBooths)) - 1)];
+  const Vec3 front = booth + Vec3(0, 0, -kBoothFront);
+  const auto where = WalkingAvatar(frog);
+  const auto lost = std::make_shared<bool>(false);
+  const Hand hand = _hand;
+  if (Carries(frog)) {
+    _hands.Press(hand, kThrow);
+    _hands.ThenWait(0.7);
+  }
+  // Up to its front, in, and out again once a pack is on; a frog that already wears that booth's pack is out at once.
+  WalkThrough(player, where, {front, booth}, 0.6f, lost);
+  WalkThrough(player, where, {front}, 0.8f, lost);
+  _hands.Then([this, frog, lost] {
+    if (!*lost && frog) FlyThePack(frog);
+    return false;
+  });
+}
+
+void SoakPlayer::FlyThePack(const Ref<zvAvatar>& frog) {
+  const Hand hand = _hand;
+  if (frog->GetInChildren<game::zvWRAPSBalloonJetpack>()) {
+    // Each press ties one balloon; now and then Stand lets the oldest go.
+    for (int press = _hands.Number(3, 25); press > 0; --press) {
+      _hands.Press(hand, _hands.Chance(0.1) ? kStand : kJump);
+      _hands.ThenWait(_hands.Uniform(0.1, 0.6));
+    }
+    return;
+  }
+  if (!frog->GetInChildren<game::zvWRAPSJetpack>() && !frog->GetInChildren<game::zvWRAPSFlyPack>()) return;
+  // Held Jump thrusts, the stick steering the flight; let go, it falls, and gets up as from any fall.
+  const Vec2 steer(static_cast<float>(_hands.Uniform(-1, 1)), static_cast<float>(_hands.Uniform(-1, 1)));
+  _hands.Hold(hand, kJump);
+  _hands.Then([this, hand, steer, frames = static_cast<int>(_hands.Uniform(0.5, 5) * 60)]() mutable {
+    _hands.Push(hand, steer);
+    return --frames > 0;
+  });
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  _hands.Release(hand, kJump);
+  _hands.ThenWait(_hands.Uniform(1, 3));
+}
+
+void SoakPlayer::FireInTheShed(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  const auto where = WalkingAvatar(frog);
+  const std::optional<Vec3> from = where();
+  if (!from) return Walk();
+  const auto lost = std::make_shared<bool>(false);
+  if (!CarriesAGun(frog)) {
+    std::vector<Vec3> way;
+    if (from->x < kBeforeTheShed.x || from->z > kBeforeTheShed.z) way.push_back(kBeforeTheShed);
+    way.push_back(kShedTable);
+    WalkThrough(player, where, way, 0.8f, lost);
+    _hands.Then([this, player, where, frog, lost] {
+      if (*lost || !frog) return false;
+      std::vector<Ref<SceneObject>> weapons;
+      for (const std::string_view name : kShedWeapons) {
+        const Ref<SceneObject> weapon = World::Get().FindByName(name);
+        if (weapon && !weapon->GetInParents<game::zvAvatar>()) weapons.push_back(weapon);
+      }
+      GoTo(player, where, weapons, kCollect);
+      _hands.Then([this, player, frog] {
+        if (frog && CarriesAGun(frog)) FireAtTheWall(player, WalkingAvatar(frog));
+        return false;
+      });
+      return false;
+    });
+    return;
+  }
+  FireAtTheWall(player, where);
+}
+
+void SoakPlayer::FireAtTheWall(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where) {
+  // Faces the wall, and fires at it in bursts.
+  const Hand hand = _hand;
+  _hands.Then([this, hand, player, where, frames = 30]() mutable {
+    const std::optional<Vec3> at = player ? where() : std::nullopt;
+    if (!at || --frames <= 0) return false;
+    _hands.Push(hand, StickToward(player, *at, kShedWall));
+    return true;
+  });
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  Shoot();
+}
+
+void SoakPlayer::RideTheTrain(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  const Ref<SceneObject> train = World::Get().FindByName("wagon");
+  const Ref<SceneObject> wagon = train ? train->Find("body") : nullptr;
+  if (!wagon) return Walk();
+  const auto where = WalkingAvatar(frog);
+  const auto lost = std::make_shared<bool>(false);
+  const Hand hand = _hand;
+  // Alongside the wagon wherever it has got to, and a jump toward it: the frog lands in it limp and rides.
+  WalkNear(
+      player, where,
+      [wagon]() -> std::optional<Vec3> { return wagon ? std::optional(wagon->Position()) : std::nullopt; }, 2.5f, lost);
+  _hands.Then([this, hand, player, where, wagon, lost] {
+    const std::optional<Vec3> at = where();
+    if (*lost || !wagon || !at) return false;
+    _hands.Push(hand, StickToward(player, *at, wagon->Position()));
+    _hands.Down(hand, kJump);
+    return false;
+  });
+  _hands.ThenWait(0.15);
+  _hands.Release(hand, kJump);
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  // Lies in it for a while before getting up.
+  _hands.ThenWait(_hands.Uniform(3, 12));
 }
 
 void SoakPlayer::PlanRoom() {

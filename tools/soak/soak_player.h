@@ -48,6 +48,17 @@ class SoakPlayer {
   /// A dead frog, or none at all: Jump once its time has come.
   void WaitToComeBack(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
 
+  /// Walks into one of the playground's pack booths, and flies the pack that it puts on, or ties balloons with it.
+  void TakeAPack(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks into the playground's shed, takes one of its weapons from the table and fires it at the wall.
+  void FireInTheShed(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Turns the frog to the shed's wall and fires what it carries at it.
+  void FireAtTheWall(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where);
+  /// Walks beside the north meadow's train, and jumps onto its wagon as it comes by.
+  void RideTheTrain(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.
+  void FlyThePack(const Ref<game::zvAvatar>& frog);
+
   void Walk();
   /// Walks to the nearest of those things, and presses `then` when it is there. `where` tells where the frog is, and
   /// nothing once it can walk no more.

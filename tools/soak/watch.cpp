@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/object/fault.h"
 #include "engine/object/world.h"
 #include "engine/physics/queries.h"
@@ -12,7 +14,9 @@
 #include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_starter.h"
+#include "game/mechanics/physics/balloons.h"
 #include "game/mechanics/physics/casting.h"
+#include "game/mechanics/physics/tether_system.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -20,6 +24,7 @@
 #include "game/props/prop_item.h"
 #include "game/ui/ui_display.h"
 #include "game/weapons/guns/gun_system.h"
+#include "game/wraps/worn/wraps_packs.h"
 #include "support/visible_text.h"
 
 namespace soak {
@@ -38,6 +43,11 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "drove",
                                        "sat",
                                        "pressed a pad",
+                                       "flew a pack",
+                                       "tied a balloon",
+                                       "fired shed weapons",
+                                       "bounced",
+                                       "rode the train",
                                        "used the phone",
                                        "caught fire",
                                        "died",
@@ -57,6 +67,20 @@ bool FloorBelow(const Vec3& point) {
   constexpr float kDeepest = 200;  // Metres.
   return static_cast<bool>(
       CastRay(point + kUp * kAbove, -kUp, kDeepest, game::zvCasting::defaultFloorLayers(), QueryTriggers::Ignore));
+}
+
+/// The weapons laid out in the playground's shed.
+constexpr std::string_view kShedWeapons[] = {"crossbow",    "spear_gun",    "rocket_launcher",
+                                             "grapple_gun", "dart_blaster", "love_bow"};
+/// The playground's bouncers.
+constexpr std::string_view kBouncers[] = {"trampoline", "bouncy castle", "mattress pile", "rubber floor"};
+/// Within this of a bouncer's middle, a frog that goes limp has bounced on it.
+constexpr float kBouncerReach = 5;
+/// Within this of the wagon's middle over the ground, and above its body, a frog rides it.
+constexpr float kWagonReach = 1.8f;
+
+bool IsShedWeapon(const Ref<SceneObject>& item) {
+  return item && std::ranges::find(kShedWeapons, std::string_view(item->Name())) != std::end(kShedWeapons);
 }
 
 int Frames(double seconds) { return static_cast<int>(seconds * kFramesPerSecond); }
@@ -145,11 +169,19 @@ std::optional<std::string> Watch::Look() {
     _players.clear();
     _framesWithoutFrog.clear();
     _pads.clear();
+    _pairsWithAnEndGone.clear();
+    _wagon = World::Get().FindByName("wagon");
+    if (_wagon) _wagon = _wagon->Find("body");
+    _bouncers.clear();
+    for (const std::string_view name : kBouncers) {
+      if (const Ref<SceneObject> bouncer = World::Get().FindByName(name)) _bouncers.push_back(bouncer);
+    }
     _anyFrog = false;
     Progressed();
   }
   if (auto failure = LookAtPlayers()) return failure;
   LookAtPads();
+  if (auto failure = LookAtBalloonsAndRopes()) return failure;
   Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
   if (_anyFrog) situation = _situation;
   ++_frameCounts[static_cast<size_t>(situation)];
@@ -193,11 +225,30 @@ std::optional<std::string> Watch::LookAtPlayers() {
              .phone = phone,
              .carries = props && !props->carriedItems().IsEmpty(),
              .lastShot = seen.lastShot};
+      now.lastShedShot = seen.lastShedShot;
       if (now.carries) {
         for (const auto& item : props->carriedItems()) {
           const auto gun = item ? item->GetInChildren<game::zvGunSystem>() : nullptr;
           if (gun && gun->lastShot > now.lastShot) now.lastShot = gun->lastShot;
+          if (gun && IsShedWeapon(item->Owner()) && gun->lastShot > now.lastShedShot) {
+            now.lastShedShot = gun->lastShot;
+          }
         }
+      }
+      const auto jet = frog->GetInChildren<game::zvWRAPSJetpack>();
+      const auto fly = frog->GetInChildren<game::zvWRAPSFlyPack>();
+      now.flying = (jet && jet->isThrusting) || (fly && fly->isThrusting);
+      if (const auto balloons = frog->GetInChildren<game::zvWRAPSBalloonJetpack>()) {
+        now.balloons = static_cast<int>(balloons->attachments.Count());
+      }
+      if (now.limp && !seen.limp) {
+        for (const Ref<SceneObject>& bouncer : _bouncers) {
+          if (bouncer && Distance(bouncer->Position(), at) < kBouncerReach) now.bounced = true;
+        }
+      }
+      if (_wagon && !now.seated) {
+        const Vec3 wagon = _wagon->Position();
+        now.riding = Length(Vec3(at.x - wagon.x, 0, at.z - wagon.z)) < kWagonReach && at.y > wagon.y;
       }
     } else if (const Ref<game::zvFrogData> frog = OlderFrogOf(player)) {
       older = true;
@@ -273,6 +324,11 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
   if (now.phone && !seen.phone) Count(Activity::Phone);
   if (now.carries && !seen.carries) Count(Activity::Carry);
   if (now.lastShot > seen.lastShot && seen.lastShot >= 0) Count(Activity::Shot);
+  if (now.lastShedShot > seen.lastShedShot && seen.lastShedShot >= 0) Count(Activity::ShedShot);
+  if (now.flying && !seen.flying) Count(Activity::Pack);
+  if (now.balloons > seen.balloons) Count(Activity::Balloon, now.balloons - seen.balloons);
+  if (now.bounced) Count(Activity::Bounce);
+  if (now.riding && !seen.riding) Count(Activity::Ride);
   now.deadFrames = now.dead ? seen.deadFrames + 1 : 0;
   now.limpFrames = now.limp && !now.dead ? seen.limpFrames + 1 : 0;
   now.underFrames = now.under ? seen.underFrames + 1 : 0;
@@ -317,6 +373,28 @@ void Watch::LookAtPads() {
     if (pad->switchActivated && !down) Count(Activity::Pad);
     down = pad->switchActivated;
   }
+}
+
+std::optional<std::string> Watch::LookAtBalloonsAndRopes() {
+  if (const auto balloons = FindInScenes<game::zvBalloonManager>(); balloons && balloons->balloons) {
+    const size_t count = balloons->balloons->Count();
+    if (count > static_cast<size_t>(balloons->maxBalloons)) {
+      return fmt::format("the balloon list holds {} balloons, over its {}", count, balloons->maxBalloons);
+    }
+  }
+  std::vector<int> gone;
+  if (const auto tethers = FindInScenes<game::zvTetherSystem>()) {
+    for (const auto& pair : tethers->pairs) {
+      if (!pair || pair->EndsLive()) continue;
+      // The step after an end goes drops its pair; a pair seen so twice is read through a dead end.
+      if (std::ranges::find(_pairsWithAnEndGone, pair->id) != _pairsWithAnEndGone.end()) {
+        return fmt::format("rope {} ({}) still reads an end that is gone, in {}", pair->id, pair->visualId, _scene);
+      }
+      gone.push_back(pair->id);
+    }
+  }
+  _pairsWithAnEndGone = std::move(gone);
+  return std::nullopt;
 }
 
 }  // namespace soak

@@ -10,6 +10,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/ref.h"
+#include "engine/object/scene_object.h"
 
 namespace game {
 class zvPlayer;
@@ -33,6 +34,11 @@ enum class Activity {
   Drive,
   Sit,
   Pad,
+  Pack,
+  Balloon,
+  ShedShot,
+  Bounce,
+  Ride,
   Phone,
   Burn,
   Death,
@@ -87,6 +93,11 @@ class Watch {
     bool gone = false;     ///< The player's frog went while dead, or during a respawn: the next one comes back.
     bool under = false;    ///< An older frog with no floor below it.
     float lastShot = -1;
+    float lastShedShot = -1;     ///< Of a weapon from the playground's shed.
+    bool flying = false;         ///< A worn jet or fly pack thrusts.
+    int balloons = 0;            ///< Tied to the balloon pack that the frog wears.
+    bool riding = false;         ///< On the train's wagon.
+    bool bounced = false;        ///< Went limp on one of the playground's bouncers.
     std::optional<Vec3> anchor;  ///< Where the frog was when it last got somewhere.
     // Frames for which an older frog has been so, and those since it last got somewhere.
     int deadFrames = 0;
@@ -102,6 +113,8 @@ class Watch {
   static std::optional<std::string> LookForDeadEnd(const Ref<game::zvPlayer>& player, Seen& seen, const Vec3& at,
                                                    const std::string& state);
   void LookAtPads();
+  /// The balloons and ropes of the whole game: the balloon list within its limit, and no rope with an end gone.
+  std::optional<std::string> LookAtBalloonsAndRopes();
   void Progressed();
 
   /// Where the time went: away from the town, in it without a frog, on foot, limp, seated, and at the phone.
@@ -115,7 +128,11 @@ class Watch {
   std::array<long long, static_cast<size_t>(Situation::kCount)> _frameCounts{};
   std::map<int, Seen> _players;
   std::map<int, int> _framesWithoutFrog;  ///< Of each player whom a room's starter serves, with no frog.
-  std::vector<std::pair<Ref<game::zvInteraction::zvSwitchPadDetection>, bool>> _pads;  ///< And whether each was down.
+  std::vector<std::pair<Ref<game::zvInteraction::zvSwitchPadDetection>, bool>> _pads;
+  Ref<SceneObject> _wagon;                  ///< The train's, in the town.
+  std::vector<Ref<SceneObject>> _bouncers;  ///< The playground's.
+  std::vector<int> _pairsWithAnEndGone;  ///< At the last look: a step drops such a pair, so a second look is a fault.
+                                         ///< ///< And whether each was down.
   std::string _scene;
   std::string _screen;  ///< What the screen said at the last look.
   bool _anyFrog = false;
