@@ -286,11 +286,15 @@ TEST_F(Costumes, AnOlderFrogsBalloonPackTiesItsBalloonsToTheLimbItIsWornOn) {
   EXPECT_EQ(spine->Name(), "frogBone_Spine");
   EXPECT_EQ(pack->targetCollider->Owner(), spine) << "the limb of the copy it is worn on";
 
-  pack->AddBalloon(frog);
+  // What the limp frog's Jump and Stand call.
+  frog->BalloonPackAddBalloon();
+  frog->BalloonPackAddBalloon();
   ASSERT_TRUE(spine->Get<RigidBody>());
   EXPECT_EQ(pack->rb, spine->Get<RigidBody>());
-  ASSERT_EQ(pack->balloons.Count(), 1);
-  EXPECT_EQ(pack->balloons[0]->rb, pack->rb) << "tied to the frog, not to the world";
+  ASSERT_EQ(pack->balloons.Count(), 2);
+  for (const auto& balloon : pack->balloons) EXPECT_EQ(balloon->rb, pack->rb) << "tied to the frog, not to the world";
+  frog->BalloonPackRemoveBalloon();
+  EXPECT_EQ(pack->balloons.Count(), 1);
 }
 
 }  // namespace game
