@@ -91,6 +91,12 @@ constexpr std::string_view kShedWeapons[] = {"crossbow",    "spear_gun",    "roc
 /// Farther than this, over the ground, the playground's and the meadow's things are not worth the walk.
 constexpr float kWalkable = 120;
 
+/// The body of the north meadow's train wagon, which moves along the rails, or none away from the town.
+Ref<SceneObject> TrainWagon() {
+  const Ref<SceneObject> wagon = World::Get().FindByName("wagon");
+  return wagon ? wagon->Find("body") : nullptr;
+}
+
 /// Within this, a thing is reached.
 constexpr float kReach = 1.3f;
 /// Things farther than this are out of sight.
@@ -421,7 +427,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   switch (_hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3, 6, 4,
                        FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 5.0 : 0.0,
                        FlatDistance(Where(frog), kShedTable) < kWalkable ? 4.0 : 0.0,
-                       World::Get().FindByName("wagon") ? 4.0 : 0.0})) {
+                       TrainWagon() && FlatDistance(Where(frog), TrainWagon()->Position()) < kWalkable ? 4.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -558,8 +564,7 @@ void SoakPlayer::FireAtTheWall(const Ref<zvPlayer>& player, const std::function<
 }
 
 void SoakPlayer::RideTheTrain(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
-  const Ref<SceneObject> train = World::Get().FindByName("wagon");
-  const Ref<SceneObject> wagon = train ? train->Find("body") : nullptr;
+  const Ref<SceneObject> wagon = TrainWagon();
   if (!wagon) return Walk();
   const auto where = WalkingAvatar(frog);
   const auto lost = std::make_shared<bool>(false);
