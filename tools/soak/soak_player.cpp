@@ -89,7 +89,7 @@ constexpr Vec3 kBeforeTheShed{-84, 0, 116};
 constexpr std::string_view kShedWeapons[] = {"crossbow",    "spear_gun",    "rocket_launcher",
                                              "grapple_gun", "dart_blaster", "love_bow"};
 /// Farther than this, over the ground, the playground's and the meadow's things are not worth the walk.
-constexpr float kWalkable = 120;
+constexpr float kWalkable = 200;
 
 /// The body of the north meadow's train wagon, which moves along the rails, or none away from the town.
 Ref<SceneObject> TrainWagon() {
@@ -425,9 +425,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
   switch (_hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3, 6, 4,
-                       FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 5.0 : 0.0,
-                       FlatDistance(Where(frog), kShedTable) < kWalkable ? 4.0 : 0.0,
-                       TrainWagon() && FlatDistance(Where(frog), TrainWagon()->Position()) < kWalkable ? 4.0 : 0.0})) {
+                       FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 10.0 : 0.0,
+                       FlatDistance(Where(frog), kShedTable) < kWalkable ? 8.0 : 0.0,
+                       TrainWagon() && FlatDistance(Where(frog), TrainWagon()->Position()) < kWalkable ? 8.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
