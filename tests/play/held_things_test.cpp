@@ -1,5 +1,7 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
+#include "game/environment/sound/music_channel_manager.h"
 #include "game/props/controllers/audio_prop_controller.h"
 #include "game/props/controllers/dynamite_prop_controller.h"
 #include "game/props/controllers/hifi_audio_player.h"
@@ -49,9 +51,16 @@ TEST_F(HeldThings, ShootStartsTheBoomboxAttackSkipsATrackAndTheThirdSkipComesBac
     EXPECT_TRUE(speakers->IsPlaying());
   }
   Picture("held_boombox");
-  Click();
-  RunSeconds(0.3);
-  EXPECT_FALSE(speakers->IsPlaying()) << "Shoot again switches it off";
+
+  // Put down and walked away from, it fades with the distance to the camera.
+  Press(Key::E);
+  RunSeconds(0.5);
+  Hold(Key::S, 4);
+  RunSeconds(0.5);
+  EXPECT_TRUE(speakers->IsPlaying());
+  EXPECT_LT(speakers->volume, near * 0.8f) << "quieter farther off";
+  EXPECT_NEAR(hifi->audioList[0]->vehicleVolume,
+              zvMusicChannelManager::SoundCalculateSpaceVolume(speakers->Owner()->Position(), 90), 0.05f);
 }
 
 TEST_F(HeldThings, LLightsTheDynamiteWhichCharsAndSixSecondsLaterLeavesTheHandAndExplodes) {
@@ -98,7 +107,38 @@ TEST_F(HeldThings, AGlowStickFillsBothHandsDancesAndPutsItsTwinAwayOnTheBack) {
   EXPECT_TRUE(Holds(twin));
 }
 
-TEST_F(HeldThings, LSwitchesTheTorchAndTheMicrophoneSoundsOnceWhenPickedUp) {
+TEST_F(HeldThings, TheMicrophoneSoundsOnceWhenPickedUpAndOnEachKnock) {
+  StartAt({-41.7f, 0.05f, 102.9f});
+  const auto mic = Nearest<zvPropItem>({-41.7f, 1, 104});
+  ASSERT_TRUE(mic);
+  const auto sounds = zvMusicChannelManager::Instance();
+  const auto thumps = [&] {
+    int playing = 0;
+    for (const auto& source : sounds->GetAllInChildren<AudioSource>()) {
+      if (source->IsPlaying() && source->clip && source->clip->Name().starts_with("mic_thump")) ++playing;
+    }
+    return playing;
+  };
+  const auto loudest = [&](int frames) {
+    int most = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames(1);
+      most = std::max(most, thumps());
+    }
+    return most;
+  };
+  KeyDown(Key::E);
+  const int atPickUp = loudest(20);
+  KeyUp(Key::E);
+  ASSERT_TRUE(Holds(mic));
+  EXPECT_EQ(atPickUp, 1) << "one thump as it is picked up, not two";
+  RunSeconds(1.5);
+  EXPECT_EQ(thumps(), 0);
+  Press(Key::R);  // Thrown, it knocks on the ground.
+  EXPECT_GE(loudest(90), 1) << "and it thumps as it lands";
+}
+
+TEST_F(HeldThings, LSwitchesTheTorch) {
   const auto torch = TakeFromTheTable<zvTorchPropController>(-43.8f);
   ASSERT_TRUE(torch);
   EXPECT_FALSE(torch->torch->IsActiveSelf());

@@ -58,6 +58,21 @@ TEST_F(North, TheTrainLapsItsLoopWithItsWagonAndTheTurbinesTurnIntoTheWind) {
   EXPECT_LT(crateOff, 1.5f) << "the crate rode round on the wagon, its middle 0.5 m over the floor";
   EXPECT_GT(engine->speed(), 0.7f * engine->speedtarget) << "nearing its target speed";
   EXPECT_NEAR(wagon->speed(), engine->speed(), 1e-3f) << "the wagon keeps pace";
+  EXPECT_FALSE(engine->trainBody->kinematic()) << "near the camera it is steered in the physics step";
+
+  // Walked far off, the camera leaves the train beyond its nearest level of detail: it is placed frame by frame.
+  KeyDown(Key::S);
+  ASSERT_TRUE(RunUntil([&] { return engine->trainBody->kinematic(); }, 30)) << "far off, it runs kinematic";
+  worst = 0;
+  for (int moment = 0; moment < 20; ++moment) {
+    RunSeconds(0.25);
+    for (const auto& wheel : engine->wheels) {
+      worst = std::max(worst, OffTheRails(track, wheel.pTransform->Position() - kUp * wheel.height));
+    }
+  }
+  KeyUp(Key::S);
+  EXPECT_LT(worst, 0.01f) << "and still rides on the rails";
+  EXPECT_GT(Distance(Where(), {62, 0, 145}), 55);
 
   const auto turbines = FindAllInScenes<zvWindTurbine>();
   ASSERT_EQ(turbines.Count(), 3);
@@ -104,8 +119,8 @@ TEST_F(North, BackingTheTowVanIntoScrapPicksItUpAndCarriesIt) {
   EXPECT_TRUE(taken->IsHeld());
 }
 
-TEST_F(North, TheBoatCirclesItsPostAndTheBlimpFloatsOverItsMooring) {
-  StartAt({-47, 0.05f, 130}, 180);
+TEST_F(North, TheRocketBoatCirclesItsPostOnThePond) {
+  StartAt({-94, 0.05f, 6});
   const auto boat = Find("rocket boat/boat");
   ASSERT_TRUE(boat);
   const Vec3 post = Find("rocket boat/post")->Position();
@@ -118,15 +133,10 @@ TEST_F(North, TheBoatCirclesItsPostAndTheBlimpFloatsOverItsMooring) {
     turned += SignedAngle(Vec3{last.x, 0, last.z}, Vec3{now.x, 0, now.z}, kUp);
     widest = std::max(widest, Length(Vec3{now.x, 0, now.z}));
     last = now;
+    if (moment == 20) Picture("north_rocket_boat");
   }
   EXPECT_GT(std::abs(turned), 360) << "it goes round the post in 10 s";
   EXPECT_LT(widest, 3.8f) << "held by its rope";
-
-  const auto blimp = Nearest<zvClusterForceEngine>({-43, 0, 120});
-  ASSERT_TRUE(blimp);
-  const auto body = blimp->targetBody;
-  const float mooring = Find("blimp mooring")->Position().y + 0.3f;  // The deck's top.
-  EXPECT_NEAR(body->Position().y - 0.45f - mooring, 1, 0.15f) << "its gondola floats a metre over the deck";
 }
 
 TEST_F(North, AFrogThatJumpsOntoTheBlimpTipsItAndItRightsItself) {
@@ -135,7 +145,8 @@ TEST_F(North, AFrogThatJumpsOntoTheBlimpTipsItAndItRightsItself) {
   const auto blimp = Nearest<zvClusterForceEngine>({-43, 0, 120});
   ASSERT_TRUE(blimp);
   const auto body = blimp->targetBody;
-  const float mooring = Find("blimp mooring")->Position().y + 0.3f;
+  const float mooring = Find("blimp mooring")->Position().y + 0.3f;  // The deck's top.
+  EXPECT_NEAR(body->Position().y - 0.45f - mooring, 1, 0.15f) << "its gondola floats a metre over the deck";
   // The camera looks north along the deck, so the blimp lies to the left.
   KeyDown(Key::A);
   RunSeconds(0.4);

@@ -15,15 +15,15 @@ std::string Ball(std::string_view controller, std::string_view clips) {
 }
 
 TEST_F(AudioProps, APropSoundsOnceForEachPickUpDropAndThrowThatHasAClip) {
-  const auto crate =
-      Prop(Ball("zvAudioPropController", R"("pickupSound": "handling/pick_up_1", "throwSound": "handling/toss_1")"));
-  props->PickUpPropItem(crate);
-  ASSERT_TRUE(crate->IsHeld());
+  // The ball's own sounds, less its drop.
+  const auto ball = Prop(R"({"template": "props/ball", "set": {"zvAudioPropController": {"dropSound": null}}})");
+  props->PickUpPropItem(ball);
+  ASSERT_TRUE(ball->IsHeld());
   EXPECT_EQ(Played("pick_up_1"), 1);
-  crate->OnLaunch();
+  ball->OnLaunch();
   EXPECT_EQ(Played("toss_1"), 1) << "a throw sounds";
-  crate->ReleaseObject();
-  EXPECT_EQ(Played("put_down_1"), 0) << "without a drop clip the drop is silent, and nothing fails";
+  ball->ReleaseObject();
+  EXPECT_EQ(Played("thud_3"), 0) << "without a drop clip the drop is silent, and nothing fails";
 }
 
 TEST_F(AudioProps, AToolVoicesItsControllersUseAndADeviceItsClosing) {
