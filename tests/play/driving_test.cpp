@@ -11,6 +11,7 @@
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_grip.h"
 #include "game/camera/camera_manager.h"
+#include "game/core/scenes/scene_navigator.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
@@ -31,7 +32,11 @@ class Driving : public Play {
  protected:
   void SetUp() override {
     Play::SetUp();
-    EnterTown();
+    // The street to the car alone, as a player may set it: these cases drive, and townsfolk who happen to cross
+    // the car's way would stop it.
+    zvSaveSystem::SetPlatformDefaults();
+    zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 0);
+    EnterScene(zvSceneNavigator::voveriz());
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, !byTouch);
     RunFrames(2);
     Find("green frog's home")->SetPose(spawnAt, spawnRotation);

@@ -163,7 +163,7 @@ class TownsfolkStruck : public Townsfolk {
     Townsfolk::SetUp();
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
     RunFrames(2);
-    Find("green frog's home")->SetPose({0, 0.05f, -8}, FromEuler(0, 180, 0));
+    Find("green frog's home")->SetPose(home, FromEuler(0, 180, 0));
     Press(Key::Space);
     RunSeconds(1);
     Press(Key::Space);
@@ -173,6 +173,9 @@ class TownsfolkStruck : public Townsfolk {
     ASSERT_TRUE(frog) << "a frog picked on the plinths";
     ASSERT_TRUE(RunUntil([] { return Walkers().Count() >= 1; }, 20));
   }
+
+  /// Where the player's frog starts, facing south.
+  Vec3 home{0, 0.05f, -8};
 
   /// The bots who are walking about town just now.
   static List<Ref<zvBot>> Walkers() {
@@ -322,7 +325,16 @@ TEST_F(TownsfolkStruck, AFrogCrossingTheViewIsShotInTheBellyGoesLimpAndIsHurt) {
       "townsfolk_crosser");
 }
 
-TEST_F(TownsfolkStruck, ABatSwungAtAFrogWalkingAlongKnocksItDown) {
+/// The same, with the player's frog on the pavement west of the crossroads, where townsfolk walk.
+class TownsfolkStruckOnThePavement : public TownsfolkStruck {
+ protected:
+  void SetUp() override {
+    home = {-4.3f, 0.05f, -12};
+    TownsfolkStruck::SetUp();
+  }
+};
+
+TEST_F(TownsfolkStruckOnThePavement, ABatSwungAtAFrogWalkingAlongKnocksItDown) {
   const auto bat = TakeUp("props/bat");
   ASSERT_TRUE(bat->fixing) << "Collect puts the bat in the hand";
   const Ref<zvBot> walker = Walkers()[0];
