@@ -6,6 +6,7 @@
 
 #include "engine/content/codecs.h"
 #include "engine/content/content.h"
+#include "engine/content/placement_fields.h"
 
 namespace engine {
 namespace {
@@ -76,6 +77,7 @@ bool TreeBuilder::ReadFields(int work) {
   for (; _fieldsRead < _pending.size(); ++_fieldsRead) {
     if (work-- == 0) return false;
     auto& [reader, component, fields] = _pending[_fieldsRead];
+    PlacementFields::Hold(reader, *component, fields);
     reader.ReadFields(component->GetType(), FieldOwner(*component), fields);
   }
   for (const PendingFields& read : std::exchange(_pending, {})) {

@@ -8,6 +8,7 @@
 #include "engine/app/log.h"
 #include "engine/content/content.h"
 #include "engine/content/copier.h"
+#include "engine/content/placement_fields.h"
 #include "engine/content/tree_builder.h"
 #include "engine/object/routine_runner.h"
 #include "engine/object/scheduler.h"
@@ -260,6 +261,7 @@ Ref<Object> World::Instantiate(Object& original, const Ref<SceneObject>& parent,
     copy.SetLocalScale(tree.WorldScale());
   }
   if (position && rotation) copy.SetPose(*position, *rotation);
+  if (adopter) PlacementFields::Read(copier);
   copy.RefreshActivity();
   if (adopter) adopter->NotifyEnabled<Hook::ChildrenChanged>();
   return Cast<Object>(copier.Counterpart(&original));

@@ -67,6 +67,25 @@ TEST_F(Contents, PartsAndLiveObjectsCopyToo) {
   EXPECT_EQ(bell->count, 1) << "what code subscribed stays behind";
 }
 
+TEST_F(Contents, APathAboveATemplateIsReadWhereEachCopyIsPlaced) {
+  WriteContent("templates/test/badge.json", R"({"components": {"Probe": {"other": "../..:Probe", "count": 3}},
+      "children": [{"name": "pin", "components": {"Probe": {"other": "../../..:Probe"}}}]})");
+  const auto badge = Load<Probe>("test/badge");
+  EXPECT_FALSE(badge->other) << "nothing stands above a template on its own";
+  EXPECT_THAT(Content::Get().Problems(), testing::Not(Contains(HasSubstr("test/badge"))));
+
+  const auto bell = Instantiate(Load<Probe>("test/bell"));
+  const auto twin = Instantiate(Load<Probe>("test/bell"));
+  const auto worn = Instantiate(badge, bell->Owner()->Find("rope"));
+  const auto other = Instantiate(badge, {0, 0, 0}, kIdentity, twin->Owner()->Find("rope"));
+  EXPECT_EQ(worn->other, bell);
+  EXPECT_EQ(worn->count, 3) << "the other fields are read as ever";
+  EXPECT_EQ(worn->Owner()->Find("pin")->Get<Probe>()->other, bell);
+  EXPECT_EQ(other->other, twin);
+  EXPECT_FALSE(Instantiate(badge)->other) << "a copy placed nowhere keeps it empty";
+  EXPECT_FALSE(badge->other);
+}
+
 TEST_F(Contents, TemplatesExtendNestAndRepeat) {
   WriteContent("templates/test/big_bell.json", R"({"template": "test/bell", "scale": 2, "set": {"Probe": {"count": 5}},
     "components": {"Probe#2": {"rota": {"days": 2}}}})");

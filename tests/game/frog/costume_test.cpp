@@ -1,8 +1,12 @@
+#include "engine/physics/collider.h"
 #include "game/frog/costume/accessories_manager.h"
 #include "game/frog/costume/costume_manager.h"
 #include "game/frog/costume/frog_customizer.h"
 #include "game/frog/frog_test.h"
+#include "game/frog/player/frog_player.h"
+#include "game/mechanics/physics/balloons.h"
 #include "game/npc/npc_detatchable_accesory.h"
+#include "game/weapons/packs/back_packs.h"
 
 namespace game {
 
@@ -267,6 +271,30 @@ TEST_F(Costumes, TheCustomizerScalesWhatDiffersAndKeepsItsSkinWithoutANewOne) {
   EXPECT_EQ(renderer->SharedMaterial(), disco);
   customizer->SetDefaultMaterial();
   EXPECT_EQ(renderer->SharedMaterial(), own);
+}
+
+TEST_F(Costumes, AnOlderFrogsBalloonPackTiesItsBalloonsToTheLimbItIsWornOn) {
+  const auto frog = AddFrog(AddPlayer(1));
+  frog->AddBalloonPack();
+  EXPECT_FALSE(frog->HasBalloonPack()) << "locked until saved as bought";
+  Saves::AddToArrayList("balloonjetpac", Saves::COSTUME, "accessories", 1);
+  frog->AddBalloonPack();
+  ASSERT_TRUE(frog->HasBalloonPack());
+  const auto pack = frog->GetInChildren<zvBalloonPack>();
+  ASSERT_TRUE(pack && pack->targetCollider);
+  const auto spine = frog->Owner()->Find("**/backTarget")->Parent()->Parent();
+  EXPECT_EQ(spine->Name(), "frogBone_Spine");
+  EXPECT_EQ(pack->targetCollider->Owner(), spine) << "the limb of the copy it is worn on";
+
+  // What the limp frog's Jump and Stand call.
+  frog->BalloonPackAddBalloon();
+  frog->BalloonPackAddBalloon();
+  ASSERT_TRUE(spine->Get<RigidBody>());
+  EXPECT_EQ(pack->rb, spine->Get<RigidBody>());
+  ASSERT_EQ(pack->balloons.Count(), 2);
+  for (const auto& balloon : pack->balloons) EXPECT_EQ(balloon->rb, pack->rb) << "tied to the frog, not to the world";
+  frog->BalloonPackRemoveBalloon();
+  EXPECT_EQ(pack->balloons.Count(), 1);
 }
 
 }  // namespace game
