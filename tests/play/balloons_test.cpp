@@ -1,4 +1,6 @@
 #include "game/mechanics/physics/balloons.h"
+#include "engine/render/camera.h"
+#include "game/avatar/controllers/controller_ids.h"
 #include "game/environment/effects/line_drawer.h"
 #include "play/pack_booths.h"
 #include "support/picture.h"
@@ -66,6 +68,43 @@ TEST_F(Balloons, EachJumpTiesABalloonStandLetsTheOldestGoAndTheFiftyFirstTakesIt
   PressJump();
   EXPECT_EQ(pack->attachments.Count(), 50) << "fifty at most";
   EXPECT_TRUE(first->released) << "the 51st let the oldest go";
+}
+
+TEST_F(Balloons, GettingIntoACarLetsThemAllGoAndTheyRiseAlone) {
+  pack = PutOnThePackAt<zvWRAPSBalloonJetpack>(kBalloonBooth);
+  ASSERT_TRUE(pack) << "the booth puts the pack on";
+  for (int press = 0; press < 4; ++press) PressJump();
+  ASSERT_EQ(pack->attachments.Count(), 4);
+  RunSeconds(2);
+  const List<Ref<zvAttachment>> tied = pack->attachments;
+  ASSERT_EQ(tied.Count(), 4) << "four hold the limp frog without lifting it";
+
+  // Standing up lets every balloon go, so a frog with balloons comes to a car limp: here one is set down with its
+  // driver's door where the frog lies, parallel to the view, and the door takes the frog in as it does a walker.
+  const Vec3 ahead = Normalized(ProjectOnPlane(Camera::Main()->Owner()->Forward(), kUp));
+  const Quat facing = LookRotation(ahead, kUp);
+  const Vec3 door = Where();
+  const Vec3 carAt = door - facing * Vec3{-1.3f, 0, -0.1f};
+  Spawn(R"({"template": "vehicles/car"})")->SetPose({carAt.x, 0.3f, carAt.z}, facing);
+  const auto seated = [&] {
+    const auto controller = frog->controllerManager()->activeController;
+    return controller && controller->isSeated();
+  };
+  ASSERT_TRUE(RunUntil(seated, 3)) << "the door seats the frog; it is " << Controller();
+
+  EXPECT_TRUE(pack->attachments.IsEmpty()) << "getting in lets all go";
+  std::vector<float> heights;
+  for (const auto& balloon : tied) {
+    EXPECT_TRUE(balloon->released);
+    heights.push_back(balloon->Owner()->Position().y);
+  }
+  const float seat = Where().y;
+  RunSeconds(1.5);
+  Picture("balloons_car_let_go");
+  for (int i = 0; i < tied.Count(); ++i) {
+    EXPECT_GT(tied[i]->Owner()->Position().y - heights[i], 1) << "balloon " << i << " rises";
+  }
+  EXPECT_LT(std::abs(Where().y - seat), 0.5f) << "and the frog stays in its seat";
 }
 
 }  // namespace

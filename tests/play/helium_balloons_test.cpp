@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/physics/joint.h"
 #include "game/mechanics/physics/attachments.h"
 #include "game/props/controllers/cannister_prop_controllers.h"
@@ -48,6 +50,14 @@ TEST_F(HeliumBalloons, InTheHandEachJumpTiesABalloonToTheCanisterAndDroppingItFr
   EXPECT_FALSE(Holds(can));
   for (const auto& balloon : tied) EXPECT_TRUE(balloon->released) << "dropping it frees them all";
   EXPECT_TRUE(helium->attachments.IsEmpty());
+
+  std::vector<float> heights;
+  for (const auto& balloon : tied) heights.push_back(balloon->Owner()->Position().y);
+  RunSeconds(2);
+  for (int i = 0; i < tied.Count(); ++i) {
+    EXPECT_GT(tied[i]->Owner()->Position().y - heights[i], 1) << "freed balloon " << i << " rises";
+  }
+  EXPECT_LT(can->Owner()->Position().y, 1) << "and the canister stays down";
 }
 
 TEST_F(HeliumBalloons, OnTheBackTheBalloonsTieToTheFrogAndTheThirtiethPressBurstsIt) {

@@ -39,6 +39,33 @@ TEST_F(WheelTest, RestsAtTheTargetPositionWithItsLoadShared) {
   EXPECT_CLOSE(wheels[0]->GroundHit()->sidewaysDirection, kBack, 0.01f);
 }
 
+TEST_F(WheelTest, WhatTheWheelsStandOnHearsTheCarMeetItOnceAndTheCarHearsNothing) {
+  const Ref<BoxCollider> pad = Block({10, -0.45f, 0}, {4, 1, 6});
+  const Ref<Witness> ground = pad->GetOrAdd<Witness>();
+  const Ref<Witness> own = car->GetOrAdd<Witness>();
+  car->Owner()->SetPosition({10, 1.5f, 0});
+  car->WakeUp();
+  RunSeconds(2);
+  ASSERT_EQ(ground->began.size(), 1u) << "four wheels, one vehicle";
+  const Collision& landed = ground->began[0];
+  EXPECT_EQ(landed.body, car);
+  EXPECT_EQ(landed.collider, car->Owner()->Get<BoxCollider>()) << "through the car's collider";
+  EXPECT_EQ(landed.ownCollider, pad);
+  ASSERT_FALSE(landed.contacts.IsEmpty());
+  EXPECT_CLOSE(landed.contacts[0].normal, kDown, 0.01f) << "pointing at the pad";
+  EXPECT_LT(landed.impulse.y, 0) << "the load presses the pad down";
+  EXPECT_NEAR(landed.contacts[0].point.y, 0.05f, 0.01f);
+  EXPECT_GT(ground->stayed, 0);
+  EXPECT_EQ(ground->ended, 0);
+  EXPECT_TRUE(own->began.empty()) << "the car's body touches nothing";
+
+  car->Owner()->SetPosition({30, 1.5f, 0});
+  car->WakeUp();
+  RunSteps(3);
+  EXPECT_EQ(ground->ended, 1) << "driven off";
+  EXPECT_EQ(ground->began.size(), 1u);
+}
+
 TEST_F(WheelTest, ZeroCurvesGiveNoGrip) {
   for (const auto& wheel : wheels) {
     wheel->forwardFriction = wheel->sidewaysFriction = {};

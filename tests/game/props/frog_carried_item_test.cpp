@@ -114,6 +114,27 @@ TEST_F(FrogCarriedItem, ReleasingTakesAwayTheGripButNotAJointToAnythingElse) {
   EXPECT_TRUE(item->CanPickup());
 }
 
+TEST_F(FrogCarriedItem, AThingMadeForTheFrogsHandsIsTakenAtItsFirstFrameWhicheverPartStartsFirst) {
+  // The carried item before the carry item starts first and once counted that frame as a release, refusing the grab.
+  for (const bool carriedItemFirst : {true, false}) {
+    SCOPED_TRACE(carriedItemFirst ? "carried item first" : "carry item first");
+    const auto sword = Spawn(fmt::format(R"({{"name": "sword", "position": [0, 0.3, 1.2], "components": {{
+        "BoxCollider": {{"size": [0.1, 0.8, 0.1]}}, "RigidBody": {{"mass": 1}}, {}}}}})",
+                                         carriedItemFirst ? R"("zvFrogCarriedItem": {}, "zvCarryItem": {})"
+                                                          : R"("zvCarryItem": {}, "zvFrogCarriedItem": {})"));
+    sword->Get<zvCarryItem>()->SetForAutoAttachment(frog);
+    RunSteps(1);
+    const auto item = sword->Get<zvFrogCarriedItem>();
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isHeld) << "in the frog's hands";
+    EXPECT_TRUE(frog->IsHoldingSomething());
+    item->DropObject();
+    ASSERT_FALSE(item->isHeld);
+    EXPECT_FALSE(item->CanPickup()) << "a real release still waits";
+    RunSeconds(0.6);
+  }
+}
+
 TEST_F(FrogCarriedItem, ALetGoThingMeetsTheFrogAgainOnlyOnceClearOfIt) {
   const auto crate = AddCrate({0, 0.25f, 1.5f}, 5);
   RunSteps(1);

@@ -86,6 +86,7 @@ void Simulation::Step() {
   for (int index = 0; index < kSubsteps; ++index) Substep(index);
   for (Carrier* mover : _felt) mover->PlaceBeforeArrival(0);
   for (Body* body : _awake) body->EndStep();
+  for (Suspension* wheel : suspensions) NoteWheel(*wheel);
   _touches.Review(broadphase);
   PutIslandsToSleep();
   ++_stepNumber;
@@ -121,6 +122,13 @@ void Simulation::PrepareStep() {
   std::ranges::copy_if(movers, std::back_inserter(_felt), &Carrier::IsFeltOnTheWay);
   _holding.clear();
   std::ranges::copy_if(links, std::back_inserter(_holding), &Link::MayHold);
+}
+
+void Simulation::NoteWheel(const Suspension& wheel) {
+  if (!wheel.standsOn || !wheel.body || !wheel.hit) return;
+  const auto solid =
+      std::ranges::find_if(wheel.body->fixtures, [](const Fixture* fixture) { return !fixture->isTrigger; });
+  if (solid != wheel.body->fixtures.end()) _touches.NoteWheel(*wheel.standsOn, **solid, *wheel.hit, Clock::kStep);
 }
 
 void Simulation::CollectAwake() {

@@ -66,6 +66,8 @@ class Simulation : public Service<Simulation> {
   void PrepareStep();
   void Substep(int index);
   void CollectAwake();
+  /// Tells the ground under a wheel that the wheel's body meets it, through one of that body's solid colliders.
+  void NoteWheel(const Suspension& wheel);
   /// In the order of all bodies: only these can be awake or have anything to show.
   std::span<Body* const> DynamicBodies();
   /// Answers whether it moved a body.

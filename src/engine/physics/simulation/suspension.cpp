@@ -68,6 +68,7 @@ float Suspension::BalancedMass() const {
 void Suspension::BeginStep() {
   body = Body::Of(_wheel.AttachedBody());
   groundBody = nullptr;
+  standsOn = nullptr;
   if (!body) return hit.reset();
   const SuspensionSpring& spring = _wheel.suspensionSpring;
   if (!IsFinite(_wheel.steerAngle + _wheel.motorTorque + _wheel.radius + _wheel.suspensionDistance + spring.spring +
@@ -133,7 +134,10 @@ void Suspension::AddRows(Solver& solver, float seconds, bool isFirstSubstep) {
     Brake(seconds);
   }
   drop = std::max(drop, 0.0f);
-  if (isFirstSubstep) hit = found ? std::optional(found->first) : std::nullopt;
+  if (isFirstSubstep) {
+    hit = found ? std::optional(found->first) : std::nullopt;
+    standsOn = found ? _ground : nullptr;
+  }
 }
 
 Row Suspension::RowAlong(const WheelHit& contact, const Vec3& direction, Slot slot) {

@@ -29,6 +29,8 @@ class Suspension {
   // Valid from BeginStep until the callbacks.
   Body* body = nullptr;
   Body* groundBody = nullptr;
+  /// What the tyre stood on as the step began; none while it is in the air.
+  Fixture* standsOn = nullptr;
 
   std::optional<WheelHit> hit;
   float drop = 0;       ///< Of the hub below its highest place, in metres.

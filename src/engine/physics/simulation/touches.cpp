@@ -54,8 +54,8 @@ uint64_t Touches::KeyOf(const Fixture& a, const Fixture& b) {
   return uint64_t{std::min(a.listing, b.listing)} << 33 | uint64_t{std::max(a.listing, b.listing)} << 1 | isTrigger;
 }
 
-Touches::Touch& Touches::Note(Fixture& a, Fixture& b) {
-  const auto [entry, isNew] = _touches.try_emplace(KeyOf(a, b));
+Touches::Touch& Touches::Note(std::map<uint64_t, Touch>& touches, Fixture& a, Fixture& b) {
+  const auto [entry, isNew] = touches.try_emplace(KeyOf(a, b));
   Touch& touch = entry->second;
   if (isNew) touch = {Side::Of(a), Side::Of(b), a.isTrigger || b.isTrigger};
   const int step = Simulation::Get().StepNumber();
@@ -101,6 +101,18 @@ void Touches::AfterSolving(std::span<const Contact> contacts) {
   }
 }
 
+void Touches::NoteWheel(Fixture& ground, Fixture& vehicle, const WheelHit& hit, float seconds) {
+  if (!ListensToCollisions(ground)) return;
+  Touch& touch = Note(_wheels, ground, vehicle);
+  touch.isWheel = true;
+  const Motion own = Motion::Of(ground);
+  const Motion other = Motion::Of(vehicle);
+  // The load presses the ground down, along the normal that points at it.
+  touch.impulse += -hit.normal * hit.force * seconds;
+  touch.points.push_back({hit.point, -hit.normal, 0, own.At(hit.point), other.At(hit.point)});
+  touch.relativeVelocity = other.velocity - own.velocity;
+}
+
 void Touches::NoteTriggers(Broadphase& broadphase) {
   const int step = Simulation::Get().StepNumber();
   for (const btBroadphasePair& pair : broadphase.Pairs()) {
@@ -116,8 +128,13 @@ void Touches::NoteTriggers(Broadphase& broadphase) {
 
 void Touches::Review(Broadphase& broadphase) {
   NoteTriggers(broadphase);
+  ReviewAll(_touches);
+  ReviewAll(_wheels);
+}
+
+void Touches::ReviewAll(std::map<uint64_t, Touch>& touches) {
   const int step = Simulation::Get().StepNumber();
-  for (auto entry = _touches.begin(); entry != _touches.end();) {
+  for (auto entry = touches.begin(); entry != touches.end();) {
     Touch& touch = entry->second;
     if (touch.seenAtStep == step) {
       touch.stage = std::exchange(touch.isNew, false) ? Stage::Began : Stage::Stayed;
@@ -125,7 +142,7 @@ void Touches::Review(Broadphase& broadphase) {
       const bool sleeps = !touch.isTrigger && (IsAsleep(*a) || IsAsleep(*b)) && !a->IsMoving() && !b->IsMoving();
       touch.stage = sleeps ? Stage::Asleep : Stage::Ended;
     } else {
-      entry = _touches.erase(entry);
+      entry = touches.erase(entry);
       continue;
     }
     ++entry;
@@ -133,14 +150,19 @@ void Touches::Review(Broadphase& broadphase) {
 }
 
 void Touches::Tell() {
-  for (auto entry = _touches.begin(); entry != _touches.end();) {
+  TellAll(_touches);
+  TellAll(_wheels);
+}
+
+void Touches::TellAll(std::map<uint64_t, Touch>& touches) {
+  for (auto entry = touches.begin(); entry != touches.end();) {
     const Touch& touch = entry->second;
     // Once begun, it is told to both: what a bullet hits must hear of it even if the bullet has just destroyed itself.
     if (touch.stage != Stage::Asleep && touch.a.Find() && touch.b.Find()) {
       TellSide(touch, true);
-      TellSide(touch, false);
+      if (!touch.isWheel) TellSide(touch, false);
     }
-    entry = touch.stage == Stage::Ended ? _touches.erase(entry) : std::next(entry);
+    entry = touch.stage == Stage::Ended ? touches.erase(entry) : std::next(entry);
   }
 }
 

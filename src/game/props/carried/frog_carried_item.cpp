@@ -92,10 +92,10 @@ bool zvFrogCarriedItem::ObjectIsHeld(const Ref<RigidBody>& body) {
 
 void zvFrogCarriedItem::Started() {
   _rigidbody();
-  // A body picked up before its first frame keeps the parent and release time of that pick-up.
+  // A body picked up before its first frame keeps the parent of that pick-up. The first frame is no release: a thing
+  // made for a frog's hands (a stand's weapon, a holstered tool taken out) is taken at that frame.
   if (isHeld) return;
   oldHatParent = Owner()->Parent();
-  lastHoldTime = Clock::Now();
 }
 
 Ref<RigidBody> zvFrogCarriedItem::_rigidbody() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/math/bounds.h"
 #include "engine/object/routine.h"
 #include "game/frog/player/frog_states.h"
@@ -94,7 +96,8 @@ class zvFrogCarriedItem : public Component {
   bool isHeld = false;
   float origionalMass = 1;  ///< Kilograms.
   float bumperDisplace = 0;
-  float lastHoldTime = 0;      ///< Engine seconds of the last release.
+  /// Engine seconds of the last release; a thing never let go has no wait before it is taken.
+  float lastHoldTime = -std::numeric_limits<float>::infinity();
   float maxFrontCarry = 1.5f;  ///< Metres, times `frogScale`: wider is carried as a wide thing.
   float objectSize = 0;        ///< Metres across, as last measured.
   bool ignoreBreakUpdate = false;

@@ -110,8 +110,6 @@ void zvWeaponSpawner::TakeAvailableWeapon(const Ref<zvFrogPlayer>& frog) {
   const Ref<SceneObject> at = spawnLocation ? spawnLocation : Owner();
   if (weapons.HasIndex(nextId) && weapons[nextId]) {
     const Ref<SceneObject> weapon = Instantiate(weapons[nextId], at->Position(), at->Rotation());
-    // TODO(older frogs): an older frog's carried item counts its first frame as a release, so the hands refuse the
-    // weapon that it asks them to take at that frame, and it drops beside the frog.
     if (const Ref<zvCarryItem> carry = weapon->Get<zvCarryItem>()) carry->SetForAutoAttachment(frog);
   }
   ++totalSpawned;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/environment/effects/line_drawer.h"
@@ -226,6 +228,40 @@ TEST_F(BalloonRopes, ATiedBalloonLiftsItsBodyAtItsTopAndALetGoOneLiftsOnlyItself
   EXPECT_NEAR(balloon->currentForce, start + 2, 1e-3f) << "climbing toward 75 by 0.2 a step";
   EXPECT_NEAR(body->Velocity().y, 0, 0.05f) << "the crate does not follow";
   EXPECT_GT(balloon->Get<RigidBody>()->Velocity().y, 0.5f);
+}
+
+// However a balloon comes loose, by its own call, by the holder's plain release (as canisters and packs let go), or by
+// its joint going, its lift is its own from then on.
+TEST_F(BalloonRopes, HoweverItComesLooseAFreedBalloonLiftsOnlyItself) {
+  const struct {
+    std::string_view way;
+    std::function<void(zvBalloonAttachment&)> letGo;
+  } ways[] = {
+      {"EndBalloon", [](zvBalloonAttachment& balloon) { balloon.EndBalloon(); }},
+      {"ReleaseAttachment", [](zvBalloonAttachment& balloon) { balloon.ReleaseAttachment(); }},
+      {"joint destroyed", [](zvBalloonAttachment& balloon) { Destroy(balloon.cf); }},
+      {"joint broken", [](zvBalloonAttachment& balloon) { balloon.cf->breakForce = 0; }},
+  };
+  float x = 0;
+  for (const auto& [way, letGo] : ways) {
+    const auto crate = Spawn(R"({"components": {"RigidBody": {"mass": 1, "useGravity": false},
+        "BoxCollider": {"size": [0.3, 0.3, 0.3]}}, "children": [{"name": "top"}]})");
+    crate->SetPosition({x, 3, 0});
+    const auto body = crate->Get<RigidBody>();
+    const auto balloon = Balloon({x, 4.2f, 0});
+    x += 5;
+    balloon->AttachToBody({.location = crate->Find("top"), .rb = body});
+    RunSteps(6);
+    ASSERT_GT(body->Velocity().y, 0.1f) << way << ": tied, it lifts the crate";
+    letGo(*balloon);
+    RunSteps(2);
+    body->SetVelocity(kZero);
+    const float start = balloon->Owner()->Position().y;
+    RunSteps(25);
+    EXPECT_NEAR(body->Velocity().y, 0, 0.05f) << way << ": the crate does not follow";
+    EXPECT_GT(balloon->Get<RigidBody>()->Velocity().y, 0.3f) << way << ": the balloon rises";
+    EXPECT_GT(balloon->Owner()->Position().y, start + 0.1f) << way;
+  }
 }
 
 TEST_F(BalloonRopes, ABalloonPopsFarUpReleasedOrNot) {
