@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// The kinds of hold animation of a carried item.
-// TODO(older frogs): the kinds the older frog's carrying plays; one is all that the items name so far.
+/// The kinds of hold animation of a carried item. The items name one kind so far, which the frog's carrying plays
+/// for all of them.
 ZV_ENUM(zvHoldAnimationType, DEFAULT);
 
 }  // namespace game
