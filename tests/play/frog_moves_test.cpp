@@ -378,49 +378,6 @@ TEST_F(FrogByPad, CameraOrbitsAndStaysOutOfWalls) {
   EXPECT_GT(reach, 0) << "still behind the frog";
 }
 
-/// Moments of play side by side, each cut to the middle of the screen where the frog is, for a person to judge.
-class ContactSheet {
- public:
-  void Add() {
-    constexpr int kShrink = 2;
-    const Picture shot;
-    const Bitmap& screen = shot.pixels;
-    const int width = screen.width / 2;
-    const int height = screen.height * 3 / 5;
-    const int left = (screen.width - width) / 2;
-    const int bottom = screen.height / 5;
-    Bitmap cell(width / kShrink, height / kShrink);
-    for (int y = 0; y < cell.height; ++y) {
-      for (int x = 0; x < cell.width; ++x) cell.SetPixel(x, y, screen.Pixel(left + x * kShrink, bottom + y * kShrink));
-    }
-    _cells.Add(std::move(cell));
-  }
-
-  void Write(std::string_view name) const {
-    constexpr int kColumns = 4;
-    if (_cells.IsEmpty()) return;
-    const int rows = (static_cast<int>(_cells.Count()) + kColumns - 1) / kColumns;
-    const int width = _cells[0].width;
-    const int height = _cells[0].height;
-    Bitmap sheet(width * kColumns, height * rows);
-    for (int i = 0; i < static_cast<int>(_cells.Count()); ++i) {
-      const int column = i % kColumns;
-      const int row = rows - 1 - i / kColumns;  // The first moments at the top.
-      for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) sheet.SetPixel(column * width + x, row * height + y, _cells[i].Pixel(x, y));
-      }
-    }
-    Picture{std::move(sheet)}.pixels.WritePng(ScreenshotFolder() / fmt::format("{}.png", name));
-  }
-
- private:
-  static std::filesystem::path ScreenshotFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
-  }
-
-  List<Bitmap> _cells;
-};
-
 TEST_F(FrogMoves, WalkJumpLandAndGetUp) {
   ContactSheet sheet;
   KeyDown(Key::W);

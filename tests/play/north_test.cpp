@@ -36,7 +36,7 @@ TEST_F(North, TheTrainLapsItsLoopWithItsWagonAndTheTurbinesTurnIntoTheWind) {
   const auto crate = Find("wagon crate");
   ASSERT_TRUE(crate);
 
-  MomentSheet sheet;
+  ContactSheet sheet(2.0f / 3, 2.0f / 3, 1.0f / 6);
   int moments = 0;
   float worst = 0;
   float crateOff = 0;

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <set>
 
 #include "engine/audio/audio_clip.h"
@@ -16,44 +15,6 @@
 
 namespace game {
 namespace {
-
-/// Moments of play side by side, four to a row, each the middle of the screen at half its size, for a person to judge.
-class ContactSheet {
- public:
-  void Add() {
-    const Picture shot;
-    const Bitmap& screen = shot.pixels;
-    Bitmap cell(screen.width / 4, screen.height * 3 / 10);
-    const int left = screen.width / 4;
-    const int bottom = screen.height / 5;
-    for (int y = 0; y < cell.height; ++y) {
-      for (int x = 0; x < cell.width; ++x) cell.SetPixel(x, y, screen.Pixel(left + 2 * x, bottom + 2 * y));
-    }
-    _cells.Add(std::move(cell));
-  }
-
-  void Write(std::string_view name) const {
-    constexpr int kColumns = 4;
-    if (_cells.IsEmpty()) return;
-    const int rows = (_cells.Count() + kColumns - 1) / kColumns;
-    const int width = _cells[0].width;
-    const int height = _cells[0].height;
-    Bitmap sheet(width * kColumns, height * rows);
-    for (int i = 0; i < _cells.Count(); ++i) {
-      const int column = i % kColumns;
-      const int row = rows - 1 - i / kColumns;  // The first moments at the top.
-      for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) sheet.SetPixel(column * width + x, row * height + y, _cells[i].Pixel(x, y));
-      }
-    }
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(sheet.WritePng(folder / fmt::format("{}.png", name)));
-  }
-
- private:
-  List<Bitmap> _cells;
-};
 
 /// A player at the keys, whose frog comes home somewhere in the playground.
 class Playground : public Play {

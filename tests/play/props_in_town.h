@@ -13,47 +13,6 @@
 
 namespace game {
 
-/// Moments of play side by side, each cut to the middle of the screen, for a person to judge.
-class MomentSheet {
- public:
-  void Add() {
-    constexpr int kShrink = 2;
-    const Picture shot;
-    const Bitmap& screen = shot.pixels;
-    const int width = screen.width * 2 / 3;
-    const int height = screen.height * 2 / 3;
-    const int left = (screen.width - width) / 2;
-    const int bottom = screen.height / 6;
-    Bitmap cell(width / kShrink, height / kShrink);
-    for (int y = 0; y < cell.height; ++y) {
-      for (int x = 0; x < cell.width; ++x) cell.SetPixel(x, y, screen.Pixel(left + x * kShrink, bottom + y * kShrink));
-    }
-    _cells.Add(std::move(cell));
-  }
-
-  void Write(std::string_view name) const {
-    constexpr int kColumns = 4;
-    if (_cells.IsEmpty()) return;
-    const int rows = (_cells.Count() + kColumns - 1) / kColumns;
-    const int width = _cells[0].width;
-    const int height = _cells[0].height;
-    Bitmap sheet(width * kColumns, height * rows);
-    for (int i = 0; i < _cells.Count(); ++i) {
-      const int column = i % kColumns;
-      const int row = rows - 1 - i / kColumns;  // The first moments at the top.
-      for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) sheet.SetPixel(column * width + x, row * height + y, _cells[i].Pixel(x, y));
-      }
-    }
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    Picture{std::move(sheet)}.pixels.WritePng(folder / fmt::format("{}.png", name));
-  }
-
- private:
-  List<Bitmap> _cells;
-};
-
 /// A player at the keys whose green frog starts somewhere in the town to try its things out.
 class PropsInTown : public Play {
  protected:

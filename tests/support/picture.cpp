@@ -8,13 +8,50 @@ namespace {
 
 float Difference(Color a, Color b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
 
+/// Writes `screenshots/<name>.png` in the build folder.
+void WriteScreenshot(const Bitmap& bitmap, std::string_view name) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(bitmap.WritePng(folder / fmt::format("{}.png", name)));
+}
+
 }  // namespace
 
 Picture::Picture(std::string_view name) : pixels(Graphics::Get().Screenshot()) {
-  if (name.empty()) return;
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(pixels.WritePng(folder / fmt::format("{}.png", name)));
+  if (!name.empty()) WriteScreenshot(pixels, name);
+}
+
+void ContactSheet::Add() {
+  constexpr int kShrink = 2;
+  const Picture shot;
+  const Bitmap& screen = shot.pixels;
+  const int width = static_cast<int>(static_cast<float>(screen.width) * _widthShare);
+  const int height = static_cast<int>(static_cast<float>(screen.height) * _heightShare);
+  const int left = (screen.width - width) / 2;
+  const int bottom = static_cast<int>(static_cast<float>(screen.height) * _bottomShare);
+  Bitmap cell(width / kShrink, height / kShrink);
+  for (int y = 0; y < cell.height; ++y) {
+    for (int x = 0; x < cell.width; ++x) cell.SetPixel(x, y, screen.Pixel(left + x * kShrink, bottom + y * kShrink));
+  }
+  _cells.push_back(std::move(cell));
+}
+
+void ContactSheet::Write(std::string_view name) const {
+  constexpr int kColumns = 4;
+  if (_cells.empty()) return;
+  const int count = static_cast<int>(_cells.size());
+  const int rows = (count + kColumns - 1) / kColumns;
+  const int width = _cells[0].width;
+  const int height = _cells[0].height;
+  Bitmap sheet(width * kColumns, height * rows);
+  for (int i = 0; i < count; ++i) {
+    const int column = i % kColumns;
+    const int row = rows - 1 - i / kColumns;  // The first moments at the top.
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) sheet.SetPixel(column * width + x, row * height + y, _cells[i].Pixel(x, y));
+    }
+  }
+  WriteScreenshot(sheet, name);
 }
 
 Color Picture::At(float x, float y) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 #include "engine/content/bitmap.h"
 
@@ -25,6 +26,26 @@ class Picture {
   float ShareOf(Color color, float tolerance = 0.1f) const;
 
   Bitmap pixels;
+};
+
+/// Moments of play side by side, four to a row and the first at the top, for a person to judge. Each moment is the
+/// part of the screen `widthShare` of its width about its middle by `heightShare` of its height from `bottomShare` up,
+/// at half its size.
+class ContactSheet {
+ public:
+  explicit ContactSheet(float widthShare = 0.5f, float heightShare = 0.6f, float bottomShare = 0.2f)
+      : _widthShare(widthShare), _heightShare(heightShare), _bottomShare(bottomShare) {}
+
+  /// Takes the screen as things stand.
+  void Add();
+  /// Writes the sheet to `screenshots/<name>.png` in the build folder; nothing when no moment was taken.
+  void Write(std::string_view name) const;
+
+ private:
+  float _widthShare;
+  float _heightShare;
+  float _bottomShare;
+  std::vector<Bitmap> _cells;
 };
 
 /// Whether red, green and blue each differ by no more than `tolerance`.
