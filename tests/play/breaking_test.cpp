@@ -38,42 +38,13 @@ class Yard : public Play {
   /// Walks by the keys toward `target`, in the nearest of the eight ways that W, A, S and D give as the view turns,
   /// until `done` or `seconds` have passed.
   bool WalkToward(const Vec3& target, const std::function<bool()>& done, double seconds) {
-    const Ref<Camera> camera = Camera::Main();
-    std::set<Key> held;
-    const auto hold = [&](std::set<Key> keys) {
-      for (const Key key : held) {
-        if (!keys.contains(key)) KeyUp(key);
-      }
-      for (const Key key : keys) {
-        if (!held.contains(key)) KeyDown(key);
-      }
-      held = std::move(keys);
-    };
-    const bool reached = RunUntil(
-        [&] {
-          if (done()) return true;
-          const float angle = Radians(
-              SignedAngle(camera->Owner()->Forward() * Vec3(1, 0, 1), (target - FrogAt()) * Vec3(1, 0, 1), kUp));
-          std::set<Key> keys;
-          if (std::cos(angle) > kOneWay) keys.insert(Key::W);
-          if (std::cos(angle) < -kOneWay) keys.insert(Key::S);
-          if (std::sin(angle) > kOneWay) keys.insert(Key::D);
-          if (std::sin(angle) < -kOneWay) keys.insert(Key::A);
-          hold(std::move(keys));
-          return false;
-        },
-        seconds);
-    hold({});
-    return reached;
+    return WalkTheKeysToward([this] { return FrogAt(); }, target, done, seconds);
   }
 
   /// The frog's body, where the world sees it.
   Vec3 FrogAt() const { return frog->targetTransform()->Position(); }
 
   Ref<zvAvatar> frog;
-
- private:
-  static constexpr float kOneWay = 0.38f;  ///< Sine of 22.5 degrees: nearer than that to a key's way, the key is held.
 };
 
 using Breaking = Yard;

@@ -27,32 +27,8 @@ class OnFootInTown : public Play {
   /// Walks by the keys toward `target`, in the nearest of the eight ways that the keys give as the view turns, until
   /// it is within `near` on the ground or `seconds` have passed.
   bool WalkTo(const Vec3& target, float near = 0.4f, double seconds = 20) {
-    const Ref<Camera> camera = Camera::Main();
-    std::set<Key> held;
-    const auto hold = [&](std::set<Key> keys) {
-      for (const Key key : held) {
-        if (!keys.contains(key)) KeyUp(key);
-      }
-      for (const Key key : keys) {
-        if (!held.contains(key)) KeyDown(key);
-      }
-      held = std::move(keys);
-    };
-    const bool reached = RunUntil(
-        [&] {
-          const Vec3 way = (target - FrogAt()) * Vec3(1, 0, 1);
-          if (Length(way) < near) return true;
-          const float angle = Radians(SignedAngle(camera->Owner()->Forward() * Vec3(1, 0, 1), way, kUp));
-          std::set<Key> keys;
-          if (std::cos(angle) > kOneWay) keys.insert(Key::W);
-          if (std::cos(angle) < -kOneWay) keys.insert(Key::S);
-          if (std::sin(angle) > kOneWay) keys.insert(Key::D);
-          if (std::sin(angle) < -kOneWay) keys.insert(Key::A);
-          hold(std::move(keys));
-          return false;
-        },
-        seconds);
-    hold({});
+    const bool reached = WalkTheKeysToward([this] { return FrogAt(); }, target,
+                                           [&] { return Length((target - FrogAt()) * Vec3(1, 0, 1)) < near; }, seconds);
     RunSeconds(0.5);
     return reached;
   }
@@ -101,8 +77,7 @@ class OnFootInTown : public Play {
   Ref<zvAvatar> frog;
 
  private:
-  static constexpr float kClose = 0.5f;    ///< Degrees.
-  static constexpr float kOneWay = 0.38f;  ///< Sine of 22.5 degrees: nearer than that to a key's way, the key is held.
+  static constexpr float kClose = 0.5f;  ///< Degrees.
 };
 
 }  // namespace game

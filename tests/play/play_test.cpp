@@ -1,5 +1,8 @@
 #include "play/play_test.h"
 
+#include <set>
+
+#include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/avatar_instance_spawner.h"
 #include "game/core/scenes/scene_loading.h"
@@ -10,6 +13,7 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
+#include "support/input_events.h"
 
 namespace game {
 
@@ -60,6 +64,38 @@ List<Ref<zvBot>> Play::Population() {
 
 void Play::WaitUntilLoaded() {
   ASSERT_TRUE(RunUntil([] { return !zvSceneLoading::IsLoading(); }, 30));
+}
+
+bool Play::WalkTheKeysToward(const std::function<Vec3()>& at, const Vec3& target, const std::function<bool()>& done,
+                             double seconds) {
+  constexpr float kOneWay = 0.38f;  // Sine of 22.5 degrees: nearer than that to a key's way, the key is held.
+  const Ref<Camera> camera = Camera::Main();
+  std::set<Key> held;
+  const auto hold = [&](std::set<Key> keys) {
+    for (const Key key : held) {
+      if (!keys.contains(key)) KeyUp(key);
+    }
+    for (const Key key : keys) {
+      if (!held.contains(key)) KeyDown(key);
+    }
+    held = std::move(keys);
+  };
+  const bool reached = RunUntil(
+      [&] {
+        if (done()) return true;
+        const float angle =
+            Radians(SignedAngle(camera->Owner()->Forward() * Vec3(1, 0, 1), (target - at()) * Vec3(1, 0, 1), kUp));
+        std::set<Key> keys;
+        if (std::cos(angle) > kOneWay) keys.insert(Key::W);
+        if (std::cos(angle) < -kOneWay) keys.insert(Key::S);
+        if (std::sin(angle) > kOneWay) keys.insert(Key::D);
+        if (std::sin(angle) < -kOneWay) keys.insert(Key::A);
+        hold(std::move(keys));
+        return false;
+      },
+      seconds);
+  hold({});
+  return reached;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/prelude.h"
 #include "support/player_test.h"
 
@@ -21,6 +23,10 @@ class Play : public PlayerTest {
   /// The town's population about just now: the bots with a body that the spawners under a population limiter made,
   /// in the order of their identities. Townsfolk that a district stands about on its own are not of it.
   static List<Ref<zvBot>> Population();
+  /// Holds W, A, S and D for the nearest of the eight ways that they give, as the view turns, toward `target` from
+  /// where `at` says the frog is, until `done` or `seconds` have passed, and then lets go. Answers whether `done` came.
+  bool WalkTheKeysToward(const std::function<Vec3()>& at, const Vec3& target, const std::function<bool()>& done,
+                         double seconds);
   /// Fails the test if the scene is still loading after half a minute.
   void WaitUntilLoaded();
 

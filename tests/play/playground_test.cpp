@@ -49,35 +49,12 @@ class Playground : public Play {
   /// until within half a metre or `seconds` have passed.
   bool WalkTo(
       const Vec3& target, double seconds, const std::function<void()>& eachFrame = [] {}) {
-    constexpr float kOneWay = 0.38f;  // Sine of 22.5 degrees: nearer than that to a key's way, the key is held.
-    const Ref<Camera> camera = Camera::Main();
-    std::set<Key> held;
-    const auto hold = [&](std::set<Key> keys) {
-      for (const Key key : held) {
-        if (!keys.contains(key)) KeyUp(key);
-      }
-      for (const Key key : keys) {
-        if (!held.contains(key)) KeyDown(key);
-      }
-      held = std::move(keys);
-    };
-    const bool reached = RunUntil(
-        [&] {
-          eachFrame();
-          const Vec3 toward = (target - Where()) * Vec3(1, 0, 1);
-          if (Length(toward) < 0.5f) return true;
-          const float angle = Radians(SignedAngle(camera->Owner()->Forward() * Vec3(1, 0, 1), toward, kUp));
-          std::set<Key> keys;
-          if (std::cos(angle) > kOneWay) keys.insert(Key::W);
-          if (std::cos(angle) < -kOneWay) keys.insert(Key::S);
-          if (std::sin(angle) > kOneWay) keys.insert(Key::D);
-          if (std::sin(angle) < -kOneWay) keys.insert(Key::A);
-          hold(std::move(keys));
-          return false;
-        },
-        seconds);
-    hold({});
-    return reached;
+    return WalkTheKeysToward([this] { return Where(); }, target,
+                             [&] {
+                               eachFrame();
+                               return Length((target - Where()) * Vec3(1, 0, 1)) < 0.5f;
+                             },
+                             seconds);
   }
 
   /// The times at which a sound of `clip` began, recorded by `ListenFor` in each frame.
