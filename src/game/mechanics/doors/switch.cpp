@@ -1,9 +1,13 @@
-#include "game/mechanics/switch.h"
+#include "game/mechanics/doors/switch.h"
 
 namespace game {
 
-ZV_DESCRIBE(zvSwitch, "zvMechanics") { ZV_FIELDS(onSwitchOn, onSwitchOff, overrideFocus, initialState); }
+ZV_DESCRIBE(zvSwitch, "zvMechanics") {
+  ZV_FIELDS(onSwitchOn, onSwitchOff, overrideFocus, initialState);
+  ZV_OPERATIONS(SetOn, SetOff, Toggle);
+}
 ZV_DESCRIBE(zvSwitchComponent, "zvMechanics") { ZV_FIELDS(_switch); }
+ZV_DESCRIBE(zvVisualSwitch, "zvMechanics") {}
 
 void zvSwitch::Init() {
   hasFocusOverride = static_cast<bool>(overrideFocus);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/mechanics/switch.h"
+#include "game/mechanics/doors/switch.h"
 
 namespace game {
 

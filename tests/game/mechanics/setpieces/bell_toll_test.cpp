@@ -1,4 +1,4 @@
-#include "game/mechanics/bells/bell_toll.h"
+#include "game/mechanics/setpieces/bell_toll.h"
 #include "engine/physics/rigid_body.h"
 #include "play/world_object_test.h"
 

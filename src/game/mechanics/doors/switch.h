@@ -50,4 +50,9 @@ class zvSwitchComponent : public Component {
   void Disabled() override;
 };
 
+/// Marks the visible part of a switch.
+class zvVisualSwitch : public Component {
+  ZV_TYPE(zvVisualSwitch, Component);
+};
+
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/mechanics/bells/bell_toll.h"
+#include "game/mechanics/setpieces/bell_toll.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/rigid_body.h"

@@ -1,4 +1,4 @@
-#include "game/mechanics/floor_pad_switch.h"
+#include "game/mechanics/doors/floor_pad_switch.h"
 
 #include "engine/render/renderer.h"
 #include "game/avatar/detection/avatar_detection.h"

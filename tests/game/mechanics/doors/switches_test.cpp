@@ -3,9 +3,11 @@
 #include "game/avatar/controllers/portaloo_avatar_controller.h"
 #include "game/core/objects/object.h"
 #include "game/core/tools/tool_library.h"
-#include "game/mechanics/floor_pad_switch.h"
+#include "game/mechanics/doors/floor_pad_switch.h"
+#include "game/mechanics/doors/switch.h"
+#include "game/mechanics/doors/switch_components.h"
+#include "game/mechanics/doors/switch_kinds.h"
 #include "game/mechanics/spawn_points.h"
-#include "game/mechanics/switch.h"
 #include "game/mechanics/trigger_object_detection.h"
 #include "game/props/prop_item.h"
 #include "game/save/saved_world.h"
@@ -105,6 +107,95 @@ TEST_F(Switches, LeavingACubicleOrPadMakesItsSpotADestination) {
   EXPECT_FALSE(zvSavedWorld::IsLocationAvailable("pond pad"));
   teleport->OnPreExitTeleport(nullptr);
   EXPECT_TRUE(zvSavedWorld::IsLocationAvailable("pond pad"));
+}
+
+TEST_F(Switches, ALightSwitchTipsEitherWayAndADayNightSwitchIsOffAtNoon) {
+  const auto object = SceneObject::Create("light switch");
+  const auto rocker = SceneObject::Create("rocker", object);
+  const auto light = object->Add<zvLightSwitch>();
+  light->switchVisual = rocker;
+  const auto lamps = SceneObject::Create("lamps")->Add<zvSwitchDayNight>();
+  const auto heard = lamps->Owner()->Add<Listener>();
+  RunFrames(2);
+  EXPECT_NEAR(rocker->LocalEuler().x, 12, 1e-3f);
+  light->SelectObject(nullptr);
+  EXPECT_NEAR(rocker->LocalEuler().x, 12, 1e-3f);
+  light->Toggle();
+  EXPECT_NEAR(rocker->LocalEuler().x, 360 - 12, 1e-3f);
+  EXPECT_EQ(heard->heard, (std::vector<std::string>{"on while off", "off while on"}))
+      << "a day/night switch that starts on turns off in its first frame";
+  RunFrames(30);
+  EXPECT_FALSE(lamps->activated());
+  EXPECT_EQ(heard->heard.size(), 2u);
+}
+
+TEST_F(Switches, APushButtonSpringsBackAndIgnoresPressesWhileIn) {
+  const auto object = SceneObject::Create("button");
+  const auto cap = SceneObject::Create("cap", object);
+  cap->SetLocalPosition({0, 1, 0});
+  const auto button = object->Add<zvPushButtonSwitch>();
+  button->buttonVisual = cap;
+  button->initialState = false;
+  const auto listener = object->Add<Listener>();
+  RunFrames(1);
+  listener->heard.clear();
+  button->Toggle();
+  EXPECT_LT(Distance(cap->LocalPosition(), Vec3(0, 1, -0.02f)), 1e-5f);
+  RunSeconds(0.1);
+  button->Toggle();
+  RunSeconds(0.3);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"on while off", "off while on"}));
+  EXPECT_LT(Distance(cap->LocalPosition(), Vec3(0, 1, 0)), 1e-5f);
+  EXPECT_FALSE(button->activated());
+}
+
+TEST_F(Switches, AStoneTipsForWorldObjectsOnly) {
+  AddGround();
+  const auto trough = Spawn(R"({"children": [{"name": "up"}, {"name": "down"}, {"name": "stone", "components": {
+      "BoxCollider": {"size": [2, 2, 2], "isTrigger": true}, "zvStoneSwitch": {"initialState": false}}}]})");
+  const auto stone = trough->Find("stone")->Get<zvStoneSwitch>();
+  stone->onVisual = trough->Find("up");
+  stone->offVisual = trough->Find("down");
+  RunFrames(1);
+  const auto drop = [&](bool worldObject) {
+    const auto body = AddFreeBody({0, 2, 0});
+    if (worldObject) body->Owner()->Add<zvObject>();
+    body->SetVelocity({0, -5, 0});
+    RunSeconds(0.6);
+    Destroy(body->Owner());
+    RunFrames(1);
+  };
+  drop(false);
+  EXPECT_FALSE(stone->activated()) << "a bare body is no world object";
+  drop(true);
+  EXPECT_TRUE(stone->activated());
+  EXPECT_FLOAT_EQ(stone->onVisual->LocalPosition().y, 0);
+  EXPECT_FLOAT_EQ(stone->offVisual->LocalPosition().y, -0.4f);
+  EXPECT_FLOAT_EQ(stone->Owner()->Position().y, -0.4f) << "the stone stands where its off visual is";
+  stone->firstTime = false;
+  drop(true);
+  EXPECT_TRUE(stone->activated()) << "within its second of the last toggle";
+  RunSeconds(1);
+  drop(true);
+  EXPECT_FALSE(stone->activated()) << "a second after";
+}
+
+TEST_F(Switches, AnAutomatedSwitchWaitsForItsButtonToSpringBack) {
+  const auto object = SceneObject::Create("beacon");
+  const auto button = object->Add<zvPushButtonSwitch>();
+  button->initialState = false;
+  button->releaseDelay = 3000;
+  int presses = 0;
+  button->onSwitchOn.Add([&] { ++presses; });
+  const auto automated = object->Add<zvAutomatedSwitch>();
+  automated->minInterval = automated->maxInterval = 1;
+  automated->switchHasAutoRelease = true;
+  RunSeconds(1.5);
+  EXPECT_EQ(presses, 1);
+  RunSeconds(2.3);
+  EXPECT_EQ(presses, 1) << "held in for 3 s, and the next wait starts at its release";
+  RunSeconds(1.5);
+  EXPECT_EQ(presses, 2);
 }
 
 }  // namespace
