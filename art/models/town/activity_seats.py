@@ -29,11 +29,11 @@ def kiosk_terminal():
 
 @asset
 def launch_console():
-    """A grey desk with a panel of buttons, facing +z; the codes lie on its top at `codes`."""
+    """A grey desk with a panel of buttons, facing +z, and its stool."""
     desk = box(1.4, 0.75, 0.7, "slate", bevel=0.02) + box(1.4, 0.35, 0.12, "grey").turned(x=-35).at(y=0.75, z=-0.25)
     buttons = sphere(0.04, "red", sides=6).row(4, x=0.18).at(y=0.95, z=-0.22)
     lamp = sphere(0.05, "lime", sides=6).made_of(Material("ready", glow="lime")).at(0.55, 1.0, -0.28)
-    return Model([Node("desk", desk + buttons + lamp), Node("stool", _stool(), (0, 0, 0.75))])
+    return Model([Node("desk", desk + buttons + lamp), Node("stool", _stool(), (0, 0, 0.85))])
 
 
 @asset
@@ -51,8 +51,10 @@ def telescope():
     tube_ = cylinder(0.09, 1.1, "navy", sides=10, top_radius=0.12).turned(x=90).at(z=-0.45)
     eyepiece = cylinder(0.03, 0.12, "black", sides=6).turned(x=90).at(z=-0.57)
     lens = cylinder(0.11, 0.02, "sky", sides=10).turned(x=90).at(z=0.64)
+    deck = (box(3, 0.1, 4, "grey").at(y=-0.1) + box(3, 0.02, 4, "slate").at(y=-0.02)).at(z=-0.6)
     return Model(
         [
+            Node("deck", deck),
             Node("pillar", pillar),
             Node("yoke", yoke, (0, 1.12, 0), children=[Node("tube", tube_ + eyepiece + lens, (0, 0.22, 0))]),
         ]
@@ -80,14 +82,15 @@ def barbecue():
 
 @asset
 def sparring_ring():
-    """Five metres square on a low mat, four corner posts and three ropes a side."""
+    """Five metres square on a low mat, four corner posts and three ropes on each side but the front."""
     half = 2.5
     mat = box(2 * half + 0.4, 0.15, 2 * half + 0.4, "blue")
     post = cylinder(0.06, 1.4, "silver", sides=6)
     posts = join(post.at(x, 0.15, z) for x in (-half, half) for z in (-half, half))
     rope = tube([(-half, 0, 0), (half, 0, 0)], 0.025, "red", sides=4)
     side = join(rope.at(y=0.15 + height) for height in (0.5, 0.85, 1.2))
-    ropes = join(side.at(z=z) for z in (-half, half)) + join(side.turned(y=90).at(x=x) for x in (-half, half))
+    # The front, towards +z, is left open to step in by.
+    ropes = side.at(z=-half) + join(side.turned(y=90).at(x=x) for x in (-half, half))
     return Model([Node("mat", mat + posts), Node("ropes", ropes)])
 
 
@@ -104,8 +107,10 @@ def ladder():
 
 @asset
 def siren_bar():
-    """A bar for a car's roof with two red and two blue lamps, each lit or dark."""
-    bar = box(1.1, 0.08, 0.24, "charcoal", bevel=0.02)
+    """A bar on two posts half a metre tall, for behind an open car's seats: two red and two blue lamps, each lit or
+    dark."""
+    posts = box(0.05, 0.5, 0.05, "charcoal").at(y=-0.5).row(2, x=0.9)
+    bar = box(1.1, 0.08, 0.24, "charcoal", bevel=0.02) + posts
     lamp = box(0.22, 0.12, 0.2, "white", bevel=0.03)
     return Model(
         [
@@ -120,8 +125,8 @@ def siren_bar():
 
 @asset
 def taxi_sign():
-    """A roof sign that reads across the car, lit or dark."""
-    stand = box(0.5, 0.04, 0.16, "charcoal")
+    """A sign on a post half a metre tall, for behind an open car's seats, lit or dark."""
+    stand = box(0.5, 0.04, 0.16, "charcoal") + box(0.05, 0.5, 0.05, "charcoal").at(y=-0.5)
     sign = box(0.46, 0.16, 0.1, "white", bevel=0.02) + box(0.3, 0.05, 0.102, "black").at(y=0.055)
     return Model(
         [
