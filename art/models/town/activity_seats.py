@@ -99,7 +99,7 @@ def ladder():
     """Two rails and 25 rungs 0.4 apart, the first 0.4 up, flat against a wall at z = 0 and facing +z."""
     height = RUNG_GAP * (LADDER_RUNGS + 0.5)
     rails = box(0.06, height, 0.08, "silver").at(z=0.06).row(2, x=0.5)
-    rung = cylinder(0.02, 0.46, "grey", sides=5).turned(z=90).at(y=RUNG_GAP, z=0.08)
+    rung = cylinder(0.02, 0.46, "grey", sides=5).at(y=-0.23).turned(z=90).at(y=RUNG_GAP, z=0.08)
     rungs = join(rung.at(y=RUNG_GAP * step) for step in range(LADDER_RUNGS))
     stays = box(0.5, 0.04, 0.1, "charcoal").at(z=0.05).row(3, y=4).at(y=height / 2 - 0.02)
     return rails + rungs + stays
