@@ -3,8 +3,7 @@ to the beach."""
 
 from art.kit.assets import asset
 from art.kit.mesh import Material
-from art.kit.model import Model, Node
-from art.kit.shapes import box, cylinder, dome, lathe, sphere, torus
+from art.kit.shapes import arc, box, cylinder, dome, lathe, sphere, torus, tube
 
 BEAM = Material("beam", glow="sky", opacity=0.45)
 BUBBLE = Material("bubble", opacity=0.35)
@@ -78,8 +77,8 @@ def teleport_pad_plate():
 def teleport_arch():
     """An arch 3.2 wide and 4.6 high inside, over the ground at y = 0, facing +z, with a shimmering curtain 3 high."""
     pillar = box(0.5, 3, 0.7, "purple", bevel=0.08).at(x=1.85, y=1.5).paired()
-    crown = lathe([(1.6, -0.35), (2.1, -0.35), (2.1, 0.35), (1.6, 0.35), (1.6, -0.35)], "lilac", sides=16)
-    top = crown.turned(x=90).split(lambda points: -points[:, 1])[0].at(y=3)
+    bend = [(x, 3 + y, 0) for x, y in arc(1.85, 0, 180, 16)]
+    top = tube(bend, 0.3, "lilac", sides=8) + box(0.5, 0.2, 0.7, "lilac").at(x=1.85, y=3).paired()
     feet = box(0.8, 0.2, 1.0, "charcoal").at(x=1.85, y=0.1).paired()
     curtain = box(3.2, 3.0, 0.02, "sky").made_of(BEAM).at(y=1.5)
-    return Model([Node("arch", pillar + top + feet), Node("curtain", curtain)])
+    return pillar + top + feet + curtain

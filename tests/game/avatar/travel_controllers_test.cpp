@@ -106,6 +106,7 @@ TEST_F(TravelControllers, AToiletServesItsWayOutOnlyOnceItsEntryDelayHasPassed) 
       EXPECT_TRUE(toilet->available()) << c.kind;
     }
     frog->controllerManager()->SetActiveController("ragdoll_controller");
+    EXPECT_TRUE(toilet->available()) << c.kind << ": free again, whichever way the frog left";
     Destroy(toilet->Owner());
     Live(0.1);
   }

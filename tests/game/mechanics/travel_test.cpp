@@ -4,6 +4,7 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/objects/object.h"
 #include "game/mechanics/travel/teleport.h"
+#include "game/props/prop_item.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -153,6 +154,17 @@ TEST_F(Teleports, ACabinLogsWhatWentThroughAndRefusalsFollowTheData) {
   ASSERT_EQ(cabin->cabinObjects.Count(), 1);
   EXPECT_EQ(cabin->cabinObjects[0], crate);
   EXPECT_TRUE(teleport->Get<zvTeleport>()->toProcess.IsEmpty()) << "a player's frog is refused";
+
+  // A prop in someone's hands is refused; let go, it is taken.
+  const auto carried = Instantiate(Load<SceneObject>("yard/travel/crate"), Vec3(0, 0, -5), kIdentity);
+  RunFrames(1);
+  carried->Get<zvPropItem>()->isChild = true;
+  teleport->Get<zvTeleport>()->AddObjectToProcess(carried->Get<zvObject>());
+  EXPECT_TRUE(teleport->Get<zvTeleport>()->toProcess.IsEmpty()) << "held";
+  carried->Get<zvPropItem>()->isChild = false;
+  teleport->Get<zvTeleport>()->AddObjectToProcess(carried->Get<zvObject>());
+  EXPECT_EQ(teleport->Get<zvTeleport>()->toProcess.Count(), 1) << "let go";
+  teleport->Get<zvTeleport>()->toProcess.Clear();
   frog->isControlledByPlayer = false;
   frog->isControlledByBot = true;
   teleport->Get<zvTeleport>()->AddObjectToProcess(frog->obj());

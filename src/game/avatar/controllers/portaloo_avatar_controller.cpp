@@ -76,9 +76,8 @@ void zvPortalooAvatarController::SetRigManager(const Ref<zvCharacterRigManager>&
   constexpr float kTransitionSeconds = 0.75f;
   _input.Reset();
   mainRig = zvCharacterRig::GetAnimatedName(manager->creatureType);
-  // Taken until it is idle again, so that nobody else is shut in with this avatar.
-  SetAvailable(false);
   if (inWardrobe) {
+    _passedOn = false;
     Base::SetRigManager(manager, false);
     SetDoorEnabled(true);
     if (exitHelper) exitHelper->SetActive(true);
@@ -118,7 +117,7 @@ void zvPortalooAvatarController::ProcessLateUpdate(const Ref<zvAvatar>& avatar) 
   if (entryTime().Seconds() > entryDelay) {
     if (goNextController && destination) {
       if (controllerManager) controllerManager->SetSceneActiveController(destination);
-      inWardrobe = true;
+      inWardrobe = _passedOn = true;
       return;
     }
     if (autoExit || _input.exit) {
@@ -158,8 +157,12 @@ Routine zvPortalooAvatarController::ResetToilet() {
   co_await Seconds(kExitSeconds);
   if (exitHelper) exitHelper->SetActive(false);
   if (entryHelper) entryHelper->SetActive(true);
-  inWardrobe = false;
-  SetAvailable(true);
+  inWardrobe = _passedOn = false;
+}
+
+bool zvPortalooAvatarController::available() {
+  // One avatar at a time: the next is let in once this one is out, or out of the place it was passed on to.
+  return Base::available() && !activeControls && !(_passedOn && destination && destination->activeControls);
 }
 
 void zvPortalooAvatarController::Unsubscribe() {

@@ -47,6 +47,7 @@ class zvPortalooAvatarController : public zvAnimatedAvatarController {
   zvStopWatch& entryTime() { return *_entryTime; }
 
   bool allowDefaultPropControls() override { return false; }
+  bool available() override;
   void Init() override;
   void ActivateControls(const Ref<zvAvatar>& avatar) override;
   void Unsubscribe() override;
@@ -67,6 +68,7 @@ class zvPortalooAvatarController : public zvAnimatedAvatarController {
 
   zvPortalooInput _input;
   zvLazyStopWatch _entryTime;
+  bool _passedOn = false;  ///< Its avatar was handed to `destination`, and is expected back.
 };
 
 /// A viewed seat in a pipe, which bots leave after a while.
