@@ -11,6 +11,9 @@ class zvAutoDoorTrigger : public Component {
 
  public:
   bool isEnabled = true;  ///< While clear, the door stays shut.
+
+  // TODO(doors): ends the door's active state; it shuts in its own time.
+  void CloseDoor() {}
 };
 
 }  // namespace game
