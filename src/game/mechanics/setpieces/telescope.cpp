@@ -26,8 +26,7 @@ void zvTelescopeController::SetUpTelescope() {
   if (elevation) startElevation = ToEuler(elevation->LocalRotation()).x;
 }
 
-void zvTelescopeController::ActivatePlayerControl(const Ref<zvFrogPlayer>& hostFrog,
-                                                  const Ref<zvFrogPlacement>& host) {
+void zvTelescopeController::ActivatePlayerControl(const Ref<zvFrogPlayer>& hostFrog, const Ref<zvFrogPlacement>& host) {
   zvPlacementBehaviour::ActivatePlayerControl(hostFrog, host);
   if (hostFrog) playerNum = hostFrog->playerNum();
 }

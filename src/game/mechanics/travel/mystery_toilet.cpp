@@ -10,8 +10,8 @@
 #include "game/camera/player_camera_component.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/frog/costume/costume_manager.h"
-#include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_data.h"
+#include "game/frog/player/frog_placement.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/npc/alligators/alligator.h"
 #include "game/npc/dummies/dummy_frog.h"
@@ -49,8 +49,8 @@ ZV_DESCRIBE(zvFrogTypeMysterySpawn, "zvMechanics") { ZV_FIELDS(gift, frogType, p
 
 ZV_DESCRIBE(zvMysteryGiftSpawner, "zvMechanics") {
   ZV_FIELDS(frogTypeSpawns, gunSpawns);
-  describe.AddOperation("SpawnGift", static_cast<void (zvMysteryGiftSpawner::*)(zvNPCFrogType, int)>(
-                                         &zvMysteryGiftSpawner::SpawnGift));
+  describe.AddOperation(
+      "SpawnGift", static_cast<void (zvMysteryGiftSpawner::*)(zvNPCFrogType, int)>(&zvMysteryGiftSpawner::SpawnGift));
 }
 
 namespace {

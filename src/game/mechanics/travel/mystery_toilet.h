@@ -18,9 +18,9 @@ class zvMysteryToiletController : public Component {
   ZV_TYPE(zvMysteryToiletController, Component);
 
  public:
-  static constexpr float kBobSpeed = 0.3f;       ///< Metres per second upward, each step a body waits in the bowl.
-  static constexpr float kFrogThrow = 3.5f;      ///< Of the ragdoll's push out along `bowlThrow`'s up.
-  static constexpr float kWaterSeconds = 1;      ///< From the flush to the burst at the pipe.
+  static constexpr float kBobSpeed = 0.3f;   ///< Metres per second upward, each step a body waits in the bowl.
+  static constexpr float kFrogThrow = 3.5f;  ///< Of the ragdoll's push out along `bowlThrow`'s up.
+  static constexpr float kWaterSeconds = 1;  ///< From the flush to the burst at the pipe.
   static constexpr float kAfterBurstSeconds = 2;
   static constexpr int kMostTinyPigs = 6;
   static constexpr int kMostSteaks = 20;
@@ -34,7 +34,7 @@ class zvMysteryToiletController : public Component {
   bool isFlushing = false;
   Ref<AudioClip> flushSound;
   Ref<AudioClip> spawnSound;
-  Ref<zvFrogPlacement> placement;  ///< When set, a frog going through counts as a flush.
+  Ref<zvFrogPlacement> placement;     ///< When set, a frog going through counts as a flush.
   float minimumFlushInterval = 0.5f;  ///< Seconds between two flushes.
   float lastFlushObjectTime = 0;      ///< Seconds, of the clock.
   Ref<SceneObject> zombieSteak;
@@ -86,8 +86,8 @@ class zvMysteryToiletObject : public Component {
 
  public:
   static constexpr float kDefaultScale = 5;
-  static constexpr float kMassPerScale = 2;      ///< Of the normal mass, per unit of `targetScale`, when unset.
-  static constexpr float kReflushSeconds = 2;    ///< Least time between two flushes of one object.
+  static constexpr float kMassPerScale = 2;       ///< Of the normal mass, per unit of `targetScale`, when unset.
+  static constexpr float kReflushSeconds = 2;     ///< Least time between two flushes of one object.
   static constexpr float kInvincibleSeconds = 5;  ///< Of a breakable that comes out of the pipe.
 
   Ref<zvMysteryToiletObject> parentMystery;  ///< When set, its root is flushed instead.
@@ -103,7 +103,7 @@ class zvMysteryToiletObject : public Component {
   Ref<SceneObject> replacePrefab;  ///< When set, a flush makes this instead.
   int replaceID = -1;              ///< 0 or more: the replacement car's truck.
   List<Ref<SceneObject>> movableSmallObjects;
-  Ref<SceneObject> passTo;  ///< When set, the flush is passed on to it.
+  Ref<SceneObject> passTo;   ///< When set, the flush is passed on to it.
   float lastFlushTime = -1;  ///< Seconds, of the clock.
   std::string accessoryUnlock;
   bool forceKinematic = false;

@@ -27,7 +27,9 @@ ZV_DESCRIBE(zvTablePlacementBehaviour, "zvMechanics") {
                                                        &zvTablePlacementBehaviour::DeactivatePlayerControl));
 }
 
-ZV_DESCRIBE(zvGasPortaloo, "zvMechanics") { ZV_FIELDS(autoDoor, fartSounds, plopSound, fartMist, shotLocation, nextCostume); }
+ZV_DESCRIBE(zvGasPortaloo, "zvMechanics") {
+  ZV_FIELDS(autoDoor, fartSounds, plopSound, fartMist, shotLocation, nextCostume);
+}
 
 ZV_DESCRIBE(zvRandomPortaloo, "zvMechanics") {
   ZV_FIELDS(outfit, doorSprite, useFaces, throwMultiplier, iconSet, iconSetFace, iconSetFull);

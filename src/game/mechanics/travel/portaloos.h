@@ -64,7 +64,7 @@ class zvRandomPortaloo : public zvGasPortaloo {
   ZV_TYPE(zvRandomPortaloo, zvGasPortaloo);
 
  public:
-  static constexpr float kThrowForce = 150;    ///< Of the push, per unit of `throwMultiplier`.
+  static constexpr float kThrowForce = 150;  ///< Of the push, per unit of `throwMultiplier`.
   static constexpr float kThrowSeconds = 0.3f;
   static constexpr float kFullIconScale = 0.5f;  ///< Of the door icon, for a whole-outfit icon.
 
@@ -155,7 +155,7 @@ class zvPortalooCostumeEditor : public zvServiceSeat {
   ZV_TYPE(zvPortalooCostumeEditor, zvServiceSeat);
 
  public:
-  static constexpr float kPushForce = 150;    ///< Per unit of `power`.
+  static constexpr float kPushForce = 150;  ///< Per unit of `power`.
   static constexpr float kPushSeconds = 0.4f;
 
   float power = 0.2f;

@@ -118,9 +118,9 @@ TEST_F(MysteryToilet, TheMagicFormTakesItsScaleAndMassFromThePreparedObject) {
     std::string_view fields;
     float scale, mass;  // of a 3 kg crate
   };
-  for (const auto& [fields, scale, mass] : {Case{"{}", 5, 30}, Case{R"({"targetScale": 2})", 2, 12},
-                                            Case{R"({"targetScale": 2, "targetMass": 7})", 2, 7},
-                                            Case{R"({"retainMass": true})", 5, 3}}) {
+  for (const auto& [fields, scale, mass] :
+       {Case{"{}", 5, 30}, Case{R"({"targetScale": 2})", 2, 12}, Case{R"({"targetScale": 2, "targetMass": 7})", 2, 7},
+        Case{R"({"retainMass": true})", 5, 3}}) {
     const auto crate = Crate(30, 3, fields);  // beside the bowl
     Flushed(crate)->OnFlush();
     RunSeconds(1.1);
@@ -175,7 +175,8 @@ TEST_F(MysteryToilet, PreparedObjectsComeOutReplacedOrPassTheirFlushOn) {
 }
 
 TEST_F(MysteryToilet, SevenDeadPigsLaunchSixTinyPigsThenSteaksAndNoMoreThanTwentySteaks) {
-  WriteContent("templates/frogs/prefabs/zvPigObjectTiny.json", R"({"name": "tiny", "components": {"zvMysteryToiletDetection": {}}})");
+  WriteContent("templates/frogs/prefabs/zvPigObjectTiny.json",
+               R"({"name": "tiny", "components": {"zvMysteryToiletDetection": {}}})");
   WriteContent("templates/test/steak.json", R"({"name": "steak", "components": {"zvMysteryToiletDetection": {}}})");
   toilet->zombieSteak = Load<SceneObject>("test/steak");
   for (int launch = 0; launch < 7; ++launch) toilet->LaunchTinyPig();
