@@ -20,15 +20,11 @@ bool zvAvatarInteractionDetector::SweepInteraction() {
 }
 
 bool zvAvatarInteractionDetector::SweepProps() {
-  constexpr float kNearOrigin = 1;
-  constexpr std::string_view kNoPickupTag =
-      "nopickup";  // A body that no frog may lift, such as the toilet's big ones.  // Squared metres: hits this close
-                   // to the world's origin are taken as strays.
+  constexpr float kNearOrigin = 1;  // Squared metres: hits this close to the world's origin are taken as strays.
   const Ref<SceneObject> scan = Scan();
   _sweptProps.Clear();
   for (const RayHit& hit : CastSphereAll(scan->Position(), scanRadius, scan->Forward(), kPickupReach, pickupLayers)) {
     if (LengthSquared(hit.point) < kNearOrigin || !hit.body || hit.body->IsKinematic()) continue;
-    if (hit.body->Owner()->Tag() == kNoPickupTag) continue;
     const Ref<zvObject> object = zvObject::FindzvObjectForBody(hit.body);
     if (object && object->IsPortable()) _sweptProps.AddUnique(object);
   }

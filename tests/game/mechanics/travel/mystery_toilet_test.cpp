@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 /// A bowl with its toilet, the pipe 20 m away along x, and crates to drop in.
-class MysteryToilet : public FrogTest {
+class ToiletBowl : public FrogTest {
  protected:
   static constexpr Vec3 kPipe{20, 1, 0};
 
@@ -59,7 +59,7 @@ class MysteryToilet : public FrogTest {
   Ref<zvMysteryToiletController> toilet;
 };
 
-TEST_F(MysteryToilet, ACrateComesOutOfThePipeMagicAfterASecondAndTheFlushRunsThreeSeconds) {
+TEST_F(ToiletBowl, ACrateComesOutOfThePipeMagicAfterASecondAndTheFlushRunsThreeSeconds) {
   const auto crate = Crate();
   ASSERT_TRUE(RunUntil([&] { return toilet->isFlushing; }, 2)) << "the crate falls into the bowl";
   const float flushed = Clock::Now();
@@ -77,7 +77,7 @@ TEST_F(MysteryToilet, ACrateComesOutOfThePipeMagicAfterASecondAndTheFlushRunsThr
   EXPECT_FALSE(toilet->flushRenderer->IsEnabled());
 }
 
-TEST_F(MysteryToilet, TheSecondOfTwoCratesBobsUntilHalfASecondHasPassed) {
+TEST_F(ToiletBowl, TheSecondOfTwoCratesBobsUntilHalfASecondHasPassed) {
   const auto first = Crate(-0.4f);
   const auto second = Crate(0.4f);
   ASSERT_TRUE(RunUntil([&] { return Flushed(first) || Flushed(second); }, 2));
@@ -96,7 +96,7 @@ TEST_F(MysteryToilet, TheSecondOfTwoCratesBobsUntilHalfASecondHasPassed) {
   EXPECT_GT(highest, 0.6f) << "it bobs in the bowl rather than resting on the floor";
 }
 
-TEST_F(MysteryToilet, AFlushTwoSecondsOrMoreLaterRestoresTheCrateAndSoonerDoesNothing) {
+TEST_F(ToiletBowl, AFlushTwoSecondsOrMoreLaterRestoresTheCrateAndSoonerDoesNothing) {
   const auto crate = Crate();
   ASSERT_TRUE(RunUntil([&] { return crate->Owner()->Tag() == "nopickup"; }, 3));
   const auto object = Flushed(crate);
@@ -113,7 +113,7 @@ TEST_F(MysteryToilet, AFlushTwoSecondsOrMoreLaterRestoresTheCrateAndSoonerDoesNo
   EXPECT_EQ(crate->Owner()->Find("handle")->Layer(), LayerByName("MovableSmall"));
 }
 
-TEST_F(MysteryToilet, TheMagicFormTakesItsScaleAndMassFromThePreparedObject) {
+TEST_F(ToiletBowl, TheMagicFormTakesItsScaleAndMassFromThePreparedObject) {
   struct Case {
     std::string_view fields;
     float scale, mass;  // of a 3 kg crate
@@ -130,7 +130,7 @@ TEST_F(MysteryToilet, TheMagicFormTakesItsScaleAndMassFromThePreparedObject) {
   }
 }
 
-TEST_F(MysteryToilet, HeldJointedAndBodilessThingsStayInTheBowl) {
+TEST_F(ToiletBowl, HeldJointedAndBodilessThingsStayInTheBowl) {
   const auto jointed = Spawn(R"({"position": [0, 0.5, 0], "components": {"RigidBody": {"useGravity": false},
       "BoxCollider": {"size": 0.3}, "FixedJoint": {}}})");
   const auto bodiless = Spawn(R"({"position": [0.5, 0.5, 0], "components": {"BoxCollider": {"size": 0.3}}})");
@@ -140,7 +140,7 @@ TEST_F(MysteryToilet, HeldJointedAndBodilessThingsStayInTheBowl) {
   EXPECT_FALSE(bodiless->Get<zvMysteryToiletObject>());
 }
 
-TEST_F(MysteryToilet, PreparedObjectsComeOutReplacedOrPassTheirFlushOn) {
+TEST_F(ToiletBowl, PreparedObjectsComeOutReplacedOrPassTheirFlushOn) {
   const auto receiver = Spawn(R"({"name": "receiver", "children": [{"name": "locked object"}],
       "components": {"zvMysteryToiletUnlockableObject": {"lockedObject": "./locked object"}}})");
   const auto locked = receiver->Find("locked object");
@@ -174,7 +174,7 @@ TEST_F(MysteryToilet, PreparedObjectsComeOutReplacedOrPassTheirFlushOn) {
   child->OnFlush();
 }
 
-TEST_F(MysteryToilet, SevenDeadPigsLaunchSixTinyPigsThenSteaksAndNoMoreThanTwentySteaks) {
+TEST_F(ToiletBowl, SevenDeadPigsLaunchSixTinyPigsThenSteaksAndNoMoreThanTwentySteaks) {
   WriteContent("templates/frogs/prefabs/zvPigObjectTiny.json",
                R"({"name": "tiny", "components": {"zvMysteryToiletDetection": {}}})");
   WriteContent("templates/test/steak.json", R"({"name": "steak", "components": {"zvMysteryToiletDetection": {}}})");
@@ -190,7 +190,7 @@ TEST_F(MysteryToilet, SevenDeadPigsLaunchSixTinyPigsThenSteaksAndNoMoreThanTwent
   EXPECT_EQ(CountNamed("steaktoilet spawn"), 20);
 }
 
-TEST_F(MysteryToilet, OnlyASaveHoldingTheKeyShowsTheMysteryToilet) {
+TEST_F(ToiletBowl, OnlyASaveHoldingTheKeyShowsTheMysteryToilet) {
   for (const bool key : {false, true}) {
     zvSaveDataManager::SetBoolean(key, zvSaveDataManager::KEYS, "magicplunger");
     const auto toilets = Spawn(R"({"children": [{"name": "big"}, {"name": "little"}],
@@ -204,7 +204,7 @@ TEST_F(MysteryToilet, OnlyASaveHoldingTheKeyShowsTheMysteryToilet) {
   }
 }
 
-TEST_F(MysteryToilet, AGiftIsSpawnedByItsTypeAndASuperfanOnlyByASpawnIdWithinTheList) {
+TEST_F(ToiletBowl, AGiftIsSpawnedByItsTypeAndASuperfanOnlyByASpawnIdWithinTheList) {
   WriteContent("templates/test/gift.json", R"({"name": "gift", "components": {"zvMysteryToiletDetection": {}}})");
   const auto spawner = Spawn(R"({"components": {"zvMysteryGiftSpawner": {
       "frogTypeSpawns": [{"frogType": "MIME", "prefab": "test/gift", "amount": 3}, {"frogType": "SUPERFAN"}],
@@ -222,10 +222,10 @@ TEST_F(MysteryToilet, AGiftIsSpawnedByItsTypeAndASuperfanOnlyByASpawnIdWithinThe
 
 // The player's frog.
 
-class MysteryToiletFrog : public MysteryToilet {
+class ToiletBowlFrog : public ToiletBowl {
  protected:
   void SetUp() override {
-    MysteryToilet::SetUp();
+    ToiletBowl::SetUp();
     // The frog stands where it is made, in the bowl: the test hands the toilet its limb instead of the bowl.
     World::Get().FindByName("bowl")->Get<Collider>()->SetEnabled(false);
     frog = AddFrog(AddPlayer(1));
@@ -239,7 +239,7 @@ class MysteryToiletFrog : public MysteryToilet {
   Ref<zvFrogData> frog;
 };
 
-TEST_F(MysteryToiletFrog, AFrogGoesLimpFirstThenThroughAndIsThrownOutWithoutAPlacement) {
+TEST_F(ToiletBowlFrog, AFrogGoesLimpFirstThenThroughAndIsThrownOutWithoutAPlacement) {
   ASSERT_TRUE(RootLimb());
   toilet->ProcessEntry(RootLimb());
   EXPECT_EQ(frog->GetMovementState(), zvFrogMovementState::RAGDOLL);
@@ -254,7 +254,7 @@ TEST_F(MysteryToiletFrog, AFrogGoesLimpFirstThenThroughAndIsThrownOutWithoutAPla
   EXPECT_GT(body->Position().x, kPipe.x + 0.05f) << "nudged along the bowl's throw, here toward +x";
 }
 
-TEST_F(MysteryToiletFrog, TheToiletSwapsThePacksAndAFrogThatMayNotWearTheOtherKeepsItsOwn) {
+TEST_F(ToiletBowlFrog, TheToiletSwapsThePacksAndAFrogThatMayNotWearTheOtherKeepsItsOwn) {
   struct Case {
     std::string_view wearing, unlocked;  // the other pack is unlocked only when named
     bool jet, balloon;                   // worn after
