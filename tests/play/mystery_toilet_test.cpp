@@ -1,6 +1,7 @@
+#include "game/mechanics/travel/mystery_toilet.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "game/camera/player_camera_component.h"
-#include "game/mechanics/travel/mystery_toilet.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "game/weapons/damage/physics_breakable_object.h"
 #include "play/props_in_town.h"
@@ -13,7 +14,8 @@ namespace {
 class MysteryToilet : public PropsInTown {
  protected:
   static constexpr Vec3 kBowl{26, 0, 170};
-  static constexpr Vec3 kThrowables{22.5f, 0, 172.2f};
+  static constexpr Vec3 kCrates{23.4f, 0, 170};  ///< Between the two, side by side west of the bowl.
+  static constexpr Vec3 kBottle{22.4f, 0, 172.5f};
 
   void SetUp() override {
     PropsInTown::SetUp();
@@ -21,12 +23,12 @@ class MysteryToilet : public PropsInTown {
     EnterTown();
     zvSaveDataManager::SetBoolean(true, zvSaveDataManager::KEYS, "magicplunger");
     Restart();
-    StartAt(kThrowables + Vec3(-1.2f, 0.05f, 0), 90);  // facing east, the second crate straight ahead
+    StartAt(kCrates + Vec3(-1.6f, 0.05f, 0), 90);  // facing east, the crates ahead
     toilet = zvMysteryToiletController::GetInstance();
     ASSERT_TRUE(toilet && toilet->Owner()->IsActive()) << "the plunger shows the mystery toilet";
   }
 
-  /// The loose prop of the yard's throwables nearest to `at`.
+  /// The loose prop nearest to `at`.
   static Ref<zvPropItem> Throwable(const Vec3& at) { return Nearest<zvPropItem>(at); }
   /// Metres across the ground from the frog to `point`.
   float Away(const Vec3& point) const { return Length(ProjectOnPlane(point - Where(), kUp)); }
@@ -40,10 +42,12 @@ class MysteryToilet : public PropsInTown {
     ASSERT_TRUE(PickUp(prop)) << "E lifts it";
     ASSERT_TRUE(WalkTo(from, 0.5f));
     // A step toward the bowl turns the frog to it; then it throws.
-    WalkTheKeysToward([&] { return Where(); }, kBowl, [&] {
-      const Vec3 facing = ProjectOnPlane(frog->targetTransform()->Forward(), kUp);
-      return Dot(Normalized(facing), Normalized(ProjectOnPlane(kBowl - Where(), kUp))) > 0.97f;
-    }, 1.5);
+    WalkTheKeysToward([&] { return Where(); }, kBowl,
+                      [&] {
+                        const Vec3 facing = ProjectOnPlane(frog->targetTransform()->Forward(), kUp);
+                        return Dot(Normalized(facing), Normalized(ProjectOnPlane(kBowl - Where(), kUp))) > 0.97f;
+                      },
+                      1.5);
     RunSeconds(0.3);
     Press(Key::R);
   }
@@ -56,7 +60,7 @@ class MysteryToilet : public PropsInTown {
 };
 
 TEST_F(MysteryToilet, ACrateThrownInComesOutOfThePipeBigThatNoFrogCanLiftUntilItGoesThroughAgain) {
-  const auto crate = Throwable(kThrowables);
+  const auto crate = Throwable(kCrates + Vec3(0, 0, 0.3f));
   ASSERT_TRUE(crate);
   const auto pipe = toilet->pipeSpawnLocation;
   ContactSheet sheet;
@@ -99,28 +103,46 @@ TEST_F(MysteryToilet, ACrateThrownInComesOutOfThePipeBigThatNoFrogCanLiftUntilIt
   EXPECT_NE(crate->Owner()->Tag(), "nopickup");
 }
 
-TEST_F(MysteryToilet, OfTwoCratesTheSecondBobsUntilHalfASecondHasPassedAndAFlushedBottleSurvivesKnocks) {
-  const auto first = Throwable(kThrowables + Vec3(0, 0, -1));
-  const auto second = Throwable(kThrowables);
-  const auto bottle = Throwable(kThrowables + Vec3(0, 0, 1));
-  ASSERT_TRUE(first && second && bottle && first != second);
-  // The first lies on the rim's edge; the second follows it in.
-  ThrowIn(first, kBowl + Vec3(-3.6f, 0, 0));
-  ASSERT_TRUE(RunUntil([&] { return Flushed(first); }, 4));
-  RunSeconds(2.5);
-  ThrowIn(second, kBowl + Vec3(-3.6f, 0, 0.5f));
-  ASSERT_TRUE(RunUntil([&] { return toilet->isFlushing; }, 3));
-  ASSERT_TRUE(RunUntil([&] { return Flushed(second); }, 2));
+TEST_F(MysteryToilet, OfTwoCratesShovedInTogetherTheSecondBobsUntilHalfASecondHasPassed) {
+  const auto north = Throwable(kCrates + Vec3(0, 0, 0.3f));
+  const auto south = Throwable(kCrates + Vec3(0, 0, -0.3f));
+  ASSERT_TRUE(north && south && north != south);
+  // Straight at the bowl, the crates ahead of the frog, until the toilet takes one.
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kBowl, [&] { return Flushed(north) || Flushed(south); }, 8))
+      << "shoved over the rim";
+  ASSERT_TRUE(RunUntil([&] { return toilet->isFlushing; }, 1));
+  const float first = Clock::Now() - 1;  // it came out of the pipe a second after its flush
+  const auto waiting = Flushed(north) ? south : north;
+  float highest = waiting->Owner()->Position().y;
+  const bool second = RunUntil(
+      [&] {
+        highest = std::max(highest, waiting->Owner()->Position().y);
+        return Flushed(waiting);
+      },
+      4);
+  Picture("mystery_toilet_two_crates");
+  ASSERT_TRUE(second) << "the second goes through too";
+  EXPECT_GE(Clock::Now() - 1 - first, 0.5f) << "not within half a second of the first";
+  EXPECT_GT(highest, 0.4f) << "it bobs meanwhile";
+}
 
-  // The bottle goes in while the big first crate is out; from the pipe it drops and is knocked about, but holds.
-  RunSeconds(3);
-  ThrowIn(bottle, kBowl + Vec3(-3.6f, 0, -0.5f));
+TEST_F(MysteryToilet, AFlushedBottleSurvivesKnocksForFiveSeconds) {
+  const auto bottle = Throwable(kBottle);
+  ASSERT_TRUE(bottle);
+  ThrowIn(bottle, kBowl + Vec3(0, 0, 3.6f));  // from the north, clear of the crates
   ASSERT_TRUE(RunUntil([&] { return Flushed(bottle); }, 4)) << "the bottle goes through whole";
   const auto glass = bottle->Get<zvPhysicsV2::zvBreakableObject>();
   EXPECT_TRUE(glass->IsInvincible());
-  RunSeconds(4);
-  EXPECT_TRUE(bottle) << "it survives its fall from the pipe";
+  float fastest = 0;  // metres a second of its fall from the pipe, which would break it any other time
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames(1);
+    if (bottle) fastest = std::max(fastest, -bottle->Get<RigidBody>()->Velocity().y);
+  }
+  EXPECT_GT(fastest, glass->breakPoint) << "it lands hard";
+  EXPECT_TRUE(bottle) << "it survives its drop from the pipe";
   Picture("mystery_toilet_bottle");
+  RunSeconds(3.6);
+  EXPECT_FALSE(glass->IsInvincible()) << "for five seconds";
 }
 
 TEST_F(MysteryToilet, TheFrogItselfInTheBowlIsNoFault) {
