@@ -11,9 +11,9 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/detection/avatar_triggers.h"
-#include "game/core/objects/interaction_focus.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
+#include "game/core/objects/interaction_focus.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_manager.h"
@@ -564,7 +564,7 @@ void SoakPlayer::UseTheYard(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
         break;
       }
       case 1: _hands.ThenWait(_hands.Uniform(1, 8)); break;  // Sits, rides or looks about.
-      case 2:                                                 // Gets up, or off, by Jump.
+      case 2:                                                // Gets up, or off, by Jump.
         _hands.ThenWait(_hands.Uniform(0.5, 5));
         _hands.Press(hand, kJump);
         break;

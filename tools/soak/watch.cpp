@@ -24,11 +24,11 @@
 #include "game/mechanics/doors/gates.h"
 #include "game/mechanics/doors/lifts.h"
 #include "game/mechanics/doors/switch.h"
-#include "game/mechanics/travel/mystery_toilet.h"
-#include "game/mechanics/travel/teleport.h"
 #include "game/mechanics/physics/balloons.h"
 #include "game/mechanics/physics/casting.h"
 #include "game/mechanics/physics/tether_system.h"
+#include "game/mechanics/travel/mystery_toilet.h"
+#include "game/mechanics/travel/teleport.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -459,8 +459,7 @@ void Watch::LookAtMechanics() {
   // Each is counted as it starts, or a switch as it turns either way, with a frog within that of it.
   const auto look = [&](const void* thing, bool now, const Vec3& point, float within, Activity activity) {
     const auto [was, isNew] = _mechanics.try_emplace(thing, now);
-    const bool beside =
-        std::ranges::any_of(_frogsAt, [&](const Vec3& frog) { return Distance(frog, point) < within; });
+    const bool beside = std::ranges::any_of(_frogsAt, [&](const Vec3& frog) { return Distance(frog, point) < within; });
     const bool turned = activity == Activity::Switch ? now != was->second : now && !was->second;
     if (!isNew && turned && beside) Count(activity);
     was->second = now;
