@@ -15,13 +15,13 @@ RUNG_GAP = 0.4
 
 def _stool():
     """Its seat is 0.45 high, as the sitting clip expects."""
-    return cylinder(0.04, 0.42, "charcoal", sides=6) + cylinder(0.2, 0.05, "red", sides=10).at(y=0.4)
+    return cylinder(0.04, 0.42, "charcoal", sides=6) + cylinder(0.2, 0.05, "red", sides=8).at(y=0.4)
 
 
 @asset
 def kiosk_terminal():
     """A booth with a lit screen facing +z, and its stool 0.7 before it."""
-    cabinet = box(0.8, 1.5, 0.5, "teal", bevel=0.04) + box(0.9, 0.12, 0.6, "mint").at(y=1.5)
+    cabinet = box(0.8, 1.5, 0.5, "teal") + box(0.9, 0.12, 0.6, "mint").at(y=1.5)
     screen = box(0.6, 0.45, 0.02, "black").made_of(SCREEN).turned(x=-15).at(y=1.05, z=0.26)
     keys = box(0.5, 0.04, 0.18, "charcoal").turned(x=-20).at(y=0.8, z=0.32)
     return Model([Node("booth", cabinet + screen + keys), Node("stool", _stool(), (0, 0, 0.7))])
