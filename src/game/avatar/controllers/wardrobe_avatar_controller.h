@@ -9,9 +9,7 @@ class zvWRAPSCostumeEntry;
 
 /// What a player in the wardrobe asks for.
 struct zvWardrobeInput {
-  void Reset() {
-    exit = false;
-  }
+  void Reset() { exit = false; }
 
   bool exit = false;
 };
