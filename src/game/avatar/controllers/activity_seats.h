@@ -60,13 +60,11 @@ struct zvTelecopeInput : zvSeatedInput {
   void Reset() override {
     spin = 0;
     pitch = 0;
-    zoom = 0;
     zvSeatedInput::Reset();
   }
 
   float spin = 0;   ///< The look stick across.
   float pitch = 0;  ///< The look stick up and down.
-  float zoom = 0;
 };
 
 /// The seat behind a telescope. The look stick turns its spin and pitch axes within their limits, and the angles stay

@@ -5,18 +5,13 @@
 
 namespace game {
 
-class zvWardrobeCostumeData;
 class zvWRAPSCostumeEntry;
 
 /// What a player in the wardrobe asks for.
 struct zvWardrobeInput {
-  void Reset() {
-    exit = false;
-    change = false;
-  }
+  void Reset() { exit = false; }
 
   bool exit = false;
-  bool change = false;
 };
 
 /// The avatar standing in a wardrobe to change its clothes, seen through the wardrobe's camera. Stand, Collect or Menu
@@ -30,8 +25,6 @@ class zvWardrobeAvatarController : public zvAnimatedAvatarController {
   Ref<zvAvatarCameraController> viewCamera;
   bool cameraInUse = false;
   bool hasViewCamera = false;
-  Ref<SceneObject> avatarFocusTarget;
-  Ref<zvWardrobeCostumeData> costumeData;
   Ref<zvWRAPSCostumeEntry> currentCostumeEntry;
 
   zvWardrobeInput& input() { return _input; }

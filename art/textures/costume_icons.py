@@ -1,0 +1,61 @@
+"""The icons of the frog's outfits, shown on the cubicle doors: a face for each outfit, and the outfit whole."""
+
+from art.kit.assets import variants
+from art.kit.drawing import Picture, disc, rectangle, star
+
+# Each outfit's colour, and the sign on its face.
+OUTFITS = {
+    "none": ("frog", None),
+    "disco": ("purple", "star"),
+    "heart": ("pink", "heart"),
+    "major": ("navy", "bar"),
+    "biscuit": ("wood", "dots"),
+    "hawaiian": ("orange", "bar"),
+    "star": ("gold", "star"),
+    "fly": ("slate", "dots"),
+    "bond": ("black", "bar"),
+    "satun": ("lilac", "star"),
+    "satan": ("red", "heart"),
+    "pim": ("mint", "dots"),
+    "quorvy": ("teal", "star"),
+    "tov": ("brown", "bar"),
+}
+# The first set holds the outfits up to "star", the second the rest.
+FIRST_SET = ["none", "disco", "heart", "major", "biscuit", "hawaiian", "star"]
+
+
+def _sign(kind, centre):
+    x, y = centre
+    if kind == "star":
+        return star(5, 0.12, 0.05).moved(x - 0.5, y - 0.5)
+    if kind == "heart":
+        return disc(0.05, (x - 0.04, y + 0.02)) | disc(0.05, (x + 0.04, y + 0.02)) | disc(0.045, (x, y - 0.03))
+    if kind == "bar":
+        return rectangle(0.24, 0.06, (x, y), 0.03)
+    return disc(0.035, (x - 0.07, y)) | disc(0.035, (x, y)) | disc(0.035, (x + 0.07, y))
+
+
+def _face(colour, sign):
+    eyes = disc(0.11, (0.33, 0.7)) | disc(0.11, (0.67, 0.7))
+    pupils = disc(0.05, (0.33, 0.7)) | disc(0.05, (0.67, 0.7))
+    picture = Picture(64).fill(disc(0.36, (0.5, 0.44)) | eyes, "frog").fill(pupils, "black")
+    return picture.fill(rectangle(0.3, 0.04, (0.5, 0.32), 0.02), "pine") if sign is None else picture.fill(
+        _sign(sign, (0.5, 0.2)), colour
+    )
+
+
+def _whole(colour, sign):
+    body = rectangle(0.44, 0.46, (0.5, 0.33), 0.12)
+    head = disc(0.2, (0.5, 0.72)) | disc(0.07, (0.38, 0.88)) | disc(0.07, (0.62, 0.88))
+    picture = Picture(64).fill(head, "frog").fill(body, colour)
+    return picture if sign is None else picture.fill(_sign(sign, (0.5, 0.36)), "white")
+
+
+@variants(**{f"face_{name}": dict(name=name) for name in OUTFITS})
+def face(name):
+    return _face(*OUTFITS[name])
+
+
+@variants(**{f"outfit_{name}": dict(name=name) for name in OUTFITS})
+def outfit(name):
+    return _whole(*OUTFITS[name])
