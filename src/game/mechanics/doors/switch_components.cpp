@@ -61,7 +61,10 @@ void zvAutomatedSwitch::OnSwitchOff() {
 
 void zvAutomatedSwitch::StartInterval() {
   updateInterval = RandomRange(minInterval, maxInterval);
-  const RoutineHandle wait = StartTask(*this, AutoSwitchProcess(updateInterval));
+  InvokeTask(StartTask(*this, AutoSwitchProcess(updateInterval)));
+}
+
+void zvAutomatedSwitch::InvokeTask(const RoutineHandle& wait) {
   const std::lock_guard lock(_pendingLock);
   pendingTasks.Add(wait);
 }

@@ -78,6 +78,8 @@ class zvAutomatedSwitch : public zvSwitchComponent {
 
  private:
   Routine AutoSwitchProcess(float seconds);
+  /// Records a wait as pending.
+  void InvokeTask(const RoutineHandle& wait);
   Routine InvokePendingTasks();
 
   List<RoutineHandle> pendingTasks;  ///< Only whether a wait is still running is read from it.
