@@ -48,6 +48,8 @@ void zvSwitchToggleObjects::Show(bool on) {
     if (behaviour) behaviour->SetEnabled(true);
 }
 
+void zvAutomatedSwitch::Created() { _chance = Random(std::hash<std::string>{}(Owner()->Label())); }
+
 void zvAutomatedSwitch::StartSwitch() {
   zvSwitchComponent::StartSwitch();
   if (hasStarted && IsWaiting()) return;
@@ -60,7 +62,7 @@ void zvAutomatedSwitch::OnSwitchOff() {
 }
 
 void zvAutomatedSwitch::StartInterval() {
-  updateInterval = RandomRange(minInterval, maxInterval);
+  updateInterval = _chance.Range(minInterval, maxInterval);
   InvokeTask(StartTask(*this, AutoSwitchProcess(updateInterval)));
 }
 

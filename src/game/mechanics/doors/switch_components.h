@@ -74,6 +74,7 @@ class zvAutomatedSwitch : public zvSwitchComponent {
   bool IsWaiting() const { return !pendingTasks.IsEmpty(); }
 
  protected:
+  void Created() override;
   void Frame() override;
 
  private:
@@ -84,6 +85,8 @@ class zvAutomatedSwitch : public zvSwitchComponent {
 
   List<RoutineHandle> pendingTasks;  ///< Only whether a wait is still running is read from it.
   std::mutex _pendingLock;
+  /// Its own, seeded by where it stands in the world, so that a switch pressed now and then shifts no other chance.
+  Random _chance;
 };
 
 }  // namespace game

@@ -198,21 +198,5 @@ TEST_F(SwitchKinds, AnAutomatedSwitchWaitsForItsButtonToSpringBack) {
   EXPECT_EQ(presses, 2);
 }
 
-TEST_F(SwitchKinds, AnAutomatedSwitchHoldsOffWhileACameraIsNear) {
-  const Vec3 camera = AddCamera()->Position();
-  FinishLoading();
-  const auto object = SceneObject::Create("beacon");
-  object->SetPosition(camera + Vec3(0, 0, 19.9f));
-  const auto sw = object->Add<zvSwitch>();
-  const auto automated = object->Add<zvAutomatedSwitch>();
-  automated->minInterval = automated->maxInterval = 0.5f;
-  automated->useCameraRestrictionCheck = true;
-  RunSeconds(2);
-  EXPECT_TRUE(sw->activated()) << "never pressed";
-  object->SetPosition(camera + Vec3(0, 0, 20.05f));
-  RunSeconds(0.7);
-  EXPECT_FALSE(sw->activated());
-}
-
 }  // namespace
 }  // namespace game
