@@ -20,6 +20,8 @@ TEST_F(YardMachines, TheTowerClockShowsNoonAndTheSunClocksReleasedHandTurnsHalfA
   ASSERT_TRUE(sun && sun->controllerSwitch);
   ASSERT_TRUE(sun->isLocked) << "held by its lever";
   const auto hand = sun->body->Owner();
+  EXPECT_LT(Distance(hand->Position(), sun->Owner()->Position() + Vec3(0, 0.65f, 0)), 0.01f)
+      << "the hand lies on its dial, at " << fmt::format("{}", hand->Position());
   PressCollect();
   ASSERT_FALSE(sun->isLocked) << "E at the lever lets it go";
   const float from = hand->LocalEuler().y;
