@@ -10,6 +10,9 @@ struct zvTeleportData {
 
   bool allowPlayers = true;
   bool allowNavAgents = true;
+  // Carried with the teleport for its scene; no rule reads them.
+  bool allowVehicles = true;
+  bool allowBots = true;
 };
 
 }  // namespace game
