@@ -16,18 +16,15 @@ TEST_F(RigidBodyTest, FallsAsTheClosedFormSays) {
   RunSteps(50);
   EXPECT_NEAR(free->Owner()->Position().y, -kG / 2, 0.06f);
   EXPECT_NEAR(dragged->Velocity().y, -kG / 2 * (1 - std::exp(-2.0f)), 0.08f);
-  // Keeping 1/7 of its speed each half step, it creeps down, slowly enough to fall asleep on the way.
-  EXPECT_LT(stopped->Position().y, 0);
-  EXPECT_GT(stopped->Position().y, -0.02f);
+  // Keeping 1/13 of its speed each step, it creeps down at g × step / 12 from its second step on.
+  EXPECT_NEAR(stopped->Position().y, -kG * Clock::kStep / 12 * 0.92f, 0.001f);
 }
 
 TEST_F(RigidBodyTest, DragIsARateThatSlowsButNeverStops) {
   Physics::SetGravity(kZero);
-  // A physics step is integrated in two halves, each keeping 1 / (1 + drag × half a step).
-  constexpr float kHalf = Clock::kStep / 2;
-  for (const float drag : {0.5f, 50.0f, 600.0f}) {
+  const struct { float drag, keptPerStep; } cases[] = {{0.5f, 1 / 1.01f}, {50, 1 / 2.0f}, {600, 1 / 13.0f}};
+  for (const auto& [drag, kept] : cases) {
     SCOPED_TRACE(drag);
-    const float kept = 1 / ((1 + drag * kHalf) * (1 + drag * kHalf));
     const Ref<RigidBody> body = Ball(kZero);
     body->SetDrag(drag);
     body->SetAngularDrag(drag);
@@ -36,7 +33,6 @@ TEST_F(RigidBodyTest, DragIsARateThatSlowsButNeverStops) {
     RunSteps(1);
     EXPECT_NEAR(body->Velocity().z, kept, 1e-4f);
     EXPECT_NEAR(body->AngularVelocity().y, kept, 1e-4f);
-    EXPECT_GT(body->Velocity().z, 0) << "never stopped dead";
     Destroy(body->Owner());
   }
 }

@@ -233,9 +233,11 @@ void Body::BeginStep() {
 
 namespace {
 
-/// Drag is a rate: each step of the integration keeps 1 / (1 + drag × step), so that even a very heavy drag slows a
-/// body and never stops it dead.
-float KeptByDrag(float drag, float seconds) { return 1 / (1 + drag * seconds); }
+/// Drag is a rate: each physics step keeps 1 / (1 + drag × step), however the step is divided, so that even a very
+/// heavy drag slows a body and never stops it dead.
+float KeptByDrag(float drag, float seconds) {
+  return drag <= 0 ? 1 : std::pow(1 + drag * Clock::kStep, -seconds / Clock::kStep);
+}
 
 }  // namespace
 
