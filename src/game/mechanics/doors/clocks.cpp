@@ -41,9 +41,17 @@ void zvSunClockSystem::Created() {
 
 void zvSunClockSystem::Started() {
   if (!body) return;
-  const float turn = readAngle ? (zvEnvironmentManager::GetTimeOfDay() - 0.5f) * 720 : 0;
-  body->MoveTo(body->position(), Facing(turn), kUp, true);
+  if (readAngle) {
+    const float turn = (zvEnvironmentManager::GetTimeOfDay() - 0.5f) * 720;
+    body->MoveTo(body->position(), Facing(turn), kUp, true);
+  } else {
+    UpdateTimeAngle();
+  }
   lastAngle = desiredAngle = HandAngle();
+}
+
+void zvSunClockSystem::UpdateTimeAngle() {
+  if (body) body->MoveTo(body->position(), clockIdentity, kUp, true);
 }
 
 void zvSunClockSystem::OnLock() {

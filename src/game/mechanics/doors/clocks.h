@@ -48,6 +48,8 @@ class zvSunClockSystem : public Component {
   void OnReleaseLock();
   void UpdateTime();
   void UpdateCogs();
+  /// Places the hand at once, facing its midday direction.
+  void UpdateTimeAngle();
 
  protected:
   void Created() override;

@@ -6,13 +6,13 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvMoonBaseDoor, "zvMechanics") {
-  ZV_FIELDS(fanControllers, emitterPrefab, emitterLocation, mainDoor, doorSound, isOpen);
+ZV_DESCRIBE(zvScriptedGate, "zvMechanics") {
+  ZV_FIELDS(doorSound, isOpen);
   ZV_OPERATIONS(ActivateSwitch);
 }
+ZV_DESCRIBE(zvMoonBaseDoor, "zvMechanics") { ZV_FIELDS(fanControllers, emitterPrefab, emitterLocation, mainDoor); }
 ZV_DESCRIBE(zvVoverizDoor, "zvMechanics") {
-  ZV_FIELDS(smallCogs, largeCogs, pillars, leftDoor, rightDoor, doorSound, isOpen, centerDeathTrigger);
-  ZV_OPERATIONS(ActivateSwitch);
+  ZV_FIELDS(smallCogs, largeCogs, pillars, leftDoor, rightDoor, centerDeathTrigger);
 }
 
 namespace {
@@ -33,8 +33,16 @@ void TurnCog(const Ref<SceneObject>& cog, float degrees) {
 
 }  // namespace
 
-void zvMoonBaseDoor::ActivateSwitch() {
+void zvScriptedGate::ActivateSwitch() {
   if (!doorAnimating) Start(ToggleDoorState());
+}
+
+void zvScriptedGate::Disabled() {
+  turnDoors = false;
+  if (!doorAnimating) return;
+  StopRoutines();
+  Rest();
+  openingDoors = doorAnimating = false;
 }
 
 void zvMoonBaseDoor::Frame() {
@@ -85,18 +93,11 @@ Routine zvMoonBaseDoor::ToggleDoorState() {
   doorAnimating = false;
 }
 
-void zvMoonBaseDoor::Disabled() {
-  turnDoors = false;
-  if (!doorAnimating) return;
-  // Its routines die with the object, so the cycle ends here, with the door down and the fans still.
-  StopRoutines();
+void zvMoonBaseDoor::Rest() {
+  // Each cycle starts and ends with the door down and the fans still.
   SetFans(false);
   SetLocalCoordinate(mainDoor, 1, kClosedY);
-  isOpen = openingDoors = doorAnimating = false;
-}
-
-void zvVoverizDoor::ActivateSwitch() {
-  if (!doorAnimating) Start(ToggleDoorState());
+  isOpen = false;
 }
 
 void zvVoverizDoor::Frame() {
@@ -172,16 +173,12 @@ Routine zvVoverizDoor::ToggleDoorState() {
   doorAnimating = false;
 }
 
-void zvVoverizDoor::Disabled() {
-  turnDoors = false;
-  if (!doorAnimating) return;
-  // Its routines die with the object: the sequence ends here, with the gate back at the pose it started from.
-  StopRoutines();
+void zvVoverizDoor::Rest() {
+  // `isOpen` changes only as a sequence ends, so it still tells the pose that this one started from.
   const float rest = isOpen ? 1 : 0;
   PoseCogs(rest);
   PoseDoors(rest);
   SetKillZone(!isOpen);
-  openingDoors = doorAnimating = false;
 }
 
 }  // namespace game

@@ -7,20 +7,13 @@ namespace game {
 class zvDeathTrigger;
 class zvFanController;
 
-/// The moon base's airlock: each activation lifts the door, blows the fans with a burst, and drops it again.
-class zvMoonBaseDoor : public zvInteractiveObject {
-  ZV_TYPE(zvMoonBaseDoor, zvInteractiveObject);
+/// A gate that runs one timed sequence at each activation and ignores activations while it runs.
+class zvScriptedGate : public zvInteractiveObject {
+  ZV_TYPE(zvScriptedGate, zvInteractiveObject);
 
  public:
-  static constexpr float kClosedY = 2.22f;  ///< Local heights of the door, metres.
-  static constexpr float kRise = 3.5f;
-
-  bool doorAnimating = false;  ///< A cycle runs.
-  List<Ref<zvFanController>> fanControllers;
-  Ref<SceneObject> emitterPrefab;
-  Ref<SceneObject> emitterLocation;
-  Ref<SceneObject> mainDoor;
-  float startOpenTime = 0;  ///< Game time.
+  bool doorAnimating = false;  ///< A sequence runs.
+  float startOpenTime = 0;     ///< Game time.
   bool turnDoors = false;
   bool openingDoors = false;
   Ref<AudioSource> doorSound;
@@ -30,19 +23,40 @@ class zvMoonBaseDoor : public zvInteractiveObject {
   void ActivateSwitch() override;
 
  protected:
-  void Frame() override;
   void Disabled() override;
 
+  virtual Routine ToggleDoorState() = 0;
+  /// The sequence's routines die with the object: the gate goes back to the pose it started from.
+  virtual void Rest() = 0;
+};
+
+/// The moon base's airlock: each activation lifts the door, blows the fans with a burst, and drops it again.
+class zvMoonBaseDoor : public zvScriptedGate {
+  ZV_TYPE(zvMoonBaseDoor, zvScriptedGate);
+
+ public:
+  static constexpr float kClosedY = 2.22f;  ///< Local heights of the door, metres.
+  static constexpr float kRise = 3.5f;
+
+  List<Ref<zvFanController>> fanControllers;
+  Ref<SceneObject> emitterPrefab;
+  Ref<SceneObject> emitterLocation;
+  Ref<SceneObject> mainDoor;
+
+ protected:
+  void Frame() override;
+  Routine ToggleDoorState() override;
+  void Rest() override;
+
  private:
-  Routine ToggleDoorState();
   Routine OpenDoors();
   void SetFans(bool on);
 };
 
 /// The town gate: its cogs turn for 3 s, raising the pillars, then the two leaves slide apart for 7 s; the next
 /// activation runs the same in reverse. The kill zone in its middle is live while it rests shut.
-class zvVoverizDoor : public zvInteractiveObject {
-  ZV_TYPE(zvVoverizDoor, zvInteractiveObject);
+class zvVoverizDoor : public zvScriptedGate {
+  ZV_TYPE(zvVoverizDoor, zvScriptedGate);
 
  public:
   static constexpr float kTurnSeconds = 3;
@@ -54,29 +68,20 @@ class zvVoverizDoor : public zvInteractiveObject {
   static constexpr float kRightShut = -11.86609f;
   static constexpr float kRightTravel = -11.933909f;
 
-  bool doorAnimating = false;
   List<Ref<SceneObject>> smallCogs;
   List<Ref<SceneObject>> largeCogs;
   List<Ref<SceneObject>> pillars;
   Ref<SceneObject> leftDoor;
   Ref<SceneObject> rightDoor;
   float startTurnTime = 0;  ///< Game time.
-  float startOpenTime = 0;
-  bool turnDoors = false;
-  bool openingDoors = false;
-  Ref<AudioSource> doorSound;
-  float passed = 0;
-  bool isOpen = false;
   Ref<zvDeathTrigger> centerDeathTrigger;
-
-  void ActivateSwitch() override;
 
  protected:
   void Frame() override;
-  void Disabled() override;
+  Routine ToggleDoorState() override;
+  void Rest() override;
 
  private:
-  Routine ToggleDoorState();
   Routine TurnCogs();
   Routine OpenDoors();
   /// Sets the cogs and pillars for a turn of 0 (shut) to 1 (raised).

@@ -44,11 +44,11 @@ void zvLift::StartLift() {
 
 Routine zvLift::StartSequence() {
   if (!BusyPerMove()) doorMoving = true;
-  Start(Move(startY, targetY, kRiseSeconds));
+  Start(MoveUpDoor());
   co_await Seconds(1);
   co_await Seconds(3.1f);
   co_await Seconds(2);
-  const RoutineHandle descent = Start(Move(targetY, startY, kDescentSeconds));
+  const RoutineHandle descent = Start(MoveDownDoor());
   co_await Seconds(3);
   // The descent takes its last step in this frame too: it is not cut short just above the rest height.
   co_await descent;

@@ -35,6 +35,8 @@ class zvLift : public Component {
 
  private:
   Routine StartSequence();
+  Routine MoveUpDoor() { return Move(startY, targetY, kRiseSeconds); }
+  Routine MoveDownDoor() { return Move(targetY, startY, kDescentSeconds); }
   Routine Move(float from, float to, float seconds);
 };
 

@@ -5,13 +5,15 @@
 
 namespace game {
 
+using zvSwitchEvent = Event<>;
+
 /// Something in the world that is turned on and off; whatever reacts to it listens to its two events.
 class zvSwitch : public zvInteractionFocus {
   ZV_TYPE(zvSwitch, zvInteractionFocus);
 
  public:
-  Event<> onSwitchOn;
-  Event<> onSwitchOff;
+  zvSwitchEvent onSwitchOn;
+  zvSwitchEvent onSwitchOff;
   Ref<SceneObject> overrideFocus;  ///< Stands for the switch in the interaction scan.
   bool hasFocusOverride = false;
   bool initialState = true;

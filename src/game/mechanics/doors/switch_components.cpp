@@ -48,6 +48,8 @@ void zvSwitchToggleObjects::Show(bool on) {
     if (behaviour) behaviour->SetEnabled(true);
 }
 
+void zvAutomatedSwitch::Created() { _chance = Random(std::hash<std::string>{}(Owner()->Label())); }
+
 void zvAutomatedSwitch::StartSwitch() {
   zvSwitchComponent::StartSwitch();
   if (hasStarted && IsWaiting()) return;
@@ -60,8 +62,11 @@ void zvAutomatedSwitch::OnSwitchOff() {
 }
 
 void zvAutomatedSwitch::StartInterval() {
-  updateInterval = RandomRange(minInterval, maxInterval);
-  const RoutineHandle wait = StartTask(*this, AutoSwitchProcess(updateInterval));
+  updateInterval = _chance.Range(minInterval, maxInterval);
+  InvokeTask(StartTask(*this, AutoSwitchProcess(updateInterval)));
+}
+
+void zvAutomatedSwitch::InvokeTask(const RoutineHandle& wait) {
   const std::lock_guard lock(_pendingLock);
   pendingTasks.Add(wait);
 }

@@ -74,14 +74,19 @@ class zvAutomatedSwitch : public zvSwitchComponent {
   bool IsWaiting() const { return !pendingTasks.IsEmpty(); }
 
  protected:
+  void Created() override;
   void Frame() override;
 
  private:
   Routine AutoSwitchProcess(float seconds);
+  /// Records a wait as pending.
+  void InvokeTask(const RoutineHandle& wait);
   Routine InvokePendingTasks();
 
   List<RoutineHandle> pendingTasks;  ///< Only whether a wait is still running is read from it.
   std::mutex _pendingLock;
+  /// Its own, seeded by where it stands in the world, so that a switch pressed now and then shifts no other chance.
+  Random _chance;
 };
 
 }  // namespace game

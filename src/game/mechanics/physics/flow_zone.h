@@ -17,6 +17,8 @@ class zvFlowZone : public Component {
   virtual void DeActivateFan() { _fanActive = false; }
 
  protected:
+  void Started() override { _fanActive = startActive; }
+
   bool _fanActive = true;
 };
 

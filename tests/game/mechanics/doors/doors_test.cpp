@@ -11,9 +11,9 @@
 namespace game {
 namespace {
 
-class Doors : public WorldObjectTest {
+class DoorParts : public WorldObjectTest {
  protected:
-  Doors() { framesPerSecond = 50; }
+  DoorParts() { framesPerSecond = 50; }
 
   /// A door whose volume is a 2 m box at the origin.
   Ref<zvAutoDoorTrigger> Door() {
@@ -30,7 +30,7 @@ class Doors : public WorldObjectTest {
   }
 };
 
-TEST_F(Doors, ADoorOpensInASecondHoldsWhileABodyStaysAndClosesASecondLater) {
+TEST_F(DoorParts, ADoorOpensInASecondHoldsWhileABodyStaysAndClosesASecondLater) {
   const auto door = Door();
   const auto fan = SceneObject::Create("fan")->Add<zvFlowZone>();
   fan->DeActivateFan();
@@ -69,7 +69,7 @@ TEST_F(Doors, ADoorOpensInASecondHoldsWhileABodyStaysAndClosesASecondLater) {
   EXPECT_EQ(rendered.back(), 0) << "the last render shows it shut";
 }
 
-TEST_F(Doors, ARequestTurnsADoorAtRestEitherWayAndADisabledDoorStopsWhereItIs) {
+TEST_F(DoorParts, ARequestTurnsADoorAtRestEitherWayAndADisabledDoorStopsWhereItIs) {
   const auto door = Door();
   door->useOpenTimeLimit = false;
   RunFrames(1);
@@ -93,7 +93,7 @@ TEST_F(Doors, ARequestTurnsADoorAtRestEitherWayAndADisabledDoorStopsWhereItIs) {
   EXPECT_EQ(door->openState, 1);
 }
 
-TEST_F(Doors, ADoorFollowsItsSwitchAndNotItsVolume) {
+TEST_F(DoorParts, ADoorFollowsItsSwitchAndNotItsVolume) {
   const auto sw = SceneObject::Create("switch")->Add<zvSwitch>();
   const auto door = Spawn(R"({"components": {"BoxCollider": {"size": [2, 2, 2], "isTrigger": true}}})");
   door->SetActive(false);
@@ -115,7 +115,7 @@ TEST_F(Doors, ADoorFollowsItsSwitchAndNotItsVolume) {
   EXPECT_EQ(trigger->openState, 0) << "a body in the volume opens nothing";
 }
 
-TEST_F(Doors, AMotorOpensForAPlayerAndStopsFiveSecondsAfterTheLastRequest) {
+TEST_F(DoorParts, AMotorOpensForAPlayerAndStopsFiveSecondsAfterTheLastRequest) {
   const auto door = Spawn(R"({"components": {"BoxCollider": {"size": [2, 2, 2], "isTrigger": true},
                                              "zvAutoDoorMotor": {"useOpenTimeLimit": false}}})");
   const auto motor = door->Get<zvAutoDoorMotor>();
@@ -147,7 +147,7 @@ TEST_F(Doors, AMotorOpensForAPlayerAndStopsFiveSecondsAfterTheLastRequest) {
   EXPECT_EQ(stops, (std::vector<bool>{true, false}));
 }
 
-TEST_F(Doors, EachKindTakesItsOpenPose) {
+TEST_F(DoorParts, EachKindTakesItsOpenPose) {
   const auto door = Door();
   const auto Part = [&](const char* name) { return SceneObject::Create(name, door->Owner()); };
   const auto turning = Part("turning"), rolling = Part("rolling"), lifting = Part("lifting");
@@ -184,7 +184,7 @@ TEST_F(Doors, EachKindTakesItsOpenPose) {
   EXPECT_EQ(unmoved->LocalEuler(), kZero) << "a kind with no trigger on its object never moves";
 }
 
-TEST_F(Doors, SlidingBodiesFollowOneMotorAndPushWhatIsInTheirWay) {
+TEST_F(DoorParts, SlidingBodiesFollowOneMotorAndPushWhatIsInTheirWay) {
   AddGround();
   const auto motor = Spawn(R"({"components": {"zvAutoDoorMotor": {"id": "warehouse", "useOpenTimeLimit": false,
                                                                   "kinematicOnOpen": false}}})")
@@ -211,7 +211,7 @@ TEST_F(Doors, SlidingBodiesFollowOneMotorAndPushWhatIsInTheirWay) {
   EXPECT_GT(crate->Position().x, 3.2f) << "shoved aside";
 }
 
-TEST_F(Doors, ADoorFixingSwingsItsLeavesShutOnce) {
+TEST_F(DoorParts, ADoorFixingSwingsItsLeavesShutOnce) {
   const auto leaf = Spawn(R"({"rotation": [0, 80, 0], "components": {"RigidBody": {"isKinematic": true}}})");
   const auto fixing = SceneObject::Create("saloon");
   fixing->SetActive(false);

@@ -1,6 +1,7 @@
 #include "game/legacy/death_trigger.h"
 #include "game/mechanics/doors/gates.h"
 #include "game/mechanics/doors/lifts.h"
+#include "game/mechanics/physics/flow_zone.h"
 #include "play/world_object_test.h"
 
 namespace game {
@@ -76,6 +77,45 @@ TEST_F(GatesAndLifts, AGateSwitchedOffMidwayGoesBackToWhereItStartedAndOpensAgai
   RunSeconds(10.2);
   EXPECT_TRUE(gate->isOpen);
   EXPECT_NEAR(gate->leftDoor->LocalPosition().z, 27.9f, 0.05f);
+}
+
+TEST_F(GatesAndLifts, TheAirlockRisesBlowsItsFansAndDropsInSixSeconds) {
+  const auto root = SceneObject::Create("airlock");
+  const auto airlock = root->Add<zvMoonBaseDoor>();
+  airlock->mainDoor = SceneObject::Create("door", root);
+  airlock->mainDoor->SetLocalPosition({0, zvMoonBaseDoor::kClosedY, 0});
+  const auto fan = SceneObject::Create("fan", root)->Add<zvFanController>();
+  fan->startActive = false;
+  airlock->fanControllers.Add(fan);
+  airlock->emitterPrefab = SceneObject::Create("puff");
+  airlock->emitterLocation = root;
+  RunFrames(1);
+  airlock->ActivateSwitch();
+  const struct {
+    double at;
+    float doorY;
+    bool fanOn;
+  } moments[] = {
+      {0.1, 2.57f, false}, {1.0, 5.72f, true}, {1.8, 5.72f, false}, {4.2, 3.97f, false}, {5.0, 2.22f, false}};
+  double now = 0;
+  for (const auto& [at, doorY, fanOn] : moments) {
+    RunSeconds(at - now);
+    now = at;
+    SCOPED_TRACE(at);
+    EXPECT_NEAR(airlock->mainDoor->LocalPosition().y, doorY, 0.08f);
+    EXPECT_EQ(fan->fanActive(), fanOn);
+    if (at == 1.0) {
+      EXPECT_TRUE(World::Get().FindByName("zvMoonBaseDoor_particle")) << "with a burst";
+      airlock->ActivateSwitch();  // ignored while it runs
+    }
+  }
+  RunSeconds(0.9);
+  EXPECT_TRUE(airlock->doorAnimating);
+  RunSeconds(0.2);
+  EXPECT_FALSE(airlock->doorAnimating) << "ready again after 6 s";
+  airlock->ActivateSwitch();
+  RunSeconds(1);
+  EXPECT_NEAR(airlock->mainDoor->LocalPosition().y, 5.72f, 0.08f);
 }
 
 TEST_F(GatesAndLifts, EaseOutBounceMeetsItsKnots) {

@@ -28,9 +28,9 @@ class Listener : public zvSwitchComponent {
 };
 ZV_DESCRIBE(Listener, "") {}
 
-using Switches = WorldObjectTest;
+using SwitchKinds = WorldObjectTest;
 
-TEST_F(Switches, TheInitialStateIsHeardOnceAndEachEventComesBeforeTheChange) {
+TEST_F(SwitchKinds, TheInitialStateIsHeardOnceAndEachEventComesBeforeTheChange) {
   const auto object = SceneObject::Create("switch");
   const auto sw = object->Add<zvSwitch>();
   const auto listener = object->Add<Listener>();
@@ -52,7 +52,7 @@ TEST_F(Switches, TheInitialStateIsHeardOnceAndEachEventComesBeforeTheChange) {
   EXPECT_EQ(listener->heard.size(), 4u) << "a disabled listener hears nothing";
 }
 
-TEST_F(Switches, AFloorPadShowsItsStateByItsPad) {
+TEST_F(SwitchKinds, AFloorPadShowsItsStateByItsPad) {
   const auto object = SceneObject::Create("pad switch");
   const auto pad = SceneObject::Create("pad");
   pad->SetParent(object);
@@ -68,7 +68,7 @@ TEST_F(Switches, AFloorPadShowsItsStateByItsPad) {
   EXPECT_FALSE(pad->IsActiveSelf()) << "without a renderer the pad hides while on";
 }
 
-TEST_F(Switches, ATriggerReportsOnlyPortableObjectsOfItsTool) {
+TEST_F(SwitchKinds, ATriggerReportsOnlyPortableObjectsOfItsTool) {
   const auto trigger = Spawn(R"({"components": {"BoxCollider": {"size": [2, 2, 2], "isTrigger": true},
                                                   "zvTriggerObjectDetection": {"requiredToolId": "cone"}}})");
   std::vector<std::string> entered;
@@ -91,7 +91,7 @@ TEST_F(Switches, ATriggerReportsOnlyPortableObjectsOfItsTool) {
   EXPECT_EQ(entered, std::vector<std::string>{"cone"});
 }
 
-TEST_F(Switches, LeavingACubicleOrPadMakesItsSpotADestination) {
+TEST_F(SwitchKinds, LeavingACubicleOrPadMakesItsSpotADestination) {
   Spawn(R"({"components": {"zvSavedWorld": {"world": "pond"}}})");
   const auto cubicle = SceneObject::Create("cubicle");
   const auto loo = cubicle->Add<zvPortalooAvatarController>();
@@ -109,7 +109,7 @@ TEST_F(Switches, LeavingACubicleOrPadMakesItsSpotADestination) {
   EXPECT_TRUE(zvSavedWorld::IsLocationAvailable("pond pad"));
 }
 
-TEST_F(Switches, ALightSwitchTipsEitherWayAndADayNightSwitchIsOffAtNoon) {
+TEST_F(SwitchKinds, ALightSwitchTipsEitherWayAndADayNightSwitchIsOffAtNoon) {
   const auto object = SceneObject::Create("light switch");
   const auto rocker = SceneObject::Create("rocker", object);
   const auto light = object->Add<zvLightSwitch>();
@@ -129,7 +129,7 @@ TEST_F(Switches, ALightSwitchTipsEitherWayAndADayNightSwitchIsOffAtNoon) {
   EXPECT_EQ(heard->heard.size(), 2u);
 }
 
-TEST_F(Switches, APushButtonSpringsBackAndIgnoresPressesWhileIn) {
+TEST_F(SwitchKinds, APushButtonSpringsBackAndIgnoresPressesWhileIn) {
   const auto object = SceneObject::Create("button");
   const auto cap = SceneObject::Create("cap", object);
   cap->SetLocalPosition({0, 1, 0});
@@ -149,7 +149,7 @@ TEST_F(Switches, APushButtonSpringsBackAndIgnoresPressesWhileIn) {
   EXPECT_FALSE(button->activated());
 }
 
-TEST_F(Switches, AStoneTipsForWorldObjectsOnly) {
+TEST_F(SwitchKinds, AStoneTipsForWorldObjectsOnly) {
   AddGround();
   const auto trough = Spawn(R"({"children": [{"name": "up"}, {"name": "down"}, {"name": "stone", "components": {
       "BoxCollider": {"size": [2, 2, 2], "isTrigger": true}, "zvStoneSwitch": {"initialState": false}}}]})");
@@ -180,7 +180,7 @@ TEST_F(Switches, AStoneTipsForWorldObjectsOnly) {
   EXPECT_FALSE(stone->activated()) << "a second after";
 }
 
-TEST_F(Switches, AnAutomatedSwitchWaitsForItsButtonToSpringBack) {
+TEST_F(SwitchKinds, AnAutomatedSwitchWaitsForItsButtonToSpringBack) {
   const auto object = SceneObject::Create("beacon");
   const auto button = object->Add<zvPushButtonSwitch>();
   button->initialState = false;

@@ -1,0 +1,62 @@
+#include "game/mechanics/doors/lifts.h"
+#include "game/mechanics/doors/switch_kinds.h"
+#include "play/yard_in_town.h"
+#include "support/input_events.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+using LiftAndLadder = YardInTown;
+
+TEST_F(LiftAndLadder, TheGoodsLiftBouncesUpTheDepotComesDownAndTakesARiderAgainOnlyWhenDown) {
+  StartAt({-1.5f, 0.05f, 164}, 270);
+  const auto lift = Nearest<zvLiftMechanic>({-4.6f, 0, 164});
+  ASSERT_TRUE(lift && lift->platform);
+  const auto platform = lift->platform;
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-4.6f, 0, 164}, [&] { return lift->doorMoving; }, 5))
+      << "stepping on starts it";
+  const float started = Clock::Now();
+  const auto At = [&](float seconds) { return RunUntil([&] { return Clock::Now() - started >= seconds; }, 12); };
+  ASSERT_TRUE(At(2));
+  EXPECT_GT(platform->LocalPosition().y, 5) << "bouncing up";
+  ASSERT_TRUE(At(4.05f));
+  EXPECT_NEAR(platform->LocalPosition().y, 8.161f, 1e-3f) << "up 8.161 m in 4 s";
+  EXPECT_GT(Where().y, 8) << "with the frog on it";
+  Picture("lift_goods_top");
+  ASSERT_TRUE(At(6.05f));
+  EXPECT_NEAR(platform->LocalPosition().y, 8.161f, 1e-3f) << "it waits";
+  ASSERT_TRUE(At(6.4f));
+  EXPECT_LT(platform->LocalPosition().y, 8) << "and starts down at 6.1 s";
+  ASSERT_TRUE(At(9.2f));
+  EXPECT_NEAR(platform->LocalPosition().y, 0, 1e-3f);
+  EXPECT_FALSE(lift->doorMoving);
+  // Off and on again, once it is on its feet, it takes the rider up once more.
+  if (Controller() == "ragdoll_controller") Press(Key::C);  // the bounce at the top may have knocked it limp
+  ASSERT_TRUE(RunUntil([&] { return Controller() == "walking_controller"; }, 8));
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-1.5f, 0, 164}, [&] { return Where().x > -2.5f; }, 4))
+      << "the frog, " << Controller() << ", is at " << fmt::format("{}", Where());
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-4.6f, 0, 164}, [&] { return lift->doorMoving; }, 4));
+  RunSeconds(4.2);
+  EXPECT_NEAR(platform->LocalPosition().y, 8.161f, 1e-3f);
+}
+
+TEST_F(LiftAndLadder, TheMastCageGoesTo33MetresAndBackFromItsButton) {
+  StartAt({22, 0.05f, 188.5f}, 180);
+  const auto cage = Nearest<zvLiftController>({22, 0, 185});
+  ASSERT_TRUE(cage && cage->platform);
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {22.3f, 0, 185}, [&] { return Where().z < 185.4f; }, 5))
+      << "into the cage from the north";
+  RunSeconds(0.5);
+  PressCollect();
+  ASSERT_TRUE(cage->doorMoving) << "the button starts it";
+  const float started = Clock::Now();
+  ASSERT_TRUE(RunUntil([&] { return Clock::Now() - started >= 4.05f; }, 5));
+  EXPECT_NEAR(cage->platform->LocalPosition().y, 33, 1e-3f);
+  Picture("lift_mast_top");
+  ASSERT_TRUE(RunUntil([&] { return Clock::Now() - started >= 9.2f; }, 6));
+  EXPECT_NEAR(cage->platform->LocalPosition().y, 0.05f, 1e-3f) << "and back down";
+}
+
+}  // namespace
+}  // namespace game
