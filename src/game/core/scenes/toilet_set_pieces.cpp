@@ -12,9 +12,9 @@ ZV_DESCRIBE(zvMysteryToiletUnlockableObject, "zvPortaloo") {
   ZV_OPERATIONS(MysteryToiletPassthrough);
 }
 
-void zvRocketPortaloo::ActivatePlayerControl(const Value& /*table*/) { Start(ToiletProcess()); }
+void zvRocketPortaloo::ActivatePlayerControl(const Value& /*table*/) { Start(RocketProcess()); }
 
-Routine zvRocketPortaloo::ToiletProcess() {
+Routine zvRocketPortaloo::RocketProcess() {
   isControlled = true;
   if (autoDoor) autoDoor->CloseDoor();
   co_await Seconds(kShutSeconds);

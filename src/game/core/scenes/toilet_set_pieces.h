@@ -19,7 +19,7 @@ class zvRocketPortaloo : public zvGasPortaloo {
   void CloseDoor();
 
  private:
-  Routine ToiletProcess();
+  Routine RocketProcess();
 };
 
 /// An object kept hidden until the mystery toilet passes something through to it.

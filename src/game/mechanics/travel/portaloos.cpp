@@ -122,6 +122,20 @@ void zvGasPortaloo::Fart() {
   Start(ReleaseGas(fartMist));
 }
 
+Routine zvGasPortaloo::ToiletProcess(Ref<zvFrogPlayer> frog, Ref<zvFrogPlacement> placement) {
+  SetDoor(false);
+  co_await Seconds(kShutSeconds);
+  PlayAtCubicle(plopSound);
+  Plopped(frog);
+  co_await Seconds(kPlopSeconds);
+  Fart();
+  co_await Seconds(kGasSeconds);
+  SetDoor(true);
+  co_await Seconds(kOpenSeconds);
+  if (placement) placement->Release();
+  LetOut(frog);
+}
+
 void zvRandomPortaloo::Started() {
   iconSet = useFaces ? iconSetFace : iconSetFull;
   if (!useFaces && doorSprite) doorSprite->Owner()->SetLocalScale(doorSprite->Owner()->LocalScale() * kFullIconScale);
@@ -143,24 +157,17 @@ void zvRandomPortaloo::Started() {
 void zvRandomPortaloo::ActivatePlayerControl(const Value& table) {
   const auto frog = table["frog"].AsRef<zvFrogPlayer>();
   isControlled = true;
-  Start(ToiletRoutine(frog, table["placement"].AsRef<zvFrogPlacement>()));
+  Start(ToiletProcess(frog, table["placement"].AsRef<zvFrogPlacement>()));
 }
 
-Routine zvRandomPortaloo::ToiletRoutine(Ref<zvFrogPlayer> frog, Ref<zvFrogPlacement> placement) {
+void zvRandomPortaloo::Plopped(const Ref<zvFrogPlayer>& frog) {
   const int playerNum = frog ? frog->playerNum() : 0;
-  SetDoor(false);
-  co_await Seconds(kShutSeconds);
-  PlayAtCubicle(plopSound);
-  if (zvCostumeManager::GetInstance()) {
-    zvCostumeManager::SetOutfitByName(outfit, playerNum);
-    zvCostumeManager::SaveCharacter(playerNum);
-  }
-  co_await Seconds(kPlopSeconds);
-  Fart();
-  co_await Seconds(kGasSeconds);
-  SetDoor(true);
-  co_await Seconds(kOpenSeconds);
-  if (placement) placement->Release();
+  if (!zvCostumeManager::GetInstance()) return;
+  zvCostumeManager::SetOutfitByName(outfit, playerNum);
+  zvCostumeManager::SaveCharacter(playerNum);
+}
+
+void zvRandomPortaloo::LetOut(const Ref<zvFrogPlayer>& frog) {
   const Vec3 way = shotLocation ? shotLocation->Forward() : Owner()->Forward();
   PushFrog(frog, throwMultiplier * kThrowForce, kThrowSeconds, way);
 }
@@ -177,19 +184,7 @@ void zvRespawnPortaloo::ActivatePlayerControl(const Value& table) {
       }
     }
   }
-  Start(ToiletProcess(placement));
-}
-
-Routine zvRespawnPortaloo::ToiletProcess(Ref<zvFrogPlacement> placement) {
-  SetDoor(false);
-  co_await Seconds(kShutSeconds);
-  PlayAtCubicle(plopSound);
-  co_await Seconds(kPlopSeconds);
-  Fart();
-  co_await Seconds(kGasSeconds);
-  SetDoor(true);
-  co_await Seconds(kOpenSeconds);
-  if (placement) placement->Release();
+  Start(ToiletProcess(frog, placement));
 }
 
 // The teleport cubicle.

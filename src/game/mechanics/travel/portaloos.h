@@ -53,6 +53,12 @@ class zvGasPortaloo : public zvTablePlacementBehaviour {
   void DeactivatePlayerControl(const Value& table) override;
 
  protected:
+  /// The visit: the door shut, plop, fart and gas, the door open, and the frog let go.
+  Routine ToiletProcess(Ref<zvFrogPlayer> frog, Ref<zvFrogPlacement> placement);
+  /// What the plop does to the frog besides.
+  virtual void Plopped(const Ref<zvFrogPlayer>& /*frog*/) {}
+  /// What happens to the frog once let go.
+  virtual void LetOut(const Ref<zvFrogPlayer>& /*frog*/) {}
   void SetDoor(bool enabled);
   void PlayAtCubicle(const Ref<AudioClip>& clip);
   /// A random fart, and the gas.
@@ -81,9 +87,10 @@ class zvRandomPortaloo : public zvGasPortaloo {
 
  protected:
   void Started() override;
-
- private:
-  Routine ToiletRoutine(Ref<zvFrogPlayer> frog, Ref<zvFrogPlacement> placement);
+  /// Dresses the frog in `outfit`.
+  void Plopped(const Ref<zvFrogPlayer>& frog) override;
+  /// Throws it out along `shotLocation`.
+  void LetOut(const Ref<zvFrogPlayer>& frog) override;
 };
 
 /// A cubicle that becomes the player's respawn point; the frog walks out.
@@ -93,9 +100,6 @@ class zvRespawnPortaloo : public zvGasPortaloo {
  public:
   using zvGasPortaloo::ActivatePlayerControl;
   void ActivatePlayerControl(const Value& table) override;
-
- private:
-  Routine ToiletProcess(Ref<zvFrogPlacement> placement);
 };
 
 /// A cubicle that, after a while with the door shut, moves the frog into another placement.

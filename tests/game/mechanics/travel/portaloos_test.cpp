@@ -188,5 +188,16 @@ TEST_F(Portaloos, TheRocketCubicleKeepsItsDoorWhileTakenAndSendsTheNextRespawnTo
   EXPECT_FALSE(rocket->isControlled);
 }
 
+TEST_F(Portaloos, TheRocketCubicleAlsoHearsItsHooksAsNamedMessagesWithATable) {
+  const auto seat = Cubicle("zvRocketPortaloo", R"({"autoDoor": "./door"})");
+  const auto rocket = seat->Owner()->Parent()->Get<zvRocketPortaloo>();
+  seat->StartHold(frog, true);
+  rocket->Owner()->Send("DeactivatePlayerControl", zvTablePlacementBehaviour::Table(frog, seat));
+  EXPECT_FALSE(frog->IsLocked()) << "the table's placement lets the frog go";
+  RunSeconds(2.5);
+  rocket->Owner()->Send("ActivatePlayerControl", zvTablePlacementBehaviour::Table(frog, seat));
+  EXPECT_TRUE(rocket->isControlled);
+}
+
 }  // namespace
 }  // namespace game
