@@ -6,7 +6,7 @@
 #include "game/mechanics/floor_pad_switch.h"
 #include "game/mechanics/spawn_points.h"
 #include "game/mechanics/switch.h"
-#include "game/mechanics/trigger_object_detection.h"
+#include "game/mechanics/setpieces/trigger_object_detection.h"
 #include "game/props/prop_item.h"
 #include "game/save/saved_world.h"
 #include "play/world_object_test.h"
