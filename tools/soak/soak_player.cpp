@@ -5,6 +5,7 @@
 
 #include "engine/app/screen.h"
 #include "engine/input/input_device.h"
+#include "engine/navigation/navigation.h"
 #include "engine/object/clock.h"
 #include "engine/object/world.h"
 #include "game/avatar/avatar.h"
@@ -465,7 +466,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       for (const std::string_view name : {"trampoline", "bouncy castle", "mattress pile", "rubber floor"}) {
         if (const Ref<SceneObject> bouncer = World::Get().FindByName(name)) bouncers.push_back(bouncer);
       }
-      GoTo(player, WalkingAvatar(frog), bouncers, kJump);
+      GoToTheNearest(player, WalkingAvatar(frog), bouncers, kJump);
       break;
     }
     case 14: TakeAPack(player, frog); break;
@@ -490,7 +491,8 @@ void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fro
     _hands.ThenWait(0.7);
   }
   // Up to its front, in, and out again once a pack is on; a frog that already wears that booth's pack is out at once.
-  WalkThrough(player, where, {front, booth}, 0.6f, lost);
+  WalkTheWay(player, where, front, 0.6f, lost);
+  WalkThrough(player, where, {booth}, 0.6f, lost);
   WalkThrough(player, where, {front}, 0.8f, lost);
   _hands.Then([this, frog, lost] {
     if (!*lost && frog) FlyThePack(frog);
@@ -527,10 +529,10 @@ void SoakPlayer::FireInTheShed(const Ref<zvPlayer>& player, const Ref<zvAvatar>&
   if (!from) return Walk();
   const auto lost = std::make_shared<bool>(false);
   if (!CarriesAGun(frog)) {
-    std::vector<Vec3> way;
-    if (from->x < kBeforeTheShed.x || from->z > kBeforeTheShed.z) way.push_back(kBeforeTheShed);
-    way.push_back(kShedTable);
-    WalkThrough(player, where, way, 0.8f, lost);
+    if (from->x < kBeforeTheShed.x || from->z > kBeforeTheShed.z || FlatDistance(*from, kShedTable) > kSight) {
+      WalkTheWay(player, where, kBeforeTheShed, 0.8f, lost);
+    }
+    WalkThrough(player, where, {kShedTable}, 0.8f, lost);
     _hands.Then([this, player, where, frog, lost] {
       if (*lost || !frog) return false;
       std::vector<Ref<SceneObject>> weapons;
@@ -570,6 +572,9 @@ void SoakPlayer::RideTheTrain(const Ref<zvPlayer>& player, const Ref<zvAvatar>& 
   const auto lost = std::make_shared<bool>(false);
   const Hand hand = _hand;
   // Alongside the wagon wherever it has got to, and a jump toward it: the frog lands in it limp and rides.
+  if (const auto from = where(); from && FlatDistance(*from, wagon->Position()) > kSight) {
+    WalkTheWay(player, where, wagon->Position(), 5, lost);
+  }
   WalkNear(
       player, where,
       [wagon]() -> std::optional<Vec3> { return wagon ? std::optional(wagon->Position()) : std::nullopt; }, 2.5f, lost);
@@ -855,6 +860,33 @@ void SoakPlayer::GoTo(const Ref<zvPlayer>& player, const std::function<std::opti
   _hands.ThenWait(_hands.Uniform(0.2, 0.8));
 }
 
+void SoakPlayer::GoToTheNearest(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                                std::vector<Ref<SceneObject>> things, std::optional<Gesture> then) {
+  const std::optional<Vec3> from = where();
+  if (!from) return;
+  Ref<SceneObject> nearest;
+  float best = kWalkable;
+  for (const Ref<SceneObject>& thing : things) {
+    const float distance = thing ? FlatDistance(thing->Position(), *from) : kWalkable;
+    if (distance < best) {
+      best = distance;
+      nearest = thing;
+    }
+  }
+  if (!nearest) return Walk();
+  const auto lost = std::make_shared<bool>(false);
+  WalkTheWay(player, where, nearest->Position(), kReach, lost);
+  const Hand hand = _hand;
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  if (then) {
+    _hands.Then([this, hand, then, lost] {
+      if (!*lost) _hands.Press(hand, *then);
+      return false;
+    });
+  }
+  _hands.ThenWait(_hands.Uniform(0.2, 0.8));
+}
+
 void SoakPlayer::WalkThrough(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
                              const std::vector<Vec3>& points, float reach, const std::shared_ptr<bool>& lost) {
   for (const Vec3& point : points)
@@ -862,6 +894,40 @@ void SoakPlayer::WalkThrough(const Ref<zvPlayer>& player, const std::function<st
         player, where, [point] { return std::optional(point); }, reach, lost);
   const Hand hand = _hand;
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+}
+
+void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where, Vec3 goal,
+                            float reach, const std::shared_ptr<bool>& lost) {
+  // A corner of the way is passed within this; the mesh keeps its corners clear of walls by a walker's width.
+  constexpr float kCorner = 1;
+  constexpr float kOnTheMesh = 3;
+  const Hand hand = _hand;
+  _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0},
+               frames = -1]() mutable {
+    const std::optional<Vec3> at = *lost || !player ? std::nullopt : where();
+    if (!at) {
+      *lost = true;
+      return false;
+    }
+    if (way.empty()) {
+      // Seen once, as a map is read before setting off.
+      way = Navigation::Get().FindWay(*at, goal, kOnTheMesh);
+      if (way.empty() || FlatDistance(way.back(), goal) > reach) way.push_back(goal);
+    }
+    while (next < way.size() && FlatDistance(way[next], *at) < (next + 1 == way.size() ? reach : kCorner)) {
+      ++next;
+      frames = -1;
+    }
+    if (next == way.size()) return false;
+    // Time enough to get to the next corner at a walk, and a little over.
+    if (frames < 0) frames = static_cast<int>((FlatDistance(way[next], *at) / 1.2f + 4) * 60);
+    if (--frames <= 0) {
+      *lost = true;
+      return false;
+    }
+    _hands.Push(hand, StickToward(player, *at, way[next]));
+    return true;
+  });
 }
 
 void SoakPlayer::WalkNear(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,

@@ -67,6 +67,13 @@ class SoakPlayer {
   /// Walks to each point in turn, within `reach` of it, and answers in `lost` whether it gave up on the way.
   void WalkThrough(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
                    const std::vector<Vec3>& points, float reach, const std::shared_ptr<bool>& lost);
+  /// Like `GoTo`, from farther off: walks the way to the nearest of those things within a walk, then up to it.
+  void GoToTheNearest(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                      std::vector<Ref<SceneObject>> things, std::optional<Gesture> then);
+  /// Walks the walking mesh's way to `goal`, corner by corner, and on to `goal` itself where the way ends short of it;
+  /// answers in `lost` whether it gave up on the way.
+  void WalkTheWay(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where, Vec3 goal,
+                  float reach, const std::shared_ptr<bool>& lost);
   /// Walks till within `reach` of where `goal` says, which may move; gives up, as `lost`, when it says nothing.
   void WalkNear(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
                 const std::function<std::optional<Vec3>()>& goal, float reach, const std::shared_ptr<bool>& lost);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/object/clock.h"
 #include "engine/object/fault.h"
 #include "engine/object/world.h"
 #include "engine/physics/queries.h"
@@ -148,6 +149,14 @@ std::string Watch::Report() const {
 
 void Watch::Progressed() { _framesSinceProgress = 0; }
 
+void Watch::FindTheToys() {
+  _wagon = World::Get().FindByName("wagon");
+  if (_wagon) _wagon = _wagon->Find("body");
+  for (const std::string_view name : kBouncers) {
+    if (const Ref<SceneObject> bouncer = World::Get().FindByName(name)) _bouncers.push_back(bouncer);
+  }
+}
+
 std::optional<std::string> Watch::Look() {
   ++_frames;
   ++_framesSinceProgress;
@@ -170,15 +179,13 @@ std::optional<std::string> Watch::Look() {
     _framesWithoutFrog.clear();
     _pads.clear();
     _pairsWithAnEndGone.clear();
-    _wagon = World::Get().FindByName("wagon");
-    if (_wagon) _wagon = _wagon->Find("body");
+    _wagon = nullptr;
     _bouncers.clear();
-    for (const std::string_view name : kBouncers) {
-      if (const Ref<SceneObject> bouncer = World::Get().FindByName(name)) _bouncers.push_back(bouncer);
-    }
     _anyFrog = false;
     Progressed();
   }
+  // The districts come after the world's core scene, one by one: what they hold is looked for until it is there.
+  if (_bouncers.empty() && _frames % kFramesPerSecond == 0) FindTheToys();
   if (auto failure = LookAtPlayers()) return failure;
   LookAtPads();
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
@@ -382,6 +389,9 @@ std::optional<std::string> Watch::LookAtBalloonsAndRopes() {
       return fmt::format("the balloon list holds {} balloons, over its {}", count, balloons->maxBalloons);
     }
   }
+  // Only a physics step drops a pair, and a frame may pass without one.
+  if (Clock::StepCount() == _stepAtRopeLook) return std::nullopt;
+  _stepAtRopeLook = Clock::StepCount();
   std::vector<int> gone;
   if (const auto tethers = FindInScenes<game::zvTetherSystem>()) {
     for (const auto& pair : tethers->pairs) {

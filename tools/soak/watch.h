@@ -117,6 +117,9 @@ class Watch {
   std::optional<std::string> LookAtBalloonsAndRopes();
   void Progressed();
 
+  /// The train's wagon and the playground's bouncers, once their districts have come.
+  void FindTheToys();
+
   /// Where the time went: away from the town, in it without a frog, on foot, limp, seated, and at the phone.
   enum class Situation { Away, Waiting, OnFoot, Limp, Seated, Phone, kCount };
 
@@ -128,11 +131,13 @@ class Watch {
   std::array<long long, static_cast<size_t>(Situation::kCount)> _frameCounts{};
   std::map<int, Seen> _players;
   std::map<int, int> _framesWithoutFrog;  ///< Of each player whom a room's starter serves, with no frog.
+  /// The room's switch pads, and whether each was down.
   std::vector<std::pair<Ref<game::zvInteraction::zvSwitchPadDetection>, bool>> _pads;
   Ref<SceneObject> _wagon;                  ///< The train's, in the town.
   std::vector<Ref<SceneObject>> _bouncers;  ///< The playground's.
-  std::vector<int> _pairsWithAnEndGone;  ///< At the last look: a step drops such a pair, so a second look is a fault.
-                                         ///< ///< And whether each was down.
+  /// At the last look after a physics step: the next step drops such a pair, so a second look is a fault.
+  std::vector<int> _pairsWithAnEndGone;
+  int _stepAtRopeLook = -1;
   std::string _scene;
   std::string _screen;  ///< What the screen said at the last look.
   bool _anyFrog = false;

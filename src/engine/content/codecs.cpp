@@ -44,6 +44,21 @@ void ForOneOrMany(Reader& reader, const Value& from, Read read) {
   for (int index = 0; index < from.Count(); ++index) reader.Within(index, [&] { read(from[index]); });
 }
 
+/// `{"eventArgument": index}`: the binding acts on what the event passes there, which must be a reference.
+std::optional<int> ReadArgumentTarget(Reader reader, const Value& target, const EventBase& event) {
+  for (const auto& [key, value] : target.Entries()) {
+    if (key != "eventArgument") reader.At(key).Problem("unknown field");
+  }
+  Reader inner = reader.At("eventArgument");
+  const std::optional<int64_t> index = ReadInteger(inner, target["eventArgument"], 0, 31);
+  if (!index) return std::nullopt;
+  if (!event.PassesReferenceAt(static_cast<int>(*index))) {
+    inner.Problem(fmt::format("the event passes no reference as its argument {}", *index));
+    return std::nullopt;
+  }
+  return static_cast<int>(*index);
+}
+
 void ReadBinding(Reader& reader, const Value& binding, EventBase& event) {
   if (!reader.Expect(binding.IsTable(), "a table with \"target\" and \"call\"", binding)) return;
   for (const auto& [key, value] : binding.Entries()) {
@@ -56,14 +71,25 @@ void ReadBinding(Reader& reader, const Value& binding, EventBase& event) {
   const Operation* operation = type ? type->FindOperation(call.substr(dot + 1)) : nullptr;
   if (!operation) return reader.At("call").Problem(fmt::format("unknown operation \"{}\"", call));
 
-  Referent* target = reader.At("target").Resolve(binding.Has("target") ? binding["target"] : ".", Wanted::Of(*type));
+  std::optional<int> argumentTarget;
+  Referent* target = nullptr;
+  if (binding["target"].IsTable()) {
+    argumentTarget = ReadArgumentTarget(reader.At("target"), binding["target"], event);
+    if (!argumentTarget) return;
+  } else {
+    target = reader.At("target").Resolve(binding.Has("target") ? binding["target"] : ".", Wanted::Of(*type));
+  }
   std::optional<Value> argument;
   if (binding.Has("argument")) {
     Reader inner = reader.At("argument");
     if (!operation->readArgument) return inner.Problem(fmt::format("{} takes no argument", call));
     argument = operation->readArgument(inner, binding["argument"]);
   }
-  if (target) event.Bind(target, *operation, std::move(argument));
+  if (argumentTarget) {
+    event.BindToArgument(*argumentTarget, *type, *operation, std::move(argument));
+  } else if (target) {
+    event.Bind(target, *operation, std::move(argument));
+  }
 }
 
 }  // namespace

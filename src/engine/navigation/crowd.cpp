@@ -43,6 +43,23 @@ std::optional<Crowd::Spot> Crowd::Nearest(const Vec3& point, const Vec3& reach) 
   return spot.polygon ? std::optional(spot) : std::nullopt;
 }
 
+std::vector<Vec3> Crowd::Way(const Spot& from, const Spot& to) const {
+  std::array<dtPolyRef, kLongestPath> path;
+  int length = 0;
+  const dtStatus status = _query.findPath(from.polygon, to.polygon, &from.position.x, &to.position.x,
+                                          _crowd.getFilter(0), path.data(), &length, kLongestPath);
+  if (dtStatusFailed(status) || length == 0) return {};
+  Vec3 end = to.position;
+  if (path[length - 1] != to.polygon) _query.closestPointOnPoly(path[length - 1], &to.position.x, &end.x, nullptr);
+  std::array<float, 3 * kLongestPath> corners;
+  int count = 0;
+  _query.findStraightPath(&from.position.x, &end.x, path.data(), length, corners.data(), nullptr, nullptr, &count,
+                          kLongestPath);
+  std::vector<Vec3> way;
+  for (int corner = 0; corner < count; ++corner) way.push_back(ToVec3(&corners[3 * corner]));
+  return way;
+}
+
 void Crowd::SetAreaCost(int area, float cost) {
   _crowd.getEditableFilter(0)->setAreaCost(area, cost);
   for (int index = 0; index < _mesh->getMaxTiles(); ++index) {

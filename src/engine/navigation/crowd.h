@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/navigation/walkable_mesh.h"
 
@@ -24,6 +25,9 @@ class Crowd {
   static std::unique_ptr<Crowd> Make(std::shared_ptr<dtNavMesh> mesh, bool hasLinks);
 
   std::optional<Spot> Nearest(const Vec3& point, const Vec3& reach) const;
+  /// The corners of the cheapest walk from one spot to the other, the last as near `to` as the walk gets; empty when
+  /// no walk leaves `from`.
+  std::vector<Vec3> Way(const Spot& from, const Spot& to) const;
   void SetAreaCost(int area, float cost);
 
   /// Answers the new member's place, or -1 when the crowd is full.

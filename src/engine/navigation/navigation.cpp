@@ -17,6 +17,14 @@ std::optional<Vec3> Navigation::NearestPoint(const Vec3& point, float range) {
   return spot->position;
 }
 
+std::vector<Vec3> Navigation::FindWay(const Vec3& from, const Vec3& to, float range) {
+  const Crowd* crowd = GetCrowd();
+  const auto start = crowd ? crowd->Nearest(from, Vec3(range)) : std::nullopt;
+  const auto goal = start ? crowd->Nearest(to, Vec3(range)) : std::nullopt;
+  if (!goal || Distance(start->position, from) > range || Distance(goal->position, to) > range) return {};
+  return crowd->Way(*start, *goal);
+}
+
 void Navigation::SetAreaCost(std::string_view area, float cost) {
   if (!_areaCosts.Contains(area)) return LogError("There is no navigation area \"{}\"", area);
   _areaCosts.Set(area, std::max(1.0f, cost));  // The search overlooks anything cheaper than plain ground.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "engine/object/list.h"
@@ -27,6 +28,9 @@ class Navigation : public Service<Navigation> {
 
   /// The walkable point nearest to `point`, if there is one within `range` metres.
   std::optional<Vec3> NearestPoint(const Vec3& point, float range);
+  /// The corners of the cheapest walk between the walkable points nearest to `from` and `to` (each within `range`
+  /// metres), from the first to the last, which is as near `to` as the walk gets. Empty when either is off the mesh.
+  std::vector<Vec3> FindWay(const Vec3& from, const Vec3& to, float range);
 
   /// What a metre of the area costs a path, where plain ground costs 1. Areas are named in `project.json`.
   float AreaCost(std::string_view area) const { return _areaCosts.Get(area, 1); }

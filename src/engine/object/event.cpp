@@ -1,8 +1,12 @@
 #include "engine/object/event.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/content/codecs.h"
+#include "engine/object/component.h"
+#include "engine/object/scene_object.h"
 
 namespace engine {
 
@@ -17,7 +21,24 @@ struct EventBase::Subscription {
   Callback callback;
   const Operation* operation = nullptr;
   std::optional<Value> argument;
+  /// Set when the operation acts on one of the event's own arguments: which, and what it must be.
+  int argumentTarget = -1;
+  const Type* targetType = nullptr;
 };
+
+namespace {
+
+/// What a binding to the event's argument acts on: `given` itself, or the first `type` on its object.
+Referent* ArgumentTarget(Referent* given, const Type& type) {
+  if (!given || given->GetType().IsA(type)) return given;
+  SceneObject* object = Cast<SceneObject>(given);
+  if (const auto* component = Cast<Component>(given)) object = component->Owner().Get();
+  Referent* found = object ? object->FindComponent(Wanted::Of(type)) : nullptr;
+  if (!found) RaiseFault(fmt::format("{} is no {} and holds none", given->Label(), type.name));
+  return found;
+}
+
+}  // namespace
 
 bool EventBase::HasSubscribers() const {
   return _subscriptions && !std::ranges::all_of(*_subscriptions, &Subscription::IsDead);
@@ -31,6 +52,11 @@ void EventBase::Bind(const Ref<Referent>& target, const Operation& operation, st
   Writable().push_back({.subscriber = target.GetHandle(), .operation = &operation, .argument = std::move(argument)});
 }
 
+void EventBase::BindToArgument(int index, const Type& type, const Operation& operation, std::optional<Value> argument) {
+  Writable().push_back(
+      {.operation = &operation, .argument = std::move(argument), .argumentTarget = index, .targetType = &type});
+}
+
 void EventBase::CopyBindings(const EventBase& original, Copier& copier) {
   Clear();
   if (original.IsSilent()) return;
@@ -38,7 +64,11 @@ void EventBase::CopyBindings(const EventBase& original, Copier& copier) {
     if (!each.operation || each.IsDead()) continue;
     std::optional<Value> argument;
     CopyValue(copier, each.argument, argument);
-    Bind(copier.Counterpart(each.Target()), *each.operation, std::move(argument));
+    if (each.targetType) {
+      BindToArgument(each.argumentTarget, *each.targetType, *each.operation, std::move(argument));
+    } else {
+      Bind(copier.Counterpart(each.Target()), *each.operation, std::move(argument));
+    }
   }
 }
 
@@ -62,14 +92,21 @@ void EventBase::Raise(const void* arguments, Boxer box) const {
   const std::shared_ptr<const Subscriptions> snapshot = _subscriptions;
   for (const Subscription& each : *snapshot) {
     if (each.IsDead()) continue;
+    Referent* target = each.Target();
     try {
       if (each.operation) {
-        each.operation->call(*each.Target(), each.argument ? std::vector<Value>{*each.argument} : box(arguments));
+        const std::vector<Value> boxed = !each.argument || each.targetType ? box(arguments) : std::vector<Value>{};
+        if (each.targetType) {
+          if (!PassesReferenceAt(each.argumentTarget)) RaiseFault("the event passes no reference there");
+          target = ArgumentTarget(boxed[each.argumentTarget].AsRef<Referent>().Get(), *each.targetType);
+          if (!target) continue;
+        }
+        each.operation->call(*target, each.argument ? std::vector<Value>{*each.argument} : boxed);
       } else {
         each.callback(arguments);
       }
     } catch (const std::exception& fault) {
-      ReportFault(each.Target(), "an event handler", fault.what());
+      ReportFault(target, "an event handler", fault.what());
     }
   }
 }

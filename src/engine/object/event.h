@@ -23,10 +23,20 @@ class EventBase {
 
   /// Binds the event to an operation, as content does. Without `argument` it gets the event's own arguments.
   void Bind(const Ref<Referent>& target, const Operation& operation, std::optional<Value> argument);
+  /// The same, with the target that the event passes as its argument at `index`: that very thing when it is a
+  /// `type`, else the first `type` on its object. Nothing is called while it passes nothing.
+  void BindToArgument(int index, const Type& type, const Operation& operation, std::optional<Value> argument);
+  /// Whether the event passes a reference as its argument at `index`.
+  bool PassesReferenceAt(int index) const {
+    return index >= 0 && index < _argumentCount && (_referenceArguments >> index & 1) != 0;
+  }
   /// Takes over the bindings of `original`; what code has subscribed stays behind.
   void CopyBindings(const EventBase& original, Copier& copier);
 
  protected:
+  EventBase(int argumentCount, uint32_t referenceArguments)
+      : _argumentCount(argumentCount), _referenceArguments(referenceArguments) {}
+
   using MethodKey = std::array<std::byte, 2 * sizeof(void*)>;
   using Callback = std::function<void(const void* arguments)>;
   using Boxer = std::vector<Value> (*)(const void* arguments);
@@ -51,6 +61,8 @@ class EventBase {
   Subscriptions& Writable() const;
 
   mutable std::shared_ptr<Subscriptions> _subscriptions;
+  int _argumentCount;
+  uint32_t _referenceArguments;  ///< One bit for each argument that is a reference, the first lowest.
 };
 
 /// A list of subscribers, called in the order in which they were added.
@@ -61,6 +73,8 @@ class Event : public EventBase {
   using Arguments = std::tuple<Args&...>;
 
  public:
+  Event() : EventBase(sizeof...(Args), ReferenceBits()) {}
+
   /// Subscribes a method of `subscriber`, or a lambda that lasts as long as `subscriber` does. It may take the
   /// event's arguments or none. Adding it twice calls it twice.
   template <class T, class Method>
@@ -116,6 +130,14 @@ class Event : public EventBase {
         function();
       }
     };
+  }
+
+  static constexpr uint32_t ReferenceBits() {
+    static_assert(sizeof...(Args) <= 32);
+    uint32_t bits = 0;
+    uint32_t bit = 1;
+    ((bits |= kIsRef<std::remove_cvref_t<Args>> ? bit : 0, bit <<= 1), ...);
+    return bits;
   }
 
   /// Only plain values and references reach an operation bound by content.

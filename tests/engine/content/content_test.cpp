@@ -67,6 +67,33 @@ TEST_F(Contents, PartsAndLiveObjectsCopyToo) {
   EXPECT_EQ(bell->count, 1) << "what code subscribed stays behind";
 }
 
+TEST_F(Contents, ABindingMayActOnWhatTheEventPassesOrOnItsObject) {
+  WriteContent("templates/test/door.json", R"({"components": {"Probe": {"OnMet": [
+      {"target": {"eventArgument": 0}, "call": "Probe.SetCount", "argument": 5},
+      {"target": {"eventArgument": 0}, "call": "FrameProbe.Count"},
+      {"target": {"eventArgument": 0}, "call": "Probe.Follow", "argument": "."}]}}})");
+  const auto door = Instantiate(Instantiate(Load<Probe>("test/door")));
+  const auto visitor = SceneObject::Create("visitor")->Add<Probe>();
+  const auto walker = visitor->Owner()->Add<FrameProbe>();
+  const auto stranger = SceneObject::Create("stranger")->Add<Probe>();
+
+  door->OnMet(visitor);
+  EXPECT_EQ(visitor->count, 5);
+  EXPECT_EQ(walker->count, 1) << "a class that the argument is not is looked for on its object";
+  EXPECT_EQ(visitor->other, door) << "the argument's path is read from the holder, as ever";
+  EXPECT_EQ(door->count, 0);
+
+  door->OnMet(walker);
+  EXPECT_EQ(walker->count, 6) << "set to 5 on the walker itself, then counted";
+  EXPECT_EQ(visitor->count, 5);
+
+  door->OnMet(nullptr);
+  door->OnMet(stranger);
+  expectedFaults = 1;
+  EXPECT_EQ(stranger->count, 5) << "the bindings after the one that found nothing still run";
+  EXPECT_EQ(stranger->other, door);
+}
+
 TEST_F(Contents, APathAboveATemplateIsReadWhereEachCopyIsPlaced) {
   WriteContent("templates/test/badge.json", R"({"components": {"Probe": {"other": "../..:Probe", "count": 3}},
       "children": [{"name": "pin", "components": {"Probe": {"other": "../../..:Probe"}}}]})");
@@ -149,6 +176,12 @@ TEST_F(Contents, TheCheckNamesFileAndPathOfEachProblem) {
       {probe(R"("OnRung": [{"call": "Probe.Ring"}])"), "$.components.Probe.OnRung[0].call: unknown operation"},
       {probe(R"("OnRung": {"call": "Probe.SetCount", "argument": "x"})"),
        "$.components.Probe.OnRung.argument: expected"},
+      {probe(R"("OnRung": {"target": {"eventArgument": 0}, "call": "Probe.Count"})"),
+       "$.components.Probe.OnRung.target.eventArgument: the event passes no reference as its argument 0"},
+      {probe(R"("OnMet": {"target": {"eventArgument": 1}, "call": "Probe.Count"})"),
+       "$.components.Probe.OnMet.target.eventArgument: the event passes no reference as its argument 1"},
+      {probe(R"("OnMet": {"target": {"argument": 0}, "call": "Probe.Count"})"),
+       "$.components.Probe.OnMet.target.argument: unknown field"},
       {R"({"name": "a", "name": "b"})", "$: the key \"name\" stands twice"},
       {R"({"name": )", "$: parse error at line 1"},
       {std::string(100'000, '['), "$: nested too deeply"},

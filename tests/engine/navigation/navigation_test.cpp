@@ -51,6 +51,29 @@ TEST_F(Walking, SamplingFindsGroundButNotTheInsideOfAHouse) {
   EXPECT_FALSE(AgentAt({100, 0, 0})->IsOnMesh());
 }
 
+TEST_F(Walking, AWayGoesRoundTheHouseByItsCornersAndNoneLeavesTheMesh) {
+  Navigation& navigation = Navigation::Get();
+  const std::vector<Vec3> way = navigation.FindWay({0, 0, -15}, {0, 0, 15}, 2);
+  ASSERT_GE(way.size(), 3u) << "straight through the house otherwise";
+  EXPECT_LT(Distance(way.front(), Vec3(0, 0, -15)), 0.2);
+  EXPECT_LT(Distance(way.back(), Vec3(0, 0, 15)), 0.2);
+  float length = 0;
+  for (size_t corner = 1; corner < way.size(); ++corner) {
+    length += Distance(way[corner - 1], way[corner]);
+    // No leg crosses the house, which stands 5 m about the middle.
+    const Vec3 middle = (way[corner - 1] + way[corner]) / 2.0f;
+    EXPECT_GT(std::max(std::abs(middle.x), std::abs(middle.z)), 5) << corner;
+  }
+  EXPECT_NEAR(length, 33, 2);
+
+  EXPECT_TRUE(navigation.FindWay({100, 0, 0}, {0, 0, 15}, 2).empty());
+  EXPECT_TRUE(navigation.FindWay({0, 0, -15}, {20, 20, 20}, 2).empty());
+  // The platform is reached only over its link; the walk ends there, or at the foot of its link, never off the mesh.
+  const std::vector<Vec3> up = navigation.FindWay({0, 0, -15}, {0, 2, 30}, 2);
+  ASSERT_FALSE(up.empty());
+  EXPECT_GT(up.back().z, 24);
+}
+
 TEST_F(Walking, AnAgentGoesRoundTheHouseAndArrivesExactly) {
   const auto agent = AgentAt({0, 0, -15});
   ASSERT_TRUE(agent->SetDestination({0, 0, 15}));

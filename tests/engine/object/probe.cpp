@@ -12,7 +12,7 @@ ZV_DESCRIBE(Chore, "tests") { ZV_FIELDS(effort); }
 ZV_DESCRIBE(Errand, "tests") { ZV_FIELDS(to); }
 ZV_DESCRIBE(Rota, "tests") { ZV_FIELDS(days, next, worker); }
 ZV_DESCRIBE(Probe, "tests") {
-  ZV_FIELDS(OnRung, count, mood, sees, tint, falloff, other, greeter, rota, route, chores);
+  ZV_FIELDS(OnRung, OnMet, count, mood, sees, tint, falloff, other, greeter, rota, route, chores);
   ZV_OPERATIONS(Count, SetCount, Follow, Take);
 }
 ZV_DESCRIBE(FrameProbe, "tests") {}

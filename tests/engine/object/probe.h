@@ -60,6 +60,7 @@ class Probe : public Component {
   OrderedMap<std::string, std::function<void()>> on;
 
   Event<int> OnRung;
+  Event<Ref<Probe>> OnMet;
   int count = 0;
   Mood mood = Mood::CALM;
   LayerMask sees;
