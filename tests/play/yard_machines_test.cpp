@@ -63,7 +63,8 @@ TEST_F(YardMachines, TheBeltCarriesACrateAlongTheDepotsLineIntoTheBinAtItsEnd) {
   }
   Picture("yard_belt_close");
   // The frog walks along beside the line, watching the crate go.
-  WalkTo({-24.5f, 0, 157}, [] { return false; }, 3);
+  WalkTo(
+      {-24.5f, 0, 157}, [] { return false; }, 3);
   EXPECT_GT(crate->Position().z, start + 2) << "carried north along the belt";
   EXPECT_NEAR(crate->Position().x, -26, 0.4f) << "between its rails";
   Picture("yard_belt_carries_a_crate");
@@ -105,7 +106,9 @@ TEST_F(YardMachines, TheBigFanMakesAFrogLimpBlowsItOffAndRisesInPitchWhileFed) {
   EXPECT_FLOAT_EQ(fan->pitchTarget, 1) << "an empty stream drones at its own note";
 
   // The frog walks north into the stream, which blows east.
-  ASSERT_TRUE(WalkTo({-21, 0, 186}, [&] { return frog->isLimp(); }, 5)) << "the stream makes the frog limp";
+  ASSERT_TRUE(WalkTo(
+      {-21, 0, 186}, [&] { return frog->isLimp(); }, 5))
+      << "the stream makes the frog limp";
   const Vec3 caught = FrogAt();
   float highestPitch = 1;
   Watch(1, [&] { highestPitch = std::max(highestPitch, drone() ? drone()->pitch : 1.0f); });
@@ -136,8 +139,9 @@ TEST_F(YardBottles, OneRoundBurstsABottleAndItsBlastThrowsTheCratesNearIt) {
   // The pistol lies at the frog's feet; the frog takes it up, aims and puts the sights on the bottle.
   const Ref<SceneObject> body = frog->targetTransform();
   const Vec3 feet = body->Position() + ProjectOnPlane(body->Forward(), kUp) * 0.9f;
-  const auto pistol = Spawn(fmt::format(R"({{"template": "weapons/pistol", "position": [{}, 0.2, {}]}})", feet.x, feet.z))
-                          ->Get<zvPropItem>();
+  const auto pistol =
+      Spawn(fmt::format(R"({{"template": "weapons/pistol", "position": [{}, 0.2, {}]}})", feet.x, feet.z))
+          ->Get<zvPropItem>();
   const auto gun = pistol->Get<zvGunSystem>();
   gun->ammunitionData->shell->ammoNADS->SetValue(10, frog->avatarEntity()->profile->avatarid);
   int shots = 0;
@@ -204,7 +208,8 @@ TEST_F(YardMachines, TheBlastPadInItsFencedPitBlowsUpWhoeverStepsIn) {
   RunSeconds(0.5);
   Picture("yard_blast_pit");
   float highest = FrogAt().y;
-  const bool limp = WalkTo({-4, 0, 190}, [&] { return frog->isLimp(); }, 6);
+  const bool limp = WalkTo(
+      {-4, 0, 190}, [&] { return frog->isLimp(); }, 6);
   ASSERT_TRUE(limp) << "stepping on the pad throws the frog limp";
   Watch(1, [&] { highest = std::max(highest, FrogAt().y); });
   EXPECT_GT(highest, 1.5f) << "metres: up into the air";

@@ -26,8 +26,8 @@ ZV_DESCRIBE(zvFanController, "zvPhysics") {
 namespace {
 
 // How hard the stream spins and pushes, for each unit of power over a second.
-constexpr float kSpin = 200;   ///< Newton metres a kilogram.
-constexpr float kPush = 100;   ///< Newtons.
+constexpr float kSpin = 200;        ///< Newton metres a kilogram.
+constexpr float kPush = 100;        ///< Newtons.
 constexpr float kPitchRise = 0.5f;  ///< A second, for each collider in the stream.
 
 }  // namespace
@@ -61,7 +61,9 @@ void zvFanController::Started() {
   if (manager->musicChannels.HasIndex(channel)) manager->musicChannels[channel].musicSources.AddUnique(audioSource);
 }
 
-void zvFanController::SetVariableFanPower(float value) { fanControls.variablePowerValue = std::clamp(value, -1.0f, 1.0f); }
+void zvFanController::SetVariableFanPower(float value) {
+  fanControls.variablePowerValue = std::clamp(value, -1.0f, 1.0f);
+}
 
 void zvFanController::Frame() {
   if (useVariable) {

@@ -10,10 +10,10 @@ class zvTreadMillConveyorBelt : public Component {
 
  public:
   bool useCustomDirection = false;
-  Vec3 direction;             ///< World space, when `useCustomDirection`.
-  float forwardFactor = -1;   ///< Along the belt's forward axis otherwise.
-  bool useMassFactor = false; ///< Drives by a tenth of the body's mass, in kilograms.
-  bool fromSurface = true;    ///< At the point of contact, else harder at the centre of mass.
+  Vec3 direction;              ///< World space, when `useCustomDirection`.
+  float forwardFactor = -1;    ///< Along the belt's forward axis otherwise.
+  bool useMassFactor = false;  ///< Drives by a tenth of the body's mass, in kilograms.
+  bool fromSurface = true;     ///< At the point of contact, else harder at the centre of mass.
   float speed = 1;
 
  protected:

@@ -59,7 +59,7 @@ class Fans : public Conveyors {
         "CapsuleCollider": {{"isTrigger": true, "direction": "Z", "radius": 1.5, "height": 6, "center": [0, 0, 3]}},
         "zvMusicSource": {{"channelName": "fan"}},
         "zvFanController": {{"audioSource": ".", "power": 10 {}}}}}}})",
-                                           extra));
+                                       extra));
     return fan->Get<zvFanController>();
   }
   Ref<RigidBody> AddFloatingBox(float mass) {
