@@ -14,13 +14,17 @@
 namespace game {
 
 /// Loads the home town as a player has it, puts the green frog's home where `home` answers once the town has loaded,
-/// and picks that frog by the keys, as a player joining does. Throws when the town does not load or no frog is picked.
-inline void VisitTown(engine::BenchApplication& application, const std::function<Vec3()>& home) {
+/// and picks that frog by the keys, as a player joining does; with `fullCrowd`, the townsfolk at full density, as the
+/// town's own frame is measured. Throws when the town does not load or no frog is picked.
+inline void VisitTown(engine::BenchApplication& application, const std::function<Vec3()>& home,
+                      bool fullCrowd = false) {
   constexpr double kLongestLoad = 60;
   const auto runSeconds = [&](double seconds) {
     for (int frame = 0; frame < seconds * 60; ++frame) application.RunFrame();
   };
+  constexpr int kFullDensity = 100;
   zvSaveSystem::SetPlatformDefaults();
+  if (fullCrowd) zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, kFullDensity);
   zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
   zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz());
   application.RunFrame();
