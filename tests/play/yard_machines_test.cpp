@@ -6,6 +6,8 @@
 #include "game/avatar/entities/ipacs_avatar_profile.h"
 #include "game/core/counters/nads_object.h"
 #include "game/environment/sound/music_channel_manager.h"
+#include "game/environment/zones/district.h"
+#include "game/environment/zones/zone_management.h"
 #include "game/mechanics/physics/flow_zone.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/prop_item.h"
@@ -67,6 +69,10 @@ TEST_F(YardMachines, TheBeltCarriesACrateAlongTheDepotsLineIntoTheBinAtItsEnd) {
       {-24.5f, 0, 157}, [] { return false; }, 3);
   EXPECT_GT(crate->Position().z, start + 2) << "carried north along the belt";
   EXPECT_NEAR(crate->Position().x, -26, 0.4f) << "between its rails";
+  const auto works = Find("the yard ambience")->Get<AudioSource>();
+  EXPECT_TRUE(zvZoneManagement::GetDistrictByName("TheYard")->isActive()) << "in the yard's own quarter";
+  EXPECT_TRUE(works->IsPlaying());
+  EXPECT_GT(works->volume, 0.3f) << "which sounds of a works yard";
   Picture("yard_belt_carries_a_crate");
   ASSERT_TRUE(RunUntil([&] { return crate->Position().z > 166.2f && crate->Position().y < 0.8f; }, 20))
       << "to the end of the line, where it drops into the bin";
