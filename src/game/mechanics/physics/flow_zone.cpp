@@ -33,12 +33,12 @@ constexpr float kPitchRise = 0.5f;  ///< A second, for each collider in the stre
 }  // namespace
 
 void zvFlowZone::Started() {
-  if (!startActive) fanActive = false;
+  if (!startActive) _fanActive = false;
   capsule = Get<CapsuleCollider>();
 }
 
 void zvFlowZone::TriggerStayed(const Ref<Collider>& other) {
-  if (!fanActive || !Owner()->IsActive() || !other) return;
+  if (!_fanActive || !Owner()->IsActive() || !other) return;
   if (const Ref<zvObject> object = zvObject::ScanUpwardForzvObject(other->Owner()); object && object->IsCreature())
     object->ForceLimp();
   const Ref<RigidBody> body = other->AttachedBody();

@@ -23,16 +23,16 @@ class zvFlowZone : public Component {
   float pitchTarget = 1;  ///< Rises while something is in the stream.
   float power = 10;       ///< Each step the stream pushes with 100 × power × the step length, in newtons.
 
-  virtual void ActivateFan() { fanActive = true; }
-  virtual void DeActivateFan() { fanActive = false; }
-  bool IsFanActive() const { return fanActive; }
+  virtual void ActivateFan() { _fanActive = true; }
+  virtual void DeActivateFan() { _fanActive = false; }
+  bool fanActive() const { return _fanActive; }
   const Ref<CapsuleCollider>& Capsule() const { return capsule; }
 
  protected:
   void Started() override;
   void TriggerStayed(const Ref<Collider>& other) override;
 
-  bool fanActive = true;
+  bool _fanActive = true;
   Ref<CapsuleCollider> capsule;
 };
 
