@@ -55,7 +55,7 @@ class YardMachines : public Play {
 };
 
 TEST_F(YardMachines, TheBeltCarriesACrateAlongTheDepotsLineIntoTheBinAtItsEnd) {
-  Join({-24, 0.05f, 149});
+  Join({-21, 0.05f, 149});
   const Ref<SceneObject> crate = Find("belt line")->Find("belts/crate");
   ASSERT_TRUE(crate);
   const float start = crate->Position().z;
@@ -66,9 +66,9 @@ TEST_F(YardMachines, TheBeltCarriesACrateAlongTheDepotsLineIntoTheBinAtItsEnd) {
   Picture("yard_belt_close");
   // The frog walks along beside the line, watching the crate go.
   WalkTo(
-      {-24.5f, 0, 157}, [] { return false; }, 3);
+      {-21.5f, 0, 157}, [] { return false; }, 3);
   EXPECT_GT(crate->Position().z, start + 2) << "carried north along the belt";
-  EXPECT_NEAR(crate->Position().x, -26, 0.4f) << "between its rails";
+  EXPECT_NEAR(crate->Position().x, -23, 0.4f) << "between its rails";
   const auto works = Find("the yard ambience")->Get<AudioSource>();
   EXPECT_TRUE(zvZoneManagement::GetDistrictByName("TheYard")->isActive()) << "in the yard's own quarter";
   EXPECT_TRUE(works->IsPlaying());
@@ -135,7 +135,7 @@ class YardBottles : public YardMachines {
 };
 
 TEST_F(YardBottles, OneRoundBurstsABottleAndItsBlastThrowsTheCratesNearIt) {
-  Join({-2, 0.05f, 172});
+  Join({-8, 0.05f, 172});
   const Ref<SceneObject> bottle = Machine("gas bottles/gas bottle 1");
   ASSERT_TRUE(bottle);
   const Vec3 at = bottle->Position();
@@ -184,7 +184,7 @@ TEST_F(YardBottles, OneRoundBurstsABottleAndItsBlastThrowsTheCratesNearIt) {
 }
 
 TEST_F(YardBottles, ABottleTippedOffItsStandBurstsAsItTurnsOver) {
-  Join({4, 0.05f, 178});
+  Join({-24, 0.05f, 173.5f});
   const Ref<SceneObject> bottle = Machine("lone gas bottle");
   ASSERT_TRUE(bottle);
   RunSeconds(0.5);
