@@ -60,3 +60,15 @@ def sea():
     gulls = [(start, 0.1 * faded(tone(0.35, 1500 * glide(0.35, 1, 1.3, 0.8), (1, 0.3)), 0.01, 0.1))
              for start in chance.uniform(0, seconds - 1, 3)]
     return level(layer((0, level(surf * swell, 0.5)), *gulls, loop=seconds), 0.4)
+
+
+@asset
+def works():
+    """A works yard: a far compressor, clanks and knocks, a reversing beeper now and then."""
+    seconds, chance = 20, np.random.default_rng(23)
+    compressor = level(low_pass(noise(seconds, 29), 160), 0.25) * (1 + 0.5 * wobble(seconds, 0.4, 30))
+    clanks = [(start, chance.uniform(0.05, 0.12) * faded(tone(0.25, chance.uniform(500, 900), (1, 0.6, 0.4, 0.3))
+                                                       * glide(0.25, 1, 0), 0.002, 0.15))
+              for start in chance.uniform(0, seconds, 9)]
+    beeper = [(7 + 0.8 * n, 0.06 * faded(tone(0.4, 1050), 0.01, 0.05)) for n in range(5)]
+    return level(layer((0, compressor), *clanks, *beeper, loop=seconds), 0.3)

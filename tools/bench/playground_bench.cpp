@@ -1,19 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "bench_application.h"
-#include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
-#include "game/core/scenes/scene_loading.h"
-#include "game/core/scenes/scene_navigator.h"
-#include "game/players/player.h"
-#include "game/players/player_management.h"
-#include "game/save/save_system.h"
-#include "support/input_events.h"
+#include "town_visit.h"
 
 namespace game {
 namespace {
 
-constexpr double kLongestLoad = 60;
 constexpr int kBodies = 20;
 /// Every so many frames, what has come to rest is dropped again.
 constexpr int kFramesEachDrop = 120;
@@ -23,24 +15,14 @@ constexpr int kFramesEachDrop = 120;
 class BouncersBench {
  public:
   BouncersBench() {
-    zvSaveSystem::SetPlatformDefaults();
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-    zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz());
-    _application.RunFrame();
-    for (int frame = 0; frame < kLongestLoad * 60 && zvSceneLoading::IsLoading(); ++frame) _application.RunFrame();
-    if (zvSceneLoading::IsLoading()) throw std::runtime_error("the town did not load");
-    const Ref<SceneObject> home = World::Get().FindByName("green frog's home");
-    const Ref<SceneObject> castle = World::Get().FindByName("bouncy castle");
-    const Ref<SceneObject> mattress = World::Get().FindByName("mattress pile");
-    if (!home || !castle || !mattress) throw std::runtime_error("the playground is missing");
-    home->SetPose(castle->Position() + Vec3(0, 0.8f, -6), kIdentity);
-    for (int press = 0; press < 2; ++press) {
-      KeyDown(Key::Space);
-      RunSeconds(0.1);
-      KeyUp(Key::Space);
-      RunSeconds(1);
-    }
-    if (zvPlayerManagement::GetPlayers().Count() != 1) throw std::runtime_error("no frog was picked");
+    Ref<SceneObject> castle;
+    Ref<SceneObject> mattress;
+    VisitTown(_application, [&] {
+      castle = World::Get().FindByName("bouncy castle");
+      mattress = World::Get().FindByName("mattress pile");
+      if (!castle || !mattress) throw std::runtime_error("the playground is missing");
+      return castle->Position() + Vec3(0, 0.8f, -6);
+    });
     for (int index = 0; index < kBodies; ++index) {
       const Ref<SceneObject> over = index % 2 ? castle : mattress;
       const Ref<SceneObject> thing = Instantiate(Load<SceneObject>(index % 4 < 2 ? "props/ball" : "props/crate"));
@@ -69,10 +51,6 @@ class BouncersBench {
       each.body->WakeUp();
     }
   }
-  void RunSeconds(double seconds) {
-    for (int frame = 0; frame < seconds * 60; ++frame) _application.RunFrame();
-  }
-
   engine::BenchApplication _application;
   List<Dropped> _bodies;
   int _frame = 0;

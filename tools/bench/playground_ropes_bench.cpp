@@ -1,21 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include "bench_application.h"
-#include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
-#include "game/core/scenes/scene_loading.h"
-#include "game/core/scenes/scene_navigator.h"
 #include "game/mechanics/physics/balloons.h"
 #include "game/mechanics/physics/tether_system.h"
-#include "game/players/player.h"
-#include "game/players/player_management.h"
-#include "game/save/save_system.h"
-#include "support/input_events.h"
+#include "town_visit.h"
 
 namespace game {
 namespace {
 
-constexpr double kLongestLoad = 60;
 constexpr int kRopes = 10;
 constexpr int kElements = 40;
 constexpr int kBalloonBodies = 5;
@@ -29,24 +21,8 @@ const Vec3 kPlayground{-70, 0, 100};
 class RopesBench {
  public:
   RopesBench() {
-    zvSaveSystem::SetPlatformDefaults();
-    // The townsfolk at full density, as the town's own frame is measured.
-    zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 100);
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-    zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz());
-    _application.RunFrame();
-    RunUntil([] { return !zvSceneLoading::IsLoading(); }, kLongestLoad);
-    if (zvSceneLoading::IsLoading()) throw std::runtime_error("the town did not load");
-    if (const Ref<SceneObject> home = World::Get().FindByName("green frog's home")) {
-      home->SetPose(kPlayground + Vec3(0, 0.05f, -6), kIdentity);
-    }
-    for (int press = 0; press < 2; ++press) {
-      KeyDown(Key::Space);
-      RunSeconds(0.1);
-      KeyUp(Key::Space);
-      RunSeconds(1);
-    }
-    if (zvPlayerManagement::GetPlayers().Count() != 1) throw std::runtime_error("no frog was picked");
+    VisitTown(
+        _application, [] { return kPlayground + Vec3(0, 0.05f, -6); }, true);
     TieRopes();
     FloatBalloons();
     RunSeconds(3);  // Until the ropes are taut and the balloons up.
@@ -57,9 +33,6 @@ class RopesBench {
  private:
   void RunSeconds(double seconds) {
     for (int frame = 0; frame < seconds * 60; ++frame) _application.RunFrame();
-  }
-  void RunUntil(const std::function<bool()>& condition, double seconds) {
-    for (int frame = 0; frame < seconds * 60 && !condition(); ++frame) _application.RunFrame();
   }
 
   static Ref<SceneObject> Crate(const Vec3& at) {

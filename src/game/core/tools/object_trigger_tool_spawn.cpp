@@ -2,7 +2,7 @@
 
 #include "game/core/tools/tools_options.h"
 #include "game/environment/effects/emitter_manager.h"
-#include "game/mechanics/trigger_object_detection.h"
+#include "game/mechanics/setpieces/trigger_object_detection.h"
 
 namespace game {
 

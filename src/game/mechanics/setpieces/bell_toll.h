@@ -10,7 +10,9 @@ class zvBellToll : public Component {
   ZV_TYPE(zvBellToll, Component);
 
  public:
-  Event<> OnBellToll;
+  using zvBellTollDelegate = Event<>;
+
+  zvBellTollDelegate OnBellToll;
   Ref<RigidBody> bell;
   Ref<SceneObject> dongle;  ///< The clapper.
   Ref<AudioClip> soundClip;

@@ -11,7 +11,9 @@ class zvTriggerObjectDetection : public Component {
   ZV_TYPE(zvTriggerObjectDetection, Component);
 
  public:
-  Event<Ref<zvObject>> onObjectEnter;
+  using zvObjectDetectionEvent = Event<Ref<zvObject>>;
+
+  zvObjectDetectionEvent onObjectEnter;
   std::string requiredToolId;  ///< The asset id that an entering object's tool identity must carry.
 
  protected:

@@ -1,4 +1,4 @@
-#include "game/mechanics/trigger_object_detection.h"
+#include "game/mechanics/setpieces/trigger_object_detection.h"
 
 #include "engine/physics/collider.h"
 #include "game/core/objects/object.h"
