@@ -65,6 +65,18 @@ def _pool():
     return wave | wave.moved(y=0.13) | rectangle(0.36, 0.05, (0.4, 0.36), 0.02)
 
 
+def _toilet():
+    """A toilet cubicle with its door ajar."""
+    cubicle = rectangle(0.4, 0.5, (0.5, 0.56), 0.04) | rectangle(0.48, 0.08, (0.5, 0.29), 0.04)
+    return cubicle - rectangle(0.22, 0.36, (0.5, 0.6), 0.02) | disc(0.03, (0.56, 0.6))
+
+
+def _pad():
+    """A teleport pad, with the beam rising from it."""
+    rays = stroke([(0.36, 0.62), (0.36, 0.3)], 0.05) | stroke([(0.5, 0.6), (0.5, 0.22)], 0.05)
+    return rectangle(0.56, 0.12, (0.5, 0.72), 0.06) | rays | stroke([(0.64, 0.62), (0.64, 0.3)], 0.05)
+
+
 ICONS = {
     "menu": (_menu(), "navy"),
     "stuck": (_stuck(), "orange"),
@@ -76,6 +88,8 @@ ICONS = {
     "home": (_home(), "frog"),
     "leave": (_leave(), "brick"),
     "pool": (_pool(), "water"),
+    "toilet": (_toilet(), "blue"),
+    "pad": (_pad(), "purple"),
 }
 
 

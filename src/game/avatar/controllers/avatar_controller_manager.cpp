@@ -4,7 +4,7 @@
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/core/objects/object.h"
-#include "game/mechanics/spawning/teleport_data.h"
+#include "game/mechanics/travel/teleport_data.h"
 #include "game/props/prop_item.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 

@@ -8,7 +8,7 @@
 #include "game/avatar/entities/ipacs_animation_controller_profile.h"
 #include "game/body/pose/rig_ik_controller.h"
 #include "game/core/objects/object.h"
-#include "game/mechanics/spawning/teleport_data.h"
+#include "game/mechanics/travel/teleport_data.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/bot_manager.h"
 #include "game/npc/bots/navigation_agent.h"

@@ -126,6 +126,8 @@ class zvObject final : public Component {
   /// Turns it on the spot, and its velocities with it.
   void RotateBy(const Quat& deltaRotation);
   void MoveBy(const Vec3& diff);
+  /// The world objects that move with it. None: each object is moved on its own.
+  List<Ref<zvObject>> GetChildObjects() { return {}; }
   void ForceLimp();
 
   // Water.

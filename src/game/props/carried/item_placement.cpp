@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_placement.h"
-#include "game/mechanics/teleporter.h"
+#include "game/mechanics/travel/teleporter.h"
 #include "game/npc/limb_detection.h"
 
 namespace game::zvInteraction {

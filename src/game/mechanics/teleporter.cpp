@@ -1,7 +1,0 @@
-#include "game/mechanics/teleporter.h"
-
-namespace game {
-
-ZV_DESCRIBE(zvTeleporter, "zvMechanics") {}
-
-}  // namespace game
