@@ -65,7 +65,10 @@ void zvCameraManager::LateFrame() {
 }
 
 void zvCameraManager::AddCameraComponent(const Ref<zvCameraComponent>& component) {
-  if (Instance()->_activeCameraComponents.TryAdd(component->id(), component)) SetDirty();
+  const Ref<zvCameraManager> manager = Instance();
+  if (!manager->_activeCameraComponents.TryAdd(component->id(), component)) return;
+  manager->_awaitingOrder.AddUnique(component->id());
+  SetDirty();
 }
 
 void zvCameraManager::RemoveCameraComponent(const Ref<zvCameraComponent>& component) {
@@ -85,9 +88,14 @@ Ref<zvCameraComponent> zvCameraManager::FirstRendering(Test test) {
 }
 
 zvCameraManager::Cameras zvCameraManager::GetActiveCameraComponents() {
-  Cameras cameras = Instance()->_activeCameraComponents.Values();
-  cameras.RemoveWhere(std::not_fn(IsRendering));
+  const Ref<zvCameraManager> manager = Instance();
+  Cameras cameras = manager->_activeCameraComponents.Values();
+  cameras.RemoveWhere([&](const Ref<zvCameraComponent>& camera) { return !manager->IsLooking(camera); });
   return cameras;
+}
+
+bool zvCameraManager::IsLooking(const Ref<zvCameraComponent>& camera) const {
+  return IsRendering(camera) || (camera && camera->IsActive() && _awaitingOrder.Contains(camera->id()));
 }
 
 int zvCameraManager::ActivePlayerCameraCount() {
@@ -116,8 +124,9 @@ Ref<zvCameraComponent> zvCameraManager::GetAvailableCameraComponentToPlayer(cons
 
 float zvCameraManager::NearestSquared(const Vec3& position, const Vec3& axes) {
   float nearest = kInfinity;
-  for (const auto& [id, camera] : Instance()->_activeCameraComponents) {
-    if (!IsRendering(camera)) continue;
+  const Ref<zvCameraManager> manager = Instance();
+  for (const auto& [id, camera] : manager->_activeCameraComponents) {
+    if (!manager->IsLooking(camera)) continue;
     const Vec3 offset = camera->GetActivationTransform(false)->Position() - position;
     nearest = std::min(nearest, LengthSquared(offset * axes));
   }

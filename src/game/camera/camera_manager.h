@@ -66,6 +66,8 @@ class zvCameraManager : public Component {
 
   // These see only the cameras that are active and rendering, in the order in which they registered.
 
+  /// Also those that have come since the order was last resolved: a camera that takes over in the middle of a frame
+  /// renders from the frame's late pass on, and a sound played or a distance asked for meanwhile must not find none.
   static Cameras GetActiveCameraComponents();
   static int ActivePlayerCameraCount();
   static Ref<zvCameraComponent> GetPrimaryCamera();
@@ -139,8 +141,11 @@ class zvCameraManager : public Component {
   void LoadCameraPrefabs();
   void ChooseCameraTemplate();
   bool MakeDisplay();
+  /// Rendering, or active and waiting for the order to be resolved.
+  bool IsLooking(const Ref<zvCameraComponent>& camera) const;
 
   OrderedMap<int, Ref<zvCameraComponent>> _activeCameraComponents;
+  List<int> _awaitingOrder;  ///< The ids of those added since the order was last resolved.
   Cameras _spectators;
   Cameras _overrides;
   Cameras _arenas;

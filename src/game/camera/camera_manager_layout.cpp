@@ -51,6 +51,7 @@ void zvCameraManager::ResolveCameraOrder() {
     const auto kept = _camListDirty ? List<Ref<zvUICamera>>() : DrawingUICameras();
     UpdateCameraLists();
     _camListDirty = false;
+    _awaitingOrder.Clear();
     for (const Ref<zvUICamera>& camera : kept) camera->Activate();
   }
   CheckDefaultCamera(1);

@@ -158,6 +158,23 @@ TEST_F(RigidBodyTest, NestedBodiesFollowOnlyWhenKinematic) {
   EXPECT_CLOSE(rider->Position(), Vec3(4, 6, 0), 0.01f);
 }
 
+TEST_F(RigidBodyTest, AColliderThatMeetsNothingWeighsNothingUntilItsLayerMeetsSomething) {
+  constexpr int kAside = 27;
+  for (int layer = 0; layer < kLayerCount; ++layer) Physics::SetLayersCollide(kAside, layer, false);
+  const Ref<RigidBody> limb = Crate(kZero);
+  const Vec3 inertia = limb->Inertia();
+  const Ref<SceneObject> flesh = SceneObject::Create("flesh", limb->Owner());
+  flesh->SetLocalPosition({1, 0, 0});
+  flesh->SetLayer(kAside);
+  flesh->Add<SphereCollider>()->SetRadius(0.8f);
+  EXPECT_CLOSE(limb->CenterOfMass(), kZero, 1e-4f);
+  EXPECT_CLOSE(limb->Inertia(), inertia, 1e-4f);
+  EXPECT_EQ(CastRay({1, 3, 0}, kDown)->body, limb) << "shots still find it";
+
+  flesh->SetLayer(0);
+  EXPECT_GT(limb->CenterOfMass().x, 0.1f) << "on a layer that meets the others it weighs in";
+}
+
 TEST_F(RigidBodyTest, CollidersBelongToTheNearestBodyThroughEveryChange) {
   Ground();
   const Ref<RigidBody> limb = Crate({0, 3, 0});

@@ -139,7 +139,11 @@ TEST_F(Ragdoll, TheSkinFollowsALimpFrogToTheGround) {
   rigs->SetControlRig(ragdollRig);
   rigs->UpdateActiveRigList({"frog_ragdoll"});
   ragdoll->EnterRagdoll();
-  const auto skin = rigs->GetAllInChildren<zvWRAPSAsset>()[0]->skin.skin;
+  Ref<SkinnedMeshRenderer> skin;
+  for (const auto& asset : rigs->GetAllInChildren<zvWRAPSAsset>()) {
+    if (!skin) skin = asset->skin.skin;
+  }
+  ASSERT_TRUE(skin) << "the frog's skin is among its pieces";
   EXPECT_EQ(skin->bones, ragdollRig->bones);
   EXPECT_GT(skin->WorldBounds().Min().y, 0.3f) << "it starts in the air";
 

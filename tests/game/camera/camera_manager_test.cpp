@@ -50,6 +50,27 @@ TEST_F(Cameras, ASceneCameraGivesWayToAPlayersAndComesBack) {
   EXPECT_EQ(Camera::All(), List<Ref<Camera>>{background});
 }
 
+TEST_F(Cameras, OneThatTakesOverInTheMiddleOfAFrameIsSeenBeforeItsFirstPicture) {
+  const auto player = AddPlayer(1);
+  const auto walking = AddCameraFor(player);
+  walking->Owner()->SetPosition({0, 0, 10});
+  const auto limp = AddCameraFor(player);
+  limp->Owner()->SetPosition({0, 0, 20});
+  RunFrames(1);
+  limp->DeactivateCamera();
+  RunFrames(1);
+  ASSERT_EQ(zvCameraManager::GetActiveCameraComponents(), zvCameraManager::Cameras{walking});
+
+  // As the frog goes limp in a physics step, one camera hands over to the other.
+  walking->DeactivateCamera();
+  limp->ActivateCamera();
+  EXPECT_EQ(zvCameraManager::GetActiveCameraComponents(), zvCameraManager::Cameras{limp})
+      << "a sound played now is heard";
+  EXPECT_FLOAT_EQ(zvCameraManager::GetNearestCameraDistance(kZero), 20);
+  RunFrames(1);
+  EXPECT_EQ(zvCameraManager::GetActiveCameraComponents(), zvCameraManager::Cameras{limp});
+}
+
 TEST_F(Cameras, APlayersHighestPriorityWinsAndAnArenaLiesUnderThePlayers) {
   const auto player = AddPlayer(1);
   AddCameraFor(player);

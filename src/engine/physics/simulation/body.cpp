@@ -141,8 +141,11 @@ void Body::SyncMass() {
 void Body::MeasureMass() {
   constexpr float kBareUnitInertia = 0.1f;  // That of a ball a metre across.
   constexpr float kLeastUnitInertia = 1e-5f;
-  const auto volumeOf = [](const Fixture* fixture) {
-    return fixture->isTrigger || !fixture->shape ? 0 : fixture->shape->volume;
+  // Triggers, and colliders on a layer that meets nothing, are there for queries: they weigh nothing.
+  const auto& layers = Simulation::Get().layers;
+  const auto volumeOf = [&](const Fixture* fixture) {
+    const bool weighs = !fixture->isTrigger && fixture->shape && layers[fixture->layer] != LayerMask{};
+    return weighs ? fixture->shape->volume : 0;
   };
   float volume = 0;
   Vec3 moment;

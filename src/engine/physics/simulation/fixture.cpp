@@ -97,7 +97,8 @@ void Fixture::Sync() {
 
   if (layer != _object->Layer() || isTrigger != collider.IsTrigger()) {
     Disturb();
-    if (body && isTrigger != collider.IsTrigger()) body->SettingsChanged();
+    // Either may decide whether it weighs in its body.
+    if (body) body->SettingsChanged();
     layer = _object->Layer();
     isTrigger = collider.IsTrigger();
   }
