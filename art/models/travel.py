@@ -60,16 +60,16 @@ def zorb():
 @asset
 def teleport_pad_base():
     """A round base 1.8 across and 0.2 high, with a glowing rim."""
-    base = lathe([(0, 0), (0.9, 0), (0.9, 0.12), (0.8, 0.2), (0, 0.2)], ["slate", "slate", "navy", "navy"], sides=16)
-    rim = torus(0.82, 0.04, "sky", sides=16).made_of(BEAM).at(y=0.2)
+    base = lathe([(0.9, 0), (0.9, 0.12), (0.8, 0.2), (0, 0.2)], ["slate", "navy", "navy"], sides=10)
+    rim = torus(0.82, 0.04, "sky", sides=10, thickness_sides=3).made_of(BEAM).at(y=0.2)
     return base + rim
 
 
 @asset
 def teleport_pad_plate():
     """The plate that rises with the frog: 1.3 across, its top at y = 0."""
-    plate = cylinder(0.65, 0.08, "silver", sides=16).at(y=-0.08)
-    dots = sphere(0.05, "sky", sides=6).made_of(BEAM).at(x=0.5).ringed(6)
+    plate = cylinder(0.65, 0.08, "silver", sides=10).at(y=-0.08)
+    dots = box(0.08, 0.02, 0.08, "sky").made_of(BEAM).at(x=0.5, y=0.01).ringed(5)
     return plate + dots
 
 
