@@ -60,25 +60,23 @@ def zorb():
 @asset
 def teleport_pad_base():
     """A round base 1.8 across and 0.2 high, with a glowing rim."""
-    base = lathe([(0.9, 0), (0.9, 0.12), (0.8, 0.2), (0, 0.2)], ["slate", "navy", "navy"], sides=10)
-    rim = torus(0.82, 0.04, "sky", sides=10, thickness_sides=3).made_of(BEAM).at(y=0.2)
+    base = lathe([(0, 0), (0.9, 0), (0.9, 0.12), (0.8, 0.2), (0, 0.2)], ["slate", "slate", "navy", "navy"], sides=12)
+    rim = torus(0.82, 0.04, "sky", sides=12, thickness_sides=4).made_of(BEAM).at(y=0.2)
     return base + rim
 
 
 @asset
 def teleport_pad_plate():
-    """The plate that rises with the frog: 1.3 across, its top at y = 0."""
-    plate = cylinder(0.65, 0.08, "silver", sides=10).at(y=-0.08)
-    dots = box(0.08, 0.02, 0.08, "sky").made_of(BEAM).at(x=0.5, y=0.01).ringed(5)
-    return plate + dots
+    """The plate that rises with the frog: 1.3 across, its top at y = 0; the base's rim is what glows."""
+    return cylinder(0.65, 0.08, "silver", sides=12).at(y=-0.08)
 
 
 @asset
 def teleport_arch():
     """An arch 3.2 wide and 4.6 high inside, over the ground at y = 0, facing +z, with a shimmering curtain 3 high."""
-    pillar = box(0.5, 3, 0.7, "purple", bevel=0.08).at(x=1.85, y=1.5).paired()
-    bend = [(x, 3 + y, 0) for x, y in arc(1.85, 0, 180, 16)]
-    top = tube(bend, 0.3, "lilac", sides=8) + box(0.5, 0.2, 0.7, "lilac").at(x=1.85, y=3).paired()
+    pillar = box(0.5, 3, 0.7, "purple").at(x=1.85, y=1.5).paired()
+    bend = [(x, 3 + y, 0) for x, y in arc(1.85, 0, 180, 12)]
+    top = tube(bend, 0.3, "lilac", sides=6) + box(0.5, 0.2, 0.7, "lilac").at(x=1.85, y=3).paired()
     feet = box(0.8, 0.2, 1.0, "charcoal").at(x=1.85, y=0.1).paired()
     curtain = box(3.2, 3.0, 0.02, "sky").made_of(BEAM).at(y=1.5)
     return pillar + top + feet + curtain
