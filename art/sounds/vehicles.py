@@ -58,3 +58,11 @@ def crash(take):
     panel = struck(resonate(noise(0.5, take), 420 + 60 * take, 1300, sharpness=3), 0.09)
     rattle = [(start, struck(high_pass(noise(0.05, take + 5), 2500), 0.01) * 0.3) for start in chance.uniform(0.03, 0.3, 5)]
     return level(layer((0, thump), (0.005, 0.8 * panel), *rattle), 0.8)
+
+
+@asset
+def wail():
+    """A siren rising and falling twice over its loop."""
+    seconds = 2.0
+    sweep = tone(seconds, glide(seconds, 650, 1250, 650, 1250, 650), (1, 0.35, 0.15))
+    return level(layer((0, low_pass(sweep, 3000)), loop=seconds), 0.5)

@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "game/core/objects/object.h"
 #include "game/props/controllers/cannister_prop_controllers.h"
 #include "game/weapons/damage/breakable_object.h"
@@ -32,12 +33,24 @@ TEST_F(Canisters, AHeldGasCanisterShovesOnJumpFadingOverThreeSecondsAndBurstsOnc
   KeyDown(Key::Space);
   float strongest = 0;
   float lastPush = 0;
+  int frames = 0;
+  int hissing = 0;
+  const auto plumes = [&] {
+    return std::ranges::all_of(gas->thrusters, [](const auto& each) { return each && each->emitting; });
+  };
   const float pressed = Clock::Now();
   while (Clock::Now() < pressed + 4.5f) {
     RunFrames(1);
     strongest = std::max(strongest, gas->jumpPower);
     if (gas->jumpPower >= 0.05f) lastPush = Clock::Now() - pressed;
+    const float held = Clock::Now() - pressed;
+    if (held > 0.2f && held < 3) {
+      ++frames;
+      hissing += plumes();
+    }
   }
+  EXPECT_FALSE(gas->thrusters.IsEmpty());
+  EXPECT_EQ(hissing, frames) << "the plumes show in every frame of the thrust, with a physics step in it or not";
   Picture("canister_shove");
   EXPECT_GT(strongest, 0.9f) << "full strength at first";
   EXPECT_NEAR(lastPush, 3.2f, 0.4f) << "fading to nothing over about 3.3 s";

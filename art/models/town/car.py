@@ -48,7 +48,9 @@ def _body(paint):
     ]).made_of(PAINT), (glass + glass.scaled(z=-1)).turned(x=-18).at(y=0.92, z=0.68)  # fmt: skip
 
 
-@variants(car_red=dict(paint="red"), car_blue=dict(paint="blue"), car_yellow=dict(paint="yellow"))
+@variants(
+    car_red=dict(paint="red"), car_blue=dict(paint="blue"), car_yellow=dict(paint="yellow"), car_police=dict(paint="white")
+)
 def car(paint):
     wheels = [
         Node(f"wheel_{end}_{side}", _wheel().scaled(x=x), (x * HALF_TRACK, WHEEL_RADIUS, z * HALF_WHEELBASE))

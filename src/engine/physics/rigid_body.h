@@ -47,7 +47,7 @@ class RigidBody final : public Component {
   /// Kilograms.
   float Mass() const { return _mass; }
   void SetMass(float mass);
-  /// The rates, per second, at which speed and spin are lost. From 100 on the body stops dead.
+  /// The rates, per second, at which speed and spin are lost: each step keeps 1 / (1 + rate × step) of them.
   float Drag() const { return _drag; }
   void SetDrag(float drag);
   float AngularDrag() const { return _angularDrag; }

@@ -12,6 +12,9 @@ class zvTrophyManager {
   static void UnlockAndNotifyOutfit(std::string_view /*outfitId*/, std::string_view /*notificationId*/) {
     LogNotBuilt("zvTrophyManager.UnlockAndNotifyOutfit");
   }
+  static void UnlockAndNotifyAccessory(std::string_view /*accessoryId*/, std::string_view /*notificationId*/) {
+    LogNotBuilt("zvTrophyManager.UnlockAndNotifyAccessory");
+  }
 };
 
 }  // namespace game

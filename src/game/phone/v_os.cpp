@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "game/core/platform/device_settings.h"
 #include "game/core/scenes/scene_navigator.h"
-#include "game/mechanics/floor_pad_switch.h"
+#include "game/mechanics/doors/floor_pad_switch.h"
 #include "game/mechanics/spawn_points.h"
 #include "game/phone/home_screen.h"
 #include "game/phone/notification_center.h"

@@ -261,5 +261,28 @@ TEST_F(ContactTest, OverlapsPartAtTheDepenetrationSpeedWhicheverWayRound) {
   }
 }
 
+TEST_F(ContactTest, KinematicBodiesAndTheirBodilessCollidersStayInAStaticTrigger) {
+  const Ref<Collider> zone = Block(kZero, Vec3(4));
+  zone->SetTrigger(true);
+  const Ref<Witness> watcher = zone->GetOrAdd<Witness>();
+  const Ref<RigidBody> resting = Crate({0, 0, 1});
+  resting->SetKinematic(true);
+  // A leaf whose collider hangs below the body's object, as a door's does.
+  const Ref<RigidBody> gliding = Place<RigidBody>({-1, 0, -1});
+  gliding->SetKinematic(true);
+  const Ref<BoxCollider> leaf = Place<BoxCollider>({0, 0.5f, 0}, Vec3(0.5f), gliding->Owner());
+  RunSteps(1);
+  for (int step = 0; step < 50; ++step) {
+    gliding->MovePosition({-1 + step * 0.02f, 0, -1});
+    RunSteps(1);
+  }
+  EXPECT_EQ(std::tuple(watcher->entered, watcher->left), std::tuple(2, 0));
+  EXPECT_EQ(watcher->inside, 2 * 50) << "each is told in every step";
+  EXPECT_EQ(leaf->AttachedBody(), gliding);
+  gliding->MovePosition({10, 0, 0});
+  RunSteps(2);
+  EXPECT_EQ(watcher->left, 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,7 +16,25 @@ TEST_F(RigidBodyTest, FallsAsTheClosedFormSays) {
   RunSteps(50);
   EXPECT_NEAR(free->Owner()->Position().y, -kG / 2, 0.06f);
   EXPECT_NEAR(dragged->Velocity().y, -kG / 2 * (1 - std::exp(-2.0f)), 0.08f);
-  EXPECT_EQ(stopped->Position().y, 0);
+  // Keeping 1/13 of its speed each step, it creeps down at g × step / 12 from its second step on.
+  EXPECT_NEAR(stopped->Position().y, -kG * Clock::kStep / 12 * 0.92f, 0.001f);
+}
+
+TEST_F(RigidBodyTest, DragIsARateThatSlowsButNeverStops) {
+  Physics::SetGravity(kZero);
+  const struct { float drag, keptPerStep; } cases[] = {{0.5f, 1 / 1.01f}, {50, 1 / 2.0f}, {600, 1 / 13.0f}};
+  for (const auto& [drag, kept] : cases) {
+    SCOPED_TRACE(drag);
+    const Ref<RigidBody> body = Ball(kZero);
+    body->SetDrag(drag);
+    body->SetAngularDrag(drag);
+    body->SetVelocity(kForward);
+    body->SetAngularVelocity(kUp);
+    RunSteps(1);
+    EXPECT_NEAR(body->Velocity().z, kept, 1e-4f);
+    EXPECT_NEAR(body->AngularVelocity().y, kept, 1e-4f);
+    Destroy(body->Owner());
+  }
 }
 
 TEST_F(RigidBodyTest, EachForceModeActsForOneStep) {

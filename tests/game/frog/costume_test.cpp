@@ -297,4 +297,32 @@ TEST_F(Costumes, AnOlderFrogsBalloonPackTiesItsBalloonsToTheLimbItIsWornOn) {
   EXPECT_EQ(pack->balloons.Count(), 1);
 }
 
+TEST_F(Costumes, AnOlderFrogWearsOneBackPackAndOneTakenOffLetsItsBalloonsGo) {
+  const auto frog = AddFrog(AddPlayer(1));
+  for (const char* pack : {"bobajetpac", "balloonjetpac"})
+    Saves::AddToArrayList(pack, Saves::COSTUME, "accessories", 1);
+  frog->AddJetPack();
+  ASSERT_TRUE(frog->HasJetPack());
+  frog->AddBalloonPack();
+  EXPECT_TRUE(frog->HasBalloonPack());
+  EXPECT_FALSE(frog->HasJetPack()) << "the back holds one pack";
+  EXPECT_EQ(frog->GetAllInChildren<zvJetPack>().Count() + frog->GetAllInChildren<zvBalloonPack>().Count(), 1);
+
+  const auto pack = frog->GetInChildren<zvBalloonPack>();
+  ASSERT_TRUE(pack);
+  frog->BalloonPackAddBalloon();
+  frog->BalloonPackAddBalloon();
+  const List<Ref<zvBalloonAttachment>> tied = pack->balloons;
+  ASSERT_EQ(tied.Count(), 2);
+  frog->AddJetPack();
+  RunSeconds(0.1);
+  EXPECT_TRUE(frog->HasJetPack() && !frog->HasBalloonPack()) << "swapped";
+  for (const auto& balloon : tied) {
+    ASSERT_TRUE(balloon) << "let go, not popped";
+    EXPECT_FALSE(balloon->IsConnected()) << "no longer tied to the frog";
+  }
+  frog->AddJetPack();
+  EXPECT_FALSE(frog->HasJetPack()) << "putting it on again takes it off";
+}
+
 }  // namespace game

@@ -231,10 +231,20 @@ void Body::BeginStep() {
   SetVelocities(Velocity() + std::exchange(_kick, kZero), Spin() + std::exchange(_spinKick, kZero));
 }
 
+namespace {
+
+/// Drag is a rate: each physics step keeps 1 / (1 + drag × step), however the step is divided, so that even a very
+/// heavy drag slows a body and never stops it dead.
+float KeptByDrag(float drag, float seconds) {
+  return drag <= 0 ? 1 : std::pow(1 + drag * Clock::kStep, -seconds / Clock::kStep);
+}
+
+}  // namespace
+
 void Body::Accelerate(float seconds) {
   const Vec3 gravity = component.useGravity ? Simulation::Get().gravity : kZero;
-  const Vec3 velocity = (Velocity() + (gravity + _acceleration) * seconds) * Clamp01(1 - component.Drag() * seconds);
-  const Vec3 spin = (Spin() + _spinAcceleration * seconds) * Clamp01(1 - component.AngularDrag() * seconds);
+  const Vec3 velocity = (Velocity() + (gravity + _acceleration) * seconds) * KeptByDrag(component.Drag(), seconds);
+  const Vec3 spin = (Spin() + _spinAcceleration * seconds) * KeptByDrag(component.AngularDrag(), seconds);
   SetVelocities(ClampLength(velocity, kTopSpeed), ClampLength(spin, std::max(0.0f, component.maxAngularVelocity)));
   if (component.Frozen() != Freeze::None) ApplyFreeze();
   for (Fixture* fixture : fixtures) fixture->UpdateBounds(Velocity() * seconds);

@@ -4,7 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/ipacs_avatar_mutation.h"
-#include "game/mechanics/bells/bell_toll.h"
+#include "game/mechanics/setpieces/bell_toll.h"
 
 namespace game {
 

@@ -42,6 +42,8 @@ class zvLookAtFocus : public Component {
   Vec3 GetCurrentFocus() const { return defaultFocus; }
   Vec3 position() const { return Owner()->Position(); }
   Vec3 headForward() const { return Head()->Forward(); }
+  Vec3 headUp() const { return Head()->Up(); }
+  Vec3 headRight() const { return Head()->Right(); }
   Vec3 headPosition() const { return Head()->Position(); }
 
   float lookForwardDot() const { return _lookForwardDot; }

@@ -1,5 +1,7 @@
 #include "game/body/physiology/avatar_physiology.h"
 
+#include "engine/physics/rigid_body.h"
+
 #include "game/avatar/avatar.h"
 #include "game/core/events/memo_system.h"
 #include "game/core/objects/interaction_focus.h"
@@ -92,6 +94,9 @@ void zvAvatarPhysiology::ProcessInput(const Ref<zvPlayer>& player) {
     if (entry.focus && entry.available()) entry.focus->SelectObject(avatar());
   } else if (IsScanType<zvObjectFocusEntry>(*focus)) {
     const auto& entry = static_cast<const zvObjectFocusEntry&>(*focus);
+    // A body tagged so is one that no frog may lift, such as what the big toilet made big.
+    constexpr std::string_view kNoPickup = "nopickup";
+    if (entry.body && entry.body->Owner()->Tag() == kNoPickup) return;
     if (entry.objectFocus && propManager()) propManager()->PickUpPropItem(entry.objectFocus->prop);
   }
 }

@@ -14,6 +14,10 @@ class zvCHAPSBehaviour : public zvObjectComponent {
  public:
   // TODO(fire): materials and burning.
   bool isFlammable() const { return false; }
+  /// Sets a flammable thing alight.
+  virtual void Ignite() {}
+  /// Puts a burning thing out.
+  virtual void Extinguish() {}
   void ProcessPostIKUpdate(const Ref<zvAvatar>& /*avatar*/) {}
   void ProcessPostTransitionUpdate(const Ref<zvAvatar>& /*avatar*/) {}
 };

@@ -38,18 +38,7 @@ void zvFlyPack::Started() {
   }
 }
 
-float zvFlyPack::UpdateImpulse() {
-  thrustersActivatedTime = Clock::Now();
-  thrustActive = true;
-  power += kSpendRate * Clock::Delta();
-  if (power > maxThruster) {
-    power = maxThruster;
-    StopThrusters();
-  } else {
-    StartThrusters();
-  }
-  return maxThruster > 0 ? (maxThruster - power) / maxThruster : 0;
-}
+float zvFlyPack::UpdateImpulse() { return zvThrustBudget::Spend(*this, kSpendRate); }
 
 void zvFlyPack::StartThrusters() {
   if (isThrusting) return;
@@ -112,15 +101,7 @@ void zvFlyPack::Frame() {
 }
 
 void zvFlyPack::LateFrame() {
-  // Thrust is asked for in physics steps: a frame without one goes by what the last step asked.
-  const bool stepped = std::exchange(_lastStep, Clock::StepCount()) != Clock::StepCount();
-  if (stepped) _askedInLastStep = thrustActive;
-  if (!_askedInLastStep) {
-    StopThrusters();
-    if (Clock::Now() - thrustersActivatedTime > kRestSeconds) {
-      power = std::max(0.0f, power - kRefillRate * Clock::Delta());
-    }
-  }
+  const bool stepped = _budget.Rest(*this);
   if (audioSource && audioSource->IsPlaying()) {
     audioSource->volume += (volumeTarget - audioSource->volume) * kVolumeEasing;
   }

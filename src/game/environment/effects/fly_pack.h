@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mechanics/physics/aim_stabilization.h"
+#include "game/mechanics/physics/thrust_budget.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -70,8 +71,7 @@ class zvFlyPack : public Component {
   void LateFrame() override;
 
  private:
-  int _lastStep = -1;  ///< The physics step count at the last late pass.
-  bool _askedInLastStep = false;
+  zvThrustBudget _budget{{.refill = kRefillRate, .restSeconds = kRestSeconds}};
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/environment/lighting/lighting_group.h"
 
 #include "game/environment/lighting/shadow_caster_group.h"
-#include "game/mechanics/switch.h"
+#include "game/mechanics/doors/switch.h"
 
 namespace game {
 

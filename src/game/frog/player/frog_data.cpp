@@ -20,7 +20,7 @@
 #include "game/frog/player/frog_system.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/mechanics/physics/physics_body_manager.h"
-#include "game/mechanics/toilets/mystery_toilet_controller.h"
+#include "game/mechanics/travel/mystery_toilet.h"
 #include "game/npc/npc_light_manager.h"
 #include "game/npc/sharks/shark_controller.h"
 #include "game/phone/map/frog_tracking_manager.h"

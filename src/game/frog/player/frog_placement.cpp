@@ -117,7 +117,9 @@ void zvFrogPlacement::ReleaseLimp() {
 }
 
 void zvFrogPlacement::ReleaseHold() {
-  if (!occupied) return;
+  // A behaviour that lets go of the frog while the placement deactivates it comes back here within one release.
+  if (!occupied || _releasedHold == _holds) return;
+  _releasedHold = _holds;
   if (Exists(frogPlayer)) {
     isWaiting = false;
     cancelNextAction = true;

@@ -105,7 +105,8 @@ class zvFrogPlacement : public zvPlayerPlacement {
 
   RoutineHandle _wait;
   RoutineHandle _coolDown;
-  int _holds = 0;  ///< Holds taken so far: a cool-down begun before the latest frees nothing.
+  int _holds = 0;          ///< Holds taken so far: a cool-down begun before the latest frees nothing.
+  int _releasedHold = -1;  ///< The last hold whose frog was let go: a hold lets its frog go once.
   bool _limbsFound = false;
 };
 

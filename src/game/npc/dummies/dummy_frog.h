@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -14,6 +15,10 @@ class zvDummyFrog : public Component {
   List<Ref<RigidBody>> GetLooseLimbs() { return {}; }
   /// Destroys the NPC that it stands in for, if it has one.
   void RemoveFrog() {}
+  // TODO(dummy frogs): the balloons and tethers tied to the ragdoll, and its way out of the toilet's pipe.
+  void RemoveAllBalloons() {}
+  void RemoveAllTethers() {}
+  void ThroughToilet() { LogNotBuilt("zvDummyFrog.ThroughToilet"); }
 };
 
 /// Ties a body to the dummy frog that it belongs to.

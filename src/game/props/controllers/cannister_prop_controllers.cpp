@@ -88,16 +88,7 @@ void zvGasCannisterPropController::ProcessPhysics(const Ref<zvAvatar>& avatar) {
 
 float zvGasCannisterPropController::Impulse() {
   const float step = Clock::Delta();
-  thrustersActivatedTime = Clock::Now();
-  thrustActive = true;
-  power += kBuildUp * step;
-  if (power > maxThruster) {
-    power = maxThruster;
-    StopThrusters();
-  } else {
-    StartThrusters();
-  }
-  const float impulse = (maxThruster - power) / maxThruster;
+  const float impulse = zvThrustBudget::Spend(*this, kBuildUp);
   if (impulse < kLeast) {
     volumeTarget = 0;
     return impulse;
@@ -119,10 +110,7 @@ void zvGasCannisterPropController::ProcessLateUpdate(const Ref<zvAvatar>& avatar
   if (input().holstered && deactivated) {
     if (const auto controller = ActiveController(avatar)) deactivated = !controller->GetControlTransform(kJetStyle);
   }
-  if (!thrustActive) {
-    StopThrusters();
-    if (Clock::Now() - thrustersActivatedTime > kRestSeconds) power = std::max(0.0f, power - kDrain * Clock::Delta());
-  }
+  const bool stepped = _budget.Rest(*this);
   if (audioSource && audioSource->IsPlaying()) {
     audioSource->volume += (volumeTarget - audioSource->volume) * kVolumeEasing;
     if (audioSource->volume < kSilent && !isThrusting) {
@@ -130,7 +118,7 @@ void zvGasCannisterPropController::ProcessLateUpdate(const Ref<zvAvatar>& avatar
       audioSource->Stop();
     }
   }
-  thrustActive = false;
+  if (stepped) thrustActive = false;
 }
 
 void zvGasCannisterPropController::StartThrusters() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/mechanics/physics/attachments.h"
+#include "game/mechanics/physics/thrust_budget.h"
 #include "game/prelude.h"
 #include "game/props/controllers/helium_cannister_input.h"
 #include "game/props/controllers/prop_controller.h"
@@ -74,11 +75,14 @@ class zvGasCannisterPropController : public zvPropController {
   static constexpr float kVolumeEasing = 0.1f;
   static constexpr float kSilent = 0.1f;
 
+  friend class zvThrustBudget;
+
   float Impulse();
   void StartThrusters();
   void StopThrusters();
 
   std::shared_ptr<zvGasCannisterInput> _input;
+  zvThrustBudget _budget{{.refill = kDrain, .restSeconds = kRestSeconds}};
 };
 
 /// A helium canister that ties a balloon to its wearer or to itself at each press, lets the oldest go at another,

@@ -29,17 +29,7 @@ void zvJetPack::Started() {
 }
 
 float zvJetPack::UpdateImpulse(const Ref<zvFrogPlayer>& /*frog*/) {
-  thrustersActivatedTime = Clock::Now();
-  thrustActive = true;
-  const float spent = power + Clock::Delta() * kSpendRate;
-  if (spent > maxThruster) {
-    power = maxThruster;
-    StopThrusters();
-  } else {
-    power = spent;
-    StartThrusters();
-  }
-  const float left = maxThruster > 0 ? (maxThruster - power) / maxThruster : 0;
+  const float left = zvThrustBudget::Spend(*this, kSpendRate);
   volumeTarget = left < kSilentBelow ? 0 : 0.3f + 0.7f * std::clamp(left, 0.0f, 1.0f);
   return left;
 }
@@ -66,15 +56,7 @@ void zvJetPack::StopThrusters() {
 }
 
 void zvJetPack::LateFrame() {
-  // Thrust is asked for in physics steps: a frame without one goes by what the last step asked.
-  const bool stepped = std::exchange(_lastStep, Clock::StepCount()) != Clock::StepCount();
-  if (stepped) _askedInLastStep = thrustActive;
-  if (!_askedInLastStep) {
-    StopThrusters();
-    if (Clock::Now() - thrustersActivatedTime > kRestSeconds) {
-      power = std::max(0.0f, power - Clock::Delta() * kRefillRate);
-    }
-  }
+  const bool stepped = _budget.Rest(*this);
   if (audioSource && audioSource->IsPlaying()) {
     audioSource->volume += (volumeTarget - audioSource->volume) * kVolumeEasing;
     if (audioSource->volume < 0.1f && !isThrusting) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mechanics/physics/thrust_budget.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -42,8 +43,7 @@ class zvJetPack : public Component {
   void LateFrame() override;
 
  private:
-  int _lastStep = -1;  ///< The physics step count at the last late pass.
-  bool _askedInLastStep = false;
+  zvThrustBudget _budget{{.refill = kRefillRate, .restSeconds = kRestSeconds}};
 };
 
 /// A bunch of balloons tied to a frog's body, one more for each press of Jump while it lies limp.
@@ -63,6 +63,10 @@ class zvBalloonPack : public Component {
   void RemoveBalloon(const Ref<zvFrogPlayer>& frog);
   /// Lets them all float off.
   void RemoveAllBalloons();
+
+ protected:
+  /// A pack taken off lets its balloons go: nothing else could free the frog of them.
+  void Destroyed() override { RemoveAllBalloons(); }
 
  private:
   void FindBody();

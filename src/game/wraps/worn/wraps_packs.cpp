@@ -71,16 +71,7 @@ void zvWRAPSJetpack::ProcessInput(const Ref<zvPlayer>& player) {
 }
 
 float zvWRAPSJetpack::UpdateImpulse() {
-  thrustersActivatedTime = Clock::Now();
-  thrustActive = true;
-  power += kSpendRate * Clock::Delta();
-  if (power > maxThruster) {
-    power = maxThruster;
-    StopThrusters();
-  } else {
-    StartThrusters();
-  }
-  const float left = maxThruster > 0 ? (maxThruster - power) / maxThruster : 0;
+  const float left = zvThrustBudget::Spend(*this, kSpendRate);
   volumeTarget = left < kSilentBelow ? 0 : 0.3f + 0.7f * std::clamp(left, 0.0f, 1.0f);
   return left;
 }
@@ -95,15 +86,7 @@ void zvWRAPSJetpack::ProcessPhysics(const Ref<zvAvatar>& wearer) {
 }
 
 void zvWRAPSJetpack::ProcessLateUpdate(const Ref<zvAvatar>& /*wearer*/) {
-  // Thrust is asked for in physics steps: a frame without one goes by what the last step asked.
-  const bool stepped = std::exchange(_lastStep, Clock::StepCount()) != Clock::StepCount();
-  if (stepped) _askedInLastStep = thrustActive;
-  if (!_askedInLastStep) {
-    StopThrusters();
-    if (Clock::Now() - thrustersActivatedTime > kRestSeconds) {
-      power = std::max(0.0f, power - kRefillRate * Clock::Delta());
-    }
-  }
+  const bool stepped = _budget.Rest(*this);
   if (audioSource && audioSource->IsPlaying()) {
     audioSource->volume += (volumeTarget - audioSource->volume) * kVolumeEasing;
     if (audioSource->volume < 0.1f && !isThrusting) {
@@ -225,18 +208,7 @@ void zvWRAPSFlyPack::ProcessPhysics(const Ref<zvAvatar>& wearer) {
   if (flyPower > 0) controller->StartAddingForce(up * (flyPower * multiplier), kPushSeconds, true);
 }
 
-float zvWRAPSFlyPack::UpdateImpulse() {
-  thrustersActivatedTime = Clock::Now();
-  thrustActive = true;
-  power += rate * Clock::Delta();
-  if (power > maxThruster) {
-    power = maxThruster;
-    StopThrusters();
-  } else {
-    StartThrusters();
-  }
-  return maxThruster > 0 ? (maxThruster - power) / maxThruster : 0;
-}
+float zvWRAPSFlyPack::UpdateImpulse() { return zvThrustBudget::Spend(*this, rate); }
 
 void zvWRAPSFlyPack::StartThrusters() {
   if (isThrusting) return;
@@ -265,14 +237,7 @@ void zvWRAPSFlyPack::ProcessUpdate(const Ref<zvAvatar>& /*wearer*/) {
 }
 
 void zvWRAPSFlyPack::ProcessLateUpdate(const Ref<zvAvatar>& /*wearer*/) {
-  const bool stepped = std::exchange(_lastStep, Clock::StepCount()) != Clock::StepCount();
-  if (stepped) _askedInLastStep = thrustActive;
-  if (!_askedInLastStep) {
-    StopThrusters();
-    if (Clock::Now() - thrustersActivatedTime > kRestSeconds) {
-      power = std::max(0.0f, power - kRefillRate * Clock::Delta());
-    }
-  }
+  const bool stepped = _budget.Rest(*this);
   if (audioSource && audioSource->IsPlaying()) {
     audioSource->volume += (volumeTarget - audioSource->volume) * kVolumeEasing;
   }

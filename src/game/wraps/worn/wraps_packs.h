@@ -5,6 +5,7 @@
 #include "game/environment/effects/fly_pack.h"
 #include "game/mechanics/physics/aim_stabilization.h"
 #include "game/mechanics/physics/attachments.h"
+#include "game/mechanics/physics/thrust_budget.h"
 #include "game/props/controllers/helium_cannister_input.h"
 #include "game/wraps/worn/wraps_asset_behaviour.h"
 
@@ -52,8 +53,7 @@ class zvWRAPSJetpack : public zvWRAPSAssetBehaviour {
  private:
   void StartPack();
 
-  int _lastStep = -1;  ///< The physics step count at the last late pass.
-  bool _askedInLastStep = false;
+  zvThrustBudget _budget{{.refill = kRefillRate, .restSeconds = kRestSeconds}};
 };
 
 /// A fly pack on an avatar's back: held Jump makes the wearer limp and thrusts, the stick steers and pitches the
@@ -111,8 +111,7 @@ class zvWRAPSFlyPack : public zvWRAPSAssetBehaviour {
  private:
   void StartPack();
 
-  int _lastStep = -1;  ///< The physics step count at the last late pass.
-  bool _askedInLastStep = false;
+  zvThrustBudget _budget{{.refill = kRefillRate, .restSeconds = kRestSeconds}};
 };
 
 /// A balloon pack on an avatar's back: each press of Jump ties one more balloon, Stand lets the oldest go.
