@@ -117,6 +117,27 @@ TEST_F(Travel, TheQuickToiletThrowsTheFrogOutByItself) {
   EXPECT_TRUE(frog->isLimp()) << "out at 2 s, nobody asking";
 }
 
+TEST_F(Travel, TheWardrobeToiletPassesTheFrogToItsWardrobeAndThrowsItOutAfter) {
+  ASSERT_TRUE(PickTheFrogAt(kPlainToilet + Vec3(4, 0.05f, -2.2f)));
+  const auto toilet = Named<zvPortalooAvatarController>("travel/toilets/wardrobe toilet");
+  ASSERT_TRUE(toilet);
+  ASSERT_TRUE(WalkInto(4));
+  EXPECT_EQ(Active(), toilet);
+  Press(Key::E);  // No way out here but the wardrobe's.
+  RunSeconds(1.7);
+  EXPECT_EQ(Active(), toilet) << "the door shut for 2 s";
+  RunSeconds(0.5);
+  ASSERT_EQ(Active(), Named<zvAvatarController>("travel/toilets/wardrobe toilet/wardrobe")) << "then the wardrobe";
+  RunSeconds(1);
+  Picture("travel_wardrobe");
+  Press(Key::E);
+  RunSeconds(0.3);
+  EXPECT_TRUE(frog->isLimp()) << "back through the toilet, thrown out";
+  EXPECT_TRUE(toilet->exitHelper->IsActive()) << "the door swung wide";
+  RunSeconds(1.5);
+  EXPECT_FALSE(toilet->exitHelper->IsActive()) << "for 1.5 s";
+}
+
 TEST_F(Travel, TheYardPadSendsTheFrogToTheSquareWhichDropsIt) {
   ASSERT_TRUE(PickTheFrogAt(kYardPad - Vec3(0, -0.05f, 2)));
   const auto yard = Named<zvTeleportPadAvatarController>("travel/yard pad");
