@@ -42,15 +42,6 @@ class Travel : public Play {
     const auto object = Find(path);
     return object ? object->Get<Controller>() : nullptr;
   }
-  /// Opens the phone's Travel page, as the travelling players do.
-  void OpenTravelPage() {
-    Press(Key::Escape);
-    RunSeconds(0.4);
-    Press(Key::RightArrow);
-    Press(Key::RightArrow);
-    Press(Key::Return);
-    RunSeconds(0.4);
-  }
 
   Ref<zvAvatar> frog;
 };
@@ -90,7 +81,7 @@ TEST_F(Travel, AToiletServesTheWayOutAtTwoSecondsAndTheTravelPageKeepsIt) {
     WalkTheKeysToward([&] { return Where(); }, away, [&] { return Across(Where(), away) < 0.5f; }, 6);
     const auto inTheYard = Named<zvPortalooAvatarController>("travel/toilets/toilet");
     ASSERT_TRUE(inTheYard);
-    OpenTravelPage();
+    OpenTheTravelPage();
     ASSERT_TRUE(WaitForText("Yard Toilet")) << (restarted ? "after a restart" : "once left through");
     EXPECT_FALSE(Sees("Quick Toilet")) << "nobody has left through it";
     Picture(restarted ? "travel_page_after_restart" : "travel_page");
