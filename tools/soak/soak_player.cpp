@@ -10,13 +10,18 @@
 #include "engine/object/world.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/detection/avatar_triggers.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
+#include "game/core/objects/interaction_focus.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_starter.h"
+#include "game/mechanics/doors/auto_door_trigger.h"
+#include "game/mechanics/doors/lifts.h"
+#include "game/mechanics/travel/teleport.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -97,6 +102,10 @@ Ref<SceneObject> TrainWagon() {
   const Ref<SceneObject> wagon = World::Get().FindByName("wagon");
   return wagon ? wagon->Find("body") : nullptr;
 }
+
+/// The set-piece yard beyond the car park, where most of what a frog uses stands.
+constexpr Vec3 kYard{0, 0, 160};
+constexpr float kYardReach = 40;  ///< From its middle, over the ground.
 
 /// Within this, a thing is reached.
 constexpr float kReach = 1.3f;
@@ -428,7 +437,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   switch (_hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3, 6, 4,
                        FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kShedTable) < kWalkable ? 8.0 : 0.0,
-                       TrainWagon() && FlatDistance(Where(frog), TrainWagon()->Position()) < kWalkable ? 8.0 : 0.0})) {
+                       TrainWagon() && FlatDistance(Where(frog), TrainWagon()->Position()) < kWalkable ? 8.0 : 0.0,
+                       FlatDistance(Where(frog), kYard) < kWalkable ? 24.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -472,6 +482,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 14: TakeAPack(player, frog); break;
     case 15: FireInTheShed(player, frog); break;
     case 16: RideTheTrain(player, frog); break;
+    case 17: UseTheYard(player, frog); break;
     default:  // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);
@@ -498,6 +509,73 @@ void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fro
     if (!*lost && frog) FlyThePack(frog);
     return false;
   });
+}
+
+void SoakPlayer::UseTheYard(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  // What a frog walks into, presses, sits on or climbs: anything that offers itself to Collect, what takes a frog
+  // that walks in, doors, lifts and teleports.
+  std::vector<Ref<SceneObject>> things;
+  for (const auto& focus : FindAllInScenes<game::zvInteractionFocus>()) things.push_back(focus->Owner());
+  for (const auto& trigger : FindAllInScenes<game::zvTriggerAvatarController>()) things.push_back(trigger->Owner());
+  for (const auto& door : FindAllInScenes<game::zvAutoDoorBase>()) things.push_back(door->Owner());
+  for (const auto& lift : FindAllInScenes<game::zvLift>()) {
+    if (lift->platform) things.push_back(lift->platform);
+  }
+  for (const auto& teleport : FindAllInScenes<game::zvTeleport>()) things.push_back(teleport->Owner());
+  const auto where = WalkingAvatar(frog);
+  const std::optional<Vec3> from = where();
+  // In the yard, the next thing is mostly one near by.
+  const bool inTheYard = from && FlatDistance(*from, kYard) < kYardReach && _hands.Chance(0.8);
+  std::erase_if(things, [&](const Ref<SceneObject>& thing) {
+    return !thing || !thing->IsActive() || !from ||
+           FlatDistance(thing->Position(), *from) > (inTheYard ? kSight : kWalkable);
+  });
+  if (things.empty()) return Walk();
+  const Ref<SceneObject> thing = things[_hands.Number(0, static_cast<int>(things.size()) - 1)];
+  const auto lost = std::make_shared<bool>(false);
+  const Hand hand = _hand;
+  if (Carries(frog) && _hands.Chance(0.7)) {
+    _hands.Press(hand, kThrow);
+    _hands.ThenWait(0.7);
+  }
+  WalkTheWay(player, where, thing->Position(), kReach, lost);
+  // A step toward it, to face it: what offers itself to Collect must be ahead.
+  _hands.Then([this, hand, player, where, thing, lost, frames = 12]() mutable {
+    const std::optional<Vec3> at = *lost || !thing ? std::nullopt : where();
+    if (!at || --frames <= 0) return false;
+    _hands.Push(hand, StickToward(player, *at, thing->Position()) * 0.4f);
+    return true;
+  });
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  _hands.Then([this, hand, lost] {
+    if (*lost) return false;
+    _hands.Press(hand, kCollect);
+    switch (_hands.Pick({4, 3, 2, 1})) {
+      case 0: {  // Up a ladder, through a door or the arch, off a lift.
+        const Vec2 stick(static_cast<float>(_hands.Uniform(-0.3, 0.3)), 1);
+        const bool sprints = _hands.Chance(0.3);
+        if (sprints) _hands.Hold(hand, kSprint);
+        _hands.Then([this, hand, stick, frames = static_cast<int>(_hands.Uniform(1, 8) * 60)]() mutable {
+          _hands.Push(hand, stick);
+          return --frames > 0;
+        });
+        _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+        if (sprints) _hands.Release(hand, kSprint);
+        break;
+      }
+      case 1: _hands.ThenWait(_hands.Uniform(1, 8)); break;  // Sits, rides or looks about.
+      case 2:                                                // Gets up, or off, by Jump.
+        _hands.ThenWait(_hands.Uniform(0.5, 5));
+        _hands.Press(hand, kJump);
+        break;
+      default:  // Presses again: a switch back, or off a seat.
+        _hands.ThenWait(_hands.Uniform(0.3, 3));
+        _hands.Press(hand, kCollect);
+        break;
+    }
+    return false;
+  });
+  _hands.ThenWait(_hands.Uniform(0.3, 1));
 }
 
 void SoakPlayer::FlyThePack(const Ref<zvAvatar>& frog) {

@@ -56,6 +56,9 @@ class SoakPlayer {
   void FireAtTheWall(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where);
   /// Walks beside the north meadow's train, and jumps onto its wagon as it comes by.
   void RideTheTrain(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks to one of the things that a frog uses about the yard and the town (a switch, a door, a lift, a ladder, a
+  /// seat, a toilet, a pad, the arch), presses Collect there, and pushes on, waits or jumps off.
+  void UseTheYard(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.
   void FlyThePack(const Ref<game::zvAvatar>& frog);
 

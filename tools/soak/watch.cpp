@@ -9,15 +9,26 @@
 #include "engine/object/world.h"
 #include "engine/physics/queries.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/activity_seats.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/controller_ids.h"
+#include "game/avatar/controllers/faps_desk_avatar_controller.h"
+#include "game/avatar/controllers/portaloo_avatar_controller.h"
+#include "game/avatar/controllers/wardrobe_avatar_controller.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_starter.h"
+#include "game/mechanics/doors/auto_door_trigger.h"
+#include "game/mechanics/doors/gates.h"
+#include "game/mechanics/doors/lifts.h"
+#include "game/mechanics/doors/switch.h"
 #include "game/mechanics/physics/balloons.h"
 #include "game/mechanics/physics/casting.h"
 #include "game/mechanics/physics/tether_system.h"
+#include "game/mechanics/travel/mystery_toilet.h"
+#include "game/mechanics/travel/teleport.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -49,6 +60,16 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "fired shed weapons",
                                        "bounced",
                                        "rode the train",
+                                       "pressed a switch",
+                                       "opened a door",
+                                       "rode a lift",
+                                       "climbed a ladder",
+                                       "sat on a seat",
+                                       "used a toilet",
+                                       "rode a teleport pad",
+                                       "ran through the arch",
+                                       "flushed the bowl",
+                                       "opened the gate",
                                        "used the phone",
                                        "caught fire",
                                        "died",
@@ -58,6 +79,37 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "left the town",
                                        "quit the game"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
+
+// What holds a frog of the town, as the soak counts it.
+constexpr std::string_view kLadder = "ladder";
+constexpr std::string_view kSeat = "seat";
+constexpr std::string_view kToilet = "toilet";
+constexpr std::string_view kTeleportPad = "pad";
+
+std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
+  const auto manager = frog->controllerManager();
+  if (manager->IsControllerActive(game::kClimbingLadderController)) return kLadder;
+  const Ref<game::zvAvatarController> active = manager->activeController;
+  if (!active) return {};
+  if (active.Is<game::zvPortalooAvatarController>()) return kToilet;
+  if (active.Is<game::zvTeleportPadAvatarController>()) return kTeleportPad;
+  if (active.Is<game::zvSittingAvatarController>() || active.Is<game::zvTelescopeSeatAvatarController>() ||
+      active.Is<game::zvKioskTerminalAvatarController>() || active.Is<game::zvLaunchCodesAvatarController>() ||
+      active.Is<game::zvWardrobeAvatarController>() || active.Is<game::zvFAPSDeskAvatarController>() ||
+      active.Is<game::zvPipeAvatarController>() || active.Is<game::zvZorbAvatarController>()) {
+    return kSeat;
+  }
+  return {};
+}
+
+/// A frog that moves farther than this from one look to the next has been sent somewhere.
+constexpr float kTeleported = 20;
+/// Within this of a teleport's destination, a frog that was sent has come out there.
+constexpr float kBesideTheDestination = 8;
+/// Within this of a switch, a door, a lift or a gate, a frog is what set it going.
+constexpr float kBeside = 5;
+/// The gate's switch stands by its pillars, and a throw reaches the bowl from farther.
+constexpr float kBesideTheGate = 20;
 
 bool IsFinite(const Vec3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
 
@@ -178,6 +230,7 @@ std::optional<std::string> Watch::Look() {
     _players.clear();
     _framesWithoutFrog.clear();
     _pads.clear();
+    _mechanics.clear();
     _pairsWithAnEndGone.clear();
     _wagon = nullptr;
     _bouncers.clear();
@@ -188,6 +241,7 @@ std::optional<std::string> Watch::Look() {
   if (_bouncers.empty() && _frames % kFramesPerSecond == 0) FindTheToys();
   if (auto failure = LookAtPlayers()) return failure;
   LookAtPads();
+  LookAtMechanics();
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
   Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
   if (_anyFrog) situation = _situation;
@@ -209,7 +263,9 @@ std::optional<std::string> Watch::Look() {
 }
 
 std::optional<std::string> Watch::LookAtPlayers() {
+  _frogsAt.clear();
   if (!game::zvPlayerManagement::IsFound()) return std::nullopt;
+  std::vector<Vec3> frogsAt;
   bool anyFrog = false;
   bool situated = false;  // The first frog tells the situation.
   int frogsInPlay = 0;
@@ -257,6 +313,9 @@ std::optional<std::string> Watch::LookAtPlayers() {
         const Vec3 wagon = _wagon->Position();
         now.riding = Length(Vec3(at.x - wagon.x, 0, at.z - wagon.z)) < kWagonReach && at.y > wagon.y;
       }
+      now.place = PlaceOf(frog);
+      now.at = at;
+      frogsAt.push_back(at);
     } else if (const Ref<game::zvFrogData> frog = OlderFrogOf(player)) {
       older = true;
       at = frog->GetLocation();
@@ -303,6 +362,7 @@ std::optional<std::string> Watch::LookAtPlayers() {
   }
   _anyFrog = anyFrog;
   _frogsInPlay = frogsInPlay;
+  _frogsAt = std::move(frogsAt);
   _frogs = std::move(frogs);
   return std::nullopt;
 }
@@ -336,6 +396,19 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
   if (now.balloons > seen.balloons) Count(Activity::Balloon, now.balloons - seen.balloons);
   if (now.bounced) Count(Activity::Bounce);
   if (now.riding && !seen.riding) Count(Activity::Ride);
+  if (now.place != seen.place) {
+    if (now.place == kLadder) Count(Activity::Ladder);
+    if (now.place == kSeat) Count(Activity::Seat);
+    if (now.place == kToilet) Count(Activity::Toilet);
+    if (now.place == kTeleportPad) Count(Activity::TeleportPad);
+  }
+  // The arch moves a runner across the town in one step, out by a destination of its own.
+  if (now.at && seen.at && !now.dead && !seen.dead && Distance(*now.at, *seen.at) > kTeleported &&
+      std::ranges::any_of(FindAllInScenes<game::zvTeleportDestination>(), [&](const auto& destination) {
+        return Distance(destination->Owner()->Position(), *now.at) < kBesideTheDestination;
+      })) {
+    Count(Activity::Arch);
+  }
   now.deadFrames = now.dead ? seen.deadFrames + 1 : 0;
   now.limpFrames = now.limp && !now.dead ? seen.limpFrames + 1 : 0;
   now.underFrames = now.under ? seen.underFrames + 1 : 0;
@@ -379,6 +452,33 @@ void Watch::LookAtPads() {
     if (!pad) continue;
     if (pad->switchActivated && !down) Count(Activity::Pad);
     down = pad->switchActivated;
+  }
+}
+
+void Watch::LookAtMechanics() {
+  // Each is counted as it starts, or a switch as it turns either way, with a frog within that of it.
+  const auto look = [&](const void* thing, bool now, const Vec3& point, float within, Activity activity) {
+    const auto [was, isNew] = _mechanics.try_emplace(thing, now);
+    const bool beside = std::ranges::any_of(_frogsAt, [&](const Vec3& frog) { return Distance(frog, point) < within; });
+    const bool turned = activity == Activity::Switch ? now != was->second : now && !was->second;
+    if (!isNew && turned && beside) Count(activity);
+    was->second = now;
+  };
+  for (const auto& light : FindAllInScenes<game::zvSwitch>()) {
+    look(light.Get(), light->activated(), light->Owner()->Position(), kBeside, Activity::Switch);
+  }
+  for (const auto& door : FindAllInScenes<game::zvAutoDoorBase>()) {
+    look(door.Get(), door->openState > 0, door->Owner()->Position(), kBeside, Activity::Door);
+  }
+  for (const auto& lift : FindAllInScenes<game::zvLift>()) {
+    const Ref<SceneObject> platform = lift->platform ? lift->platform : lift->Owner();
+    look(lift.Get(), lift->doorMoving, platform->Position(), kBeside, Activity::Lift);
+  }
+  for (const auto& gate : FindAllInScenes<game::zvVoverizDoor>()) {
+    look(gate.Get(), gate->doorAnimating && !gate->isOpen, gate->Owner()->Position(), kBesideTheGate, Activity::Gate);
+  }
+  for (const auto& bowl : FindAllInScenes<game::zvMysteryToiletController>()) {
+    look(bowl.Get(), bowl->isFlushing, bowl->Owner()->Position(), kBesideTheGate, Activity::Bowl);
   }
 }
 

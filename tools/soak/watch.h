@@ -39,6 +39,16 @@ enum class Activity {
   ShedShot,
   Bounce,
   Ride,
+  Switch,
+  Door,
+  Lift,
+  Ladder,
+  Seat,
+  Toilet,
+  TeleportPad,
+  Arch,
+  Bowl,
+  Gate,
   Phone,
   Burn,
   Death,
@@ -98,6 +108,8 @@ class Watch {
     int balloons = 0;            ///< Tied to the balloon pack that the frog wears.
     bool riding = false;         ///< On the train's wagon.
     bool bounced = false;        ///< Went limp on one of the playground's bouncers.
+    std::string_view place;      ///< What of the town holds the frog: a ladder, a seat, a toilet or a pad.
+    std::optional<Vec3> at;      ///< Where the frog was at the last look.
     std::optional<Vec3> anchor;  ///< Where the frog was when it last got somewhere.
     // Frames for which an older frog has been so, and those since it last got somewhere.
     int deadFrames = 0;
@@ -113,6 +125,9 @@ class Watch {
   static std::optional<std::string> LookForDeadEnd(const Ref<game::zvPlayer>& player, Seen& seen, const Vec3& at,
                                                    const std::string& state);
   void LookAtPads();
+  /// The switches, doors, lifts, gates and bowls of the town: each that turns, opens or starts with a frog beside it
+  /// is counted, as the frog's doing.
+  void LookAtMechanics();
   /// The balloons and ropes of the whole game: the balloon list within its limit, and no rope with an end gone.
   std::optional<std::string> LookAtBalloonsAndRopes();
   void Progressed();
@@ -135,6 +150,10 @@ class Watch {
   std::vector<std::pair<Ref<game::zvInteraction::zvSwitchPadDetection>, bool>> _pads;
   Ref<SceneObject> _wagon;                  ///< The train's, in the town.
   std::vector<Ref<SceneObject>> _bouncers;  ///< The playground's.
+  /// The town's mechanics as they were at the last look: whether each switch was on, each door open, each lift
+  /// and gate moving, each bowl flushing.
+  std::map<const void*, bool> _mechanics;
+  std::vector<Vec3> _frogsAt;  ///< Where the players' frogs of the town are, at the last look.
   /// At the last look after a physics step: the next step drops such a pair, so a second look is a fault.
   std::vector<int> _pairsWithAnEndGone;
   int _stepAtRopeLook = -1;
