@@ -62,6 +62,15 @@ List<Ref<zvBot>> Play::Population() {
   return bots;
 }
 
+void Play::OpenTheTravelPage() {
+  Press(Key::Escape);
+  RunSeconds(0.4);
+  Press(Key::RightArrow);
+  Press(Key::RightArrow);
+  Press(Key::Return);
+  RunSeconds(0.4);
+}
+
 void Play::WaitUntilLoaded() {
   ASSERT_TRUE(RunUntil([] { return !zvSceneLoading::IsLoading(); }, 30));
 }

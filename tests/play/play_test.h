@@ -27,6 +27,8 @@ class Play : public PlayerTest {
   /// where `at` says the frog is, until `done` or `seconds` have passed, and then lets go. Answers whether `done` came.
   bool WalkTheKeysToward(const std::function<Vec3()>& at, const Vec3& target, const std::function<bool()>& done,
                          double seconds);
+  /// By the keys: Menu opens the phone, and its third app is Travel.
+  void OpenTheTravelPage();
   /// Fails the test if the scene is still loading after half a minute.
   void WaitUntilLoaded();
 

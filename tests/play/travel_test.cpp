@@ -42,15 +42,6 @@ class Travel : public Play {
     const auto object = Find(path);
     return object ? object->Get<Controller>() : nullptr;
   }
-  /// Opens the phone's Travel page, as the travelling players do.
-  void OpenTravelPage() {
-    Press(Key::Escape);
-    RunSeconds(0.4);
-    Press(Key::RightArrow);
-    Press(Key::RightArrow);
-    Press(Key::Return);
-    RunSeconds(0.4);
-  }
 
   Ref<zvAvatar> frog;
 };
@@ -90,7 +81,7 @@ TEST_F(Travel, AToiletServesTheWayOutAtTwoSecondsAndTheTravelPageKeepsIt) {
     WalkTheKeysToward([&] { return Where(); }, away, [&] { return Across(Where(), away) < 0.5f; }, 6);
     const auto inTheYard = Named<zvPortalooAvatarController>("travel/toilets/toilet");
     ASSERT_TRUE(inTheYard);
-    OpenTravelPage();
+    OpenTheTravelPage();
     ASSERT_TRUE(WaitForText("Yard Toilet")) << (restarted ? "after a restart" : "once left through");
     EXPECT_FALSE(Sees("Quick Toilet")) << "nobody has left through it";
     Picture(restarted ? "travel_page_after_restart" : "travel_page");
@@ -115,6 +106,27 @@ TEST_F(Travel, TheQuickToiletThrowsTheFrogOutByItself) {
   EXPECT_FALSE(frog->isLimp());
   RunSeconds(0.5);
   EXPECT_TRUE(frog->isLimp()) << "out at 2 s, nobody asking";
+}
+
+TEST_F(Travel, TheWardrobeToiletPassesTheFrogToItsWardrobeAndThrowsItOutAfter) {
+  ASSERT_TRUE(PickTheFrogAt(kPlainToilet + Vec3(4, 0.05f, -2.2f)));
+  const auto toilet = Named<zvPortalooAvatarController>("travel/toilets/wardrobe toilet");
+  ASSERT_TRUE(toilet);
+  ASSERT_TRUE(WalkInto(4));
+  EXPECT_EQ(Active(), toilet);
+  Press(Key::E);  // No way out here but the wardrobe's.
+  RunSeconds(1.7);
+  EXPECT_EQ(Active(), toilet) << "the door shut for 2 s";
+  RunSeconds(0.5);
+  ASSERT_EQ(Active(), Named<zvAvatarController>("travel/toilets/wardrobe toilet/wardrobe")) << "then the wardrobe";
+  RunSeconds(1);
+  Picture("travel_wardrobe");
+  Press(Key::E);
+  RunSeconds(0.3);
+  EXPECT_TRUE(frog->isLimp()) << "back through the toilet, thrown out";
+  EXPECT_TRUE(toilet->exitHelper->IsActive()) << "the door swung wide";
+  RunSeconds(1.5);
+  EXPECT_FALSE(toilet->exitHelper->IsActive()) << "for 1.5 s";
 }
 
 TEST_F(Travel, TheYardPadSendsTheFrogToTheSquareWhichDropsIt) {

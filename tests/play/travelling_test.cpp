@@ -14,12 +14,7 @@ namespace {
 class Travelling : public Play {
  protected:
   void Travel() {
-    Press(Key::Escape);
-    RunSeconds(0.4);
-    Press(Key::RightArrow);
-    Press(Key::RightArrow);
-    Press(Key::Return);
-    RunSeconds(0.4);
+    OpenTheTravelPage();
     ASSERT_TRUE(WaitForText("Voveriz Shire"));
     Press(Key::Return);  // The town it is in comes first on the list.
   }

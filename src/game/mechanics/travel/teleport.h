@@ -23,7 +23,8 @@ class zvTeleport : public Component {
  public:
   Ref<SceneObject> homeTransform;  ///< The source frame; its own object when empty.
   Ref<SceneObject> target;
-  Event<Ref<zvObject>> OnTeleport;  ///< At the start of every move, before anything moves.
+  using zvTeleportDelegate = Event<Ref<zvObject>>;
+  zvTeleportDelegate OnTeleport;  ///< At the start of every move, before anything moves.
   List<zvTeleportActivity> toProcess;
   zvTeleportData data;
   float minTeleportTimeRepeat = 0.1f;  ///< Seconds a moved object stays on the list, so it is not taken again.
