@@ -63,7 +63,8 @@ TEST_F(Switches, TheFloorPadLightsRisesOpensTheShutterAndStaysOn) {
   RunSeconds(3);
   EXPECT_NEAR(blind->LocalPosition().y - shutY, 2.6f, 0.01f) << "the shutter is up";
   Picture("switches_floor_pad");
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-21, 0, 160}, [&] { return Where().x > -22; }, 4));
+  // Off it to the west: the belt line runs along its east side.
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-28.5f, 0, 161}, [&] { return Where().x < -27; }, 4));
   RunSeconds(2);
   EXPECT_TRUE(pad->activated()) << "it stays on";
   EXPECT_NEAR(blind->LocalPosition().y - shutY, 2.6f, 0.01f);

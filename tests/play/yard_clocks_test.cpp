@@ -7,9 +7,9 @@
 namespace game {
 namespace {
 
-using YardMachines = YardInTown;
+using YardMachinesClocks = YardInTown;
 
-TEST_F(YardMachines, TheTowerClockShowsNoonAndTheSunClocksReleasedHandTurnsHalfADegreeASecond) {
+TEST_F(YardMachinesClocks, TheTowerClockShowsNoonAndTheSunClocksReleasedHandTurnsHalfADegreeASecond) {
   StartAt({-12, 0.19f, -107.6f}, 0);
   const auto wall = Nearest<zvWallClock>({13, 15, 8.4f});
   ASSERT_TRUE(wall);
