@@ -10,6 +10,9 @@ namespace {
 
 using Doors = YardInTown;
 
+/// A turn about y in degrees, from -180 to 180.
+float Turn(const Ref<SceneObject>& leaf) { return std::remainder(leaf->LocalEuler().y, 360.0f); }
+
 TEST_F(Doors, TheDepotsFrontDoorsOpenForTheFrogHoldWhileItStaysAndCloseAfterItLeaves) {
   StartAt({-18, 0.05f, 134}, 0);
   const auto door = Nearest<zvAutoDoorTrigger>({-18, 0, 140});
@@ -95,6 +98,23 @@ TEST_F(Doors, TheWarehouseDoorsOpenTogetherForTheFrogNotForACrateAndShoveItAside
   EXPECT_NEAR(east->Position().x - eastShut, 2.4f, 0.1f) << "both together";
   EXPECT_GT(crate->Position().x - crateAt, 0.5f) << "shoved aside";
   Picture("doors_warehouse");
+}
+
+TEST_F(Doors, OneSaloonLeafPushedSwingsTheOther) {
+  StartAt({-12.6f, 0.05f, 158.5f}, 0);
+  const auto west = Find("saloon doors/west leaf");
+  const auto east = Find("saloon doors/east leaf");
+  ASSERT_TRUE(west && east);
+  RunSeconds(0.5);
+  const float westShut = Turn(west);
+  const float eastShut = Turn(east);
+  // Through the west half of the doorway: the frog meets the west leaf alone.
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-12.6f, 0, 163}, [&] { return Where().z > 161.8f; }, 6));
+  KeyUp(Key::W);
+  const float westTurn = Turn(west) - westShut;
+  EXPECT_GT(std::abs(westTurn), 5) << "pushed open by the head that passes under it";
+  EXPECT_NEAR(Turn(east) - eastShut, westTurn, 2) << "the other leaf swings with it";
+  Picture("doors_saloon");
 }
 
 }  // namespace
