@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the town from above: the ground that each district's scene covers, and the ground set aside for the coming
-districts. Prints the table of docs/worlds.md and writes docs/images/town_map.png.
+"""Draws the town from above: the ground that each district's scene covers, with the templates that it places, and
+the ground set aside for the coming districts. Prints the table of docs/worlds.md and writes docs/images/town_map.png.
 
 Run from the checkout: python3 tools/town_map/town_map.py"""
 
@@ -12,15 +12,15 @@ import os
 from PIL import Image, ImageDraw
 
 SCENES = "content/scenes/voveriz"
+TEMPLATES = "content/templates"
+# Pieces that a district's scene sets down on the ground of others, to be linked with its own: not its ground.
+ELSEWHERE = {"yard/travel/square_pad", "yard/travel/promenade_landing"}
 OUT = "docs/images/town_map.png"
 # The scenes of the town that are no district of their own ground.
 NOT_GROUND = {"VoverizShire_Core", "VoverizShire_Core_VOVERIZONLY", "walkable", "props", "vehicles", "christmas"}
 # Ground set aside for the districts to come: name, x from, x to, z from, z to (metres).
 RESERVED = [
-    ("playground", -95, -35, 88, 128),
-    ("set-piece yard", -30, 30, 125, 195),
     ("works yard", 40, 80, 85, 115),
-    ("railway and turbines", 40, 100, 125, 175),
 ]
 # The sea district lies over the water, beyond the beach and inside the walls.
 SEA_FROM, SEA_TO = 200, 250
@@ -53,9 +53,22 @@ def placements(entry):
                 yield {**placed, "position": [start[0] + i * step[0], start[1], start[2] + k * step[2]]}
 
 
+def expand(entry):
+    """The entry with the template that it names laid under it: the template's fields where the entry has none of its
+    own, and the template's children before the entry's."""
+    path = os.path.join(TEMPLATES, entry["template"] + ".json") if entry.get("template") else None
+    if not path or not os.path.exists(path):
+        return entry
+    with open(path) as file:
+        template = expand(json.load(file))
+    merged = {**template, **{key: value for key, value in entry.items() if key != "template"}}
+    merged["children"] = template.get("children", []) + entry.get("children", [])
+    return merged
+
+
 def walk(entry, origin, turn, points):
     """Collects the world x and z of every object placed below `entry`, and the corners of a large flat one."""
-    for placed in placements(entry):
+    for placed in placements(expand(entry)):
         px, _, pz = placed.get("position") or [0, 0, 0]
         rx, rz = rotate_y(px, pz, turn)
         x, z = origin[0] + rx, origin[1] + rz
@@ -81,7 +94,8 @@ def districts():
         points = []
         with open(path) as file:
             for entry in json.load(file).get("objects", []):
-                walk(entry, (0, 0), 0, points)
+                if entry.get("template") not in ELSEWHERE:
+                    walk(entry, (0, 0), 0, points)
         # The ground and the water reach far past the town; their placed pieces are what the table measures.
         points = [p for p in points if abs(p[0]) < VIEW and abs(p[1]) < VIEW]
         if points:
