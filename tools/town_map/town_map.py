@@ -19,9 +19,7 @@ OUT = "docs/images/town_map.png"
 # The scenes of the town that are no district of their own ground.
 NOT_GROUND = {"VoverizShire_Core", "VoverizShire_Core_VOVERIZONLY", "walkable", "props", "vehicles", "christmas"}
 # Ground set aside for the districts to come: name, x from, x to, z from, z to (metres).
-RESERVED = [
-    ("works yard", 40, 80, 85, 115),
-]
+RESERVED = []
 # The sea district lies over the water, beyond the beach and inside the walls.
 SEA_FROM, SEA_TO = 200, 250
 LARGE = 5  # Metres: a scaled piece wider than this counts by its corners.
