@@ -22,6 +22,16 @@ def wavy_tile():
 
 
 @asset
+def mirror_patch():
+    """One metre square, laid under the camera at 160 across to carry the mirror of the sea near it: its cells are as
+    fine as a wavy tile's."""
+    cells = 44
+    middles = [(n + 0.5) / cells - 0.5 for n in range(cells)]
+    cell = patch(1 / cells, 1 / cells, "white")
+    return join([cell.at(x=x, z=z) for x in middles for z in middles])
+
+
+@asset
 def shore():
     """A beach about a lawn 400 metres square, sloping down to the sea bed."""
     profile = [(200, 0), (210, -0.5), (222, -2), (250, -9), (900, -12)]
