@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "game/camera/planar_reflection.h"
 #include "game/camera/water_state_display.h"
+#include "game/legacy/removal_behaviours.h"
 #include "play/on_foot_in_town.h"
 #include "support/picture.h"
 
@@ -129,6 +130,39 @@ TEST_F(MirrorSea, ALanternThrownOffTheJettyGlowsAndBubblesOnceUnderAndNotWhileCa
   EXPECT_TRUE(glow->IsEnabled());
   EXPECT_TRUE(bubbles->IsActiveSelf());
   EXPECT_EQ(told, List<bool>{true}) << "told once as it goes under, and never as it sinks on";
+}
+
+TEST_F(MirrorSea, WalkingUpTheJettyOverItsPadsGetsACoinAndAFishThrownOut) {
+  Join({40.3f, 0.4f, -212});
+  const auto count = [](std::string_view name) {
+    return std::ranges::count_if(FindAllInScenes<zvAutoDestroyObject>(),
+                                 [&](const Ref<zvAutoDestroyObject>& each) { return each->Owner()->Name() == name; });
+  };
+  EXPECT_EQ(count("coin") + count("thrown_fish"), 0);
+  ASSERT_TRUE(WalkTo({40.3f, 0, -204}, 0.5f, 8)) << "up the jetty towards the shore";
+  EXPECT_EQ(count("coin"), 1) << "the nearer box throws a coin";
+  EXPECT_EQ(count("thrown_fish"), 1) << "the farther a fish";
+  Picture("mirror_sea_fish_boxes");
+}
+
+TEST_F(MirrorSea, TheBuoysBesideTheJettyBobSixTimesAMinute) {
+  EnterTown();
+  const Ref<SceneObject> buoy = Find("jetty things/moorings/buoy/float");
+  ASSERT_TRUE(buoy);
+  float lowest = kInfinity;
+  float highest = -kInfinity;
+  int rises = 0;
+  bool wasAbove = buoy->Position().y > -0.9f;
+  for (int sample = 0; sample < 80; ++sample) {  // 20 s
+    RunSeconds(0.25);
+    const float height = buoy->Position().y;
+    lowest = std::min(lowest, height);
+    highest = std::max(highest, height);
+    if (height > -0.9f && !wasAbove) ++rises;
+    wasAbove = height > -0.9f;
+  }
+  EXPECT_EQ(rises, 2) << "a bob each ten seconds";
+  EXPECT_NEAR(highest - lowest, 0.3f, 0.05f) << "riding the swell from 15 cm under its mark to 15 cm over it";
 }
 
 }  // namespace
