@@ -8,8 +8,8 @@ namespace game {
 namespace {
 
 /// A board at the origin with a palette of 140 sprites and a tile template for each tool type.
-struct PixelBoard : EngineTest {
-  PixelBoard() {
+struct PixelOrganizor : EngineTest {
+  PixelOrganizor() {
     std::string palette;
     for (int i = 0; i < 140; ++i)
       palette += fmt::format("{}\"interface/{}\"", i ? ", " : "", i % 2 ? "ring" : "circle");
@@ -40,7 +40,7 @@ struct PixelBoard : EngineTest {
   Ref<zvPixelOrganizor> board;
 };
 
-TEST_F(PixelBoard, ASpriteTablePlacesRowsDownwardsFromRowTwoHundredWithTheirTools) {
+TEST_F(PixelOrganizor, ASpriteTablePlacesRowsDownwardsFromRowTwoHundredWithTheirTools) {
   board->LoadSpriteSomething("small");
   EXPECT_EQ(board->Tiles().size(), 3U);
   EXPECT_EQ(TileAt(1, 200), std::pair(5, 0));
@@ -53,7 +53,7 @@ TEST_F(PixelBoard, ASpriteTablePlacesRowsDownwardsFromRowTwoHundredWithTheirTool
   EXPECT_EQ(tile->Get<SpriteRenderer>()->sprite, board->spriteList[5]);
 }
 
-TEST_F(PixelBoard, TheToolOfASpriteIdFollowsItsTable) {
+TEST_F(PixelOrganizor, TheToolOfASpriteIdFollowsItsTable) {
   for (const auto& [n, tool] : {std::pair{1, 0},
                                 {43, 2},
                                 {45, 2},
@@ -73,7 +73,7 @@ TEST_F(PixelBoard, TheToolOfASpriteIdFollowsItsTable) {
   }
 }
 
-TEST_F(PixelBoard, ALevelsTileWithoutToolOrSpriteIsSolidSpriteNought) {
+TEST_F(PixelOrganizor, ALevelsTileWithoutToolOrSpriteIsSolidSpriteNought) {
   board->Render("bare");
   EXPECT_EQ(TileAt(2, -2), std::pair(0, 0));
   board->Render("nogrid");
@@ -81,7 +81,7 @@ TEST_F(PixelBoard, ALevelsTileWithoutToolOrSpriteIsSolidSpriteNought) {
   EXPECT_EQ(board->Tiles().size(), 1U);
 }
 
-TEST_F(PixelBoard, ASavedLevelDrawsTheSameTilesAgain) {
+TEST_F(PixelOrganizor, ASavedLevelDrawsTheSameTilesAgain) {
   board->selectedId = 7;
   board->PlaceNewPixel(3.5f, 4.2f, -5);
   board->toolType = 3;
@@ -100,7 +100,7 @@ TEST_F(PixelBoard, ASavedLevelDrawsTheSameTilesAgain) {
   EXPECT_EQ(TileAt(-1, 0), std::pair(9, 3));
 }
 
-TEST_F(PixelBoard, TheSameToolRepaintsATileAndAnotherReplacesIt) {
+TEST_F(PixelOrganizor, TheSameToolRepaintsATileAndAnotherReplacesIt) {
   board->PlaceNewPixel(0, 0, -5);
   const auto first = board->Tiles().at({0, 0}).spriteDisplay;
   board->selectedId = 3;
@@ -114,7 +114,7 @@ TEST_F(PixelBoard, TheSameToolRepaintsATileAndAnotherReplacesIt) {
   EXPECT_EQ(TileAt(0, 0), std::pair(3, 1));
 }
 
-TEST_F(PixelBoard, ErasingRemovesATileAndLeavesAnEmptyCellAlone) {
+TEST_F(PixelOrganizor, ErasingRemovesATileAndLeavesAnEmptyCellAlone) {
   board->PlaceNewPixel(2, 2, -5);
   board->toolType = zvPixelOrganizor::kEraseTool;
   board->PlaceNewPixel(5, 5, -5);
@@ -124,7 +124,7 @@ TEST_F(PixelBoard, ErasingRemovesATileAndLeavesAnEmptyCellAlone) {
   EXPECT_EQ(Value::ParseJson(board->SaveLevel()).value()["grid"].Count(), 0);
 }
 
-TEST_F(PixelBoard, ASpriteOrToolWithoutATemplateIsNotPlaced) {
+TEST_F(PixelOrganizor, ASpriteOrToolWithoutATemplateIsNotPlaced) {
   board->selectedId = 500;
   board->PlaceNewPixel(0, 0, -5);
   board->selectedId = 0;
@@ -134,7 +134,7 @@ TEST_F(PixelBoard, ASpriteOrToolWithoutATemplateIsNotPlaced) {
   EXPECT_TRUE(board->Tiles().empty());
 }
 
-TEST_F(PixelBoard, ThePaletteHasAButtonForEachSpriteThatIsThere) {
+TEST_F(PixelOrganizor, ThePaletteHasAButtonForEachSpriteThatIsThere) {
   const auto palette = Spawn(R"({"name": "strip", "children": [
       {"name": "organizer", "components": {"zvPixelOrganizor": {"spriteList": ["interface/circle", null, "interface/ring"],
                                            "spriteButton": "../holder/button:SpriteRenderer", "dragger": "../handle:zvDragSprites"}}},
