@@ -44,6 +44,7 @@ class SecurityOffice : public OnFootInTown {
 
 TEST_F(SecurityOffice, WalkingInPutsTheViewOnTheCornerCameraAndTheMonitorsShowStatic) {
   EXPECT_GT(Distance(SeenFrom(), corner->Position()), 2) << "outside, the view follows the frog";
+  Picture("security_office_door");
   ASSERT_TRUE(WalkTo(office->Position() + Vec3(0, 0, 0.3f), 0.5f, 8)) << "in through the doorway";
   RunSeconds(0.5);
   EXPECT_LT(Distance(SeenFrom(), corner->Position()), 0.05f) << "the room's corner camera has the view";
@@ -66,6 +67,8 @@ TEST_F(SecurityOffice, WalkingInPutsTheViewOnTheCornerCameraAndTheMonitorsShowSt
 }
 
 TEST_F(SecurityOffice, InSplitScreenTheOtherPlayerKeepsTheirOwnView) {
+  // The other player is handed a body that stands still, so nobody browses the plinths.
+  Find("plinths")->SetActive(false);
   TestPad pad;
   Press(pad, Control::Action1);
   RunSeconds(0.5);

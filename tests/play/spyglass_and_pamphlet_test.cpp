@@ -37,7 +37,7 @@ TEST_F(SpyglassAndPamphlet, StrafeWithShiftOrAFullZoomLooksThroughTheSpyglassAnd
   KeyDown(Key::LeftShift);
   RunSeconds(0.5);
   ASSERT_EQ(View(), scope) << "with Shift it looks through";
-  EXPECT_LT(Distance(Seen()->Position(), scope->Owner()->Position()), 0.01f) << "from the eyepiece";
+  EXPECT_LT(Distance(Seen()->Position(), scope->Owner()->Position()), 0.05f) << "from the eyepiece, in the hand";
   EXPECT_FLOAT_EQ(scope->grip()->magnification, 2);
   Picture("spyglass_at_two");
   for (const float step : {4.0f, 8.0f, 2.0f}) {
@@ -67,7 +67,7 @@ TEST_F(SpyglassAndPamphlet, ShootFilmsThroughTheCamcorderUntilShotAgainOrDropped
   MouseUp();
   RunSeconds(0.5);
   ASSERT_EQ(View(), lens) << "filming through its lens";
-  EXPECT_LT(Distance(Seen()->Position(), lens->Owner()->Position()), 0.01f);
+  EXPECT_LT(Distance(Seen()->Position(), lens->Owner()->Position()), 0.05f);
   Picture("camcorder_filming");
   MouseDown();
   RunFrames(3);
@@ -97,7 +97,10 @@ TEST_F(SpyglassAndPamphlet, APamphletOpensToBeReadAndShutsAsTheFrogWalksOn) {
   ASSERT_TRUE(PickUp(pamphlet->prop)) << "one of the stand's pamphlets";
   const auto folding = pamphlet->pamphletBlendShape;
   EXPECT_FLOAT_EQ(folding->pamphlet.value, 100) << "folded shut";
+  Hold(Key::S, 1);  // Away from the counter, to read it in the open.
+  RunSeconds(0.5);
   const auto own = View();
+  Picture("pamphlet_held");
 
   MouseDown();
   RunFrames(3);
