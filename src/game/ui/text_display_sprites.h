@@ -14,6 +14,9 @@ class TextDisplaySprites : public Component {
   float totalPhraseWidth = 0;
 
   void DrawText(std::string_view /*text*/) { LogNotBuilt("TextDisplaySprites.DrawText"); }
+  void SetSpriteColor(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {
+    LogNotBuilt("TextDisplaySprites.SetSpriteColor");
+  }
 };
 
 }  // namespace game
