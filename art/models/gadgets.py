@@ -25,3 +25,26 @@ def spyglass():
         draw = cylinder(radius, length, colour, sides=10).turned(x=90).at(z=start)
         glass = draw if glass is None else glass + draw
     return glass + cylinder(0.036, 0.015, "brown", sides=10).turned(x=90).at(z=0.39)
+
+
+def _leaflet_panel(colour, fold, shut):
+    """One outer panel of the leaflet, hinged on the middle one's edge at x = `fold`; shut, it lies over the middle."""
+    side = 1 if fold > 0 else -1
+    panel = box(0.1, 0.2, 0.002, colour).at(x=side * 0.05, y=-0.1) + box(0.07, 0.012, 0.003, "white").at(x=side * 0.05, y=0.05)
+    if shut:
+        # Folded over about the hinge; the left panel ends in front of the middle one, the right behind it.
+        panel = panel.turned(y=180 - side * 2).at(z=0.003 * side)
+    return panel.at(x=fold)
+
+
+@asset
+def pamphlet():
+    """A leaflet of three panels, read from -z, with its shape "shut" folding the outer two over the middle."""
+    middle = box(0.1, 0.2, 0.002, "cream").at(y=-0.1)
+    for row in range(5):
+        middle = middle + box(0.07, 0.01, 0.003, "slate" if row else "red").at(y=0.07 - row * 0.03)
+
+    def leaflet(shut):
+        return _leaflet_panel("sky", -0.05, shut) + middle + _leaflet_panel("yellow", 0.05, shut)
+
+    return leaflet(shut=False).with_shape("shut", leaflet(shut=True))

@@ -13,6 +13,7 @@
 #include "game/avatar/detection/avatar_triggers.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
+#include "game/core/climbing_surface.h"
 #include "game/core/objects/interaction_focus.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/frog/player/frog_data.h"
@@ -109,6 +110,7 @@ constexpr float kYardReach = 40;  ///< From its middle, over the ground.
 
 /// Within this, a thing is reached.
 constexpr float kReach = 1.3f;
+constexpr float kBeforeTheWayIn = 1.6f;  ///< Metres out from the middle of what a frog walks into.
 /// Things farther than this are out of sight.
 constexpr float kSight = 40;
 
@@ -514,29 +516,47 @@ void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fro
 void SoakPlayer::UseTheYard(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
   // What a frog walks into, presses, sits on or climbs: anything that offers itself to Collect, what takes a frog
   // that walks in, doors, lifts and teleports.
-  std::vector<Ref<SceneObject>> things;
-  for (const auto& focus : FindAllInScenes<game::zvInteractionFocus>()) things.push_back(focus->Owner());
-  for (const auto& trigger : FindAllInScenes<game::zvTriggerAvatarController>()) things.push_back(trigger->Owner());
-  for (const auto& door : FindAllInScenes<game::zvAutoDoorBase>()) things.push_back(door->Owner());
-  for (const auto& lift : FindAllInScenes<game::zvLift>()) {
-    if (lift->platform) things.push_back(lift->platform);
+  // Each kind is as likely as another, so that the one ladder is not lost among the many seats and switches.
+  std::vector<std::vector<Ref<SceneObject>>> kinds(6);
+  for (const auto& focus : FindAllInScenes<game::zvInteractionFocus>()) {
+    kinds[focus.Is<game::zvClimbingSurface>() ? 0 : 1].push_back(focus->Owner());
   }
-  for (const auto& teleport : FindAllInScenes<game::zvTeleport>()) things.push_back(teleport->Owner());
+  for (const auto& trigger : FindAllInScenes<game::zvTriggerAvatarController>()) kinds[2].push_back(trigger->Owner());
+  for (const auto& door : FindAllInScenes<game::zvAutoDoorBase>()) kinds[3].push_back(door->Owner());
+  for (const auto& lift : FindAllInScenes<game::zvLift>()) {
+    if (lift->platform) kinds[4].push_back(lift->platform);
+  }
+  for (const auto& teleport : FindAllInScenes<game::zvTeleport>()) kinds[5].push_back(teleport->Owner());
   const auto where = WalkingAvatar(frog);
   const std::optional<Vec3> from = where();
   // In the yard, the next thing is mostly one near by.
   const bool inTheYard = from && FlatDistance(*from, kYard) < kYardReach && _hands.Chance(0.8);
-  std::erase_if(things, [&](const Ref<SceneObject>& thing) {
-    return !thing || !thing->IsActive() || !from ||
-           FlatDistance(thing->Position(), *from) > (inTheYard ? kSight : kWalkable);
-  });
-  if (things.empty()) return Walk();
+  for (auto& things : kinds) {
+    std::erase_if(things, [&](const Ref<SceneObject>& thing) {
+      return !thing || !thing->IsActive() || !from ||
+             FlatDistance(thing->Position(), *from) > (inTheYard ? kSight : kWalkable);
+    });
+  }
+  std::erase_if(kinds, [](const auto& things) { return things.empty(); });
+  if (kinds.empty()) return Walk();
+  const auto& things = kinds[_hands.Number(0, static_cast<int>(kinds.size()) - 1)];
   const Ref<SceneObject> thing = things[_hands.Number(0, static_cast<int>(things.size()) - 1)];
   const auto lost = std::make_shared<bool>(false);
   const Hand hand = _hand;
   if (Carries(frog) && _hands.Chance(0.7)) {
     _hands.Press(hand, kThrow);
     _hands.ThenWait(0.7);
+  }
+  if (thing->Get<game::zvTriggerAvatarController>()) {
+    // What takes a frog that walks in is walked into, from before its way in.
+    const Vec3 front =
+        thing->Position() + Normalized(Vec3(thing->Forward().x, 0, thing->Forward().z)) * kBeforeTheWayIn;
+    WalkTheWay(player, where, front, 0.6f, lost);
+    WalkThrough(player, where, {thing->Position()}, 0.3f, lost);
+    _hands.ThenWait(_hands.Uniform(2.5, 6));
+    _hands.Press(hand, _hands.Chance(0.5) ? kCollect : kJump);
+    _hands.ThenWait(_hands.Uniform(0.3, 1));
+    return;
   }
   WalkTheWay(player, where, thing->Position(), kReach, lost);
   // A step toward it, to face it: what offers itself to Collect must be ahead.

@@ -39,6 +39,7 @@ void KeyboardAndMouse::UpdateMouse(float valuePerPixel) {
   updatePair(Mouse::NegativeX, Mouse::PositiveX, _delta.x * valuePerPixel);
   updatePair(Mouse::NegativeY, Mouse::PositiveY, _delta.y * valuePerPixel);
   updatePair(Mouse::WheelDown, Mouse::WheelUp, std::exchange(_pendingWheel, 0));
+  _used = _used || _delta != Vec2(0) || AnyKeyOrButtonWasPressed();
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ class KeyboardAndMouse final : public InputDevice {
   /// A direction of movement is a speed, like that of a stick, and is at rest while the pointer is free.
   const Button& Get(Mouse control) const { return _mouse[static_cast<int>(control)]; }
   bool AnyKeyOrButtonWasPressed() const;
+  /// Whether a key or a mouse button has been pressed, or the mouse moved, since the engine started. A screen that
+  /// is only touched never uses it.
+  bool HasBeenUsed() const { return _used; }
 
   /// In pixels from the bottom left of the screen.
   Vec2 PointerPosition() const { return _position; }
@@ -47,6 +50,7 @@ class KeyboardAndMouse final : public InputDevice {
   Vec2 _delta;
   Vec2 _pendingMovement;
   float _pendingWheel = 0;
+  bool _used = false;
 };
 
 }  // namespace engine

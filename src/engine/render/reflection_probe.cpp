@@ -6,8 +6,25 @@
 namespace engine {
 
 ZV_DESCRIBE(ReflectionProbe, "") {
-  ZV_FIELDS(resolution);
+  ZV_FIELDS(resolution, size, importance);
   ZV_OPERATIONS(Render);
+}
+
+Ref<ReflectionProbe> ReflectionProbe::LightingAt(const Vec3& point) {
+  Ref<ReflectionProbe> best;
+  float bestDistance = 0;
+  for (const Ref<ReflectionProbe>& probe : FindAllInScenes<ReflectionProbe>()) {
+    if (!probe->IsLive()) continue;
+    const Vec3 offset = point - probe->Owner()->Position();
+    if (glm::any(glm::greaterThan(glm::abs(offset), probe->size / 2.0f))) continue;
+    const float distance = LengthSquared(offset);
+    if (!best || probe->importance > best->importance ||
+        (probe->importance == best->importance && distance < bestDistance)) {
+      best = probe;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 void ReflectionProbe::Render() {

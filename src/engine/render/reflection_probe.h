@@ -10,7 +10,13 @@ class ReflectionProbe : public Component {
   ZV_TYPE(ReflectionProbe, Component);
 
  public:
-  int resolution = 64;  ///< Pixels along the side of a face.
+  int resolution = 64;    ///< Pixels along the side of a face.
+  Vec3 size{10, 10, 10};  ///< Metres: the box about its object that it lights, unturned.
+  int importance = 1;     ///< Where boxes overlap, the higher lights.
+
+  /// The enabled probe whose box holds the point and whose importance is highest, the nearest of equals; empty where
+  /// none does.
+  static Ref<ReflectionProbe> LightingAt(const Vec3& point);
 
   /// Does nothing while disabled.
   void Render();

@@ -122,6 +122,8 @@ std::string zvPlayer::GetInputDescription() const {
 
 std::string zvPlayer::GetBindingDescription() const { return identity == 0 ? "universal" : GetInputDescription(); }
 
+bool zvPlayer::IsKeyboard() { return zvPlayerManagement::IsKeyboardPlayer(this); }
+
 bool zvPlayer::IsController() { return Device || zvPlayerManagement::IsControllerPlayer(this); }
 
 void zvPlayer::ReconnectTo(const Ref<InputDevice>& device) {

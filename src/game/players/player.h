@@ -63,7 +63,7 @@ class zvPlayer : public Component {
   std::string deviceName();
   std::string GetInputDescription() const;
   std::string GetBindingDescription() const;
-  bool IsKeyboard() const { return false; }
+  bool IsKeyboard();
   bool IsController();
   bool UseScreenInteraction() const { return true; }
   void ReconnectTo(const Ref<InputDevice>& device);

@@ -78,7 +78,8 @@ class zvPlayerManagement : public Component {
   static Ref<zvPlayer> GetTouchPlayer();
   static bool IsUniversalPlayer(const Ref<zvPlayer>& player);
   static bool IsControllerPlayer(const Ref<zvPlayer>& player);
-  static bool IsKeyboardPlayer(const Ref<zvPlayer>& /*player*/) { return false; }
+  /// The slot that joined by the keys, which plays with the keyboard and mouse alone.
+  static bool IsKeyboardPlayer(const Ref<zvPlayer>& player);
   static bool IsScreenInteractionPlayer(const Ref<zvPlayer>& /*player*/) { return true; }
 
   // Slots and their avatars, in the order of joining.

@@ -63,6 +63,11 @@ bool zvPlayerManagement::IsUniversalPlayer(const Ref<zvPlayer>& player) {
   return self && player && player->Actions == self->universalListener;
 }
 
+bool zvPlayerManagement::IsKeyboardPlayer(const Ref<zvPlayer>& player) {
+  const auto self = Instance();
+  return self && player && self->_keyboardPlayer == player;
+}
+
 bool zvPlayerManagement::IsControllerPlayer(const Ref<zvPlayer>& player) {
   const auto self = Instance();
   return self && player && (player->Actions == self->joystickListener || player->Actions == self->universalListener);

@@ -41,9 +41,10 @@ bool zvUIInteractiveCamera::IsScanning() const { return _isActive && touchCamera
 
 void zvUIInteractiveCamera::ScanInput() {
   if (!IsScanning()) return;
-  if (graphicRaycasters && useGraphicsRaycast) {
-    // A copy, since a touch may open a layer and so renew the list.
-    const Raycasters raycasters = *graphicRaycasters;
+  if (useGraphicsRaycast) {
+    // A copy, since a touch may open a layer and so renew the list. Before any layer has given one, the fingers
+    // still drag over the view.
+    const Raycasters raycasters = graphicRaycasters.value_or(Raycasters());
     zvScreenInput::UpdateGraphicReceivers(raycasters, touchCamera);
     HoverPointer(raycasters);
   } else if (usePhysicalCamera) {

@@ -1,5 +1,5 @@
 #include "game/activities/trophy_manager.h"
-#include "game/environment/effects/fire_manager.h"
+#include "game/npc/npc_light_manager.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -9,17 +9,17 @@ using NotBuilt = EngineTest;
 
 TEST_F(NotBuilt, AStubSaysSoOnceForEachCallInEachLife) {
   for (int call = 0; call < 3; ++call) {
-    zvFireManager::Ignite(Ref<Collider>());
-    zvFireManager::Ignite(Ref<RigidBody>());
+    zvNPCCostumeOrganizor::defaultNPCFlame();
     zvTrophyManager::UnlockAndNotifyOutfit("hat", "new hat");
   }
-  EXPECT_EQ(CountLogged("zvFireManager.Ignite does nothing yet"), 1);
+  EXPECT_EQ(CountLogged("zvNPCCostumeOrganizor.defaultNPCFlame does nothing yet"), 1);
   EXPECT_EQ(CountLogged("zvTrophyManager.UnlockAndNotifyOutfit does nothing yet"), 1);
-  EXPECT_EQ(CountLogged("zvFireManager.Extinguish"), 0);
+  EXPECT_EQ(CountLogged("zvItemUIDisplay.SetMaterial"), 0);
 
   Restart();
-  zvFireManager::Ignite(Ref<Collider>());
-  EXPECT_EQ(CountLogged("zvFireManager.Ignite does nothing yet"), 1) << "the log starts afresh with the engine";
+  zvNPCCostumeOrganizor::defaultNPCFlame();
+  EXPECT_EQ(CountLogged("zvNPCCostumeOrganizor.defaultNPCFlame does nothing yet"), 1)
+      << "the log starts afresh with the engine";
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ void GpuAssets::Upload(const Texture& texture) {
 RenderTarget& GpuAssets::TargetOf(const RenderTexture& texture) {
   std::optional<RenderTarget>& target = _targets[&texture];
   const glm::ivec2 size(texture.Width(), texture.Height());
-  if (!target || target->size != size) target.emplace(size, 1);
+  if (!target || target->size != size || target->depthBits != texture.DepthBits()) {
+    target.emplace(size, 1, texture.DepthBits());
+  }
   return *target;
 }
 

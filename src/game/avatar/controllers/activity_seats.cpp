@@ -4,7 +4,7 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controllables.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
-#include "game/camera/avatar/seat_view_camera_controllers.h"
+#include "game/camera/avatar/turret_avatar_camera_controller.h"
 #include "game/players/player.h"
 #include "game/ui/menus/menu_layers.h"
 #include "game/ui/ui_camera_manager.h"

@@ -2,7 +2,7 @@
 
 #include "game/avatar/avatar.h"
 #include "game/camera/avatar/avatar_camera_manager.h"
-#include "game/camera/avatar/seat_view_camera_controllers.h"
+#include "game/camera/avatar/zone_view_avatar_camera_controller.h"
 #include "game/camera/camera_component.h"
 #include "game/players/player.h"
 #include "game/props/faps/faps_file.h"

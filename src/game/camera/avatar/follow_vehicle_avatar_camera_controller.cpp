@@ -3,6 +3,7 @@
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "game/camera/avatar/avatar_target.h"
+#include "game/camera/avatar/inside_view.h"
 #include "game/camera/camera_grip.h"
 #include "game/players/player.h"
 
@@ -70,7 +71,7 @@ void zvFollowVehicleAvatarCameraController::ProcessInput(Ref<zvPlayer> player) {
   if (avatarTarget) avatarTarget->ProcessInput(player);
   if (!zoomTarget) return;
   if (player->Actions->ChangeCamera.WasPressed()) input.switchcamera = true;
-  UpdateInsideGoals(player);
+  UpdateInsideViewGoals(*this, player->IsController(), input.lookX, input.lookY, settings.sensitivity);
 }
 
 void zvFollowVehicleAvatarCameraController::CollectInput(const Ref<zvPlayer>& player) {
@@ -86,28 +87,6 @@ void zvFollowVehicleAvatarCameraController::CollectInput(const Ref<zvPlayer>& pl
   input.focus = actions.Focus.WasPressed() && !input.strafe;
   if (actions.Focus.WasPressed() && input.strafe) input.rightShoulder = !input.rightShoulder;
   input.phoneOpen = false;
-}
-
-void zvFollowVehicleAvatarCameraController::UpdateInsideGoals(const Ref<zvPlayer>& player) {
-  constexpr float kLeastLook = 0.01f;
-  constexpr float kSpringBackAfter = 1;  // Seconds without looking.
-
-  lerpPitch = lerpYaw = true;
-  if (player->IsController()) {
-    zoomPitchTarget = input.lookY * maxPitch;
-    zoomYawTarget = input.lookX * maxYaw;
-    return;
-  }
-  zoomPitchTarget += input.lookY * settings.sensitivity;
-  zoomYawTarget += input.lookX * settings.sensitivity;
-  // Either axis is looking: turning only sideways must not let the view spring back.
-  if (std::abs(input.lookX) > kLeastLook || std::abs(input.lookY) > kLeastLook) {
-    lastInteraction = Clock::Now();
-  } else if (Clock::Now() - lastInteraction > kSpringBackAfter) {
-    zoomPitchTarget = zoomYawTarget = 0;
-  }
-  zoomPitchTarget = Clamp(zoomPitchTarget, -maxPitch, maxPitch);
-  zoomYawTarget = Clamp(zoomYawTarget, -maxYaw, maxYaw);
 }
 
 void zvFollowVehicleAvatarCameraController::ProcessPhysics() {
@@ -200,16 +179,6 @@ Vec3 zvFollowVehicleAvatarCameraController::KeepOutOfVehicle(const Vec3& look, c
   return position;
 }
 
-void zvFollowVehicleAvatarCameraController::UpdateCameraInside() {
-  constexpr float kEaseRate = 5;  // Share of the difference a second.
-  const float ease = Clamp01(kEaseRate * Clock::Delta());
-  zoomPitch = lerpPitch ? zoomPitch + (zoomPitchTarget - zoomPitch) * ease : zoomPitchTarget;
-  zoomYaw = lerpYaw ? zoomYaw + (zoomYawTarget - zoomYaw) * ease : zoomYawTarget;
-
-  const Vec3 anchor = zoomTarget->Position();
-  Owner()->SetPose(anchor, zoomTarget->Rotation());
-  Owner()->RotateAround(anchor, zoomTarget->Right(), zoomPitch);
-  Owner()->RotateAround(anchor, zoomTarget->Up(), zoomYaw);
-}
+void zvFollowVehicleAvatarCameraController::UpdateCameraInside() { PoseInsideView(*this, *Owner()); }
 
 }  // namespace game

@@ -65,7 +65,6 @@ class zvFollowVehicleAvatarCameraController : public zvAvatarCameraController {
   void CollectInput(const Ref<zvPlayer>& player);
 
  private:
-  void UpdateInsideGoals(const Ref<zvPlayer>& player);
   void UpdateCameraProjection();
   void UpdateCameraInside();
   /// Moves a chase camera in along its view line to the first contact with the vehicle it hangs on.

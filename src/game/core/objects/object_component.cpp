@@ -33,6 +33,7 @@ Routine zvObjectComponent::ProcessComponentTask() {
     }
     co_await Milliseconds(kIntervalMilliseconds);
   }
+  isSelfGoverning = false;  // Free to govern itself again once it has a new task.
 }
 
 }  // namespace game

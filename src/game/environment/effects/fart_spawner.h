@@ -1,17 +1,24 @@
 #pragma once
 
-#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
 
-/// Throws a fish, coins, a snowball or blood out of a frog. Does nothing yet.
-// TODO(fart spawner): only what the frog's ragdoll calls is declared.
+/// Throws a fish, coins, a snowball or blood out along its forward axis.
 class zvFartSpawner : public Component {
   ZV_TYPE(zvFartSpawner, Component);
 
  public:
-  void SpawnObject(std::string_view /*kind*/) { LogNotBuilt("zvFartSpawner.SpawnObject"); }
+  Ref<SceneObject> fish;
+  List<Ref<SceneObject>> cash;  ///< One of them, chosen at random.
+  Ref<SceneObject> snow;        ///< Unused: snowballs come from the snowball manager.
+  Ref<SceneObject> blood;
+
+  /// "fish", "cash", "snow" or "blood"; any other kind throws nothing.
+  void SpawnObject(std::string_view kind);
+
+ private:
+  void Throw(const Ref<SceneObject>& thrown) const;
 };
 
 }  // namespace game

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
 
-/// Puts flames on the bodies of a creature. Does nothing yet.
-// TODO(fire): the flames themselves.
+/// Puts flames on every other body of a creature, the first among them.
 class zvFireStarter : public Component {
   ZV_TYPE(zvFireStarter, Component);
 
  public:
   Ref<SceneObject> firePrefab;  ///< The flame template.
 
-  void SpreadFire() { LogNotBuilt("zvFireStarter.SpreadFire"); }
+  /// With `firePrefab`, over this object's bodies.
+  void SpreadFire();
+  void SpreadFire(const Ref<SceneObject>& fire, const Ref<SceneObject>& fireParent);
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 namespace game {
 
 /// What fire can set alight and put out.
-// TODO(fire): nothing sets a flammable thing alight yet.
 class zvIFlammable {
  public:
   virtual ~zvIFlammable() = default;

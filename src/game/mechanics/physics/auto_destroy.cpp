@@ -2,6 +2,7 @@
 
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "game/environment/effects/flammable.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ void zvAutoDestroy::Started() {
 }
 
 bool zvAutoDestroy::IsHeld() const {
-  // TODO(fire): burning debris stays too, once things can burn.
-  return !_body->IsSleeping() || Get<FixedJoint>();
+  const Ref<zvIFlammable> flammable = _body->Owner()->Get<zvIFlammable>();
+  return !_body->IsSleeping() || Get<FixedJoint>() || (flammable && flammable->IsBurning());
 }
 
 Routine zvAutoDestroy::Check() {

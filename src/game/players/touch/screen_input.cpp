@@ -68,9 +68,13 @@ void zvScreenInput::UpdateGraphicReceivers(const List<Ref<CanvasRaycaster>>& gra
       LogInfo("NO touch camera ");
     }
   }
+  // With nothing on screen to touch, a finger still drags over the camera's view.
+  const bool bare = views.IsEmpty() && touchCamera;
+  if (bare) self->_dragInstances[touchCamera].Clear();
   self->Update([&](zvTouchInstance& slot) {
     List<CanvasHit> hits;
     slot.touchCamera = nullptr;
+    if (bare) LookThrough(touchCamera, slot);
     for (const auto& [raycaster, camera] : views) {
       // An earlier finger may have closed it.
       if (!raycaster || !camera) continue;

@@ -1,0 +1,7 @@
+#include "game/activities/lcd/lcd_device.h"
+
+namespace game {
+
+ZV_DESCRIBE(zvLCDDevice, "zvLCD") {}
+
+}  // namespace game

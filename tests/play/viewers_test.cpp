@@ -1,0 +1,163 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/seated_avatar_controller.h"
+#include "game/camera/avatar/avatar_camera_manager.h"
+#include "game/camera/avatar/avatar_target.h"
+#include "game/camera/avatar/turret_avatar_camera_controller.h"
+#include "game/camera/avatar/ui_avatar_camera_controller.h"
+#include "game/camera/avatar/zone_view_avatar_camera_controller.h"
+#include "game/camera/camera_grip.h"
+#include "play/play_test.h"
+#include "support/input_events.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// A player at the keys whose frog starts by one of the town's viewing seats, facing it.
+class Viewers : public Play {
+ protected:
+  /// Puts the frog `ahead` metres before the seat along the way that it faces, turned to it, and sits it down by E.
+  Ref<zvSeatedViewedAvatarController> SitAt(std::string_view place, float ahead = 1) {
+    EnterTown();
+    Ref<SceneObject> seat = Find(place);
+    EXPECT_TRUE(seat) << place;
+    if (!seat) return nullptr;
+    const Vec3 facing = ProjectOnPlane(seat->Forward(), kUp);
+    const Vec3 at = seat->Position() + ahead * facing + Vec3(0, 0.05f, 0);
+    frog = PickTheGreenFrogByKeys(at, LookRotation(ahead > 0 ? -facing : facing, kUp));
+    EXPECT_TRUE(frog) << "a frog picked on the plinths";
+    if (!frog) return nullptr;
+    seat = Find(place);  // The town was entered afresh.
+    RunSeconds(1.5);
+    Press(Key::E);
+    RunSeconds(1.5);
+    const auto viewed = seat->Get<zvSeatedViewedAvatarController>();
+    EXPECT_EQ(frog->controllerManager()->activeController, viewed) << Controller();
+    return viewed;
+  }
+  /// E gets the frog up, and it walks off on its feet.
+  void GetUp() {
+    Press(Key::E);
+    RunSeconds(2);
+    EXPECT_EQ(Controller(), "walking_controller");
+    const Vec3 from = frog->controllerManager()->GetCorePosition();
+    Hold(Key::W, 1);
+    EXPECT_GT(Distance(frog->controllerManager()->GetCorePosition(), from), 0.5f) << "and goes where it likes";
+  }
+
+  std::string Controller() const { return frog->controllerManager()->activeControllerName; }
+  Ref<zvAvatarCameraController> View() const { return frog->cameraManager()->GetActiveCameraController(); }
+  static Ref<SceneObject> Seen() { return Camera::Main()->Owner(); }
+
+  Ref<zvAvatar> frog;
+};
+
+// The coin telescope's tube zooms a tenth of magnification for each physics step of the wheel.
+TEST_F(Viewers, TheCoinTelescopeZoomsByTheWheelFromOneToForty) {
+  const auto seat = SitAt("coin telescope/seat", -0.6f);
+  ASSERT_TRUE(seat);
+  const auto scope = seat->viewCamera.As<zvZoomTargetAvatarCameraController>();
+  ASSERT_EQ(View(), scope) << "the view through the tube";
+  EXPECT_FLOAT_EQ(scope->grip()->magnification, 1);
+  EXPECT_LT(Distance(Seen()->Position(), scope->Owner()->Position()), 0.01f);
+  EXPECT_GT(Dot(Seen()->Forward(), kBack), 0.95f) << "out to sea";
+  Picture("viewers_telescope_at_one");
+
+  const int steps = Clock::StepCount();
+  for (int frame = 0; frame < 40; ++frame) {
+    TurnWheel(1);
+    RunFrames(1);
+  }
+  const float zoomed = scope->grip()->magnification;
+  EXPECT_NEAR(zoomed, 1 + 0.1f * static_cast<float>(Clock::StepCount() - steps), 0.25f);
+  for (int frame = 0; frame < 600 && scope->grip()->magnification < 40; ++frame) {
+    TurnWheel(1);
+    RunFrames(1);
+  }
+  EXPECT_FLOAT_EQ(scope->grip()->magnification, 40);
+  RunFrames(2);
+  EXPECT_LT(Camera::Main()->fieldOfView, 2) << "the view is forty times narrower";
+  Picture("viewers_telescope_at_forty");
+  for (int frame = 0; frame < 30; ++frame) {
+    TurnWheel(-1);
+    RunFrames(1);
+  }
+  EXPECT_LT(scope->grip()->magnification, 40) << "the wheel down zooms out";
+  GetUp();
+  EXPECT_NE(View(), scope);
+}
+
+TEST_F(Viewers, TheRoofBenchOrbitsTheSquareAlongItsCurveWhileTheMiddleButtonIsHeld) {
+  const auto seat = SitAt("roof bench/seat");
+  ASSERT_TRUE(seat);
+  const auto view = seat->viewCamera.As<zvZoneViewAvatarCameraController>();
+  ASSERT_EQ(View(), view);
+  const Vec3 square = view->viewTarget->Position();
+  RunSeconds(1);
+  const auto height = [&] {
+    const Vec3 out = Seen()->Position() - view->viewPosition;
+    return Degrees(std::asin(out.y / Length(out)));
+  };
+  EXPECT_NEAR(Distance(Seen()->Position(), view->viewPosition), 60, 0.5f);
+  EXPECT_NEAR(height(), 85, 0.5f);
+  EXPECT_LT(Distance(view->viewPosition, square), 1) << "over the square";
+  Picture("viewers_roof_bench_far");
+
+  Input::SetPointerCaptured(true);
+  for (int frame = 0; frame < 60; ++frame) {
+    MoveMouseBy({0, 20});
+    RunFrames(1);
+  }
+  EXPECT_FLOAT_EQ(view->Yfactor, 1) << "the mouse alone does not move it";
+  MouseDown(Mouse::Middle);
+  for (int frame = 0; frame < 120; ++frame) {
+    MoveMouseBy({6, 20});
+    RunFrames(1);
+  }
+  MouseUp(Mouse::Middle);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(view->Yfactor, 0);
+  EXPECT_NEAR(Distance(Seen()->Position(), view->viewPosition), 10, 0.5f);
+  EXPECT_NEAR(height(), 25, 0.5f);
+  EXPECT_GT(std::abs(DeltaAngle(view->ang, 0)), 10) << "and it went round";
+  Picture("viewers_roof_bench_near");
+  Press(Key::V);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(view->Yfactor, 1);
+  EXPECT_FLOAT_EQ(view->ang, 0);
+  GetUp();
+  EXPECT_NE(View(), view);
+}
+
+TEST_F(Viewers, ThePhotoBoothStartsFromItsAngleAndAFingerTurnsItWithinItsPitch) {
+  const auto seat = SitAt("photo booth/stool");
+  ASSERT_TRUE(seat);
+  const auto view = seat->viewCamera.As<zvUIAvatarCameraController>();
+  ASSERT_EQ(View(), view);
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(view->input.yaw, 55);
+  EXPECT_FLOAT_EQ(view->input.pitch, 15);
+  EXPECT_NEAR(Distance(Seen()->Position(), view->avatarTarget->location()), 3.5f, 0.05f);
+  Picture("viewers_photo_booth");
+
+  const Vec2 middle(640, 360);
+  FingerDown(middle);
+  for (int frame = 1; frame <= 40; ++frame) {
+    FingerMove(middle + Vec2(frame * 8, frame * 8));
+    RunFrames(1);
+  }
+  FingerUp(middle + Vec2(320, 320));
+  RunFrames(2);
+  EXPECT_GT(std::abs(view->input.yaw - 55), 5) << "the drag turned it";
+  EXPECT_GE(view->input.pitch, -15);
+  EXPECT_LE(view->input.pitch, 15);
+  EXPECT_FLOAT_EQ(std::abs(view->input.pitch), 15) << "as far as its pitch goes";
+  Picture("viewers_photo_booth_turned");
+  GetUp();
+}
+
+}  // namespace
+}  // namespace game
