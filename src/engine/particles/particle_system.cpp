@@ -15,7 +15,7 @@ ZV_DESCRIBE(ParticleBurst, "") {
 ZV_DESCRIBE(ParticleSystem, "") {
   describe.Order(1000);  // After whatever moves the emitter in the same phase.
   ZV_FIELDS(playOnEnable, looping, emitting, bursts, mostParticles, shape, rotation, colors, sizeOverLife);
-  ZV_FIELDS(colorOverLife, collidesWith, mesh);
+  ZV_FIELDS(colorOverLife, collidesWith, mesh, textureRect);
   ZV_FIELDS_IN(kDurations, duration, lifetime, stretch);
   ZV_FIELDS_IN(kRates, rate, drag);
   ZV_FIELDS_IN(kOpenings, angle);
@@ -199,7 +199,7 @@ void ParticleSystem::AddSquare(const Particle& particle, float width, const Vec4
   for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     _drawn.positions.Add(particle.position + facing * Vec3((uv - 0.5f) * extent, 0));
     _drawn.normals.Add(facing * kBack);
-    _drawn.uvs.Add(uv);
+    _drawn.uvs.Add(textureRect.Min() + uv * textureRect.Size());
     _drawn.colors.Add(color);
   }
   _drawn.AddQuad(first, first + 1, first + 2, first + 3);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/math/rect.h"
 #include "engine/object/layers.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -102,7 +103,9 @@ class ParticleSystem : public Renderer {
   float bounce = 0;    ///< The share of its speed that a particle keeps.
   float lifeLoss = 0;  ///< The share of its lifetime that a hit costs.
 
-  Ref<Mesh> mesh;     ///< Drawn in place of a square.
+  Ref<Mesh> mesh;  ///< Drawn in place of a square.
+  /// The part of the material's texture on each square, in texture coordinates: one cell of a sheet.
+  Rect textureRect{0, 0, 1, 1};
   float stretch = 0;  ///< Lengthens a square by the way that it goes in this many seconds.
 
   /// Starts the cycle, or goes on after a pause. Like `Stop` and `Pause`, it acts on the systems below this one too.

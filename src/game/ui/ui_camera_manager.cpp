@@ -5,6 +5,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/ui/pixels/pixel_organizor.h"
 #include "game/ui/ui_camera_layer.h"
 #include "game/ui/ui_display.h"
 #include "game/ui/ui_interactive_camera.h"
@@ -101,6 +102,8 @@ void zvUICameraManager::LateFrame() {
 }
 
 bool zvUICameraManager::IsPointerNeeded() const {
+  // A board painted with the mouse needs a pointer that moves over it.
+  if (zvPixelOrganizor::AnyPicking()) return true;
   if (_systemUICamera && _systemUICamera->RequireMouseInput()) return true;
   for (const auto& [player, camera] : _playerUICameras) {
     const bool counts = player && player->UseScreenInteraction() && camera && camera->IsEnabled();

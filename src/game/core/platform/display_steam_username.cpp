@@ -1,7 +1,7 @@
 #include "game/core/platform/display_steam_username.h"
 
 #include "game/core/texts.h"
-#include "game/ui/text_display_sprites.h"
+#include "game/ui/text/text_display_sprites.h"
 
 namespace game {
 

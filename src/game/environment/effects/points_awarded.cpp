@@ -1,6 +1,6 @@
 #include "game/environment/effects/points_awarded.h"
 
-#include "game/ui/text_display_sprites.h"
+#include "game/ui/text/text_display_sprites.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void zvPointsAwarded::Frame() {
   const float t = std::min((Clock::Now() - startTime) / lifeTime, 1.f);
   const float fade = Clamp(fadeCurve.Evaluate(t), 0.f, 1.f);
   const Color color = startColor + (endColor - startColor) * fade;
-  if (textDisplay) textDisplay->SetSpriteColor(color.r, color.g, color.b, color.a);
+  if (textDisplay) textDisplay->SetSpriteColor(color);
   const float move = moveCurve.Evaluate(t);
   Vec3 position = Owner()->Position();
   position.y = startLocY + move * riseDistance;

@@ -13,7 +13,10 @@ ZV_DESCRIBE(zvDragSprites, "") {
   ZV_OPERATIONS(StartDrag);
 }
 
-ZV_DESCRIBE(zvSpriteDisplay, "") { ZV_OPERATIONS(Destroy); }
+ZV_DESCRIBE(zvSpriteDisplay, "") {
+  ZV_FIELDS(spriteRenderer);
+  ZV_OPERATIONS(Destroy);
+}
 
 void zvDragSprites::SetLimits(float /*minX*/, float /*maxX*/, float width) {
   constexpr float kHeight = 0.5f;
@@ -44,8 +47,14 @@ bool zvDragSprites::IsUnder(Vec2 screenPoint) const {
   });
 }
 
+void zvSpriteDisplay::Started() {
+  if (!spriteRenderer) spriteRenderer = Get<SpriteRenderer>();
+}
+
 void zvSpriteDisplay::SetSprite(const Ref<Sprite>& sprite) {
-  if (const auto renderer = Get<SpriteRenderer>()) renderer->sprite = sprite;
+  // A tile is shown before it has started.
+  if (!spriteRenderer) spriteRenderer = Get<SpriteRenderer>();
+  if (spriteRenderer) spriteRenderer->sprite = sprite;
 }
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include "game/prelude.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace game {
 
 /// A handle by which the mouse drags its parent, a strip of sprites, sideways.
@@ -25,13 +29,18 @@ class zvDragSprites : public Component {
   bool IsUnder(Vec2 screenPoint) const;
 };
 
-/// One sprite of such a strip.
+/// One sprite of such a strip, or a tile of a pixel board.
 class zvSpriteDisplay : public Component {
   ZV_TYPE(zvSpriteDisplay, Component);
 
  public:
+  Ref<SpriteRenderer> spriteRenderer;  ///< Its own object's when empty.
+
   void SetSprite(const Ref<Sprite>& sprite);
   void Destroy() { engine::Destroy(Owner()); }
+
+ protected:
+  void Started() override;
 };
 
 }  // namespace game
