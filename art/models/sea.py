@@ -12,13 +12,18 @@ def flat_tile():
 
 
 @asset
-def wavy_tile():
-    """One metre square, with enough vertices to carry waves when it is 75 across: some three to the shortest swell of
-    the sea (11 m), where more would only add triangles to every view of the shore."""
-    cells = 20
+def mirror_patch():
+    """One metre square, laid under the camera at 130 across to carry the sea's mirror and waves near it: some three
+    vertices to the shortest swell of the sea (11 m), where more would only add triangles to every view of the shore.
+
+    A speck far out at each corner, too small to see, keeps it in sight of any view over the sea, so that it is told
+    to come under the camera from wherever it was last left."""
+    cells = 36
     middles = [(n + 0.5) / cells - 0.5 for n in range(cells)]
     cell = patch(1 / cells, 1 / cells, "white")
-    return join([cell.at(x=x, z=z) for x in middles for z in middles])
+    speck = patch(0.0001, 0.0001, "white")
+    specks = [speck.at(x=x, z=z) for x in (-8, 8) for z in (-8, 8)]
+    return join([cell.at(x=x, z=z) for x in middles for z in middles] + specks)
 
 
 @asset

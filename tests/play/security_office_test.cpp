@@ -50,6 +50,12 @@ TEST_F(SecurityOffice, WalkingInPutsTheViewOnTheCornerCameraAndTheMonitorsShowSt
   EXPECT_LT(Distance(SeenFrom(), corner->Position()), 0.05f) << "the room's corner camera has the view";
   EXPECT_GT(Dot(Camera::Main()->Owner()->Forward(), Normalized(office->Position() - corner->Position())), 0.8f);
   const Picture inside("security_office_inside");
+  ContactSheet sheet(0.6f, 0.5f, 0.35f);
+  for (int moment = 0; moment < 4; ++moment) {
+    sheet.Add();
+    RunSeconds(2);
+  }
+  sheet.Write("security_office_monitors");
 
   const auto monitors = Monitors();
   ASSERT_EQ(monitors.Count(), 3);

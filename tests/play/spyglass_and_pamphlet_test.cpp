@@ -37,7 +37,7 @@ TEST_F(SpyglassAndPamphlet, StrafeWithShiftOrAFullZoomLooksThroughTheSpyglassAnd
   KeyDown(Key::LeftShift);
   RunSeconds(0.5);
   ASSERT_EQ(View(), scope) << "with Shift it looks through";
-  EXPECT_LT(Distance(Seen()->Position(), scope->Owner()->Position()), 0.05f) << "from the eyepiece, in the hand";
+  EXPECT_LT(Distance(Seen()->Position(), scope->Owner()->Position()), 0.05f) << "from the glass, in the hand";
   EXPECT_FLOAT_EQ(scope->grip()->magnification, 2);
   Picture("spyglass_at_two");
   for (const float step : {4.0f, 8.0f, 2.0f}) {
@@ -102,10 +102,14 @@ TEST_F(SpyglassAndPamphlet, APamphletOpensToBeReadAndShutsAsTheFrogWalksOn) {
   const auto own = View();
   Picture("pamphlet_held");
 
+  ContactSheet sheet(1, 1, 0);
   MouseDown();
   RunFrames(3);
   MouseUp();
-  RunSeconds(0.6);
+  for (int moment = 0; moment < 4; ++moment) {
+    RunSeconds(0.15);
+    sheet.Add();
+  }
   EXPECT_EQ(Controller(), "examine_controller");
   EXPECT_FLOAT_EQ(folding->pamphlet.value, 0) << "opened in half a second";
   const auto reading = pamphlet->cameraController.As<zvExamineAvatarCameraController>();
@@ -121,6 +125,8 @@ TEST_F(SpyglassAndPamphlet, APamphletOpensToBeReadAndShutsAsTheFrogWalksOn) {
     RunFrames(1);
   }
   EXPECT_NEAR(turned(), 30, 1.5f) << "thirty degrees at the most, held while the mouse goes on sideways";
+  sheet.Add();
+  sheet.Write("pamphlet_opening");
   RunSeconds(3);
   EXPECT_LT(turned(), 1) << "back a second after the looking stopped";
 

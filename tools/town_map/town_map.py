@@ -14,7 +14,7 @@ from PIL import Image, ImageDraw
 SCENES = "content/scenes/voveriz"
 TEMPLATES = "content/templates"
 # Pieces that a district's scene sets down on the ground of others, to be linked with its own: not its ground.
-ELSEWHERE = {"yard/travel/square_pad", "yard/travel/promenade_landing"}
+ELSEWHERE = {"yard/travel/square_pad", "yard/travel/promenade_landing", "tower/roof_bench"}
 OUT = "docs/images/town_map.png"
 # The scenes of the town that are no district of their own ground.
 NOT_GROUND = {"VoverizShire_Core", "VoverizShire_Core_VOVERIZONLY", "walkable", "props", "vehicles", "christmas"}

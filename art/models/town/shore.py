@@ -2,7 +2,7 @@
 
 from art.kit.assets import asset, variants
 from art.kit.mesh import join
-from art.kit.shapes import box, cone, cylinder, dome, lathe, panel, patch, prism, torus, tube
+from art.kit.shapes import box, cone, cylinder, dome, lathe, panel, patch, prism, sphere, torus, tube
 
 JETTY_LENGTH, JETTY_WIDTH, JETTY_DEPTH = 36, 3, 7
 
@@ -55,3 +55,24 @@ def sandcastle():
     tower = cylinder(0.25, 0.5, "sand", sides=5) + cone(0.28, 0.25, "sand", 5).at(y=0.5)
     flag = tube([(0, 0.75, 0), (0, 1.1, 0)], 0.01, "brown", 3) + panel(0.18, 0.12, "red").at(0.09, 0.97)
     return box(1.2, 0.3, 1.2, "sand", bevel=0.08) + tower.at(-0.35, 0.3, -0.35).ringed(4) + flag + dome(0.3, "sand", 5).at(y=0.3)
+
+
+@asset
+def lantern():
+    """A ship's lantern on its base, its ring on top: a glass between four posts under a hood."""
+    base = cylinder(0.09, 0.04, "charcoal", sides=8)
+    glass = cylinder(0.07, 0.18, "butter", sides=8).at(y=0.04)
+    posts = box(0.02, 0.18, 0.02, "charcoal").at(x=0.075, y=0.13, z=0.075)
+    posts = posts + posts.turned(y=90) + posts.turned(y=180) + posts.turned(y=270)
+    hood = cone(0.1, 0.08, "charcoal", sides=8).at(y=0.22)
+    ring = torus(0.04, 0.008, "charcoal", sides=8, thickness_sides=4).turned(x=90).at(y=0.33)
+    return join([base, glass, posts, hood, ring])
+
+
+@asset
+def mooring_buoy():
+    """A float that rides the swell, red above and white below, with a short mast; its waterline is at y = 0."""
+    float_ = lathe([(0, -0.3), (0.35, -0.25), (0.45, 0), (0.4, 0.2), (0, 0.3)], ["white", "red", "red", "red"], sides=10)
+    mast = cylinder(0.03, 0.6, "charcoal", sides=5).at(y=0.3)
+    lamp = sphere(0.06, "butter", sides=6).at(y=0.9)
+    return join([float_, mast, lamp])

@@ -67,7 +67,7 @@ def photo_booth():
     stool = cylinder(0.04, 0.42, "charcoal", sides=6) + cylinder(0.2, 0.05, "red", sides=8).at(y=0.4)
     legs = box(0.03, 1.3, 0.03, "black").turned(z=12).at(x=0.12).paired() + box(0.03, 1.3, 0.03, "black").turned(x=12).at(z=-0.12)
     snapper = box(0.24, 0.18, 0.16, "charcoal", bevel=0.02).at(y=1.26) + cylinder(0.05, 0.08, "black", sides=8).turned(x=90).at(y=1.35, z=-0.11)
-    return backdrop + clouds + frame + sign + stool + (legs + snapper).at(z=1.6)
+    return backdrop + clouds + frame + sign + stool + (legs + snapper).turned(y=40).at(x=1.1, z=1.3)
 
 
 @asset

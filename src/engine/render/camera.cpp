@@ -14,7 +14,7 @@ namespace engine {
 ZV_DESCRIBE(Camera, "") {
   describe.Order(-1000);
   ZV_FIELDS(orthographic, viewport, depth, clearMode, backgroundColor, cullingMask, layerCullSpherical, fog, shadows);
-  ZV_FIELDS(target);
+  ZV_FIELDS(allowHDR, useOcclusionCulling, renderingPath, depthTextureMode, target);
   ZV_FIELDS_IN(kOpenings, fieldOfView);
   ZV_FIELDS_IN(kLengths, nearClip, farClip, orthographicSize, layerCullDistances);
   ZV_OPERATIONS(Render);
@@ -82,12 +82,14 @@ Mat4 Camera::ProjectionMatrix() const {
 }
 
 // Lengyel's method: the far plane is tilted to pass through the corner of the frustum opposite the new near plane.
-Mat4 Camera::ObliqueProjection(const Vec4& plane) const {
-  Mat4 rows = glm::transpose(ProjectionMatrix());
-  const Vec4 corner = glm::inverse(ProjectionMatrix()) * Vec4(Sign(plane.x), Sign(plane.y), 1, 1);
+Mat4 ObliqueMatrix(const Mat4& projection, const Vec4& plane) {
+  Mat4 rows = glm::transpose(projection);
+  const Vec4 corner = glm::inverse(projection) * Vec4(Sign(plane.x), Sign(plane.y), 1, 1);
   rows[2] = plane * (2 / glm::dot(plane, corner)) - rows[3];
   return glm::transpose(rows);
 }
+
+Mat4 Camera::ObliqueProjection(const Vec4& plane) const { return ObliqueMatrix(ProjectionMatrix(), plane); }
 
 Vec3 Camera::WorldToViewport(const Vec3& point) const {
   const Vec4 inView = ViewMatrix() * Vec4(point, 1);

@@ -16,6 +16,13 @@ class RenderTexture;
 /// What a camera does to its viewport before it draws.
 ZV_ENUM(ClearMode, Sky, Color, DepthOnly, Nothing);
 
+/// The picture a forward renderer always draws; the others are kept for cameras that copy them.
+ZV_ENUM(RenderingPath, UsePlayerSettings, VertexLit, Forward, DeferredShading);
+
+/// Pictures of the scene's depth that a camera keeps beside its colour, for the materials that ask for them.
+ZV_ENUM(DepthTextureMode, None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4);
+ZV_FLAGS(DepthTextureMode);
+
 /// What `Camera::CopyFrom` copies.
 struct CameraSettings {
   float fieldOfView = 60;  ///< Vertical, in degrees.
@@ -32,10 +39,19 @@ struct CameraSettings {
   bool layerCullSpherical = false;                      ///< Measures those from the camera, not along its axis.
   bool fog = true;
   bool shadows = true;
+  // Kept and copied for the cameras that set them; the forward renderer draws the same picture whatever they say.
+  bool allowHDR = true;
+  bool useOcclusionCulling = true;
+  RenderingPath renderingPath = RenderingPath::UsePlayerSettings;
+  DepthTextureMode depthTextureMode = DepthTextureMode::None;
   Ref<RenderTexture> target;  ///< Empty for the screen.
   std::optional<Mat4> viewOverride;
   std::optional<Mat4> projectionOverride;
 };
+
+/// `projection` with its near plane laid onto a plane (normal, offset) of view space, keeping the normal's side. Its
+/// far plane tilts to meet the corner of the view opposite, so depth stays within range.
+Mat4 ObliqueMatrix(const Mat4& projection, const Vec4& plane);
 
 /// Draws the world as seen along its object's z axis, in every frame while it is enabled.
 ///

@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
+
 #include "engine/object/describe.h"
 #include "engine/object/static.h"
 #include "engine/object/world.h"
@@ -14,8 +16,8 @@ ZV_DESCRIBE(BlendShape, "") { ZV_FIELDS(name, positions, normals); }
 
 ZV_DESCRIBE(Mesh, "") {
   describe.LoadedFrom("meshes");
-  ZV_FIELDS(_shape, positions, normals, uvs, colors, secondColors, indices, submeshes, parts, boneWeights, bindPoses,
-            blendShapes);
+  ZV_FIELDS(_shape, positions, normals, uvs, secondUvs, tangents, colors, secondColors, indices, submeshes, parts,
+            boneWeights, bindPoses, blendShapes);
 }
 
 namespace {
@@ -28,6 +30,11 @@ T ItemOr(const List<T>& list, int index, const T& fallback) {
 }
 
 }  // namespace
+
+uint32_t Mesh::NextVersion() {
+  static std::atomic<uint32_t> s_last{0};
+  return ++s_last;
+}
 
 Ref<Mesh> Mesh::Builtin(MeshShape shape) {
   Ref<Mesh>& mesh = (*s_builtins)[shape];
@@ -50,6 +57,8 @@ void Mesh::Clear() {
   positions.Clear();
   normals.Clear();
   uvs.Clear();
+  secondUvs.Clear();
+  tangents.Clear();
   colors.Clear();
   secondColors.Clear();
   indices.Clear();
@@ -107,6 +116,11 @@ void Mesh::Append(const Mesh& other, int submesh, const Mat4& matrix, const Vec4
   while (colors.Count() < VertexCount()) colors.Add(Vec4(1));
   const bool hasSecondColors = !secondColors.IsEmpty() || !other.secondColors.IsEmpty();
   while (hasSecondColors && secondColors.Count() < VertexCount()) secondColors.Add(Vec4(1));
+  // The optional lists stay empty unless one of the two meshes has them.
+  const bool hasSecondUvs = !secondUvs.IsEmpty() || !other.secondUvs.IsEmpty();
+  secondUvs.Resize(hasSecondUvs ? VertexCount() : 0);
+  const bool hasTangents = !tangents.IsEmpty() || !other.tangents.IsEmpty();
+  while (hasTangents && tangents.Count() < VertexCount()) tangents.Add(Vec4(kRight, 1));
 
   const glm::mat3 normalMatrix = NormalMatrix(matrix);
   std::vector<int> copies(other.VertexCount(), -1);
@@ -117,6 +131,14 @@ void Mesh::Append(const Mesh& other, int submesh, const Mat4& matrix, const Vec4
     uvs.Add(ItemOr(other.uvs, vertex, Vec2()));
     colors.Add(ItemOr(other.colors, vertex, Vec4(1)) * tint);
     if (hasSecondColors) secondColors.Add(ItemOr(other.secondColors, vertex, Vec4(1)) * tint);
+    if (hasSecondUvs) secondUvs.Add(ItemOr(other.secondUvs, vertex, Vec2()));
+    if (hasTangents) {
+      const Vec4 tangent = ItemOr(other.tangents, vertex, Vec4(kRight, 1));
+      const Vec3 along = glm::mat3(matrix) * Vec3(tangent);
+      // A mirroring matrix turns the third axis over with the triangles.
+      tangents.Add(Vec4(LengthSquared(along) > 0 ? Normalized(along) : kRight,
+                        glm::determinant(glm::mat3(matrix)) < 0 ? -tangent.w : tangent.w));
+    }
     return copies[vertex] = VertexCount() - 1;
   };
 

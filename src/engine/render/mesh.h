@@ -65,7 +65,10 @@ class Mesh : public Asset, public std::enable_shared_from_this<Mesh> {
 
   List<Vec3> positions;
   List<Vec3> normals;
-  List<Vec2> uvs;     ///< The origin is a texture's bottom left.
+  List<Vec2> uvs;        ///< The origin is a texture's bottom left.
+  List<Vec2> secondUvs;  ///< A second texture set, such as a panel's tiling beside its border's.
+  /// Along the surface, with w the side (1 or -1) on which the third axis, `Cross(normal, tangent)`, lies.
+  List<Vec4> tangents;
   List<Vec4> colors;  ///< Linear, with straight alpha: see `ToLinear`. Wear, to a material that shows it.
   /// The colours of a surface whose material shows wear (`_Wear`), which reads `colors` as the wear: heavy in red and
   /// light in green, each 0 to 1.
@@ -78,8 +81,14 @@ class Mesh : public Asset, public std::enable_shared_from_this<Mesh> {
   List<BlendShape> blendShapes;
 
   /// Makes what was written count for bounds, picture and whoever watches `Version`.
-  void Changed() { ++_version; }
+  void Changed() { _shapeVersion = _version = NextVersion(); }
+  /// `Changed` for a mesh whose lists kept their lengths and whose indices stayed as they were, such as a ring of
+  /// marks rewritten in every frame: the picture then sends the vertices alone.
+  void VerticesChanged() { _version = NextVersion(); }
+  /// No two meshes share one, so that a copy kept for an old mesh never passes for a new one at its address.
   uint32_t Version() const { return _version; }
+  /// The `Version` at the last `Changed`.
+  uint32_t ShapeVersion() const { return _shapeVersion; }
   /// Empties every list but keeps its memory, and counts as a change.
   void Clear();
 
@@ -108,7 +117,10 @@ class Mesh : public Asset, public std::enable_shared_from_this<Mesh> {
   void Measure() const;
 
   std::optional<MeshShape> _shape;
-  uint32_t _version = 1;
+  static uint32_t NextVersion();
+
+  uint32_t _version = NextVersion();
+  uint32_t _shapeVersion = _version;
   mutable uint32_t _measuredVersion = 0;
   mutable Bounds _bounds;
   mutable bool _isSound = true;

@@ -116,6 +116,7 @@ void SkinnedMeshRenderer::Bend(const Pose& pose, Mesh& bent) {
   bent.normals = mesh.normals;
   bent.normals.Resize(mesh.VertexCount());
   bent.uvs = mesh.uvs;
+  bent.secondUvs = mesh.secondUvs;
   bent.colors = mesh.colors;
   bent.secondColors = mesh.secondColors;
   CopyShownIndices(mesh, pose.hiddenParts, bent);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/app/screen.h"
 #include "engine/object/describe.h"
 #include "engine/object/world.h"
 #include "engine/render/graphics.h"
@@ -30,7 +31,7 @@ ZV_DESCRIBE(Texture, "") {
 
 ZV_DESCRIBE(RenderTexture, "") {
   describe.LoadedFrom("render_textures");
-  ZV_FIELDS(_width, _height);
+  ZV_FIELDS(_width, _height, _depthBits);
 }
 
 Ref<Object> Texture::FindPart(std::string_view part, const Wanted& wanted) {
@@ -47,10 +48,21 @@ Ref<Object> Texture::FindPart(std::string_view part, const Wanted& wanted) {
   return sprite;
 }
 
-Ref<RenderTexture> RenderTexture::Create(int width, int height) {
+Ref<RenderTexture> RenderTexture::Create(int width, int height, int depthBits) {
   const Ref<RenderTexture> texture = MakeAsset<RenderTexture>();
   texture->Resize(width, height);
+  texture->_depthBits = depthBits <= 16 ? 16 : 24;
   return texture;
+}
+
+bool RenderTexture::FitToScreen(Ref<RenderTexture>& texture, float fraction, int depthBits) {
+  const Vec2 wanted = glm::floor(Screen::Size() * fraction);
+  const int width = static_cast<int>(wanted.x);
+  const int height = static_cast<int>(wanted.y);
+  if (texture && texture->_width == width && texture->_height == height) return false;
+  if (texture) Destroy(texture);
+  texture = Create(width, height, depthBits);
+  return true;
 }
 
 void RenderTexture::Resize(int width, int height) {

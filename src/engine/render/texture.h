@@ -43,10 +43,15 @@ class RenderTexture : public Texture {
   ZV_TYPE(RenderTexture, Texture);
 
  public:
-  static Ref<RenderTexture> Create(int width, int height);
+  /// `depthBits` is 16 or 24: the cheaper depth suits a small picture that needs no fine depth, as a mirror's.
+  static Ref<RenderTexture> Create(int width, int height, int depthBits = 24);
+  /// Keeps `texture` at `fraction` of the screen's size, rounded down: when there is none or the size no longer
+  /// fits, what it held is let go and a new one is made in its place. True when it was made anew.
+  static bool FitToScreen(Ref<RenderTexture>& texture, float fraction, int depthBits = 24);
 
   int Width() const override { return std::max(_width, 1); }
   int Height() const override { return std::max(_height, 1); }
+  int DepthBits() const { return _depthBits; }
   /// Forgets what was drawn.
   void Resize(int width, int height);
   /// Fetches what was drawn, which is slow. Transparent black in a run that draws nothing.
@@ -55,6 +60,7 @@ class RenderTexture : public Texture {
  private:
   int _width = 256;
   int _height = 256;
+  int _depthBits = 24;
 };
 
 }  // namespace engine

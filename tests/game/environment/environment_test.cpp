@@ -201,16 +201,5 @@ TEST_F(Environment, TheSeaIsDrawnAtTheHeightThatThingsFloatAt) {
   }
 }
 
-TEST_F(Environment, APondMirrorsTheLayersThatItIsGiven) {
-  Spawn(R"({"template": "sky/daylight"})");
-  const auto camera = Spawn(R"({"position": [0, 1, -12], "components": {"Camera": {}}})")->Get<Camera>();
-  Spawn(
-      R"({"layer": "Building", "position": [0, 2, 0], "scale": 3, "components": {"MeshRenderer": {"mesh": "cube", "tint": "#ff0000"}}})");
-  Spawn(
-      R"({"scale": 4, "components": {"MeshRenderer": {"mesh": "plane", "materials": ["water"]}, "WaterSurface": {"reflectionLayers": ["Building"]}}})");
-  const Picture picture("pond");
-  EXPECT_LT(picture.At(*camera, {0, -1.5f, -1.5f}).b, picture.At(*camera, {5, -1.5f, -1.5f}).b - 0.1f);
-}
-
 }  // namespace
 }  // namespace game

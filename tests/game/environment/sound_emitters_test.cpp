@@ -40,22 +40,22 @@ class SoundEmitters : public WorldObjectTest {
 
 TEST_F(SoundEmitters, ARandomSoundKeepsItsIntervalAndPlaysOnceMoreAfterItIsStopped) {
   const auto random = Spawn(R"({"components": {"zvPlaySoundRandom": {
-      "soundClip": ["fire/generator_1"], "minInterval": 2, "maxInterval": 2}}})")
+      "soundClip": ["fire_yard/generator_1"], "minInterval": 2, "maxInterval": 2}}})")
                           ->Get<zvPlaySoundRandom>();
   RunFrames(1);
   EXPECT_TRUE(random->isPlayingSound);
-  const List<float> starts = Starts("fire/generator_1", 6.5);
+  const List<float> starts = Starts("fire_yard/generator_1", 6.5);
   ASSERT_EQ(starts.Count(), 3);
   EXPECT_NEAR(starts[1] - starts[0], 2, 0.05f);
   EXPECT_NEAR(starts[2] - starts[1], 2, 0.05f);
 
   random->StopSound();
-  EXPECT_EQ(Starts("fire/generator_1", 5).Count(), 1) << "the wait under way ends with a play, and none follows";
+  EXPECT_EQ(Starts("fire_yard/generator_1", 5).Count(), 1) << "the wait under way ends with a play, and none follows";
 }
 
 TEST_F(SoundEmitters, ACarriedObjectSwitchesTheSetOnlyWhenItHasAnother) {
   const auto item = Spawn(R"({"components": {"zvCarryItem": {}}})")->Get<zvCarryItem>();
-  const auto random = Spawn(R"({"components": {"zvPlaySoundRandom": {"soundClip": ["fire/generator_2"],
+  const auto random = Spawn(R"({"components": {"zvPlaySoundRandom": {"soundClip": ["fire_yard/generator_2"],
       "minInterval": 100, "maxInterval": 100}}})")
                           ->Get<zvPlaySoundRandom>();
   random->carryObject = item;
@@ -63,25 +63,25 @@ TEST_F(SoundEmitters, ACarriedObjectSwitchesTheSetOnlyWhenItHasAnother) {
   item->OnActivateItem(nullptr);
   RunFrames(2);
   EXPECT_FALSE(random->useModified);
-  EXPECT_FALSE(Playing("fire/generator_2")) << "no set of its own to switch to";
+  EXPECT_FALSE(Playing("fire_yard/generator_2")) << "no set of its own to switch to";
   item->OnDeactivateItem(nullptr);
   RunFrames(2);
-  EXPECT_TRUE(Playing("fire/generator_2"));
+  EXPECT_TRUE(Playing("fire_yard/generator_2"));
 
-  random->modifiedSoundClips = {Load<AudioClip>("fire/whoosh")};
+  random->modifiedSoundClips = {Load<AudioClip>("fire_yard/whoosh")};
   item->OnActivateItem(nullptr);
   RunFrames(2);
   EXPECT_TRUE(random->useModified);
-  EXPECT_TRUE(Playing("fire/whoosh"));
+  EXPECT_TRUE(Playing("fire_yard/whoosh"));
 }
 
 TEST_F(SoundEmitters, ABurstIsHeardWithinItsRangeAndAPlainSoundNeedsAClip) {
   for (const auto& [distance, heard] : {std::pair{10.0f, true}, {80.0f, false}}) {
     Spawn(fmt::format(
-        R"({{"position": [{}, 0, 0], "components": {{"zvBurstSoundEffect": {{"soundClip": "fire/whoosh"}}}}}})",
+        R"({{"position": [{}, 0, 0], "components": {{"zvBurstSoundEffect": {{"soundClip": "fire_yard/whoosh"}}}}}})",
         distance));
     RunFrames(2);
-    EXPECT_EQ(Playing("fire/whoosh"), heard) << distance;
+    EXPECT_EQ(Playing("fire_yard/whoosh"), heard) << distance;
     RunSeconds(1);
   }
   Spawn(R"({"components": {"zvPlaySound": {"playOnStart": true}}})")->Get<zvPlaySound>()->PlaySound();
@@ -89,9 +89,9 @@ TEST_F(SoundEmitters, ABurstIsHeardWithinItsRangeAndAPlainSoundNeedsAClip) {
   int playing = 0;
   for (const auto& source : FindAllInScenes<AudioSource>()) playing += source->IsPlaying() && source->clip ? 1 : 0;
   EXPECT_EQ(playing, 0);
-  Spawn(R"({"components": {"zvPlaySound": {"audioClip": "fire/whoosh", "playOnStart": true}}})");
+  Spawn(R"({"components": {"zvPlaySound": {"audioClip": "fire_yard/whoosh", "playOnStart": true}}})");
   RunFrames(2);
-  EXPECT_TRUE(Playing("fire/whoosh"));
+  EXPECT_TRUE(Playing("fire_yard/whoosh"));
 }
 
 }  // namespace

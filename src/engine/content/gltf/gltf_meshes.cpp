@@ -23,6 +23,12 @@ class PrimitiveReader {
     ReadParts();
     ReadNormals();
     Append(_mesh.uvs, Attribute(_source.attributes, "TEXCOORD_0", 2), [](Vec4 uv) { return Vec2(uv.x, 1 - uv.y); });
+    Append(_mesh.secondUvs, Attribute(_source.attributes, "TEXCOORD_1", 2),
+           [](Vec4 uv) { return Vec2(uv.x, 1 - uv.y); });
+    // Mirrored like the points, which turns the third axis over.
+    Append(
+        _mesh.tangents, Attribute(_source.attributes, "TANGENT", 4),
+        [](Vec4 tangent) { return Vec4(MirrorPoint(tangent), -tangent.w); }, Vec4(kRight, 1));
     Append(_mesh.colors, Attribute(_source.attributes, "COLOR_0", 3), std::identity(), Vec4(1));
     Append(_mesh.secondColors, Attribute(_source.attributes, "COLOR_1", 3), std::identity(), Vec4(1));
     ReadBoneWeights();

@@ -37,8 +37,22 @@ void GpuAssets::Upload(const Mesh& mesh, GpuMesh& copy) {
   Spread(mesh.colors, &Vertex::color, vertices);
 
   const GLenum usage = copy.version == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+  const bool sameShape = copy.version != 0 && copy.shapeVersion == mesh.ShapeVersion() &&
+                         copy.vertexCount == mesh.VertexCount() && copy.indexCount == mesh.indices.Count();
   copy.version = mesh.Version();
+  copy.shapeVersion = mesh.ShapeVersion();
+  copy.vertexCount = mesh.VertexCount();
+  copy.indexCount = mesh.indices.Count();
   glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+  if (sameShape) {
+    // Only the vertices moved: rewrite them in place, and leave the indices and the layout as they are.
+    glBufferSubData(GL_ARRAY_BUFFER, 0, std::span(vertices).size_bytes(), vertices.data());
+    if (mesh.secondColors.Count() == mesh.VertexCount() && mesh.VertexCount() > 0) {
+      glBindBuffer(GL_ARRAY_BUFFER, copy.secondColors);
+      glBufferSubData(GL_ARRAY_BUFFER, 0, mesh.secondColors.Count() * sizeof(Vec4), mesh.secondColors.Data());
+    }
+    return;
+  }
   glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), usage);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.Count() * sizeof(int), mesh.indices.Data(), usage);
@@ -98,7 +112,9 @@ void GpuAssets::Upload(const Texture& texture) {
 RenderTarget& GpuAssets::TargetOf(const RenderTexture& texture) {
   std::optional<RenderTarget>& target = _targets[&texture];
   const glm::ivec2 size(texture.Width(), texture.Height());
-  if (!target || target->size != size) target.emplace(size, 1);
+  if (!target || target->size != size || target->depthBits != texture.DepthBits()) {
+    target.emplace(size, 1, texture.DepthBits());
+  }
   return *target;
 }
 

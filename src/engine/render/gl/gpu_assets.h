@@ -41,6 +41,9 @@ class GpuAssets {
     GlBuffer indices;
     GlBuffer secondColors;  ///< Only for a mesh that has them: most do not.
     uint32_t version = 0;
+    uint32_t shapeVersion = 0;
+    int vertexCount = 0;  ///< As uploaded.
+    int indexCount = 0;
   };
 
   struct GpuTexture {

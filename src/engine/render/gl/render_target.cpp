@@ -11,11 +11,12 @@ void Attach(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 si
 
 }  // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 pixels, int sampleCount) : size(pixels), samples(sampleCount) {
+RenderTarget::RenderTarget(glm::ivec2 pixels, int sampleCount, int depth)
+    : size(pixels), samples(sampleCount), depthBits(depth) {
   GLint previous = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  Attach(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  Attach(_depth, GL_DEPTH_ATTACHMENT, depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, size, samples);
   if (samples > 1) {
     Attach(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
   } else {

@@ -8,10 +8,11 @@ namespace engine {
 /// Colour and depth to draw into. With a single sample, the colour is a texture.
 class RenderTarget {
  public:
-  RenderTarget(glm::ivec2 pixels, int sampleCount);
+  RenderTarget(glm::ivec2 pixels, int sampleCount, int depthBits = 24);
 
   const glm::ivec2 size;
   const int samples;
+  const int depthBits;
   const GlFramebuffer framebuffer;
   const GlTexture texture;
 

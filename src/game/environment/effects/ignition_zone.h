@@ -22,7 +22,7 @@ class zvIgnitionZone : public zvObjectComponent {
   float igniteLength = 0;  ///< Metres from A to B.
   bool isFlammable = false;
   bool ignited = false;
-  int segmentIndex = 0;  ///< Which piece of its trail it stands for.
+  int segmentIndex = 0;  ///< The first vertex of the trail's quad that this zone stands for.
   Ref<SceneObject> flamePrefab;
   IgniteDelegate igniteDelegate;  ///< Told the piece's index when it catches, so that the trail lights its neighbours.
 

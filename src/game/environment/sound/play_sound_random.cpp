@@ -12,6 +12,8 @@ ZV_DESCRIBE(zvPlaySoundRandom, "zvSoundV2") {
   ZV_OPERATIONS(PlayTheSound, StopSound);
 }
 
+void zvPlaySoundRandom::Created() { _chance = Random(std::hash<std::string>{}(Owner()->Label())); }
+
 void zvPlaySoundRandom::Started() {
   if (carryObject) {
     carryObject->OnActivateItem.Add(this, &zvPlaySoundRandom::PickUpObject);
@@ -23,7 +25,7 @@ void zvPlaySoundRandom::Started() {
 Routine zvPlaySoundRandom::Repeat() {
   isPlayingSound = true;
   while (isPlayingSound) {
-    co_await Seconds(RandomRange(minInterval, maxInterval));
+    co_await Seconds(_chance.Range(minInterval, maxInterval));
     if (isActivePlaying) PlayTheSound();
   }
 }
@@ -31,7 +33,7 @@ Routine zvPlaySoundRandom::Repeat() {
 void zvPlaySoundRandom::PlayTheSound() {
   const List<Ref<AudioClip>>& clips = useModified ? modifiedSoundClips : soundClip;
   if (clips.IsEmpty()) return;
-  const Ref<AudioClip>& clip = clips[RandomRange(0, clips.Count())];
+  const Ref<AudioClip>& clip = clips[_chance.Range(0, clips.Count())];
   if (!clip) return;
   const Vec3 position = Owner()->Position();
   if (useRange && useCurve) {

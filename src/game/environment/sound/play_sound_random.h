@@ -37,11 +37,14 @@ class zvPlaySoundRandom : public Component {
   void StopSound() { isPlayingSound = false; }
 
  protected:
+  void Created() override;
   void Started() override;
   void Disabled() override { StopSound(); }
 
  private:
   Routine Repeat();
+
+  Random _chance;  ///< Its own, so that when a sound plays never changes what else chance decides.
 };
 
 }  // namespace game

@@ -1,0 +1,149 @@
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "game/environment/effects/grinder.h"
+#include "game/environment/effects/perimeter.h"
+#include "game/save/collectables/collectable_identity.h"
+#include "play/yard_in_town.h"
+
+namespace game {
+namespace {
+
+/// A player at the keys, with the frog in the scrap corner of the works yard, east of the north car park.
+class ScrapCorner : public YardInTown {
+ protected:
+  static List<Ref<SceneObject>> Named(std::string_view name) {
+    List<Ref<SceneObject>> found;
+    for (const auto& scene : World::Get().Scenes())
+      for (const auto& root : scene->Roots())
+        if (root->Name() == name && root->IsActive()) found.Add(root);
+    return found;
+  }
+  /// The frog's body, where the world sees it.
+  Vec3 FrogAt() const { return frog->targetTransform()->Position(); }
+  bool WalkToward(const Vec3& target, const std::function<bool()>& done, double seconds) {
+    return WalkTheKeysToward([this] { return FrogAt(); }, target, done, seconds);
+  }
+};
+
+// The fence's six posts stand 3.2 m about (75.5, 107); its west side runs along x 72.73 from z 105.4 to 108.6.
+constexpr Vec3 kFenceMiddle{75.5f, 0, 107};
+constexpr float kWestSide = 72.73f;
+
+using LaserFence = ScrapCorner;
+
+TEST_F(LaserFence, ACrateThrownAtItSparksAndBendsThatSideToTheHitForAMomentAndNothingPasses) {
+  StartAt({70.2f, 0.05f, 107}, 90);
+  const auto crate = Spawn(R"({"template": "works/scrap/scrap_box", "position": [71, 0.3, 107]})")->Get<zvPropItem>();
+  RunSeconds(0.5);
+  ASSERT_TRUE(PickUp(crate)) << "the frog takes the crate before it";
+  ContactSheet sheet;
+  Press(Key::R);
+  ASSERT_TRUE(RunUntil([] { return !Named("quickline").IsEmpty(); }, 2)) << "the crate hits the fence";
+  const auto bend = Named("quickline")[0]->Get<LineRenderer>();
+  ASSERT_EQ(bend->points.Count(), 3);
+  EXPECT_NEAR(bend->points[1].x, kWestSide, 0.5f) << "bent to the hit, on the west side";
+  EXPECT_GT(bend->points[1].z, 105.2f);
+  EXPECT_LT(bend->points[1].z, 108.8f);
+  EXPECT_NEAR(bend->points[0].x, kWestSide, 0.01f) << "from one of the side's posts";
+  EXPECT_NEAR(bend->points[2].x, kWestSide, 0.01f) << "to the other";
+  EXPECT_FALSE(Named("laser spark").IsEmpty()) << "with sparks";
+  RunFrames(3);
+  sheet.Add();
+  Picture("laser_fence_bent");
+
+  RunSeconds(0.9);
+  EXPECT_TRUE(Named("quickline").IsEmpty()) << "straight again after 0.8 s";
+  sheet.Add();
+  sheet.Write("laser_fence");
+  EXPECT_LT(crate->Owner()->Position().x, kWestSide) << "the crate stays out";
+
+  // The frog walks at the fence for a while, and stays out too.
+  WalkToward(
+      kFenceMiddle, [] { return false; }, 3);
+  EXPECT_LT(FrogAt().x, kWestSide);
+}
+
+using Grinder = ScrapCorner;
+
+TEST_F(Grinder, ABoxCarriedIntoItSpinsTheRollersForTwoSecondsAndTheWheelFourTurns) {
+  StartAt({66.9f, 0.05f, 101.8f}, 90);
+  const auto grinder = Find("scrap/grinder")->Get<zvGrinder>();
+  const auto box = Nearest<zvPropItem>({67.9f, 0.3f, 101.8f});
+  ASSERT_TRUE(PickUp(box));
+  const auto identity = box->Get<zvCollectableIdentity>();
+  ASSERT_TRUE(WalkToward(
+      {70, 0, 102}, [&] { return identity->collected(); }, 6))
+      << "the grinder takes the box";
+  EXPECT_TRUE(grinder->isGrinding);
+  const auto wheel = grinder->spiner;
+  const auto roller = grinder->topGrinder;
+  float turned = 0;
+  float lastAngle = wheel->LocalEuler().y;
+  bool rollersTurned = false;
+  ContactSheet sheet;
+  const float start = Clock::Now();
+  while (grinder->isGrinding && Clock::Now() - start < 3) {
+    RunFrames(1);
+    turned += std::abs(DeltaAngle(lastAngle, wheel->LocalEuler().y));
+    lastAngle = wheel->LocalEuler().y;
+    rollersTurned |= std::abs(roller->LocalEuler().x) > 1;
+    if (std::abs(Clock::Now() - start - 1) < 0.01f) sheet.Add();
+  }
+  EXPECT_NEAR(Clock::Now() - start, 2, 0.1f) << "a grind lasts two seconds";
+  EXPECT_NEAR(turned, 1440, 60) << "four turns of the wheel";
+  EXPECT_TRUE(rollersTurned);
+  sheet.Add();
+  sheet.Write("grinder");
+}
+
+TEST_F(Grinder, TheHedgeRustlesAtMostOnceASecondAsTheFrogWalksThroughAndBack) {
+  StartAt({75, 0.05f, 95}, 0);
+  List<Ref<SceneObject>> drops;
+  List<float> times;
+  const auto watch = [&] {
+    for (const auto& leaves : Named("zvLeafDetection_Spawn")) {
+      if (!drops.Contains(leaves)) {
+        drops.Add(leaves);
+        times.Add(Clock::Now());
+      }
+    }
+    return false;
+  };
+  bool heard = false;
+  const auto listen = [&] {
+    heard |= Heard("rustle_1") > 0;
+    return watch();
+  };
+  WalkToward({75, 0, 99.5f}, listen, 3);
+  WalkToward({75, 0, 94.5f}, listen, 3);
+  WalkToward({75, 0, 99.5f}, listen, 3);
+  ASSERT_GE(times.Count(), 2) << "leaves fall as the frog pushes through";
+  for (int each = 1; each < times.Count(); ++each) EXPECT_GE(times[each] - times[each - 1], 0.98f);
+  EXPECT_TRUE(heard);
+}
+
+TEST_F(Grinder, TheShedWallFadesOverFiveSecondsFromItsPadAndThenItsBoardsFall) {
+  StartAt({76.5f, 0.05f, 86.5f}, 0);
+  const auto wall = Find("scrap/shed wall");
+  const auto fade = Load<Material>("works/shed_fade");
+  const auto board = wall->Find("boards")->Child(0);
+  ASSERT_TRUE(WalkToward(
+      {76.5f, 0, 89}, [&] { return fade->GetFloat("_Dissolve") > 0; }, 5))
+      << "the pad starts it";
+  const float start = Clock::Now();
+  ContactSheet sheet;
+  RunSeconds(2.5);
+  EXPECT_NEAR(fade->GetFloat("_Dissolve"), 0.5f, 0.05f);
+  EXPECT_GT(board->Position().y, 1.1f) << "held up while it fades";
+  sheet.Add();
+  ASSERT_TRUE(RunUntil([&] { return fade->GetFloat("_Dissolve") >= 1; }, 4));
+  EXPECT_NEAR(Clock::Now() - start, 5, 0.2f);
+  sheet.Add();
+  RunSeconds(3);
+  EXPECT_LT(board->Position().y, 0.8f) << "the boards fall once it has faded";
+  sheet.Add();
+  sheet.Write("shed_wall");
+}
+
+}  // namespace
+}  // namespace game
