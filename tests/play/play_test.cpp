@@ -62,6 +62,17 @@ List<Ref<zvBot>> Play::Population() {
   return bots;
 }
 
+List<Ref<zvPlayer>> Play::JoinTwoByPads(TestPad (&pads)[2]) {
+  zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+  Find("plinths")->SetActive(false);
+  RunFrames(2);
+  for (TestPad& pad : pads) {
+    Press(pad, Control::Action1);
+    RunSeconds(0.5);
+  }
+  return zvPlayerManagement::Instance()->players;
+}
+
 void Play::OpenTheTravelPage() {
   Press(Key::Escape);
   RunSeconds(0.4);

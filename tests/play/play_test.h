@@ -9,6 +9,7 @@ namespace game {
 
 class zvAvatar;
 class zvBot;
+class zvPlayer;
 
 /// Plays the shipped game headless, as a player with a fresh installation would.
 class Play : public PlayerTest {
@@ -27,6 +28,9 @@ class Play : public PlayerTest {
   /// where `at` says the frog is, until `done` or `seconds` have passed, and then lets go. Answers whether `done` came.
   bool WalkTheKeysToward(const std::function<Vec3()>& at, const Vec3& target, const std::function<bool()>& done,
                          double seconds);
+  /// In the home town, lets two players in by their pads with the plinths put away, so that nobody picks a frog and
+  /// each can be handed a body of the test's own. Answers the players, in order.
+  List<Ref<zvPlayer>> JoinTwoByPads(TestPad (&pads)[2]);
   /// By the keys: Menu opens the phone, and its third app is Travel.
   void OpenTheTravelPage();
   /// Fails the test if the scene is still loading after half a minute.

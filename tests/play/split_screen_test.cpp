@@ -36,16 +36,9 @@ TEST_F(Play, SplitScreen) {
   EXPECT_EQ(Views(), whole);
   Picture("split_screen_town");
 
-  zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
   // The views alone are judged here, so nobody browses the plinths: each is handed a body that stands still.
-  Find("plinths")->SetActive(false);
   TestPad pads[2];
-  RunFrames(2);
-  for (TestPad& pad : pads) {
-    Press(pad, Control::Action1);
-    RunSeconds(0.5);
-  }
-  const auto players = zvPlayerManagement::Instance()->players;
+  const auto players = JoinTwoByPads(pads);
   ASSERT_EQ(players.Count(), 2);
 
   // The second player's camera comes first, and still takes the second place.

@@ -66,15 +66,8 @@ TEST_F(SquareStage, TheSpringyMatSquashesAndSpringsBackWhenTheFrogJumpsOnIt) {
 
 TEST_F(SquareStage, InSplitScreenEachPlayerSeesOnlyTheirOwnBalloon) {
   EnterTown();
-  zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-  Find("plinths")->SetActive(false);  // the views alone are judged: each player is handed a body that stands still
-  TestPad pads[2];
-  RunFrames(2);
-  for (TestPad& pad : pads) {
-    Press(pad, Control::Action1);
-    RunSeconds(0.5);
-  }
-  const auto players = zvPlayerManagement::Instance()->players;
+  TestPad pads[2];  // the views alone are judged: each player is handed a body that stands still
+  const auto players = JoinTwoByPads(pads);
   ASSERT_EQ(players.Count(), 2);
   for (int each = 0; each < 2; ++each) {
     const auto body =
