@@ -2,17 +2,17 @@
 
 from art.kit.assets import asset
 from art.kit.mesh import join
-from art.kit.shapes import box, cylinder, dome, lathe, torus
+from art.kit.shapes import box, cone, cylinder, dome, lathe, torus
 
 
 @asset
 def brazier():
-    """An oil drum on three short legs, holed round its middle, its top open to the fire: 0.95 m to the rim."""
+    """An oil drum on three short legs, holed round its middle and open at the top, its coals 0.6 m up: 0.95 m to the rim."""
     drum = lathe([(0, 0.15), (0.34, 0.15), (0.35, 0.9), (0.31, 0.9), (0.31, 0.2), (0, 0.2)], ["charcoal", "slate", "black", "black", "black"], sides=14)
     hoops = torus(0.352, 0.02, "grey", sides=14).row(2, y=0.45).at(y=0.35)
     holes = box(0.08, 0.05, 0.03, "orange").at(z=0.35, y=0.55).ringed(8)
     legs = box(0.05, 0.2, 0.05, "charcoal").at(x=0.28, y=0.08).ringed(3)
-    coals = dome(0.29, "orange", sides=10).scaled(y=0.35).at(y=0.8)
+    coals = dome(0.3, "orange", sides=10).scaled(y=0.3).at(y=0.6)
     return drum + hoops + holes + legs + coals
 
 
@@ -68,7 +68,15 @@ def burnt_board():
 
 @asset
 def pallet_rack():
-    """The rack beside the brazier, drawn from the brazier's middle: a shelf 1.45 m up reaching over its rim."""
-    posts = join(box(0.06, 1.41, 0.06, "slate").at(x=x, y=0.705, z=z) for x in (0.55, 1.5) for z in (-0.5, 1.3))
-    shelf = box(1.3, 0.04, 1.8, "grey").at(x=0.9, y=1.43, z=0.4)
+    """The rack beside the brazier, drawn from the brazier's middle: a shelf 1.25 m up reaching over its rim."""
+    posts = join(box(0.06, 1.21, 0.06, "slate").at(x=x, y=0.605, z=z) for x in (0.55, 1.5) for z in (-0.5, 1.3))
+    shelf = box(1.3, 0.04, 1.8, "grey").at(x=0.9, y=1.23, z=0.4)
     return posts + shelf
+
+
+@asset
+def brazier_flames():
+    """The brazier's steady fire over its coals: tongues of flame, yellow in the middle and orange round it."""
+    inner = cone(0.12, 0.6, "yellow", sides=6).at(y=0.62)
+    tongues = cone(0.09, 0.45, "orange", sides=5).turned(z=12).at(x=0.14, y=0.62).ringed(5)
+    return inner + tongues

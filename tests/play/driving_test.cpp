@@ -12,6 +12,7 @@
 #include "game/camera/camera_grip.h"
 #include "game/camera/camera_manager.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/environment/effects/paint_trail_renderer.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
@@ -414,6 +415,32 @@ TEST_F(DrivingAVan, ByKeysItPullsAwayAndTakesAHardTurnOnItsWheels) {
   EXPECT_GT(skidded, 0) << "the tyres skid in the turn";
   EXPECT_TRUE(Find("tyre")->Find("road")->Get<ParticleSystem>()->IsAlive()) << "and smoke on the road";
   EXPECT_TRUE(Seated());
+}
+
+TEST_F(DrivingAVan, ByKeysAHardTurnLeavesTyreMarksOnTheRoadThatFadeOldestFirst) {
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3));
+  const auto marks = Find("tyre")->Find("tyre marks")->Get<zvPaintTrailRenderer>();
+  Hold(Key::W, 3);
+  KeyDown(Key::W);
+  KeyDown(Key::D);
+  RunSeconds(4);
+  KeyUp(Key::D);
+  KeyUp(Key::W);
+  RunFrames(1);
+  Picture("tyre_marks");
+  const int laid = std::min(marks->segmentCount(), marks->segmentArraySize());
+  ASSERT_GT(laid, marks->segmentArraySize() / 2) << "the skid marks the road";
+  // Past half the ring the oldest quads fade, the oldest most.
+  const auto alphaOf = [&](int quad) {
+    return marks->mesh()
+        ->colors[4 * ((quad % marks->segmentArraySize() + marks->segmentArraySize()) % marks->segmentArraySize())]
+        .a;
+  };
+  const int newest = marks->segmentCount() - 1;
+  float young = 0;
+  for (int quad = newest - 40; quad <= newest; ++quad) young = std::max(young, alphaOf(quad));
+  EXPECT_GT(young, 0.1f) << "the skid shows";
+  EXPECT_LT(alphaOf(newest - laid + 1), 0.5f * young) << "the oldest has faded";
 }
 
 /// The town as it is, with its parked cars and van, and a player at the keys.

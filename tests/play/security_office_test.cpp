@@ -3,6 +3,7 @@
 #include "game/camera/camera_display.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cctv.h"
+#include "game/camera/player_camera_component.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
 #include "play/on_foot_in_town.h"
@@ -70,6 +71,11 @@ TEST_F(SecurityOffice, WalkingInPutsTheViewOnTheCornerCameraAndTheMonitorsShowSt
   RunSeconds(0.5);
   EXPECT_GT(Distance(SeenFrom(), corner->Position()), 2) << "the frog's own view is back";
   Picture("security_office_outside");
+  // The corner as one comes to it from the square: the office, the stand, the photographer's corner, the lamps.
+  const auto look = Spawn(R"({"template": "camera/movie", "position": [-50, 3, -136], "rotation": [12, 215, 0]})");
+  look->Get<zvMovieCameraComponent>()->ActivateMovieCamera();
+  RunFrames(3);
+  Picture("security_office_from_the_square");
 }
 
 TEST_F(SecurityOffice, InSplitScreenTheOtherPlayerKeepsTheirOwnView) {

@@ -107,6 +107,12 @@ Ref<SceneObject> TrainWagon() {
 /// The set-piece yard beyond the car park, where most of what a frog uses stands.
 constexpr Vec3 kYard{0, 0, 160};
 constexpr float kYardReach = 40;  ///< From its middle, over the ground.
+/// The works yard, east of the car park, and its brazier.
+constexpr Vec3 kWorks{60, 0, 100};
+constexpr float kWorksReach = 25;
+constexpr Vec3 kBrazier{47, 0, 100};
+/// Within this of the brazier, a throw lands on it.
+constexpr float kBesideTheBrazier = 2.2f;
 
 /// Within this, a thing is reached.
 constexpr float kReach = 1.3f;
@@ -440,7 +446,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kShedTable) < kWalkable ? 8.0 : 0.0,
                        TrainWagon() && FlatDistance(Where(frog), TrainWagon()->Position()) < kWalkable ? 8.0 : 0.0,
-                       FlatDistance(Where(frog), kYard) < kWalkable ? 24.0 : 0.0})) {
+                       FlatDistance(Where(frog), kYard) < kWalkable ? 24.0 : 0.0,
+                       FlatDistance(Where(frog), kWorks) < kWalkable ? 8.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -485,6 +492,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 15: FireInTheShed(player, frog); break;
     case 16: RideTheTrain(player, frog); break;
     case 17: UseTheYard(player, frog); break;
+    case 18: FeedTheBrazier(player, frog); break;
     default:  // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);
@@ -529,8 +537,10 @@ void SoakPlayer::UseTheYard(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   for (const auto& teleport : FindAllInScenes<game::zvTeleport>()) kinds[5].push_back(teleport->Owner());
   const auto where = WalkingAvatar(frog);
   const std::optional<Vec3> from = where();
-  // In the yard, the next thing is mostly one near by.
-  const bool inTheYard = from && FlatDistance(*from, kYard) < kYardReach && _hands.Chance(0.8);
+  // In the yard or the works yard, the next thing is mostly one near by.
+  const bool inTheYard = from &&
+                         (FlatDistance(*from, kYard) < kYardReach || FlatDistance(*from, kWorks) < kWorksReach) &&
+                         _hands.Chance(0.8);
   for (auto& things : kinds) {
     std::erase_if(things, [&](const Ref<SceneObject>& thing) {
       return !thing || !thing->IsActive() || !from ||
@@ -596,6 +606,44 @@ void SoakPlayer::UseTheYard(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     return false;
   });
   _hands.ThenWait(_hands.Uniform(0.3, 1));
+}
+
+void SoakPlayer::FeedTheBrazier(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  const auto where = WalkingAvatar(frog);
+  const auto lost = std::make_shared<bool>(false);
+  const Hand hand = _hand;
+  if (!Carries(frog)) {
+    std::vector<Ref<SceneObject>> loose;
+    for (const auto& prop : FindAllInScenes<game::zvPropItem>()) {
+      const Ref<SceneObject> thing = prop->Owner();
+      if (FlatDistance(thing->Position(), kWorks) < kWorksReach && !thing->GetInParents<zvAvatar>()) {
+        loose.push_back(thing);
+      }
+    }
+    if (loose.empty()) return Walk();
+    const Ref<SceneObject> thing = loose[_hands.Number(0, static_cast<int>(loose.size()) - 1)];
+    WalkTheWay(player, where, thing->Position(), kReach, lost);
+    _hands.Then([this, hand, player, where, thing, lost, frames = 12]() mutable {
+      const std::optional<Vec3> at = *lost || !thing ? std::nullopt : where();
+      if (!at || --frames <= 0) return false;
+      _hands.Push(hand, StickToward(player, *at, thing->Position()) * 0.4f);
+      return true;
+    });
+    _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+    _hands.Press(hand, kCollect);
+    _hands.ThenWait(0.5);
+  }
+  // Up to the brazier's rim, facing it, and a short throw onto the coals.
+  WalkTheWay(player, where, kBrazier, kBesideTheBrazier, lost);
+  _hands.Then([this, hand, player, where, lost, frames = 15]() mutable {
+    const std::optional<Vec3> at = *lost ? std::nullopt : where();
+    if (!at || --frames <= 0) return false;
+    _hands.Push(hand, StickToward(player, *at, kBrazier) * 0.3f);
+    return true;
+  });
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  _hands.Press(hand, kThrow, _hands.Uniform(0.1, 0.4));
+  _hands.ThenWait(_hands.Uniform(1, 4));
 }
 
 void SoakPlayer::FlyThePack(const Ref<zvAvatar>& frog) {

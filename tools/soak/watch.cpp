@@ -14,8 +14,12 @@
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/avatar/controllers/faps_desk_avatar_controller.h"
 #include "game/avatar/controllers/portaloo_avatar_controller.h"
+#include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/avatar/controllers/wardrobe_avatar_controller.h"
+#include "game/body/physiology/chaps_behaviour.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/environment/effects/fire_object.h"
+#include "game/environment/effects/ignition_zone.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_placement.h"
@@ -70,6 +74,8 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "ran through the arch",
                                        "flushed the bowl",
                                        "opened the gate",
+                                       "sat on a viewer",
+                                       "lit a thing",
                                        "used the phone",
                                        "caught fire",
                                        "died",
@@ -85,6 +91,7 @@ constexpr std::string_view kLadder = "ladder";
 constexpr std::string_view kSeat = "seat";
 constexpr std::string_view kToilet = "toilet";
 constexpr std::string_view kTeleportPad = "pad";
+constexpr std::string_view kViewer = "viewer";
 
 std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
   const auto manager = frog->controllerManager();
@@ -93,6 +100,7 @@ std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
   if (!active) return {};
   if (active.Is<game::zvPortalooAvatarController>()) return kToilet;
   if (active.Is<game::zvTeleportPadAvatarController>()) return kTeleportPad;
+  if (active.Is<game::zvSeatedViewedAvatarController>()) return kViewer;
   if (active.Is<game::zvSittingAvatarController>() || active.Is<game::zvTelescopeSeatAvatarController>() ||
       active.Is<game::zvKioskTerminalAvatarController>() || active.Is<game::zvLaunchCodesAvatarController>() ||
       active.Is<game::zvWardrobeAvatarController>() || active.Is<game::zvFAPSDeskAvatarController>() ||
@@ -110,6 +118,8 @@ constexpr float kBesideTheDestination = 8;
 constexpr float kBeside = 5;
 /// The gate's switch stands by its pillars, and a throw reaches the bowl from farther.
 constexpr float kBesideTheGate = 20;
+/// A thing that catches fire within this of a frog was lit by it, or by what it lit.
+constexpr float kBesideTheFire = 12;
 
 bool IsFinite(const Vec3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
 
@@ -242,6 +252,7 @@ std::optional<std::string> Watch::Look() {
   if (auto failure = LookAtPlayers()) return failure;
   LookAtPads();
   LookAtMechanics();
+  LookAtFire();
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
   Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
   if (_anyFrog) situation = _situation;
@@ -401,6 +412,7 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
     if (now.place == kSeat) Count(Activity::Seat);
     if (now.place == kToilet) Count(Activity::Toilet);
     if (now.place == kTeleportPad) Count(Activity::TeleportPad);
+    if (now.place == kViewer) Count(Activity::Viewer);
   }
   // The arch moves a runner across the town in one step, out by a destination of its own.
   if (now.at && seen.at && !now.dead && !seen.dead && Distance(*now.at, *seen.at) > kTeleported &&
@@ -480,6 +492,25 @@ void Watch::LookAtMechanics() {
   for (const auto& bowl : FindAllInScenes<game::zvMysteryToiletController>()) {
     look(bowl.Get(), bowl->isFlushing, bowl->Owner()->Position(), kBesideTheGate, Activity::Bowl);
   }
+  for (const auto& thing : FindAllInScenes<game::zvCHAPSBehaviour>()) {
+    if (thing.Is<game::zvCHAPSBehaviourCreature>()) continue;
+    look(thing.Get(), thing->onFire(), thing->Owner()->Position(), kBesideTheFire, Activity::Kindle);
+  }
+}
+
+void Watch::LookAtFire() {
+  if (_frames % kFramesPerSecond != 0) return;
+  _fires = {FindAllInScenes<game::zvFireObject>().Count(), FindAllInScenes<game::zvIgnitionZone>().Count()};
+  _mostFires = {std::max(_mostFires.flames, _fires.flames), std::max(_mostFires.zones, _fires.zones)};
+  if (_frames == 60 * kFramesPerSecond) _firesAtFirstMinute = _fires;
+}
+
+std::string Watch::FireReport() const {
+  return fmt::format(
+      "{:>18} {} flames and {} trail pieces after the first minute, {} and {} at the end, {} and {} at "
+      "most\n",
+      "fire", _firesAtFirstMinute.flames, _firesAtFirstMinute.zones, _fires.flames, _fires.zones, _mostFires.flames,
+      _mostFires.zones);
 }
 
 std::optional<std::string> Watch::LookAtBalloonsAndRopes() {

@@ -49,6 +49,8 @@ enum class Activity {
   Arch,
   Bowl,
   Gate,
+  Viewer,
+  Kindle,
   Phone,
   Burn,
   Death,
@@ -78,6 +80,8 @@ class Watch {
   int CountOf(Activity activity) const { return _counts[static_cast<size_t>(activity)]; }
   /// One line for each activity, with how many of them happened in a room, and while two players had frogs.
   std::string Report() const;
+  /// The flames and the pieces of trail that can burn, after the first minute, at the end and at most.
+  std::string FireReport() const;
 
   /// Below this a player has fallen out of the world.
   static constexpr float kUnderTheWorld = -40;
@@ -128,6 +132,8 @@ class Watch {
   /// The switches, doors, lifts, gates and bowls of the town: each that turns, opens or starts with a frog beside it
   /// is counted, as the frog's doing.
   void LookAtMechanics();
+  /// Once a second: how many flames and pieces of burning trail the game holds, which must not grow without end.
+  void LookAtFire();
   /// The balloons and ropes of the whole game: the balloon list within its limit, and no rope with an end gone.
   std::optional<std::string> LookAtBalloonsAndRopes();
   void Progressed();
@@ -157,6 +163,12 @@ class Watch {
   /// At the last look after a physics step: the next step drops such a pair, so a second look is a fault.
   std::vector<int> _pairsWithAnEndGone;
   int _stepAtRopeLook = -1;
+  /// Flames and ignition zones: at the end of the first minute, at the last look, and the most at any look.
+  struct Fires {
+    int flames = 0;
+    int zones = 0;
+  };
+  Fires _firesAtFirstMinute, _fires, _mostFires;
   std::string _scene;
   std::string _screen;  ///< What the screen said at the last look.
   bool _anyFrog = false;

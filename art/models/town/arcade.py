@@ -6,7 +6,6 @@ from art.kit.model import Model, Node
 from art.kit.shapes import box, cylinder, sphere
 
 SCREEN = Material("arcade screen", glow="navy")
-MARQUEE = Material("arcade marquee", glow="yellow")
 
 
 @asset
@@ -15,12 +14,12 @@ def arcade_cabinet():
     node "screen", set apart so that it can show a picture of its own."""
     body = box(0.8, 1.75, 0.7, "purple", bevel=0.02).at(y=0.875)
     sides = box(0.05, 1.85, 0.76, "navy").at(x=0.42, y=0.925).paired()
-    marquee = box(0.74, 0.22, 0.06, "white").made_of(MARQUEE).at(y=1.68, z=0.33)
+    marquee = box(0.7, 0.2, 0.06, "yellow").at(y=1.66, z=0.37)
     bezel = box(0.7, 0.58, 0.04, "charcoal").at(y=1.28, z=0.36)
     panel = box(0.78, 0.08, 0.34, "charcoal").turned(x=15).at(y=0.98, z=0.45)
     stick = cylinder(0.012, 0.1, "black", sides=6).at(x=-0.18, y=1.04, z=0.47) + sphere(0.035, "red", sides=6).at(
         x=-0.18, y=1.13, z=0.47)
-    buttons = cylinder(0.03, 0.025, "yellow", sides=8).row(3, x=0.09).at(x=0.03, y=1.03, z=0.45)
+    buttons = cylinder(0.03, 0.03, "yellow", sides=8).row(3, x=0.09).turned(x=15).at(x=0.05, y=1.035, z=0.47)
     coin = box(0.12, 0.16, 0.02, "silver").at(y=0.55, z=0.36)
     stool = cylinder(0.04, 0.42, "charcoal", sides=6) + cylinder(0.2, 0.05, "red", sides=8).at(y=0.42)
     glass = box(0.6, 0.45, 0.01, "black").made_of(SCREEN).at(y=1.28, z=0.385)

@@ -155,6 +155,7 @@ void MeshObject::populateMesh() {
   mesh->Clear();
   mesh->positions = displayVertices;
   mesh->uvs = displayUV;
+  mesh->secondUvs = lightMapUV;
   mesh->normals = std::move(normals);
   mesh->indices = std::move(triangles);
   mesh->colors.Resize(corners);
@@ -166,6 +167,7 @@ void MeshObject::HandOver() {
   if (!mesh) return;
   mesh->positions = displayVertices;
   mesh->uvs = displayUV;
+  mesh->secondUvs = lightMapUV;
   mesh->Changed();
 }
 

@@ -101,7 +101,7 @@ class MeshObject : public Component {
   Ref<QuadManager> quadManager;
   List<Vec3> displayVertices;  ///< Four a sprite, as are the two below.
   List<Vec2> displayUV;
-  List<Vec2> lightMapUV;  ///< Each quad covered fully, for light maps.
+  List<Vec2> lightMapUV;  ///< The mesh's second set: each quad covered fully, for light maps.
 
   /// Takes, or adds, the renderer of its object, and gives it a new empty mesh.
   virtual void init();

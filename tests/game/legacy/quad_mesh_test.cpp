@@ -65,7 +65,7 @@ TEST_F(QuadMesh, EachSpriteIsAQuadOfTwoTrianglesWithItsTextureAndAFullLightMap) 
   // The letter sprite has no quad in the base manager and keeps clear coordinates; the numbered one shows its quad.
   EXPECT_EQ(mesh.uvs[0], Vec2(0));
   EXPECT_EQ(mesh.uvs[7], Vec2(0.4f, 0.6f));
-  EXPECT_EQ(model->lightMapUV[3], Vec2(1, 1));
+  EXPECT_EQ(mesh.secondUvs[3], Vec2(1, 1)) << "a light map over each whole quad";
   // The letter takes the manager's display size; the shape keeps its own.
   ExpectNear(mesh.positions[3], {0.125f, 0.1825f, 0});
   ExpectNear(mesh.positions[7], {1.5f, 0.5f, 0});

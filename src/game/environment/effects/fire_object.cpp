@@ -10,6 +10,8 @@ ZV_DESCRIBE(zvFireObject, "zvEffects") {
   ZV_OPERATIONS(Ignite, CheckIgnite);
 }
 
+void zvFireObject::Created() { _chance = Random(std::hash<std::string>{}(Owner()->Label()) ^ Serial()); }
+
 void zvFireObject::Ignite() {
   if (!onFire) Start(Burn());
 }
@@ -31,7 +33,7 @@ Routine zvFireObject::Burn() {
   isFinished = false;
   while (onFire && !isFinished) {
     if (Clock::Now() - startTime < checkDuration) {
-      co_await Seconds(minInterval + RandomRange(0.0f, intervalRange));
+      co_await Seconds(minInterval + _chance.Range(0.0f, intervalRange));
       CheckIgnite();
     } else {
       isFinished = true;

@@ -27,11 +27,14 @@ class zvFireObject : public Component {
   void CheckIgnite();
 
  protected:
+  void Created() override;
   void Started() override { Ignite(); }
   void Disabled() override;
 
  private:
   Routine Burn();
+
+  Random _chance;  ///< Its own, so that a flame burning somewhere never changes what else chance decides.
 };
 
 }  // namespace game

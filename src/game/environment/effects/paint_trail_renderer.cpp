@@ -114,19 +114,9 @@ int zvPaintTrailRenderer::Mark(const Vec3& position, const Vec3& normal, float i
                                bool isPaint) {
   if (!IsLive() || m_markPoints.empty()) return -1;
   if (!isPaint && intensity <= 0) return -1;
-  intensity = std::min(intensity, 1.0f);
-  const Vec3 lifted = position + normal * groundOffset;
-  if (lastIndex >= 0 && Distance(lifted, Slot(lastIndex).pos) < minDistance) return lastIndex;
-
-  MarkPoint& mark = Slot(m_markCount);
-  mark.pos = lifted;
-  mark.normal = normal;
-  mark.intensity = intensity;
-  mark.lastIndex = lastIndex;
-  if (isPaint) {
-    mark.isSettled = false;
-    mark.color = drawColor;
-  }
+  MarkPoint* const placed = NextMark(position, normal, std::min(intensity, 1.0f), lastIndex, isPaint);
+  if (!placed) return lastIndex;
+  MarkPoint& mark = *placed;
   if (IsInRing(lastIndex)) {
     MarkPoint& previous = Slot(lastIndex);
     mark.tangent = Vec4(NormalizedOrZero(Cross(mark.pos - previous.pos, mark.normal)), 1);
@@ -142,6 +132,23 @@ int zvPaintTrailRenderer::Mark(const Vec3& position, const Vec3& normal, float i
     AddQuad(previous, mark);
   }
   return m_markCount++;
+}
+
+zvPaintTrailRenderer::MarkPoint* zvPaintTrailRenderer::NextMark(const Vec3& position, const Vec3& normal,
+                                                                float intensity, int follows, bool isPaint) {
+  const Vec3 lifted = position + normal * groundOffset;
+  if (follows >= 0 && Distance(lifted, Slot(follows).pos) < minDistance) return nullptr;
+  MarkPoint& mark = Slot(m_markCount);
+  mark.pos = lifted;
+  mark.normal = normal;
+  mark.intensity = intensity;
+  mark.lastIndex = follows;
+  // A tyre's mark keeps the colour that its slot had.
+  if (isPaint) {
+    mark.isSettled = false;
+    mark.color = drawColor;
+  }
+  return &mark;
 }
 
 void zvPaintTrailRenderer::AddQuad(MarkPoint& from, const MarkPoint& to) {
@@ -192,16 +199,9 @@ void zvPaintTrailRenderer::PlaceIgnition(MarkPoint& from, const MarkPoint& to, i
 int zvPaintTrailRenderer::AddDrop(const Vec3& position, const Vec3& normal, const Vec3& xVect, float width,
                                   float intensity) {
   if (!IsLive() || m_markPoints.empty()) return -1;
-  const Vec3 lifted = position + normal * groundOffset;
-  if (lastDropIndex >= 0 && Distance(lifted, Slot(lastDropIndex).pos) < minDistance) return lastDropIndex;
-
-  MarkPoint& mark = Slot(m_markCount);
-  mark.pos = lifted;
-  mark.normal = normal;
-  mark.lastIndex = lastDropIndex;
-  mark.intensity = intensity;
-  mark.isSettled = false;
-  mark.color = drawColor;
+  MarkPoint* const placed = NextMark(position, normal, intensity, lastDropIndex, true);
+  if (!placed) return lastDropIndex;
+  MarkPoint& mark = *placed;
   if (IsInRing(lastDropIndex)) {
     mark.tangent = Vec4(NormalizedOrZero(xVect), 1);
     AddDroplet(mark, width);

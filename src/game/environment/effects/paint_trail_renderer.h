@@ -82,6 +82,8 @@ class zvPaintTrailRenderer : public Component {
 
  private:
   int Mark(const Vec3& position, const Vec3& normal, float intensity, float width, int lastIndex, bool isPaint);
+  /// Fills the next slot, lifted off its surface; none when it lies within `minDistance` of the mark it follows.
+  MarkPoint* NextMark(const Vec3& position, const Vec3& normal, float intensity, int follows, bool isPaint);
   void AddQuad(MarkPoint& from, const MarkPoint& to);
   void AddDroplet(const MarkPoint& mark, float width);
   /// Gives the quad in `slot`, whose corners are written, the normals, colours and intensities of its two ends.

@@ -12,7 +12,7 @@ ZV_DESCRIBE(zvPlaySoundRandom, "zvSoundV2") {
   ZV_OPERATIONS(PlayTheSound, StopSound);
 }
 
-void zvPlaySoundRandom::Created() { _chance = Random(std::hash<std::string>{}(Owner()->Label())); }
+void zvPlaySoundRandom::Created() { _chance = Random(std::hash<std::string>{}(Owner()->Label()) ^ Serial()); }
 
 void zvPlaySoundRandom::Started() {
   if (carryObject) {

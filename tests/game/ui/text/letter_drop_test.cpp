@@ -69,6 +69,26 @@ TEST_F(LetterDrop, TheWindIsSilentUntilAboutThirtyEightAndLoudestFromAHundredAnd
   EXPECT_LT(wind->currentSpeed, 1);
 }
 
+TEST_F(LetterDrop, ASpokenLetterRisesAndDriftsAcrossTheViewByItsPlaceInThePhrase) {
+  const auto letter =
+      Spawn(R"({"position": [0, 1, 0], "components": {"zvLetterController": {"sequence": 2, "moveUp": 0.2}}})")
+          ->Get<zvLetterController>();
+  const auto camera = Spawn(R"({"position": [0, 1, -5]})");
+  letter->startController(10);
+  EXPECT_FLOAT_EQ(letter->maxSpeed, 0.6f);
+  letter->startController(100);
+  EXPECT_FLOAT_EQ(letter->maxSpeed, 2);
+  RunSeconds(1.5);
+  EXPECT_NEAR(letter->timePassed, 0.5f, 0.02f);
+  EXPECT_NEAR(letter->myLoc.y, 1 + 0.2f * 5 * 1.5f, 0.05f);
+  letter->UpdatePosition(camera);
+  EXPECT_NEAR(letter->Owner()->Position().x, 2 * letter->timePassed, 1e-4f) << "to the camera's right";
+  EXPECT_GT(Dot(letter->Owner()->Forward(), camera->Position() - letter->Owner()->Position()), 0) << "facing it";
+  letter->DisplayType = "score";
+  letter->UpdatePosition(camera);
+  EXPECT_NEAR(letter->Owner()->Position().x, -2 * letter->maxSpeed, 1e-4f);
+}
+
 /// A head flying at a steady speed, with a letter drop in the scene.
 struct HeadSpeech : LetterDrop {
   HeadSpeech() { MakeDrop(); }

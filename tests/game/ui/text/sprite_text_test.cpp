@@ -79,6 +79,22 @@ TEST_F(SpriteText, ALaterRecordOfALetterWinsAndAnUnknownCharacterTakesASpace) {
   EXPECT_FLOAT_EQ(letters[1].second, (0.4f * 2 + 0.1f) + (0.7f * 2 + 0.1f));
 }
 
+TEST_F(SpriteText, TheFactorListIsReadWithAWholeWidthForWhatItLacks) {
+  const auto manager = MakeDisplay()->textSpriteManager;
+  List<float> widths = manager->GenerateSpriteList();
+  ASSERT_EQ(widths.Count(), 71);
+  EXPECT_FLOAT_EQ(widths[0], 0.8f);
+  EXPECT_FLOAT_EQ(widths[8], 0.4f);
+  EXPECT_FLOAT_EQ(widths[70], 1);
+  manager->factors = "0.5|0.25";
+  widths = manager->GenerateSpriteList();
+  EXPECT_FLOAT_EQ(widths[1], 0.25f);
+  EXPECT_FLOAT_EQ(widths[2], 1);
+  manager->useFullWidth = true;
+  EXPECT_FLOAT_EQ(manager->GenerateSpriteList()[1], 1);
+  EXPECT_FLOAT_EQ(manager->GetWidth("A"), 0.8f) << "drawing reads the records, not the list";
+}
+
 TEST_F(SpriteText, RecolouringTintsTheLettersAndWhatIsDrawnLater) {
   const auto display = MakeDisplay();
   display->DrawText("AB");

@@ -1,0 +1,90 @@
+#include "engine/particles/particle_system.h"
+#include "game/body/physiology/avatar_physiology.h"
+#include "game/npc/bots/bot.h"
+#include "game/npc/bots/navigation_agent.h"
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_camera_manager.h"
+#include "game/wraps/rigs/character_rig.h"
+#include "game/wraps/rigs/character_rig_manager.h"
+#include "play/fire_yard.h"
+
+namespace game {
+namespace {
+
+class FrogBurns : public FireYard {
+ protected:
+  static bool Alight(const Ref<zvAvatar>& avatar) {
+    const auto obj = avatar ? avatar->obj() : nullptr;
+    return obj && obj->chaps()->onFire();
+  }
+  /// How many of the avatar's bones have a flame within a hand's width.
+  static int BonesInFlames(const Ref<zvAvatar>& avatar) {
+    const auto flames = Find("liquid")->Find("flame")->Get<ParticleSystem>();
+    int lit = 0;
+    for (const auto& bone : avatar->rigManager()->activeRig->bones) {
+      bool near = false;
+      for (const auto& particle : flames->Particles())
+        near = near || Distance(particle.position, bone->Position()) < 0.35f;
+      lit += near ? 1 : 0;
+    }
+    return lit;
+  }
+  /// Walks toward the brazier until the frog is alight, then back out west; answers when it caught.
+  float WalkIntoTheBrazier() {
+    EXPECT_TRUE(WalkTheKeysToward([&] { return Where(); }, kBrazier, [&] { return Alight(frog); }, 8))
+        << "the brazier lights the frog that walks into it";
+    const float caught = Clock::Now();
+    WalkTheKeysToward([&] { return Where(); }, kBrazier + Vec3(-3, 0, -2), [&] { return Clock::Now() - caught > 1; },
+                      2);
+    return caught;
+  }
+};
+
+TEST_F(FrogBurns, TheBrazierSetsTheFrogAlightWhichLightsATownspersonTouchingItAfterTwoSecondsAndDiesAtSix) {
+  StartAt(kBrazier + Vec3(-2.5f, 0.05f, -2.5f), 45);
+  ASSERT_FALSE(Alight(frog));
+  const float caught = WalkIntoTheBrazier();
+  RunSeconds(0.3);
+  const int bones = frog->rigManager()->activeRig->bones.Count();
+  EXPECT_EQ(BonesInFlames(frog), bones) << "flames at every bone";
+
+  const List<Ref<zvBot>> folk = Population();
+  ASSERT_FALSE(folk.IsEmpty());
+  const Ref<zvBot> neighbour = folk.First();
+  const Vec3 beside = Where() + Vec3(0, 0, -0.45f);
+  neighbour->avatar->Owner()->GetInChildren<zvNavigationAgent>()->Owner()->SetPosition(beside);
+  RunSeconds(1.8 - (Clock::Now() - caught));
+  EXPECT_FALSE(Alight(neighbour->avatar)) << "not yet incendiary";
+  EXPECT_TRUE(RunUntil([&] { return Alight(neighbour->avatar); }, 1)) << "lit by the burning frog it touches";
+  const float neighbourCaught = Clock::Now();
+
+  EXPECT_TRUE(RunUntil([&] { return Controller() == "death_controller"; }, 6.5 - (Clock::Now() - caught)));
+  EXPECT_NEAR(Clock::Now() - caught, 6, 0.3f) << "the frog burns away at 6 s";
+  RunSeconds(1);
+  EXPECT_TRUE(zvUICameraManager::PlayerUICamera(frog->player())->IsRenderingLayer("wasted"));
+  Picture("frog_burnt");
+  EXPECT_TRUE(
+      RunUntil([&] { return neighbour->avatar->controllerManager()->activeControllerName == "death_controller"; },
+               6.5 - (Clock::Now() - neighbourCaught)))
+      << "the townsperson burns away the same";
+}
+
+TEST_F(FrogBurns, InTheFireProofHelmetTheFrogNeverBurns) {
+  const Vec3 booth = kBrazier + Vec3(-4, 0, -8);
+  StartAt(booth + Vec3(-1.8f, 0.05f, 0), kEast);
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, booth, [&] { return frog->physiology()->fireProof; }, 6))
+      << "the booth puts the helmet on";
+  WalkTheKeysToward([&] { return Where(); }, booth + Vec3(-2, 0, 0), [&] { return Where().x < booth.x - 1.5f; }, 4);
+  WalkTheKeysToward([&] { return Where(); }, kBrazier,
+                    [&] { return Distance(Where() * Vec3(1, 0, 1), kBrazier) < 0.9f; }, 10);
+  bool burnt = false;
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames(1);
+    burnt = burnt || Alight(frog);
+  }
+  EXPECT_FALSE(burnt) << "standing at the brazier for 5 s";
+  Picture("fire_proof_frog");
+}
+
+}  // namespace
+}  // namespace game
