@@ -57,7 +57,7 @@ TEST_F(FireSpreads, ABaleLitByTheFlameNozzleLightsTheNextBale) {
   const float caught = Clock::Now();
   Press(Key::E);  // and shuts it again
   EXPECT_FALSE(Burns("bale 2"));
-  ContactSheet sheet(0.5f, 0.7f, 0.15f);
+  ContactSheet sheet(1, 0.7f, 0.15f);
   sheet.Add();
   ASSERT_GE(SecondsUntilItBurns("bale 2", 5), 0) << "the burning bale lights the one touching it";
   EXPECT_NEAR(Clock::Now() - caught, 3, 1.1f) << "once it has burnt 3 s, give or take 1";
