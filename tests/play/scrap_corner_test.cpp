@@ -1,8 +1,11 @@
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "game/environment/effects/grinder.h"
 #include "game/environment/effects/perimeter.h"
+#include "game/environment/effects/points_awarded.h"
 #include "game/save/collectables/collectable_identity.h"
+#include "game/ui/text/text_display_sprites.h"
 #include "play/yard_in_town.h"
 
 namespace game {
@@ -94,6 +97,28 @@ TEST_F(Grinder, ABoxCarriedIntoItSpinsTheRollersForTwoSecondsAndTheWheelFourTurn
   EXPECT_TRUE(rollersTurned);
   sheet.Add();
   sheet.Write("grinder");
+}
+
+TEST_F(Grinder, ACanCarriedIntoTheBinShowsAPlusOneThatFacesTheViewAndRises) {
+  StartAt({67.4f, 0.05f, 96.6f}, 90);
+  const auto can = Nearest<zvPropItem>({68.4f, 0.1f, 96.6f});
+  ASSERT_TRUE(PickUp(can));
+  const auto identity = can->Get<zvCollectableIdentity>();
+  ASSERT_TRUE(WalkToward(
+      {69.5f, 0, 95.5f}, [&] { return identity->collected(); }, 6))
+      << "the bin takes the can";
+  RunFrames(2);
+  const auto points = FindInScenes<zvPointsAwarded>();
+  ASSERT_TRUE(points) << "a +1 shows";
+  EXPECT_EQ(points->textDisplay->drawnText, "+1");
+  const float start = points->Owner()->Position().y;
+  RunSeconds(0.6);
+  const Vec3 eye = Camera::Main()->Owner()->Position();
+  EXPECT_GT(Dot(points->Owner()->Forward(), Normalized(eye - points->Owner()->Position())), 0.95f) << "facing the view";
+  EXPECT_GT(points->Owner()->Position().y, start + 0.5f) << "rising";
+  Picture("scrap_bin_plus_one");
+  RunSeconds(2);
+  EXPECT_FALSE(FindInScenes<zvPointsAwarded>()) << "and gone";
 }
 
 TEST_F(Grinder, TheHedgeRustlesAtMostOnceASecondAsTheFrogWalksThroughAndBack) {

@@ -442,12 +442,26 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   }
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
-  switch (_hands.Pick({20, 14, 8, 10, carries ? 6.0 : 0.0, armed ? 14.0 : 0.0, carries ? 3.0 : 0.0, 4, 4, 2, 2, 3, 6, 4,
+  switch (_hands.Pick({20,
+                       14,
+                       8,
+                       10,
+                       carries ? 6.0 : 0.0,
+                       armed ? 14.0 : 0.0,
+                       carries ? 3.0 : 0.0,
+                       4,
+                       4,
+                       2,
+                       2,
+                       3,
+                       6,
+                       4,
                        FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kShedTable) < kWalkable ? 8.0 : 0.0,
                        TrainWagon() && FlatDistance(Where(frog), TrainWagon()->Position()) < kWalkable ? 8.0 : 0.0,
                        FlatDistance(Where(frog), kYard) < kWalkable ? 24.0 : 0.0,
-                       FlatDistance(Where(frog), kWorks) < kWalkable ? 8.0 : 0.0})) {
+                       FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
+                       FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -493,7 +507,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 16: RideTheTrain(player, frog); break;
     case 17: UseTheYard(player, frog); break;
     case 18: FeedTheBrazier(player, frog); break;
-    default:  // Off to the room by the phone's travel page.
+    case 19: UseTheYard(player, frog, kWorks, kWorksReach); break;  // A valve, a lever, a pad of the works yard.
+    default:                                                        // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);
       _hands.ThenWait(1);
@@ -521,7 +536,8 @@ void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fro
   });
 }
 
-void SoakPlayer::UseTheYard(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+void SoakPlayer::UseTheYard(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, std::optional<Vec3> around,
+                            float reach) {
   // What a frog walks into, presses, sits on or climbs: anything that offers itself to Collect, what takes a frog
   // that walks in, doors, lifts and teleports.
   // Each kind is as likely as another, so that the one ladder is not lost among the many seats and switches.
@@ -544,7 +560,8 @@ void SoakPlayer::UseTheYard(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   for (auto& things : kinds) {
     std::erase_if(things, [&](const Ref<SceneObject>& thing) {
       return !thing || !thing->IsActive() || !from ||
-             FlatDistance(thing->Position(), *from) > (inTheYard ? kSight : kWalkable);
+             FlatDistance(thing->Position(), *from) > (inTheYard ? kSight : kWalkable) ||
+             (around && FlatDistance(thing->Position(), *around) > reach);
     });
   }
   std::erase_if(kinds, [](const auto& things) { return things.empty(); });
@@ -633,8 +650,11 @@ void SoakPlayer::FeedTheBrazier(const Ref<zvPlayer>& player, const Ref<zvAvatar>
     _hands.Press(hand, kCollect);
     _hands.ThenWait(0.5);
   }
-  // Up to the brazier's rim, facing it, and a short throw onto the coals.
-  WalkTheWay(player, where, kBrazier, kBesideTheBrazier, lost);
+  // Toward the brazier, facing it, and a throw from where the frog stops, which may land on the coals or beyond;
+  // now and then the frog walks on into the flames.
+  const bool intoTheFlames = _hands.Chance(0.2);
+  WalkTheWay(player, where, kBrazier,
+             intoTheFlames ? kBesideTheBrazier : static_cast<float>(_hands.Uniform(kBesideTheBrazier, 7)), lost);
   _hands.Then([this, hand, player, where, lost, frames = 15]() mutable {
     const std::optional<Vec3> at = *lost ? std::nullopt : where();
     if (!at || --frames <= 0) return false;
@@ -642,7 +662,17 @@ void SoakPlayer::FeedTheBrazier(const Ref<zvPlayer>& player, const Ref<zvAvatar>
     return true;
   });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
-  _hands.Press(hand, kThrow, _hands.Uniform(0.1, 0.4));
+  if (intoTheFlames) {
+    _hands.Then([this, hand, player, where, lost, frames = 90]() mutable {
+      const std::optional<Vec3> at = *lost ? std::nullopt : where();
+      if (!at || --frames <= 0) return false;
+      _hands.Push(hand, StickToward(player, *at, kBrazier));
+      return true;
+    });
+    _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  } else {
+    _hands.Press(hand, kThrow, _hands.Uniform(0.1, 0.4));
+  }
   _hands.ThenWait(_hands.Uniform(1, 4));
 }
 

@@ -58,7 +58,9 @@ class SoakPlayer {
   void RideTheTrain(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Walks to one of the things that a frog uses about the yard and the town (a switch, a door, a lift, a ladder, a
   /// seat, a toilet, a pad, the arch), presses Collect there, and pushes on, waits or jumps off.
-  void UseTheYard(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// With `around`, only what stands within `reach` of it over the ground.
+  void UseTheYard(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog,
+                  std::optional<Vec3> around = std::nullopt, float reach = 0);
   /// Picks up a crate or a box of the works yard, and throws it on the brazier.
   void FeedTheBrazier(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.

@@ -17,6 +17,7 @@
 #include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/avatar/controllers/wardrobe_avatar_controller.h"
 #include "game/body/physiology/chaps_behaviour.h"
+#include "game/core/objects/object.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/environment/effects/fire_object.h"
 #include "game/environment/effects/ignition_zone.h"
@@ -324,6 +325,9 @@ std::optional<std::string> Watch::LookAtPlayers() {
         const Vec3 wagon = _wagon->Position();
         now.riding = Length(Vec3(at.x - wagon.x, 0, at.z - wagon.z)) < kWagonReach && at.y > wagon.y;
       }
+      const Ref<game::zvObject> body = frog->obj();
+      const Ref<game::zvCHAPSBehaviour> chaps = body ? body->chaps() : nullptr;
+      now.burning = chaps && chaps->onFire();
       now.place = PlaceOf(frog);
       now.at = at;
       frogsAt.push_back(at);

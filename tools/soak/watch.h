@@ -103,7 +103,7 @@ class Watch {
     bool sits = false;  ///< An older frog held by a seat or a pad, not by its bed.
     bool phone = false;
     bool carries = false;
-    bool burning = false;  ///< An older frog on fire.
+    bool burning = false;  ///< On fire.
     bool gone = false;     ///< The player's frog went while dead, or during a respawn: the next one comes back.
     bool under = false;    ///< An older frog with no floor below it.
     float lastShot = -1;

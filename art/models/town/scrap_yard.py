@@ -81,3 +81,10 @@ def shed_plank():
 def dissolve_pad():
     """A round pad, flush with the ground, that fades the shed wall when it is stood on."""
     return cylinder(0.6, 0.05, "lilac", 14) + cylinder(0.4, 0.06, "purple", 12)
+
+
+@asset
+def points_badge():
+    """A round yellow badge, its face to +z, behind the +1 that rises from the bin; centred."""
+    return cylinder(0.28, 0.03, "yellow", 14).at(y=-0.015).turned(x=90) + cylinder(0.22, 0.032, "gold", 14).at(
+        y=-0.016).turned(x=90)

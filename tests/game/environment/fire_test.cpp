@@ -52,10 +52,13 @@ TEST_F(Fire, ABurnLimitIsTimeOrTimeTimesMass) {
     const auto chaps =
         Burnable(fmt::format(R"("isCombustible": true, "fuelType": "{}", "combustableDuration": 10)", test.fuel));
     chaps->combustionMass = test.mass;
-    chaps->Ignite();
-    EXPECT_TRUE(chaps->onFire());
-    EXPECT_NEAR(SecondsUntil([&] { return !chaps->onFire(); }, 30), test.seconds, 0.1f) << test.fuel << test.mass;
-    EXPECT_FALSE(chaps->burnAction()->IsEnabled()) << "a burnt-out thing stops showing flames";
+    for (const int lighting : {1, 2}) {
+      chaps->Ignite();
+      EXPECT_TRUE(chaps->onFire());
+      EXPECT_NEAR(SecondsUntil([&] { return !chaps->onFire(); }, 30), test.seconds, 0.1f)
+          << test.fuel << test.mass << ", lit " << lighting << " times";
+      EXPECT_FALSE(chaps->burnAction()->IsEnabled()) << "a burnt-out thing stops showing flames";
+    }
   }
 }
 

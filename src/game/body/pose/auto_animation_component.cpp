@@ -134,7 +134,8 @@ void zvPunchScale::CompleteAnimation() {
 void zvSpinner::StartAnimation() {
   if (!targetTransform) targetTransform = Owner();
   Base::StartAnimation();
-  startOffset = RandomRange(0.0f, 10.0f);
+  // Its own chance, seeded by where it stands in the world, so that a spinner placed in a scene shifts no other.
+  startOffset = Random(std::hash<std::string>{}(Owner()->Label())).Range(0.0f, 10.0f);
 }
 
 float zvSpinner::Angle(float time) {
