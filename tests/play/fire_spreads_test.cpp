@@ -50,5 +50,23 @@ TEST_F(FireSpreads, ACrateThrownOnTheBrazierSmokesThenLightsThePalletItTouchesAn
   sheet.Write("fire_spreads_crate_and_pallets");
 }
 
+TEST_F(FireSpreads, ABaleLitByTheFlameNozzleLightsTheNextBale) {
+  StartAt({55.6f, 0.05f, 108.9f}, -90);  // at the nozzle's lever
+  Press(Key::E);
+  ASSERT_GE(SecondsUntilItBurns("bale 3", 3), 0) << "the nozzle's flame lights the bale nearest to it";
+  const float caught = Clock::Now();
+  Press(Key::E);  // and shuts it again
+  EXPECT_FALSE(Burns("bale 2"));
+  ContactSheet sheet(0.5f, 0.7f, 0.15f);
+  sheet.Add();
+  ASSERT_GE(SecondsUntilItBurns("bale 2", 5), 0) << "the burning bale lights the one touching it";
+  EXPECT_NEAR(Clock::Now() - caught, 3, 1.1f) << "once it has burnt 3 s, give or take 1";
+  sheet.Add();
+  EXPECT_GE(SecondsUntilItBurns("bale", 5), 0) << "and so on down the row";
+  RunSeconds(1);
+  sheet.Add();
+  sheet.Write("fire_spreads_hay_bales");
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 #include "game/body/physiology/avatar_physiology.h"
+#include "game/environment/effects/spray_source.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/navigation_agent.h"
 #include "game/ui/ui_camera.h"
@@ -38,6 +39,29 @@ class FrogBurns : public FireYard {
                       2);
     return caught;
   }
+
+  /// Where a frog stands, facing west, to reach the flame nozzle's lever; the flame goes west from 1.1 m up.
+  static constexpr Vec3 kNozzleLever{55.6f, 0.05f, 108.9f};
+  static constexpr Vec3 kIntoTheFlame{53.5f, 0, 110};
+  static constexpr Vec3 kBooth{43, 0, 92};  // the helmet booth, open to the west
+
+  /// Starts the frog at the flame nozzle's lever and opens it with the interact key.
+  void OpenTheNozzle() {
+    StartAt(kNozzleLever, -90);
+    Press(Key::E);
+    RunFrames(3);
+    const auto nozzle = Nearest<zvSpraySource>({54.3f, 1.1f, 110});
+    ASSERT_TRUE(nozzle && nozzle->particles.First()->emitting) << "the lever opens the flame nozzle";
+  }
+  /// Walks by the keys through each point in turn, each reached within half a metre.
+  bool WalkBy(std::initializer_list<Vec3> points) {
+    for (const Vec3& point : points) {
+      const auto reached = [&] { return Distance(Where() * Vec3(1, 0, 1), point * Vec3(1, 0, 1)) < 0.5f; };
+      if (!WalkTheKeysToward([&] { return Where(); }, point, reached, 8)) return false;
+    }
+    return true;
+  }
+  bool Limp() const { return Controller() == "ragdoll_controller"; }
 };
 
 TEST_F(FrogBurns, TheBrazierSetsTheFrogAlightWhichLightsATownspersonTouchingItAfterTwoSecondsAndDiesAtSix) {
@@ -70,7 +94,7 @@ TEST_F(FrogBurns, TheBrazierSetsTheFrogAlightWhichLightsATownspersonTouchingItAf
 }
 
 TEST_F(FrogBurns, InTheFireProofHelmetTheFrogNeverBurns) {
-  const Vec3 booth = kBrazier + Vec3(-4, 0, -8);
+  const Vec3 booth = kBooth;
   StartAt(booth + Vec3(-1.8f, 0.05f, 0), kEast);
   ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, booth, [&] { return frog->physiology()->fireProof; }, 6))
       << "the booth puts the helmet on";
@@ -84,6 +108,38 @@ TEST_F(FrogBurns, InTheFireProofHelmetTheFrogNeverBurns) {
   }
   EXPECT_FALSE(burnt) << "standing at the brazier for 5 s";
   Picture("fire_proof_frog");
+}
+
+TEST_F(FrogBurns, TheFlameNozzleSetsTheFrogAlightWithFlamesAtEveryBone) {
+  OpenTheNozzle();
+  ASSERT_FALSE(Alight(frog));
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kIntoTheFlame, [&] { return Alight(frog); }, 6))
+      << "the flame lights the frog that walks into it";
+  EXPECT_TRUE(RunUntil([&] { return Limp(); }, 0.5)) << "and knocks it limp";
+  RunSeconds(0.3);
+  EXPECT_EQ(BonesInFlames(frog), frog->rigManager()->activeRig->bones.Count()) << "flames at every bone";
+  Picture("frog_lit_by_the_nozzle");
+}
+
+TEST_F(FrogBurns, InTheFireProofHelmetTheNozzleKnocksTheFrogLimpButNeverLightsIt) {
+  OpenTheNozzle();
+  // Round the brazier to the booth's open front, and in.
+  ASSERT_TRUE(WalkBy({{51, 0, 103}, {51, 0, 95}, {41, 0, 95}, kBooth + Vec3(-1.8f, 0, 0)}));
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kBooth, [&] { return frog->physiology()->fireProof; }, 6))
+      << "the booth puts the helmet on";
+  ASSERT_TRUE(WalkBy({kBooth + Vec3(-2, 0, 0), {41, 0, 95}, {51, 0, 95}, {51, 0, 103}, {53.5f, 0, 106}}));
+  bool burnt = false;
+  const auto watch = [&] {
+    burnt = burnt || Alight(frog);
+    return Limp();
+  };
+  EXPECT_TRUE(WalkTheKeysToward([&] { return Where(); }, kIntoTheFlame, watch, 6)) << "the flame knocks it limp";
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames(1);
+    watch();
+  }
+  EXPECT_FALSE(burnt) << "in the flame for 5 s";
+  Picture("fire_proof_frog_in_the_flame");
 }
 
 }  // namespace
