@@ -151,7 +151,8 @@ void Mesh::Append(const Mesh& other, int submesh, const Mat4& matrix, const Vec4
 }
 
 void Mesh::RecalculateNormals() {
-  Changed();
+  // Only vertices are written: a ring of marks relit every frame keeps its indices on the card.
+  VerticesChanged();
   if (!IsSound()) return;
   normals.Clear();
   normals.Resize(VertexCount());

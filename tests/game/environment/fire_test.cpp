@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
 #include "game/body/physiology/chaps_behaviour.h"
 #include "game/body/physiology/chaps_burn_action.h"
 #include "game/environment/effects/fire_manager.h"
@@ -8,6 +9,7 @@
 #include "game/environment/effects/flammable_object.h"
 #include "game/environment/effects/ignition_zone.h"
 #include "game/environment/effects/light_fade_out.h"
+#include "game/environment/effects/paint_trail_renderer.h"
 #include "play/world_object_test.h"
 
 namespace game {
@@ -146,6 +148,31 @@ TEST_F(Fire, AnIgnitionZoneCatchesOnceUntilItIsPlacedAgain) {
   zone->PlaceZone({0, 0, 0}, {1, 0, 0});
   zone->Ignite();
   EXPECT_EQ(told.Count(), 2);
+}
+
+TEST_F(Fire, ALitFuelTrailBurnsAlongPieceByPieceAndBurnsAway) {
+  FinishLoading();
+  const auto trail = Spawn(R"({"components": {"zvPaintTrailRenderer": {
+      "isFlammable": true, "ignitionPrefab": "effects/ignition_zone"}}})")
+                         ->Get<zvPaintTrailRenderer>();
+  // Eleven marks 0.3 m apart along +z: quad k runs from mark k to mark k + 1, the first with no length.
+  int last = -1;
+  for (int mark = 0; mark < 11; ++mark) last = trail->AddMark({0, 0, 0.3f * static_cast<float>(mark)}, kUp, 0.3f, last);
+  const auto shown = [&](int quad) { return trail->mesh()->colors[4 * quad].a > 0; };
+  RunSteps(1);
+  trail->markAt(last - 1)->ignition->Ignite();
+  EXPECT_FALSE(shown(9));
+  EXPECT_TRUE(shown(1)) << "the far end still shows when the near end catches";
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        for (int quad = 0; quad < 10; ++quad) {
+          if (shown(quad)) return false;
+        }
+        return true;
+      },
+      4));
+  EXPECT_TRUE(RunUntil([&] { return trail->Owner()->GetAllInChildren<zvIgnitionZone>().IsEmpty(); }, 5))
+      << "each piece burns away";
 }
 
 TEST_F(Fire, ASpreadingFlameChecksForItsTimeAndGoesAfterItsDuration) {

@@ -56,6 +56,21 @@ TEST_F(PaintTrail, ATrailDrawsItsFirstSpanWithNoLengthAndTheNextAcrossItsWidth) 
   EXPECT_EQ(Corner(*trail, 4 * 9), Corner(*trail, 0));
 }
 
+TEST_F(PaintTrail, ItsQuadsAreLitAsTheyLieWhateverNormalsTheirMarksWereGiven) {
+  const auto trail = AddTrail();
+  // Up a slope of one in two, each mark told that the ground is flat.
+  int last = -1;
+  for (int mark = 0; mark < 4; ++mark) {
+    const float z = 0.5f * static_cast<float>(mark);
+    last = trail->AddMark({0, z / 2, z}, kUp, 0.4f, last);
+  }
+  RunFrames(1);
+  const Vec3 slope = Normalized(Vec3(0, 2, -1));
+  for (int vertex = 4; vertex < 12; ++vertex) {
+    EXPECT_NEAR(Distance(trail->mesh()->normals[vertex], slope), 0, 1e-4f) << vertex;
+  }
+}
+
 TEST_F(PaintTrail, ATyreMarkGoesByPressureAndItsSkidUnlessThePressureAloneCounts) {
   struct Case {
     const char* mode;

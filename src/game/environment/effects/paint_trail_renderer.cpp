@@ -271,8 +271,10 @@ void zvPaintTrailRenderer::Refresh() {
       colors[first + 2].a = colors[first + 3].a = 1 / f + share * values.y;
     }
   }
+  // The quads are lit as they lie, whatever normals their marks were given.
+  m_mesh->RecalculateNormals();
   // Until the ring is full only the quads laid so far are drawn. After that the lists keep their lengths and the
-  // indices never change, and only the vertices are sent again. The normals are those of the surfaces marked.
+  // indices never change, and only the vertices are sent again.
   const int drawn = kIndicesPerQuad * std::min(m_segmentCount, m_segmentArraySize);
   if (m_mesh->submeshes.IsEmpty() || m_mesh->submeshes[0].indexCount != drawn) {
     m_mesh->submeshes = {Submesh{0, drawn}};
