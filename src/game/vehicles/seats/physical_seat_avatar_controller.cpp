@@ -38,8 +38,8 @@ void zvPhysicalSeatAvatarController::CollectControllables() {
 }
 
 void zvPhysicalSeatAvatarController::ProcessInput(const Ref<zvPlayer>& player) {
-  Base::ProcessInput(player);
   if (!player) return;
+  Base::ProcessInput(player);
   // The seat calls them itself as well as through its input event.
   if (horn) horn->ProcessInput(player);
   if (torque) torque->ProcessInput(player);
