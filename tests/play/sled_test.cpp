@@ -53,6 +53,7 @@ TEST_F(Sled, WLeansTheSledAandDTurnItItGathersSpeedDownhillAndABushThrowsTheRide
   ride.Add();
   RunSeconds(1);
   EXPECT_LT(Length(sled->parentBody->Velocity()), 0.05f) << "it waits at the top with its rider on";
+  Picture("sled_on_the_hill");
   KeyDown(Key::W);
   RunSeconds(1);
   const Vec3 lean = sled->balanceVehicle->stabilizationNormal;
@@ -108,6 +109,7 @@ TEST_F(Sled, AFrogThatLandsOnTheHoverPadDipsItAndThePadComesBackToItsHeightAndUp
   const float height = pad->Position().y;
   EXPECT_NEAR(height - kPadAt.y, 2, 0.1f) << "it rose 2 m above where it stands";
   EXPECT_LT(Angle(pad->Up(), kUp), 0.5f);
+  LookAt([&] { return pad->Position(); });  // for the picture
   Picture("hover_pad");
 
   // A jump as it walks up carries the frog, limp, onto the pad.
