@@ -10,6 +10,13 @@
 
 namespace soak {
 
+double SledWeight(const Vec3& frogAt) {
+  constexpr Vec3 kHill{-112, 0, 42};
+  constexpr float kInThePark = 60;
+  const Vec3 off = frogAt - kHill;
+  return std::hypot(off.x, off.z) < kInThePark ? 20 : 6;
+}
+
 bool RidesASled(const Ref<game::zvAvatar>& frog) {
   const auto manager = frog ? frog->controllerManager() : nullptr;
   const Ref<game::zvAvatarController> active = manager ? manager->activeController : nullptr;

@@ -35,6 +35,7 @@
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/wraps/worn/wraps_packs.h"
+#include "sled.h"
 #include "support/visible_text.h"
 
 namespace soak {
@@ -462,7 +463,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kYard) < kWalkable ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
-                       8})) {
+                       SledWeight(Where(frog))})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
