@@ -24,10 +24,29 @@ bool RidesASled(const Ref<game::zvAvatar>& frog) {
 }
 
 void SoakPlayer::RideTheSled(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where) {
-  // Walking into a sled seats the frog; from there on it is driven as any seat is.
-  std::vector<Ref<SceneObject>> sleds;
-  for (const auto& sled : FindAllInScenes<game::zvSledController>()) sleds.push_back(sled->Owner());
-  GoToTheNearest(player, where, std::move(sleds), std::nullopt);
+  // Near enough to it the way leads, and then onto it, wherever it has slid: walking into a sled seats the frog, and
+  // from there on it is driven as any seat is.
+  constexpr float kNear = 2;
+  constexpr float kOnIt = 0.3f;
+  const std::optional<Vec3> from = where();
+  if (!from) return;
+  Ref<SceneObject> nearest;
+  for (const auto& sled : FindAllInScenes<game::zvSledController>()) {
+    if (!nearest || Distance(sled->Owner()->Position(), *from) < Distance(nearest->Position(), *from)) {
+      nearest = sled->Owner();
+    }
+  }
+  if (!nearest) return;
+  const auto lost = std::make_shared<bool>(false);
+  WalkTheWay(player, where, nearest->Position(), kNear, lost);
+  WalkNear(
+      player, where,
+      [nearest]() -> std::optional<Vec3> {
+        if (!nearest) return std::nullopt;
+        return nearest->Position();
+      },
+      kOnIt, lost);
+  _hands.ThenDo([this, hand = _hand] { _hands.Push(hand, Vec2(0)); });
 }
 
 }  // namespace soak
