@@ -14,7 +14,7 @@ double SledWeight(const Vec3& frogAt) {
   constexpr Vec3 kHill{-112, 0, 42};
   constexpr float kInThePark = 60;
   const Vec3 off = frogAt - kHill;
-  return std::hypot(off.x, off.z) < kInThePark ? 20 : 6;
+  return std::hypot(off.x, off.z) < kInThePark ? 30 : 12;
 }
 
 bool RidesASled(const Ref<game::zvAvatar>& frog) {
