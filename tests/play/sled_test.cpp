@@ -1,8 +1,11 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/environment/effects/track_renderer.h"
+#include "game/environment/sound/music_channel_manager.h"
 #include "game/vehicles/seats/physical_seat_avatar_controller.h"
 #include "game/vehicles/systems/flying_vehicle.h"
 #include "game/vehicles/systems/ground_vehicle.h"
@@ -97,6 +100,14 @@ TEST_F(Sled, WLeansTheSledAandDTurnItItGathersSpeedDownhillAndABushThrowsTheRide
   EXPECT_GT(fastest, 4) << "it gathers speed downhill";
   ASSERT_TRUE(thrown) << "it runs into the bush at the foot";
   EXPECT_EQ(Controller(), kRagdollController) << "the rider goes limp";
+  bool bailed = false;
+  for (int frame = 0; frame < 10 && !bailed; ++frame) {
+    RunFrames(1);
+    for (const auto& source : zvMusicChannelManager::Instance()->GetAllInChildren<AudioSource>()) {
+      bailed = bailed || (source->IsPlaying() && source->clip && source->clip->Name().starts_with("oof_"));
+    }
+  }
+  EXPECT_TRUE(bailed) << "with a bail sound";
   EXPECT_LT(Distance(body->Position() * Vec3(1, 0, 1), kBushAt), 3) << "at the bush";
   ride.Add();
   ride.Write("sled_ride");
