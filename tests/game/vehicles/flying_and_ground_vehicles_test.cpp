@@ -4,6 +4,7 @@
 #include "game/avatar/controllers/avatar_collision_detection.h"
 #include "game/core/objects/object.h"
 #include "game/environment/effects/track_renderer.h"
+#include "game/environment/water/water_manager.h"
 #include "game/vehicles/aircraft/rotor_zones.h"
 #include "game/vehicles/seats/physical_seat_avatar_controller.h"
 #include "game/vehicles/seats/torque_avatar_controllable.h"
@@ -21,6 +22,15 @@ class HeldTrack : public zvTrackRenderer {
   void Frame() override {}
 };
 ZV_DESCRIBE(HeldTrack, "tests") {}
+
+/// Water whose surface lies level at 1 m everywhere.
+class LevelWater : public zvWaterManager {
+  ZV_TYPE(LevelWater, zvWaterManager);
+
+ protected:
+  float _GetWaterLevelAtPosition(const Vec3& /*position*/) override { return 1; }
+};
+ZV_DESCRIBE(LevelWater, "tests") {}
 
 namespace {
 
@@ -133,6 +143,23 @@ TEST_F(FlyingAndGroundVehicles, ABrokenRotorDownsTheDroneForGood) {
   drone->input().heave = 1;
   RunSteps(25);
   EXPECT_EQ(drone->targetBody()->Velocity(), velocity) << "a crashed drone gives itself no forces";
+}
+
+TEST_F(FlyingAndGroundVehicles, UnderWaterAFlyingVehicleIsLiftedByAtMostOneAndAHalfMetresASecondAndHoldsNoHeight) {
+  zvWaterManager::SetInstance(SceneObject::Create("water")->Add<LevelWater>());
+  const std::pair<float, float> depths[] = {{3, 1.5f}, {1, 1.5f}, {0.4f, 0.6f}, {-0.5f, 0}};  // depth, lift
+  for (const auto& [depth, lift] : depths) {
+    SCOPED_TRACE(depth);
+    const auto flyer = Body(R"("zvFlyingVehicle": {})")->Get<zvFlyingVehicle>();
+    flyer->Owner()->SetPosition({0, 1 - depth, 0});
+    RunFrames(1);
+    flyer->flightActive = true;
+    flyer->UpdateWaterLevel();
+    RunSteps(1);
+    EXPECT_NEAR(flyer->targetBody()->Velocity().y, lift, 1e-4f) << "whatever its mass";
+    EXPECT_EQ(flyer->flightActive, depth <= 0);
+    Destroy(flyer->Owner());
+  }
 }
 
 TEST_F(FlyingAndGroundVehicles, TheHoverPadRisesTwoMetresAndTakesItsHeightFromAscend) {
