@@ -15,7 +15,8 @@
 namespace game {
 namespace {
 
-/// The park: the sled on the top of the hill, facing down its south face, and the hover pad west of the pond.
+/// The park: the sled on the top of the hill, facing down its south-south-west face, and the hover pad north-west of
+/// the pond.
 class Sled : public OnFootInTown {
  protected:
   static constexpr Vec3 kSledAt{-113.25f, 5.9f, 39.83f};
