@@ -35,6 +35,7 @@
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/wraps/worn/wraps_packs.h"
+#include "sled.h"
 #include "support/visible_text.h"
 
 namespace soak {
@@ -461,7 +462,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        TrainWagon() && FlatDistance(Where(frog), TrainWagon()->Position()) < kWalkable ? 8.0 : 0.0,
                        FlatDistance(Where(frog), kYard) < kWalkable ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
-                       FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0})) {
+                       FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
+                       SledWeight(Where(frog))})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -508,7 +510,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 17: UseTheYard(player, frog); break;
     case 18: FeedTheBrazier(player, frog); break;
     case 19: UseTheYard(player, frog, kWorks, kWorksReach); break;  // A valve, a lever, a pad of the works yard.
-    default:                                                        // Off to the room by the phone's travel page.
+    case 20: RideTheSled(player, WalkingAvatar(frog)); break;
+    default:  // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);
       _hands.ThenWait(1);

@@ -61,6 +61,8 @@ class SoakPlayer {
   /// With `around`, only what stands within `reach` of it over the ground.
   void UseTheYard(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog,
                   std::optional<Vec3> around = std::nullopt, float reach = 0);
+  /// Walks the way to a sled and into it, which seats the frog on it.
+  void RideTheSled(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where);
   /// Picks up a crate or a box of the works yard, and throws it on the brazier.
   void FeedTheBrazier(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.

@@ -42,6 +42,7 @@
 #include "game/ui/ui_display.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/wraps/worn/wraps_packs.h"
+#include "sled.h"
 #include "support/visible_text.h"
 
 namespace soak {
@@ -76,6 +77,7 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "flushed the bowl",
                                        "opened the gate",
                                        "sat on a viewer",
+                                       "rode the sled",
                                        "lit a thing",
                                        "used the phone",
                                        "caught fire",
@@ -93,12 +95,14 @@ constexpr std::string_view kSeat = "seat";
 constexpr std::string_view kToilet = "toilet";
 constexpr std::string_view kTeleportPad = "pad";
 constexpr std::string_view kViewer = "viewer";
+constexpr std::string_view kSled = "sled";
 
 std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
   const auto manager = frog->controllerManager();
   if (manager->IsControllerActive(game::kClimbingLadderController)) return kLadder;
   const Ref<game::zvAvatarController> active = manager->activeController;
   if (!active) return {};
+  if (RidesASled(frog)) return kSled;
   if (active.Is<game::zvPortalooAvatarController>()) return kToilet;
   if (active.Is<game::zvTeleportPadAvatarController>()) return kTeleportPad;
   if (active.Is<game::zvSeatedViewedAvatarController>()) return kViewer;
@@ -417,6 +421,7 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
     if (now.place == kToilet) Count(Activity::Toilet);
     if (now.place == kTeleportPad) Count(Activity::TeleportPad);
     if (now.place == kViewer) Count(Activity::Viewer);
+    if (now.place == kSled) Count(Activity::Sled);
   }
   // The arch moves a runner across the town in one step, out by a destination of its own.
   if (now.at && seen.at && !now.dead && !seen.dead && Distance(*now.at, *seen.at) > kTeleported &&

@@ -50,6 +50,7 @@ enum class Activity {
   Bowl,
   Gate,
   Viewer,
+  Sled,
   Kindle,
   Phone,
   Burn,

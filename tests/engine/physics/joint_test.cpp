@@ -170,6 +170,42 @@ TEST_F(JointTest, SpringAndRopeHoldAtTheirLengths) {
   EXPECT_LT(rope->Owner()->Position().y, -6);
 }
 
+TEST_F(JointTest, AConfigurableJointTakesEachOfItsSixMotionsAsTheyAreSwitched) {
+  Physics::SetGravity(kZero);
+  const Ref<RigidBody> body = Crate(kZero);
+  const Ref<ConfigurableJoint> joint = body->GetOrAdd<ConfigurableJoint>();
+  joint->SetLinearMotion(JointMotion::Locked);
+  joint->SetAngularMotion(JointMotion::Locked);
+  RunSteps(2);
+  struct Case {
+    JointMotion ConfigurableJoint::*motion;
+    Vec3 push, spin;
+  };
+  const Case cases[] = {
+      {&ConfigurableJoint::xMotion, kRight, kZero},     {&ConfigurableJoint::yMotion, kUp, kZero},
+      {&ConfigurableJoint::zMotion, kForward, kZero},   {&ConfigurableJoint::angularXMotion, kZero, kRight},
+      {&ConfigurableJoint::angularYMotion, kZero, kUp}, {&ConfigurableJoint::angularZMotion, kZero, kForward}};
+  for (int motion = 0; const Case& c : cases) {
+    for (const bool free : {false, true}) {
+      SCOPED_TRACE(fmt::format("motion {} {}", motion, free ? "free" : "locked"));
+      (*joint).*c.motion = free ? JointMotion::Free : JointMotion::Locked;
+      body->SetPosition(kZero);
+      body->SetRotation(kIdentity);
+      body->SetVelocity(c.push);
+      body->SetAngularVelocity(c.spin);
+      RunSteps(10);
+      const float moved = Length(body->Position()) + Angle(body->Rotation(), kIdentity) / 57.3f;
+      if (free) {
+        EXPECT_GT(moved, 0.1f) << "free, it moves that way";
+      } else {
+        EXPECT_LT(moved, 0.01f) << "locked, it holds";
+      }
+    }
+    (*joint).*c.motion = JointMotion::Locked;
+    ++motion;
+  }
+}
+
 TEST_F(JointTest, HingeObeysMotorLimitAndSpring) {
   const Ref<HingeJoint> hinge = Crate(kZero)->GetOrAdd<HingeJoint>();
   hinge->axis = kUp;

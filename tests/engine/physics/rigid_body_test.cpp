@@ -122,6 +122,26 @@ TEST_F(RigidBodyTest, MovingTheCentreOfMassLeavesTheObjectAndSpinsAboutIt) {
   EXPECT_CLOSE(body->Owner()->PointToWorld({1, 0, 0}), Vec3(1, 0, 0), 1e-3f);
 }
 
+TEST_F(RigidBodyTest, ACentreOfMassSetEveryStepLeavesTheObjectWhereItIs) {
+  Ground();
+  const Ref<RigidBody> moving = Crate({0, 0.5f, 0});
+  const Ref<RigidBody> resting = Crate({3, 0.5f, 0});
+  const Ref<RigidBody> untouched = Crate({6, 0.5f, 0});  // settles as the others would
+  moving->SetVelocity({1, 0, 0});
+  const Vec3 centres[] = {{0, -0.3f, 0.2f}, {0.1f, -0.3f, 0.2f}};
+  for (int step = 0; step < 100; ++step) {
+    // Each step again, as a body whose balance a component keeps does; the moving one's centre also changes.
+    moving->SetCenterOfMass(centres[step % 2]);
+    resting->SetCenterOfMass(centres[0]);
+    RunSteps(1);
+    ASSERT_LT(Distance(resting->Position(), untouched->Position() - Vec3(3, 0, 0)), 1e-4f) << step;
+  }
+  EXPECT_CLOSE(resting->CenterOfMass(), centres[0], 1e-5f);
+  EXPECT_LT(Angle(resting->Rotation(), kIdentity), 0.1f);
+  EXPECT_NEAR(moving->Position().y, untouched->Position().y, 1e-3f) << "it slides on, neither lifted nor sunk";
+  EXPECT_LT(Angle(moving->Rotation(), kIdentity), 1);
+}
+
 TEST_F(RigidBodyTest, InterpolationIsSmoothUnderCodeThatSteersEachFrame) {
   for (const bool throughBody : {false, true}) {
     const Ref<RigidBody> body = Place<RigidBody>(kZero);

@@ -2,6 +2,7 @@
 
 #include "game/avatar/avatar.h"
 #include "game/avatar/detection/interaction_focus_selectors.h"
+#include "game/core/not_built.h"
 
 namespace game {
 
@@ -15,6 +16,31 @@ void zvWRAPSSaddleController::InitAsset(const Ref<zvWRAPSAsset>& piece) {
     if (shown) shown->SetActive(false);
   }
   if (selectSaddleAvatarController) selectSaddleAvatarController->InitSaddleSelector(this);
+}
+
+void zvWRAPSSaddleController::ActivateControls(const Ref<zvAvatar>& /*rider*/) {
+  LogNotBuilt("zvWRAPSSaddleController.ActivateControls");
+}
+void zvWRAPSSaddleController::DeactivateControls(const Ref<zvAvatar>& /*rider*/) {
+  LogNotBuilt("zvWRAPSSaddleController.DeactivateControls");
+}
+void zvWRAPSSaddleController::OverrideProcessInput(const Ref<zvPlayer>& /*player*/) {
+  LogNotBuilt("zvWRAPSSaddleController.OverrideProcessInput");
+}
+void zvWRAPSSaddleController::OverrideProcessBot(const Ref<zvBot>& /*bot*/) {
+  LogNotBuilt("zvWRAPSSaddleController.OverrideProcessBot");
+}
+void zvWRAPSSaddleController::OverrideProcessUpdate(const Ref<zvAvatar>& /*rider*/) {
+  LogNotBuilt("zvWRAPSSaddleController.OverrideProcessUpdate");
+}
+void zvWRAPSSaddleController::OverrideProcessPhysics(const Ref<zvAvatar>& /*rider*/) {
+  LogNotBuilt("zvWRAPSSaddleController.OverrideProcessPhysics");
+}
+void zvWRAPSSaddleController::OverrideProcessLateUpdate(const Ref<zvAvatar>& /*rider*/) {
+  LogNotBuilt("zvWRAPSSaddleController.OverrideProcessLateUpdate");
+}
+void zvWRAPSSaddleController::OverridePostIKUpdate(const Ref<zvAvatar>& /*rider*/) {
+  LogNotBuilt("zvWRAPSSaddleController.OverridePostIKUpdate");
 }
 
 }  // namespace game
