@@ -6,7 +6,7 @@
 #include "game/legacy/removal_behaviours.h"
 #include "game/save/collectables/collectable_manager.h"
 #include "game/vehicles/aircraft/rotor_zones.h"
-#include "game/vehicles/bikes/bmx_system.h"
+#include "game/vehicles/twowheeler/bmx_system.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/vehicles/car/vehicle_damage.h"
 #include "game/vehicles/systems/vehicle_audio_player.h"

@@ -55,8 +55,8 @@ void zvCarTireEffects::UpdateMarks(const WheelData& wheel, TireFxData& fx) {
       const Ref<SceneObject> at = wheel.transform;
       const Vec3 point = wheel.rayHitPoint - at->Right() * wheel.collider->center.x + wheel.velocity * delta;
       const float pressure = Clamp01(intensity * wheel.downforceRatio * 0.5f);
-      fx.lastMarksIndex = renderer->AddMark(point, wheel.rayHitNormal, tireWidth, fx.lastMarksIndex,
-                                            pressure * SkidRatio(wheel.combinedTireSlip));
+      fx.lastMarksIndex = renderer->AddMark(point, wheel.rayHitNormal, pressure, SkidRatio(wheel.combinedTireSlip),
+                                            tireWidth, fx.lastMarksIndex);
       return;
     }
     fx.lastRenderer = renderer;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "game/vehicles/car/vehicle_audio.h"
+#include "game/vehicles/car/tire_effects.h"
+#include "game/vehicles/systems/ignition_tool.h"
+
+namespace game {
+
+class zvBMXSystem;
+
+/// A bicycle's or a moped's engine, tyres and wind, heard as a car's are. Its physics reports no knocks or scrapes, so
+/// those stay silent.
+class zvBMXAudio : public VehicleAudio {
+  ZV_TYPE(zvBMXAudio, VehicleAudio);
+
+ public:
+  Ref<zvBMXSystem> m_bmx() const;
+};
+
+/// The ignition of a bicycle or a moped: it switches the two-wheeler's engine sounds.
+class zvBMXIgnitionTool : public zvVehicleIgnitionTool {
+  ZV_TYPE(zvBMXIgnitionTool, zvVehicleIgnitionTool);
+};
+
+/// Marks and dust under a two-wheeler's wheels, as under a car's.
+class zvBMXTireEffects : public zvCarTireEffects {
+  ZV_TYPE(zvBMXTireEffects, zvCarTireEffects);
+};
+
+}  // namespace game
