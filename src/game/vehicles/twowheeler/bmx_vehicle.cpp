@@ -190,8 +190,8 @@ Vec3 zvBMXVehicle::DesiredRight() {
   if (!(angle >= kLeastAngle && angle <= kMostAngle)) u = bmx->Owner()->Up();
   const float top = bmx->maxSpeedForward == 0 ? 0 : bmx->m_speed / bmx->maxSpeedForward;
   leanOffset = bmx->steerInput * top;
-  // Turning about the direction of travel by a positive angle dips the right side: the bike leans into the turn.
-  return AngleAxis(leanOffset * offsetStabilizationMax, d) * Cross(u, d);
+  // Steering right dips the right side: the bike leans into the turn.
+  return AngleAxis(-leanOffset * offsetStabilizationMax, d) * Cross(u, d);
 }
 
 void zvBMXVehicle::AirControl() {
