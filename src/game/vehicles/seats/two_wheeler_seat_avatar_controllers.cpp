@@ -74,7 +74,7 @@ Vec3 Flattened(Vec3 v, bool keepVertical) {
 void PlayBailSound(const List<Ref<AudioClip>>& sounds, const Vec3& at, float sqrMag, float maxVolume) {
   if (sounds.IsEmpty()) return;
   const Ref<AudioClip>& clip = sounds[RandomRange(0, sounds.Count())];
-  zvMusicChannelManager::SoundPlayOneTimeSpace(at, clip, Clamp01(sqrMag / kFullBail) * maxVolume, 1);
+  zvMusicChannelManager::SoundPlayOneTimeSpace(at, clip, BailVolume(sqrMag, maxVolume), 1);
 }
 
 /// Starts a watch as the point goes under, and answers whether it has been under for longer than `seconds`.
@@ -90,6 +90,8 @@ bool UnderWaterTooLong(const Vec3& point, bool& submerged, zvLazyStopWatch& watc
 }
 
 }  // namespace
+
+float BailVolume(float sqrMag, float maxVolume) { return Clamp01(sqrMag / kFullBail) * maxVolume; }
 
 std::optional<float> TwoWheelerCrashSpeed(const zvAvatarCollisionData& collision, const zvAvatarController& seat,
                                           float seatedSeconds) {

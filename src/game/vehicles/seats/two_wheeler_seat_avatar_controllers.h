@@ -39,6 +39,9 @@ struct zvBMXInput : zvSeatedInput {
 
 struct zvMopedInput : zvBMXInput {};
 
+/// How loud a bail is for a crash of that squared speed: full from 200 on.
+float BailVolume(float sqrMag, float maxVolume);
+
 /// What a two-wheeler's seat does with a hard knock, shared by the bicycle and the segway: the answer is the squared
 /// speed to crash with, or nothing.
 std::optional<float> TwoWheelerCrashSpeed(const zvAvatarCollisionData& collision, const zvAvatarController& seat,
