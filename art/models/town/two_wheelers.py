@@ -100,3 +100,12 @@ def segway():
         Node("foot_left", position=(-0.1, 0.2, 0)),
         Node("foot_right", position=(0.1, 0.2, 0)),
     ])  # fmt: skip
+
+
+@asset
+def bike_rack():
+    """Three hoops on a rail, a bicycle's width apart, open along x."""
+    hoop = tube([(0, 0, -0.3), (0, 0.45, -0.3), (0, 0.55, -0.2), (0, 0.55, 0.2), (0, 0.45, 0.3), (0, 0, 0.3)], 0.025,
+                "silver", 6)
+    rail = box(2.1, 0.05, 0.08, "slate").at(y=0.02)
+    return join([rail, *[hoop.at(x=x) for x in (-0.8, 0, 0.8)]])
