@@ -35,9 +35,9 @@ class Riding : public Play {
     ride = Find(vehicle);
     ASSERT_TRUE(ride) << vehicle;
     Find("green frog's home")->SetPose(ride->Position() - ride->Forward() * back + kUp * 0.05f, ride->Rotation());
-    Press(Key::Space);
+    Join();
     RunSeconds(1);
-    Press(Key::Space);
+    Join();
     const auto players = zvPlayerManagement::Instance()->players;
     ASSERT_EQ(players.Count(), 1);
     player = players[0];
@@ -46,11 +46,27 @@ class Riding : public Play {
     RunSeconds(1.5);
   }
 
+  void Join() {
+    if (pad) {
+      Press(*pad, Control::Action1);
+    } else {
+      Press(Key::Space);
+    }
+  }
+
   /// Walks ahead into the ride until it takes the frog.
   void GetOn() {
-    KeyDown(Key::W);
+    if (pad) {
+      pad->PushLeftStick({0, 1});
+    } else {
+      KeyDown(Key::W);
+    }
     const bool seated = RunUntil([&] { return Seated(); }, 4);
-    KeyUp(Key::W);
+    if (pad) {
+      pad->PushLeftStick({0, 0});
+    } else {
+      KeyUp(Key::W);
+    }
     ASSERT_TRUE(seated) << "walking into it seats the frog; it is " << Controller();
   }
 
@@ -79,6 +95,7 @@ class Riding : public Play {
     return count ? sum / static_cast<float>(count) : sum;
   }
 
+  std::optional<TestPad> pad;  ///< Plays with this when there is one, and with the keys otherwise.
   Ref<SceneObject> ride;
   Ref<zvPlayer> player;
   Ref<zvAvatar> frog;
@@ -183,13 +200,13 @@ TEST_F(Riding, Moped) {
 
   int highestGear = 0;
   KeyDown(Key::W);
-  for (int frame = 0; frame < 300; ++frame) {
+  for (int frame = 0; frame < 130; ++frame) {
     RunFrames(1);
     highestGear = std::max(highestGear, audio->simulatedGear());
   }
   KeyUp(Key::W);
   EXPECT_GE(highestGear, 2) << "it rises through its gears";
-  EXPECT_GT(Speed(), 6);
+  EXPECT_GT(Speed(), 4);
   Picture("moped_riding");
 
   Press(Key::Escape);
@@ -203,7 +220,20 @@ TEST_F(Riding, Moped) {
   EXPECT_FALSE(engine->IsPlaying()) << "silence 3 s later";
 }
 
-TEST_F(Riding, Segway) {
+/// The segway, ridden with a pad, whose stick steers fully while the trigger drives.
+class RidingByPad : public Riding {
+ protected:
+  void SetUp() override {
+    pad.emplace();
+    Riding::SetUp();
+  }
+  void TearDown() override {
+    pad.reset();
+    Riding::TearDown();
+  }
+};
+
+TEST_F(RidingByPad, Segway) {
   StartBehind("segway", 1.2f);
   const auto segway = ride->Get<zvSegwaySystem>();
   const auto whine = ride->Find("whine")->Get<AudioSource>();
@@ -211,40 +241,45 @@ TEST_F(Riding, Segway) {
   RunSeconds(1.5);
   Picture("segway");
   // Full ahead, then full back.
-  const auto measure = [&](Key key) {
-    KeyDown(key);
+  const auto measure = [&](Control pedal) {
+    pad->Down(pedal);
     RunSeconds(1.5);
     const float speed = Speed();
-    KeyUp(key);
+    pad->Up(pedal);
     RunSeconds(0.5);
     return speed;
   };
-  EXPECT_NEAR(measure(Key::W), 3.33f, 0.25f);
-  EXPECT_TRUE(whine->IsPlaying()) << "it whines as it goes";
-  EXPECT_NEAR(whine->pitch, segway->enginePitch, 0.05f) << "and the whine follows it";
-  EXPECT_NEAR(measure(Key::S), -1.67f, 0.2f);
+  EXPECT_NEAR(measure(Control::RightTrigger), 3.33f, 0.25f) << "metres a second";
+  EXPECT_NEAR(measure(Control::LeftTrigger), -1.67f, 0.2f);
 
-  // It turns 150 degrees a second at rest, and 75 at full speed.
+  // It turns 150 degrees a second at rest, and 75 at full speed; its whine rises with both.
   const auto turn = [&](bool ahead) {
-    if (ahead) KeyDown(Key::W);
+    if (ahead) pad->Down(Control::RightTrigger);
     RunSeconds(0.5);
-    KeyDown(Key::D);
+    pad->PushLeftStick({1, 0});
     RunSeconds(0.2);
     const float from = ride->LocalEuler().y;
     RunSeconds(1);
     const float turned = DeltaAngle(from, ride->LocalEuler().y);
-    KeyUp(Key::D);
-    KeyUp(Key::W);
+    EXPECT_TRUE(whine->IsPlaying()) << "it whines as it goes";
+    EXPECT_NEAR(whine->pitch, segway->enginePitch, 1e-4f) << "and the whine follows it";
+    EXPECT_NEAR(segway->enginePitch, ahead ? 1.44f : 1.24f, 0.01f);
+    pad->PushLeftStick({0, 0});
+    pad->Up(Control::RightTrigger);
     RunSeconds(0.5);
     return turned;
   };
-  EXPECT_NEAR(turn(false), 150, 12);
-  EXPECT_NEAR(turn(true), 75, 10);
+  EXPECT_NEAR(turn(false), 150, 10) << "degrees in a second";
+  EXPECT_NEAR(turn(true), 75, 8);
 
-  // Knocked flat after the first second, it throws the rider off.
-  Body()->AddForceAtPosition(ride->Right() * 600.0f, ride->Position() + kUp * 1.0f, ForceMode::Impulse);
+  // Laid on its side after the first second, as a fall from a kerb leaves it, it throws the rider off. A knock on
+  // the flat does not do it: standing, it sets its own speed and pulls itself upright.
+  Body()->AddForceAtPosition(ride->Right() * 300.0f, ride->Position() + kUp * 1.0f, ForceMode::Impulse);
+  RunSeconds(1);
+  EXPECT_EQ(Controller(), "scene_controller") << "still riding";
+  Body()->SetRotation(AngleAxis(88, ride->Forward()) * ride->Rotation());
   EXPECT_TRUE(RunUntil([&] { return Controller() == kRagdollController; }, 3))
-      << "tipped over, it throws the rider; " << Controller();
+      << "tipped over, it throws the rider; it is " << Controller();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ ZV_DESCRIBE(zvVehicleAudioPlayer, "zvVehicles") {
 ZV_DESCRIBE(zvBoatVehicleAudio, "zvVehicles") { ZV_FIELDS(shipController, thrustMagnitude); }
 ZV_DESCRIBE(zvDroneVehicleAudio, "zvVehicles") { ZV_FIELDS(drone); }
 ZV_DESCRIBE(zvLanderSystemVehicleAudio, "zvVehicles") { ZV_FIELDS(lander, engineAudio); }
-ZV_DESCRIBE(zvSegwayVehicleAudio, "zvVehicles") { ZV_FIELDS(segway, engineAudio); }
+ZV_DESCRIBE(zvSegwayVehicleAudio, "zvVehicles") { ZV_FIELDS(segway); }
 
 namespace {
 
