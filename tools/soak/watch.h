@@ -32,6 +32,8 @@ enum class Activity {
   Carry,
   Shot,
   Drive,
+  Bike,
+  Segway,
   Sit,
   Pad,
   Pack,
@@ -111,6 +113,7 @@ class Watch {
     bool flying = false;         ///< A worn jet or fly pack thrusts.
     int balloons = 0;            ///< Tied to the balloon pack that the frog wears.
     bool riding = false;         ///< On the train's wagon.
+    std::optional<Activity> ride;  ///< A bicycle or moped, or a segway, that it rides.
     bool bounced = false;        ///< Went limp on one of the playground's bouncers.
     std::string_view place;      ///< What of the town holds the frog: a ladder, a seat, a toilet or a pad.
     std::optional<Vec3> at;      ///< Where the frog was at the last look.

@@ -90,7 +90,7 @@ void zvCarTireEffects::UpdateParticles(const WheelData& wheel, TireFxData& fx) {
                           ? 1.0f
                           : Clamp01((fx.slipTime - minIntensityTime) / (maxIntensityTime - minIntensityTime));
   const Ref<SceneObject> at = wheel.transform;
-  const Vec3 point = wheel.rayHitPoint + at->Up() * tireWidth * 0.5f + RandomInSphere() * tireWidth;
+  const Vec3 point = wheel.rayHitPoint + at->Up() * tireWidth * 0.5f + RandomSpread() * tireWidth;
   const Vec3 tireVelocity = at->Forward() * wheel.tireSlip.y;
   for (int slot = 0; slot < std::min(emitters.Count(), TireFxData::kEmitterSlots); ++slot) {
     if (!emitters[slot]) continue;

@@ -23,9 +23,15 @@ class zvBMXIgnitionTool : public zvVehicleIgnitionTool {
   ZV_TYPE(zvBMXIgnitionTool, zvVehicleIgnitionTool);
 };
 
-/// Marks and dust under a two-wheeler's wheels, as under a car's.
+/// Marks and dust under a two-wheeler's wheels, as under a car's. Its dust draws on a chance of its own.
 class zvBMXTireEffects : public zvCarTireEffects {
   ZV_TYPE(zvBMXTireEffects, zvCarTireEffects);
+
+ protected:
+  Vec3 RandomSpread() override { return _chance.InSphere(); }
+
+ private:
+  Random _chance{0x74797265};
 };
 
 }  // namespace game
