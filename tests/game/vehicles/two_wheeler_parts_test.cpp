@@ -210,6 +210,29 @@ TEST_F(BicycleSeat, KnocksAbove6Point6ThrowTheRiderWithABailAsLoudAsTheSquaredSp
   }
 }
 
+TEST_F(BicycleSeat, MoreThanASecondUnderWaterThrowsTheRiderOff) {
+  Spawn(R"({"name": "pond", "components": {"zvWaterZone": {"zones": [{"pTransform": ".", "checkDistance": false,
+      "checkAbove": false, "checkBelow": false, "checkBox": true, "w": 20, "h": 10, "d": 20}]}, "zvWaterInterface": {}}})");
+  RunFrames(1);
+  const auto dip = [&](double seconds) {
+    seat->Owner()->SetPosition({0, -1, 0});
+    const int frames = static_cast<int>(std::lround(seconds * framesPerSecond));
+    bool thrown = false;
+    for (int frame = 0; frame < frames && !thrown; ++frame) {
+      RunFrames(1);
+      thrown = seat->WatchUnderWater();
+    }
+    seat->Owner()->SetPosition({0, 1, 0});
+    RunFrames(1);
+    thrown = thrown || seat->WatchUnderWater();
+    return thrown;
+  };
+  EXPECT_FALSE(dip(0.9)) << "up again in time, it rides on";
+  EXPECT_FALSE(seat->released);
+  EXPECT_TRUE(dip(1.1));
+  EXPECT_TRUE(seat->released);
+}
+
 class FloorDust : public EngineTest {};
 
 TEST_F(FloorDust, ShowsFrom160DegreesASecondAndOnlyWhereASurfaceIsNear) {

@@ -5,6 +5,9 @@
 #include "game/vehicles/twowheeler/bmx_audio.h"
 #include "game/vehicles/twowheeler/bmx_system.h"
 #include "game/vehicles/twowheeler/bmx_vehicle.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/weapons/ballistics/ballistic_impact.h"
+#include "game/weapons/damage/breakable_kinds.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -147,6 +150,7 @@ TEST_F(Bicycle, ItReportsNoImpactAndItsOwnCastsSeeThroughIt) {
   Ride(input, 4);
   EXPECT_EQ(reports, 0);
   EXPECT_EQ(physics->localImpactVelocity(), kZero);
+  EXPECT_EQ(bike->Get<zvBMXDamage>()->meshDamage(), 0) << "the wall leaves it undented";
   // The visible wheels' rays find the road, not the frame, and every collider is back on its layer.
   for (const WheelData& wheel : physics->wheelData()) EXPECT_LT(wheel.rayHitPoint.y, 0.05f);
   for (const auto& collider : body->Owner()->GetAllInChildren<Collider>(Inactive::Include)) {
@@ -159,6 +163,38 @@ TEST_F(Bicycle, ItsDirectionRunsFromTheBackWheelToTheFrontAndIsNothingWhenTheyMe
   const Ref<SceneObject> front = physics->bmxWheels[1].wheelTransform;
   front->SetPosition(physics->bmxWheels[0].wheelTransform->Position());
   EXPECT_EQ(physics->BMXDirection(), kZero);
+}
+
+/// The moped, on the same road.
+class Moped : public Bicycle {
+ protected:
+  void SetUp() override {
+    vehicle = "vehicles/moped";
+    Bicycle::SetUp();
+  }
+};
+
+TEST_F(Moped, AShotDentsItsBodyAroundTheHitWithAQuarterOfTheShotsVelocity) {
+  const auto damage = bike->Get<zvBMXDamage>();
+  const auto body = bike->Owner()->Find("body")->Get<MeshRenderer>();
+  const List<Vec3> before = body->OwnMesh()->positions;
+  zvBallisticImpact hit;
+  hit.pos = body->Owner()->PointToWorld(before[0]);
+  hit.impactVelocity = {0, 0, -0.2f};
+  bike->Get<zvBMXBreakableObject>()->BallisticImpact(hit, 1);
+  const List<Vec3>& after = body->OwnMesh()->positions;
+  float atTheHit = 0, beyondReach = 0;
+  for (int i = 0; i < after.Count(); ++i) {
+    const float away = Distance(before[i], before[0]);
+    const float moved = Distance(after[i], before[i]);
+    if (away < 0.02f) atTheHit = std::max(atTheHit, moved);
+    if (away > damage->damageRadius) beyondReach = std::max(beyondReach, moved);
+  }
+  // A quarter of 0.2 m/s where it struck, give or take the fracture of 0.01.
+  EXPECT_NEAR(atTheHit, 0.05f, 0.012f) << "metres";
+  EXPECT_EQ(beyondReach, 0) << "nothing beyond the damage radius moves";
+  EXPECT_GT(damage->meshDamage(), 0);
+  EXPECT_EQ(damage->colliderDamage(), 0) << "its collision meshes keep their shape";
 }
 
 }  // namespace

@@ -91,14 +91,14 @@ class zvBMXAvatarController : public zvSeatedAvatarController {
   void Crash(float sqrMag) override;
 
   zvBMXInput& bmxInput() { return _input; }
+  /// More than a second under water throws the rider off; answers whether it did.
+  bool WatchUnderWater(std::string_view log = {});
 
  protected:
   /// Fills the record from the player's actions and the camera, and hands it to the bike.
   void FillInput(const Ref<zvPlayer>& player, bool readLockView);
   /// Keeps the focus target ahead of the bike, where the rider looks.
   void PlaceFocusTarget(const Ref<SceneObject>& on, float lookX, float lookY);
-  /// More than a second under water throws the rider off; answers whether it did.
-  bool WatchUnderWater(std::string_view log = {});
   void PlayBail(float sqrMag);
 
   zvBMXInput& rideInput() { return _input; }
