@@ -210,7 +210,8 @@ TEST_F(Riding, Moped) {
   Picture("moped_riding");
 
   Press(Key::Escape);
-  ASSERT_TRUE(RunUntil([&] { return Controller() == kRagdollController; }, 1)) << "Menu ends the ride; " << Controller();
+  ASSERT_TRUE(RunUntil([&] { return Controller() == kRagdollController; }, 1))
+      << "Menu ends the ride; " << Controller();
   EXPECT_FALSE(lamp->IsEnabled()) << "the lamp goes off on leaving";
   RunSeconds(2);
   EXPECT_TRUE(ignition->engineOn) << "the engine runs on a while";

@@ -7,8 +7,8 @@
 #include "game/avatar/controllers/avatar_collision_detection.h"
 #include "game/core/objects/object.h"
 #include "game/vehicles/car/vehicle_sound_model.h"
-#include "game/vehicles/seats/vehicle_controllables.h"
 #include "game/vehicles/seats/two_wheeler_seat_avatar_controllers.h"
+#include "game/vehicles/seats/vehicle_controllables.h"
 #include "game/vehicles/systems/floor_dust.h"
 #include "game/vehicles/systems/segway_system.h"
 #include "game/vehicles/twowheeler/bmx_parts.h"
@@ -39,10 +39,10 @@ TEST(BMXPedals, TheCrankTurnsWithTheDemandDrivesTwiceATurnAndSettlesLevel) {
     float from, demand, to, force;
   };
   const Case cases[] = {
-      {1.0f, 0, kPi / 2, 0},          // let go: the nearer level position
-      {4.0f, 0, 3 * kPi / 2, 0},      // or the other
+      {1.0f, 0, kPi / 2, 0},      // let go: the nearer level position
+      {4.0f, 0, 3 * kPi / 2, 0},  // or the other
       {3.0f, 0, kPi / 2, 0},
-      {1.0f, -1, 1.0f - 0.5f, 0},     // backwards turns the crank and drives nothing
+      {1.0f, -1, 1.0f - 0.5f, 0},  // backwards turns the crank and drives nothing
   };
   for (const auto& [from, demand, to, force] : cases) {
     SCOPED_TRACE(fmt::format("from {} at {}", from, demand));
@@ -61,8 +61,8 @@ TEST(VehicleSoundModel, TheGearboxHoldsFirstToFortyFourHundredAndGoesUpEvery2500
     float target;
   };
   const Case cases[] = {
-      {0.5f, 0, 608}, {-10, -1, 760}, {100, 1, 2200}, {274.9f, 1, 4998.4f}, {275, 2, 2500},
-      {431, 2, 4996}, {432, 3, 2512}, {587.5f, 4, 2500}, {743.75f, 5, 2500}, {900, 5, 5000},
+      {0.5f, 0, 608}, {-10, -1, 760}, {100, 1, 2200},    {274.9f, 1, 4998.4f}, {275, 2, 2500},
+      {431, 2, 4996}, {432, 3, 2512}, {587.5f, 4, 2500}, {743.75f, 5, 2500},   {900, 5, 5000},
   };
   for (const auto& [wheelRpm, gear, target] : cases) {
     const auto simulated = VehicleSoundModel::SimulatedGear(engine, wheelRpm);
@@ -160,8 +160,7 @@ class BicycleSeat : public EngineTest {
     seat = Spawn(R"({"components": {"zvBMXAvatarController": {
         "bailSounds": ["two_wheelers/bail_1", "two_wheelers/bail_1", "two_wheelers/bail_1"]}}})")
                ->Get<zvBMXAvatarController>();
-    creature = Spawn(R"({"components": {"RigidBody": {}, "zvObject": {"objectType": ["Creature"]}}})")
-                   ->Get<zvObject>();
+    creature = Spawn(R"({"components": {"RigidBody": {}, "zvObject": {"objectType": ["Creature"]}}})")->Get<zvObject>();
     RunFrames(2);
   }
 
@@ -191,9 +190,9 @@ TEST_F(BicycleSeat, KnocksAbove6Point6ThrowTheRiderWithABailAsLoudAsTheSquaredSp
   ASSERT_TRUE(Played("two_wheelers/bail_1"));
   EXPECT_NEAR(*Played("two_wheelers/bail_1"), 49 / 200.0f * 0.8f, 1e-3f);
   const Case cases[] = {
-      {zvCollisionType::BODY, 6.5f, false, 0},     {zvCollisionType::BODY, 7, true, 49 / 200.0f * 0.8f},
-      {zvCollisionType::OBJECT, 6.5f, false, 0},   {zvCollisionType::OBJECT, 7, true, 49 / 200.0f * 0.8f},
-      {zvCollisionType::BODY, 15, true, 0.8f},     {zvCollisionType::SURFACE, 30, false, 0},
+      {zvCollisionType::BODY, 6.5f, false, 0},   {zvCollisionType::BODY, 7, true, 49 / 200.0f * 0.8f},
+      {zvCollisionType::OBJECT, 6.5f, false, 0}, {zvCollisionType::OBJECT, 7, true, 49 / 200.0f * 0.8f},
+      {zvCollisionType::BODY, 15, true, 0.8f},   {zvCollisionType::SURFACE, 30, false, 0},
   };
   for (const auto& [type, speed, crashes, volume] : cases) {
     SCOPED_TRACE(fmt::format("kind {} at {}", static_cast<int>(type), speed));
@@ -251,7 +250,7 @@ TEST_F(FloorDust, ShowsFrom160DegreesASecondAndOnlyWhereASurfaceIsNear) {
     bool dust, spray;
   };
   const Case cases[] = {
-      {159.9f, 5, 5, false, false}, {160, 5, 5, true, true},     {400, kInfinity, 12, false, true},
+      {159.9f, 5, 5, false, false}, {160, 5, 5, true, true},   {400, kInfinity, 12, false, true},
       {400, 29, 30, true, false},   {100, 5, 5, false, false},
   };
   for (const auto& [rate, ground, sea, shown, sprayed] : cases) {

@@ -1,11 +1,12 @@
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/vehicles/seats/two_wheeler_seat_avatar_controllers.h"
 #include "game/vehicles/twowheeler/bmx_audio.h"
 #include "game/vehicles/twowheeler/bmx_system.h"
 #include "game/vehicles/twowheeler/bmx_vehicle.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/weapons/ballistics/ballistic_impact.h"
 #include "game/weapons/damage/breakable_kinds.h"
 #include "support/engine_test.h"
@@ -163,6 +164,40 @@ TEST_F(Bicycle, ItsDirectionRunsFromTheBackWheelToTheFrontAndIsNothingWhenTheyMe
   const Ref<SceneObject> front = physics->bmxWheels[1].wheelTransform;
   front->SetPosition(physics->bmxWheels[0].wheelTransform->Position());
   EXPECT_EQ(physics->BMXDirection(), kZero);
+}
+
+/// The bicycle on the road, with the tyres' marks, smoke and dust of every surface.
+class BicycleSkidding : public Bicycle {
+ protected:
+  void SetUp() override {
+    Spawn(R"({"template": "managers/effects"})");
+    tyre = Spawn(R"({"template": "effects/tyre"})");
+    Bicycle::SetUp();
+  }
+
+  Ref<SceneObject> tyre;
+};
+
+TEST_F(BicycleSkidding, SmokeRisesOnlyAfterHalfASecondOfSkidding) {
+  zvBMXInput input;
+  input.forward = 1;
+  Ride(input, 3);
+  const Ref<ParticleSystem> dust = tyre->Find("road")->Get<ParticleSystem>();
+  ASSERT_TRUE(dust);
+  EXPECT_EQ(dust->Particles().size(), 0u) << "rolling, it raises none";
+  // The back brake locks the rear wheel.
+  input.forward = 0;
+  input.backbrake = true;
+  const auto& rear = bike->Get<zvBMXTireEffects>()->fxData()[0];
+  double firstDust = -1;
+  const double start = Clock::Now();
+  for (int frame = 0; frame < 90 && firstDust < 0; ++frame) {
+    Ride(input, 1.0 / framesPerSecond);
+    if (!dust->Particles().empty()) firstDust = Clock::Now() - start;
+  }
+  EXPECT_GT(rear.slipTime, 0.5f) << "seconds of skidding, weighed by the pressure";
+  ASSERT_GE(firstDust, 0) << "smoke rises";
+  EXPECT_GT(firstDust, 0.5) << "seconds: not before half a second of skidding";
 }
 
 /// The moped, on the same road.

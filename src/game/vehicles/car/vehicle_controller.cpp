@@ -587,8 +587,8 @@ void VehicleController::Frame() {
 
 void VehicleController::UpdateVisualWheels(float deltaTime) {
   ComputeSteerAngle();
-  const bool hideOwn = model.alwaysHideOwnColliders ||
-                       (m_rigidbody->interpolate && wheelPositionMode == PositionMode::Accurate);
+  const bool hideOwn =
+      model.alwaysHideOwnColliders || (m_rigidbody->interpolate && wheelPositionMode == PositionMode::Accurate);
   const LayerGuard hidden = hideOwn ? HideOwnColliders() : LayerGuard(kIgnoreRaycastLayer);
   for (WheelData& wheel : m_wheelData) {
     UpdateSteering(wheel);

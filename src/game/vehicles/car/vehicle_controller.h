@@ -183,17 +183,17 @@ class VehicleController : public Component {
  protected:
   /// Where another kind of wheeled vehicle departs from the car's wheel model. A car keeps these as they are.
   struct WheelModel {
-    bool relativeSpeeds = true;          ///< Speeds against the body that most wheels stand on.
+    bool relativeSpeeds = true;  ///< Speeds against the body that most wheels stand on.
     bool placeCenterOfMassEachStep = true;
-    bool readWheelUpdateRate = true;     ///< Without it the visible wheels move in the frame only.
-    bool driveOnlyOnGround = false;      ///< A wheel in the air takes no drive.
-    float rigForceStillSquared = 0.75f;  ///< Squared m/s of contact speed over which the holding force fades out.
-    bool springForZeroTravel = false;    ///< A wheel without travel gets a stiff spring instead of a division by 0.
-    bool spinVisualWheelsOnly = false;   ///< The visible wheels turn where they are authored, and never move.
+    bool readWheelUpdateRate = true;      ///< Without it the visible wheels move in the frame only.
+    bool driveOnlyOnGround = false;       ///< A wheel in the air takes no drive.
+    float rigForceStillSquared = 0.75f;   ///< Squared m/s of contact speed over which the holding force fades out.
+    bool springForZeroTravel = false;     ///< A wheel without travel gets a stiff spring instead of a division by 0.
+    bool spinVisualWheelsOnly = false;    ///< The visible wheels turn where they are authored, and never move.
     bool alwaysHideOwnColliders = false;  ///< From the visible wheels' rays.
-    bool readContacts = true;            ///< Without it no impact is ever gathered, so none is reported.
-    bool leaveOutNoPickup = false;       ///< Colliders tagged "nopickup" are not the vehicle's own.
-    bool warnOfSetUp = true;             ///< About an empty wheel list, and calipers under their wheels.
+    bool readContacts = true;             ///< Without it no impact is ever gathered, so none is reported.
+    bool leaveOutNoPickup = false;        ///< Colliders tagged "nopickup" are not the vehicle's own.
+    bool warnOfSetUp = true;              ///< About an empty wheel list, and calipers under their wheels.
     bool handbrakeLetsWheelsRest = true;  ///< A wheel with a hand brake may rest while it is pulled.
   };
   WheelModel model;

@@ -24,10 +24,10 @@
 namespace game {
 namespace {
 
-constexpr float kEngineRunOn = 3;          ///< Seconds that the engine runs on after the rider has gone.
+constexpr float kEngineRunOn = 3;  ///< Seconds that the engine runs on after the rider has gone.
 constexpr float kTransitionSeconds = 0.75f;
 constexpr float kCrashSquaredSpeed = 43.559998f;  ///< 6.6 m/s, squared.
-constexpr float kSettledSeconds = 1;      ///< Before this the rider's collider only finds the saddle.
+constexpr float kSettledSeconds = 1;              ///< Before this the rider's collider only finds the saddle.
 constexpr float kDrownSeconds = 1;
 constexpr float kWaterProbeHeight = 0.2f;  ///< Metres above the seat's core.
 constexpr float kFullBail = 200;           ///< Squared speed of a bail at full volume.
@@ -45,8 +45,7 @@ Knock ClassifyKnock(const zvAvatarCollisionData& collision, const zvAvatarContro
                      seatedSeconds > kSettledSeconds
                  ? Knock::Rider
                  : Knock::None;
-    case zvCollisionType::BODY:
-      return q > kCrashSquaredSpeed ? Knock::Body : Knock::None;
+    case zvCollisionType::BODY: return q > kCrashSquaredSpeed ? Knock::Body : Knock::None;
     case zvCollisionType::OBJECT: {
       if (!collision.obj) return Knock::None;
       if (collision.obj->IsCreature()) {
@@ -245,17 +244,10 @@ void zvBMXAvatarController::ForceLimp() {
 void zvBMXAvatarController::OnCollisionEvent(const zvAvatarCollisionData& collision) {
   const float q = Dot(collision.relativeVelocity, collision.relativeVelocity);
   switch (ClassifyKnock(collision, *this, placementTime->Seconds(), true)) {
-    case Knock::None:
-      return;
-    case Knock::Rider:
-      LogError("crash RIDER COLLIDER ");
-      return Crash(q);
-    case Knock::Body:
-      LogError("crash body ");
-      return Crash(q);
-    case Knock::Creature:
-      LogError("crash object ");
-      return Crash(q);
+    case Knock::None: return;
+    case Knock::Rider: LogError("crash RIDER COLLIDER "); return Crash(q);
+    case Knock::Body: LogError("crash body "); return Crash(q);
+    case Knock::Creature: LogError("crash object "); return Crash(q);
     case Knock::Vehicle:
       Crash(q);
       LogError("crash vehicle ");

@@ -22,7 +22,7 @@ class zvTrackingFloorDust : public Component {
   List<Ref<ParticleSystem>> groundParticles;
   List<Ref<ParticleSystem>> waterParticles;
   bool checkWater = true;
-  float checkDistance = 30;   ///< Metres.
+  float checkDistance = 30;    ///< Metres.
   float useParticleDPS = 160;  ///< Degrees a second of rotor below which nothing shows.
   bool groundEnabled = false;
   bool waterEnabled = false;

@@ -30,15 +30,15 @@ class zvSegwaySystem : public Component {
   Ref<SceneObject> leftWheel;
   Ref<SceneObject> rightWheel;
   float angleForce = 6;
-  float speed = 0.1f;  ///< Metres a step at full throttle, as a velocity over 0.03 s.
+  float speed = 0.1f;         ///< Metres a step at full throttle, as a velocity over 0.03 s.
   float groundHeight = 0.4f;  ///< Metres: ground nearer than this under the probe carries it.
   bool onGround = false;
   bool hasGround = false;
   float engineVolume = 0;
   float enginePitch = 1;
-  float currentRot = 0;  ///< Degrees of heading turned on the ground; unused.
-  Vec3 com{0};            ///< Unused.
-  bool forceCOM = false;  ///< Unused.
+  float currentRot = 0;      ///< Degrees of heading turned on the ground; unused.
+  Vec3 com{0};               ///< Unused.
+  bool forceCOM = false;     ///< Unused.
   Vec3 platformVelocity{0};  ///< Unused.
   float stickyForce = 0;     ///< Unused.
 

@@ -1,13 +1,22 @@
 #pragma once
 
 #include "game/prelude.h"
-#include "game/vehicles/car/vehicle_audio.h"
 #include "game/vehicles/car/tire_effects.h"
+#include "game/vehicles/car/vehicle_audio.h"
 #include "game/vehicles/systems/ignition_tool.h"
 
 namespace game {
 
 class zvBMXSystem;
+
+// A two-wheeler's sound is tuned in the records of every wheeled vehicle's.
+using BMXEngine = VehicleSoundEngine;
+using BMXEngineExtras = VehicleSoundEngineExtras;
+using BMXWheels = VehicleSoundWheels;
+using BMXImpacts = VehicleSoundImpacts;
+using BMXDrags = VehicleSoundDrags;
+using BMXWind = VehicleSoundWind;
+using BMXWheelAudioData = VehicleSoundWheelData;
 
 /// A bicycle's or a moped's engine, tyres and wind, heard as a car's are. Its physics reports no knocks or scrapes, so
 /// those stay silent.

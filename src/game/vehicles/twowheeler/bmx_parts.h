@@ -30,7 +30,7 @@ struct zvBMXPedals {
   float restRotation = 90;    ///< Unused.
 
   float pedalRotation() const { return _pedalRotation; }
-  float pedalForce() const { return _pedalForce; }         ///< 0 to 1.
+  float pedalForce() const { return _pedalForce; }            ///< 0 to 1.
   float angularPosition() const { return _angularPosition; }  ///< Radians of crank, 0 to 2 pi.
   void SetAngularPosition(float radians) { _angularPosition = radians; }
 

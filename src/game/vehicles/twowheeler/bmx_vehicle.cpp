@@ -16,9 +16,9 @@ ZV_DESCRIBE(zvBMXVehicle, "zvVehicles") {
   ZV_FIELDS(bmx, stabilization, stabilizer, stabilizeRadius, maxStabilizeRadius, minStabilizeRadius,
             offsetStabilizationMax, steerAxis, currentGrounding, jumpForce, frontJump, backJump, torqueXForce,
             torqueYForce, useTorque, torqueXPower, torqueYPower, torqueFactor, noTorqueTime, useLocalTorqueAxis,
-            torqueTarget, torqueXAxis, torqueYAxis, moveForce, moveForcePosition, frontHopPower, backHopPower,
-            hopDelay, duckValue, buttLean, pedals, updateAxisPositions, bodyAxis, shoulderAxis, rightHandAxis,
-            leftHandAxis, bodyAxisLocalPosition, shoulderAxisLocalPosition, V2_Settings, moveButt);
+            torqueTarget, torqueXAxis, torqueYAxis, moveForce, moveForcePosition, frontHopPower, backHopPower, hopDelay,
+            duckValue, buttLean, pedals, updateAxisPositions, bodyAxis, shoulderAxis, rightHandAxis, leftHandAxis,
+            bodyAxisLocalPosition, shoulderAxisLocalPosition, V2_Settings, moveButt);
 }
 
 Vec3 zvBMXVehicle::velocity() const { return torqueTarget ? torqueTarget->Velocity() : kZero; }
@@ -110,7 +110,8 @@ void zvBMXVehicle::PoseRider() {
   constexpr float kHunch = 0.05f;
   const float crank = pedals.angularPosition();
   const float c = duck || hop ? -duckValue * accumulatedJumpForce : 0;
-  if (leftHandAxis) leftHandAxis->SetLocalRotation(FromEuler((steerForce < 0 ? kGripDown : kGripUp) * steerStrength, 0, 0));
+  if (leftHandAxis)
+    leftHandAxis->SetLocalRotation(FromEuler((steerForce < 0 ? kGripDown : kGripUp) * steerStrength, 0, 0));
   if (rightHandAxis) {
     rightHandAxis->SetLocalRotation(FromEuler((steerForce > 0 ? kGripDown : kGripUp) * steerStrength, 0, 0));
   }
@@ -131,8 +132,8 @@ void zvBMXVehicle::PoseRider() {
       const Vec3 r = shoulderAxisLocalPosition->LocalPosition();
       shoulderAxis->SetLocalPosition({r.x + kShoulderShift * steerForce, r.y - kHunch * steerStrength + c, r.z});
     } else {
-      shoulderAxis->SetLocalPosition({kShoulderShift * steerForce, kShoulderHeight - kHunch * steerStrength + c,
-                                      shoulderAxis->LocalPosition().z});
+      shoulderAxis->SetLocalPosition(
+          {kShoulderShift * steerForce, kShoulderHeight - kHunch * steerStrength + c, shoulderAxis->LocalPosition().z});
     }
   }
 }
@@ -147,16 +148,13 @@ void zvBMXVehicle::PhysicsStep() {
   CalculatePedalForce();
   bmx->UpdateBMXPhysics();
   UpdateGrounding();
-  if (stabilizer) stabilizer->SetRadius(minStabilizeRadius + stabilizeRadius * (maxStabilizeRadius - minStabilizeRadius));
+  if (stabilizer)
+    stabilizer->SetRadius(minStabilizeRadius + stabilizeRadius * (maxStabilizeRadius - minStabilizeRadius));
   if (stabilization) stabilization->crossV = DesiredRight();
   switch (currentGrounding) {
-    case zvBMXGrounding::NONE:
-      torqueXForce = torqueYForce = 1;
-      break;
+    case zvBMXGrounding::NONE: torqueXForce = torqueYForce = 1; break;
     case zvBMXGrounding::FRONT:
-    case zvBMXGrounding::BACK:
-      torqueXForce = torqueYForce = 0.5f;
-      break;
+    case zvBMXGrounding::BACK: torqueXForce = torqueYForce = 0.5f; break;
     case zvBMXGrounding::BOTH:
       torqueXForce = 0;
       torqueYForce = 0.1f;
