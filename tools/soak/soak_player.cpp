@@ -464,7 +464,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kYard) < kWalkable ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
-                       4})) {
+                       12})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;

@@ -200,6 +200,32 @@ TEST_F(BicycleSkidding, SmokeRisesOnlyAfterHalfASecondOfSkidding) {
   EXPECT_GT(firstDust, 0.5) << "seconds: not before half a second of skidding";
 }
 
+/// The bicycle left by the shops, which nobody rides.
+class ParkedBicycle : public Bicycle {
+ protected:
+  void SetUp() override {
+    vehicle = "vehicles/parked_bicycle";
+    Spawn(R"({"layer": "Terrain", "position": [0, -1, 0], "scale": [400, 2, 400], "components": {"BoxCollider": {}}})");
+    parked = Spawn(R"({"template": "vehicles/parked_bicycle", "position": [0, 0.05, -150]})")->Get<RigidBody>();
+    RunSeconds(1);
+  }
+
+  Ref<RigidBody> parked;
+};
+
+TEST_F(ParkedBicycle, BumpedItWobblesAndStandsUpAgain) {
+  EXPECT_GT(parked->Owner()->Up().y, 0.99f) << "it stands on its own two wheels";
+  parked->AddForceAtPosition(parked->Owner()->Right() * 10.0f, parked->Position() + kUp * 0.6f, ForceMode::Impulse);
+  float lowest = 1;
+  for (int frame = 0; frame < 180; ++frame) {
+    RunFrames(1);
+    lowest = std::min(lowest, parked->Owner()->Up().y);
+  }
+  EXPECT_LT(lowest, 0.998f) << "a frog's bump tips it";
+  EXPECT_GT(parked->Owner()->Up().y, lowest) << "and it rights itself";
+  EXPECT_GT(parked->Owner()->Up().y, 0.995f);
+}
+
 /// The moped, on the same road.
 class Moped : public Bicycle {
  protected:
