@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
@@ -181,6 +182,14 @@ TEST_F(Riding, BicycleTheRidersColliderOnAWallThrowsTheRiderOffWithABail) {
   }
   EXPECT_TRUE(thrown) << "the hedge throws the rider off; it is " << Controller();
   EXPECT_GT(ride->Position().z, 110) << "at the hedge";
+  RunFrames(1);
+  bool bailed = false;
+  for (const auto& source : FindAllInScenes<AudioSource>()) {
+    for (const std::string_view bail : {"two_wheelers/bail_1", "two_wheelers/bail_2", "two_wheelers/bail_3"}) {
+      bailed = bailed || (source->IsPlaying() && source->clip == Load<AudioClip>(bail));
+    }
+  }
+  EXPECT_TRUE(bailed) << "with a bail";
 }
 
 TEST_F(Riding, Moped) {
