@@ -1,5 +1,7 @@
 #include "soak_player.h"
 
+#include "riding.h"
+
 #include <memory>
 #include <ranges>
 
@@ -279,7 +281,7 @@ void SoakPlayer::Act() {
   const Ref<zvPlayer> player = playing[_hands.Number(0, static_cast<int>(playing.size()) - 1)];
   const Ref<zvAvatar> frog = player->avatar;
   if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
-  if (frog->isSeated()) return PlanDriving(player);
+  if (frog->isSeated()) return RideOf(frog) ? PlanRiding(player) : PlanDriving(player);
   PlanOnFoot(player, frog);
 }
 
@@ -463,7 +465,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kYard) < kWalkable ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
-                       SledWeight(Where(frog))})) {
+                       SledWeight(Where(frog)),
+                       12})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -511,6 +514,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 18: FeedTheBrazier(player, frog); break;
     case 19: UseTheYard(player, frog, kWorks, kWorksReach); break;  // A valve, a lever, a pad of the works yard.
     case 20: RideTheSled(player, WalkingAvatar(frog)); break;
+    case 21: GoRiding(player, frog); break;
     default:  // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);

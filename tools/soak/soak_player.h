@@ -55,6 +55,10 @@ class SoakPlayer {
   /// Turns the frog to the shed's wall and fires what it carries at it.
   void FireAtTheWall(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where);
   /// Walks beside the north meadow's train, and jumps onto its wagon as it comes by.
+  /// Over to the nearest bicycle, moped or segway, and into it.
+  void GoRiding(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// On one: rides about, hops now and then, and gets off.
+  void PlanRiding(const Ref<game::zvPlayer>& player);
   void RideTheTrain(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Walks to one of the things that a frog uses about the yard and the town (a switch, a door, a lift, a ladder, a
   /// seat, a toilet, a pad, the arch), presses Collect there, and pushes on, waits or jumps off.

@@ -1,5 +1,7 @@
 #include "watch.h"
 
+#include "riding.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -59,6 +61,8 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "carried",
                                        "shot",
                                        "drove",
+                                       "rode a bike",
+                                       "rode a segway",
                                        "sat",
                                        "pressed a pad",
                                        "flew a pack",
@@ -305,6 +309,7 @@ std::optional<std::string> Watch::LookAtPlayers() {
              .carries = props && !props->carriedItems().IsEmpty(),
              .lastShot = seen.lastShot};
       now.lastShedShot = seen.lastShedShot;
+      now.ride = RideOf(frog);
       if (now.carries) {
         for (const auto& item : props->carriedItems()) {
           const auto gun = item ? item->GetInChildren<game::zvGunSystem>() : nullptr;
@@ -406,6 +411,7 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
   if (now.dead && !seen.dead) Count(Activity::Death);
   if (!now.dead && seen.dead) Count(Activity::Respawn);
   if (now.seated && !seen.seated) Count(Activity::Drive);
+  if (now.ride && now.ride != seen.ride) Count(*now.ride);
   if (now.sits && !seen.sits) Count(Activity::Sit);
   if (now.phone && !seen.phone) Count(Activity::Phone);
   if (now.carries && !seen.carries) Count(Activity::Carry);

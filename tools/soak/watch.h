@@ -32,6 +32,8 @@ enum class Activity {
   Carry,
   Shot,
   Drive,
+  Bike,
+  Segway,
   Sit,
   Pad,
   Pack,
@@ -108,14 +110,15 @@ class Watch {
     bool gone = false;     ///< The player's frog went while dead, or during a respawn: the next one comes back.
     bool under = false;    ///< An older frog with no floor below it.
     float lastShot = -1;
-    float lastShedShot = -1;     ///< Of a weapon from the playground's shed.
-    bool flying = false;         ///< A worn jet or fly pack thrusts.
-    int balloons = 0;            ///< Tied to the balloon pack that the frog wears.
-    bool riding = false;         ///< On the train's wagon.
-    bool bounced = false;        ///< Went limp on one of the playground's bouncers.
-    std::string_view place;      ///< What of the town holds the frog: a ladder, a seat, a toilet or a pad.
-    std::optional<Vec3> at;      ///< Where the frog was at the last look.
-    std::optional<Vec3> anchor;  ///< Where the frog was when it last got somewhere.
+    float lastShedShot = -1;       ///< Of a weapon from the playground's shed.
+    bool flying = false;           ///< A worn jet or fly pack thrusts.
+    int balloons = 0;              ///< Tied to the balloon pack that the frog wears.
+    bool riding = false;           ///< On the train's wagon.
+    std::optional<Activity> ride;  ///< A bicycle or moped, or a segway, that it rides.
+    bool bounced = false;          ///< Went limp on one of the playground's bouncers.
+    std::string_view place;        ///< What of the town holds the frog: a ladder, a seat, a toilet or a pad.
+    std::optional<Vec3> at;        ///< Where the frog was at the last look.
+    std::optional<Vec3> anchor;    ///< Where the frog was when it last got somewhere.
     // Frames for which an older frog has been so, and those since it last got somewhere.
     int deadFrames = 0;
     int limpFrames = 0;

@@ -128,9 +128,15 @@ def _sitting():
     on_ground = {"hips": (0, 0.145, 0), "pelvis": (-24, 0, 0), "spine": (8, 0, 0), "head": (12, 0, 0)}
     on_ground |= both(foot=(0.26, ANKLE_HEIGHT, 0.55), sole=(-60, 25, 0), knee=(0.3, 1, 0))
     on_ground |= both(hand=(0.33, 0.04, -0.22), palm=(0, 20, 0), planted=1)
+    # On a saddle, bent over the bars with the feet down on the pedals, which pin them; and upright on a platform.
+    riding = SEATED | {"pelvis": (12, 0, 0), "spine": (18, 0, 0), "head": (-22, 0, 0)}
+    riding |= both(foot=(0.11, 0.12, 0.2), sole=(0, 8, 0), hand=(0.19, 0.72, 0.32), elbow=(1, 0.2, -0.5))
+    standing_on = STANDING | {"spine": (6, 0, 0), "head": (-4, 0, 0)} | both(hand=(0.18, 0.82, 0.22), elbow=(1, 0.2, -0.6))
     return [
         _resting("sit", {0: dangle(1), 1: dangle(-1), 2: {}}),
         _resting("sit_ground", {0: on_ground, 1: both(sole=(-70, 40, 0)), 2: {}}),
+        _resting("ride", {0: riding, 1.5: riding | {"spine": (22, 0, 0)}, 3: {}}),
+        _resting("stand_on", {0: standing_on, 1.5: standing_on | {"spine": (9, 0, 0)}, 3: {}}),
     ]
 
 

@@ -47,6 +47,25 @@ TEST_F(Particles, AStoppedSystemEmitsByHandAndLeavesItsParticlesBehind) {
   EXPECT_EQ(system->Particles()[0].color, kRed);
 }
 
+TEST_F(Particles, EmittingOffHoldsBackTheRateAndPauseFreezesWhatIsInTheAir) {
+  const auto system = Make(R"("rate": 20, "lifetime": 100)");
+  system->emitting = false;
+  RunSeconds(1);
+  EXPECT_EQ(system->Particles().size(), 0u) << "off, it emits nothing";
+  system->emitting = true;
+  RunSeconds(1);
+  const size_t count = system->Particles().size();
+  EXPECT_NEAR(static_cast<double>(count), 20, 1);
+  system->Pause();
+  const Vec3 at = system->Particles()[0].position;
+  RunSeconds(1);
+  EXPECT_EQ(system->Particles().size(), count) << "paused, it neither emits";
+  EXPECT_EQ(system->Particles()[0].position, at) << "nor moves its particles";
+  system->Play();
+  RunSeconds(0.5);
+  EXPECT_GT(system->Particles().size(), count) << "and played again, it goes on";
+}
+
 TEST_F(Particles, HitsAreGroupedByObjectAndToldToBothSides) {
   const auto wall = Spawn(R"({"position": [0, 0, 3], "components": {"BoxCollider": {}, "HitRecorder": {}}})");
   const auto hose = Make(

@@ -55,8 +55,8 @@ void zvCarTireEffects::UpdateMarks(const WheelData& wheel, TireFxData& fx) {
       const Ref<SceneObject> at = wheel.transform;
       const Vec3 point = wheel.rayHitPoint - at->Right() * wheel.collider->center.x + wheel.velocity * delta;
       const float pressure = Clamp01(intensity * wheel.downforceRatio * 0.5f);
-      fx.lastMarksIndex = renderer->AddMark(point, wheel.rayHitNormal, tireWidth, fx.lastMarksIndex,
-                                            pressure * SkidRatio(wheel.combinedTireSlip));
+      fx.lastMarksIndex = renderer->AddMark(point, wheel.rayHitNormal, pressure, SkidRatio(wheel.combinedTireSlip),
+                                            tireWidth, fx.lastMarksIndex);
       return;
     }
     fx.lastRenderer = renderer;
@@ -90,7 +90,7 @@ void zvCarTireEffects::UpdateParticles(const WheelData& wheel, TireFxData& fx) {
                           ? 1.0f
                           : Clamp01((fx.slipTime - minIntensityTime) / (maxIntensityTime - minIntensityTime));
   const Ref<SceneObject> at = wheel.transform;
-  const Vec3 point = wheel.rayHitPoint + at->Up() * tireWidth * 0.5f + RandomInSphere() * tireWidth;
+  const Vec3 point = wheel.rayHitPoint + at->Up() * tireWidth * 0.5f + RandomSpread() * tireWidth;
   const Vec3 tireVelocity = at->Forward() * wheel.tireSlip.y;
   for (int slot = 0; slot < std::min(emitters.Count(), TireFxData::kEmitterSlots); ++slot) {
     if (!emitters[slot]) continue;

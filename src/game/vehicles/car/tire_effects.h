@@ -42,6 +42,8 @@ class zvCarTireEffects : public Component {
  protected:
   void Enabled() override;
   void Frame() override;
+  /// Where in the tyre's width a particle starts, within the unit sphere.
+  virtual Vec3 RandomSpread() { return RandomInSphere(); }
 
  private:
   void UpdateMarks(const struct WheelData& wheel, TireFxData& fx);

@@ -127,16 +127,17 @@ void VehicleController::SetUp() {
   constexpr float kMaxDepenetration = 8;
   constexpr float kAwakeTorque = 0.00001f;
 
-  m_rigidbody = Get<RigidBody>();
+  if (!m_rigidbody) m_rigidbody = Get<RigidBody>();
   for (const auto& collider : Owner()->GetAllInChildren<Collider>(Inactive::Include)) {
     if (collider->IsTrigger()) continue;
+    if (model.leaveOutNoPickup && collider->Owner()->Tag() == "nopickup") continue;
     m_colliders.Add(collider);
   }
   if (m_rigidbody) {
     m_rigidbody->maxAngularVelocity = kMaxAngularVelocity;
     m_rigidbody->maxDepenetrationVelocity = kMaxDepenetration;
   }
-  if (wheels.IsEmpty()) {
+  if (wheels.IsEmpty() && model.warnOfSetUp) {
     LogWarning("{}: the wheel list is empty and has to be configured first", Name());
     SetEnabled(false);
     return;
@@ -157,14 +158,14 @@ void VehicleController::SetUp() {
     }
     WheelData data{.wheel = wheel, .collider = wheel.wheelCollider, .transform = wheel.wheelCollider->Owner()};
     const bool apart = wheel.wheelTransform && wheel.caliperTransform && wheel.wheelTransform != wheel.caliperTransform;
-    if (apart && wheel.caliperTransform->IsWithin(wheel.wheelTransform)) {
+    if (model.warnOfSetUp && apart && wheel.caliperTransform->IsWithin(wheel.wheelTransform)) {
       LogWarning(
           "{}: caliper ({}) should not be child of wheel ({}).\nVisual issues will surely appear. Either make wheel "
           "child of caliper, or put both at the same level (siblings).",
           Name(), wheel.caliperTransform->Name(), wheel.wheelTransform->Name());
     }
     data.isWheelChildOfCaliper = apart && wheel.wheelTransform->IsWithin(wheel.caliperTransform);
-    if (wheel.handbrake) m_usesHandbrake = true;
+    if (wheel.handbrake && model.handbrakeLetsWheelsRest) m_usesHandbrake = true;
     TuneSuspension(data.collider);
     data.forceDistance = ForceDistance(data);
     const float z = Owner()->PointToLocal(data.collider->Owner()->PointToWorld(data.collider->center)).z;
@@ -239,6 +240,12 @@ void VehicleController::TuneSuspension(const Ref<WheelCollider>& collider) const
   const float weight = collider->SprungMass() * -Physics::Gravity().y;
   SuspensionSpring& spring = collider->suspensionSpring;
   const float travel = collider->suspensionDistance;
+  if (model.springForZeroTravel && travel <= 0) {
+    constexpr float kStiffSpring = 10000;  // Newtons a metre.
+    spring.spring = kStiffSpring;
+    spring.targetPosition = 1;
+    return;
+  }
   spring.targetPosition = Clamp01(weight / spring.spring / travel);
   spring.spring = std::max(spring.spring, weight / travel);
 }
@@ -256,12 +263,18 @@ void VehicleController::PhysicsStep() {
     if (!m_singleFixedStep) return;
     m_singleFixedStep = false;
   }
-  if (!disallowRuntimeChanges) UpdateCenterOfMass();
+  StepWheels();
+}
+
+void VehicleController::StepWheels() {
+  if (!disallowRuntimeChanges && model.placeCenterOfMassEachStep) UpdateCenterOfMass();
   throttleInput = Clamp(throttleInput, -1.0f, 1.0f);
   brakeInput = Clamp01(brakeInput);
   handbrakeInput = Clamp01(handbrakeInput);
 
-  if (m_referenceCandidateCount > m_wheelData.Count() / 2) m_referenceBody = m_referenceCandidate;
+  if (model.relativeSpeeds && m_referenceCandidateCount > m_wheelData.Count() / 2) {
+    m_referenceBody = m_referenceCandidate;
+  }
   const Vec3 velocity = m_rigidbody->Velocity() - (m_referenceBody ? m_referenceBody->Velocity() : kZero);
   const Vec3 forward = Owner()->Forward();
   m_speed = Dot(velocity, forward);
@@ -272,7 +285,8 @@ void VehicleController::PhysicsStep() {
   }
 
   m_referenceCandidateCount = 0;
-  const bool wheelsInStep = wheelUpdateRate == UpdateRate::OnFixedUpdate && wheelPositionMode == PositionMode::Fast;
+  const bool wheelsInStep = model.readWheelUpdateRate && wheelUpdateRate == UpdateRate::OnFixedUpdate &&
+                            wheelPositionMode == PositionMode::Fast;
   if (wheelsInStep) ComputeSteerAngle();
   int grounded = 0;
   for (WheelData& wheel : m_wheelData) {
@@ -344,7 +358,6 @@ void VehicleController::UpdateSuspension(WheelData& wheel) {
 }
 
 void VehicleController::UpdateLocalFrame(WheelData& wheel) {
-  constexpr float kStillSquared = 0.75f;  // Squared contact speed over which the rig force fades out.
   constexpr float kLeastUp = 0.000001f;
   constexpr float kSteepSlope = 100000;
 
@@ -376,7 +389,7 @@ void VehicleController::UpdateLocalFrame(WheelData& wheel) {
     wheel.localRigForce = Vec2(0);
     return;
   }
-  const float f = Clamp01((1 - Dot(wheel.velocity, wheel.velocity)) / kStillSquared);
+  const float f = Clamp01((1 - Dot(wheel.velocity, wheel.velocity)) / model.rigForceStillSquared);
   Vec2 hold(0);
   if (f > 0) {
     const float c = Dot(up, normal);
@@ -419,7 +432,7 @@ float VehicleController::DriveForce(float demanded, float most) {
 void VehicleController::ComputeTireForces(WheelData& wheel) {
   constexpr float kLeastSlip = 0.1f;
   const Wheel& w = wheel.wheel;
-  const float throttle = w.drive ? throttleInput : 0;
+  const float throttle = w.drive && (wheel.grounded || !model.driveOnlyOnGround) ? throttleInput : 0;
   const float sT = Sign(throttle);
   const float vx = wheel.localVelocity.x;
   const float vy = wheel.localVelocity.y;
@@ -478,7 +491,8 @@ void VehicleController::ComputeTireForces(WheelData& wheel) {
     }
     const Vec2 n = Normalized2(wheel.tireSlip);
     wheel.rawTireForce = {std::abs(n.x) * C, std::abs(n.y) * C};
-    wheel.tireForce.x = Clamp(wheel.localRigForce.x, -wheel.rawTireForce.x, wheel.rawTireForce.x);
+    const float sideways = SidewaysTireForceLimit(wheel);
+    wheel.tireForce.x = Clamp(wheel.localRigForce.x, -sideways, sideways);
     if (wheel.isBraking) {
       const float most = std::min(wheel.rawTireForce.y, F);
       wheel.tireForce.y = Clamp(wheel.localRigForce.y, -most, most);
@@ -573,7 +587,8 @@ void VehicleController::Frame() {
 
 void VehicleController::UpdateVisualWheels(float deltaTime) {
   ComputeSteerAngle();
-  const bool hideOwn = m_rigidbody->interpolate && wheelPositionMode == PositionMode::Accurate;
+  const bool hideOwn =
+      model.alwaysHideOwnColliders || (m_rigidbody->interpolate && wheelPositionMode == PositionMode::Accurate);
   const LayerGuard hidden = hideOwn ? HideOwnColliders() : LayerGuard(kIgnoreRaycastLayer);
   for (WheelData& wheel : m_wheelData) {
     UpdateSteering(wheel);
@@ -598,6 +613,7 @@ void VehicleController::UpdateVisualWheel(WheelData& wheel, float deltaTime) {
   }
   const float spin = wheel.angularVelocity * deltaTime * (invertVisualWheelSpinDirection ? -1 : 1);
   wheel.angularPosition = std::fmod(std::fmod(wheel.angularPosition + spin, kTurn) + kTurn, kTurn);
+  if (model.spinVisualWheelsOnly) return SpinVisualWheel(wheel, deltaTime);
 
   const WheelCollider& collider = *wheel.collider;
   const Vec3 up = wheel.transform->Up();
@@ -643,14 +659,34 @@ void VehicleController::UpdateVisualWheel(WheelData& wheel, float deltaTime) {
   }
 }
 
+void VehicleController::SpinVisualWheel(WheelData& wheel, float /*deltaTime*/) {
+  const Wheel& w = wheel.wheel;
+  const WheelCollider& collider = *wheel.collider;
+  const auto hit = CastRay(wheel.origin, -wheel.transform->Up(), collider.suspensionDistance + collider.radius,
+                           ~LayerMask::Only(kIgnoreRaycastLayer), QueryTriggers::Default);
+  if (hit && Physics::LayersCollide(wheel.transform->Layer(), hit->collider->Owner()->Layer())) {
+    wheel.rayHitPoint = hit->point;
+    wheel.rayHitNormal = hit->normal;
+  } else {
+    wheel.rayHitPoint = wheel.hit.point;
+    wheel.rayHitNormal = wheel.hit.normal;
+  }
+  if (w.caliperTransform) w.caliperTransform->SetActive(true);
+  if (w.wheelTransform) {
+    w.wheelTransform->SetActive(true);
+    const Ref<SceneObject> turnedBy = w.steer && w.caliperTransform ? w.caliperTransform : wheel.transform;
+    w.wheelTransform->SetRotation(turnedBy->Rotation() * FromEuler(Degrees(wheel.angularPosition), 0, 0));
+  }
+}
+
 void VehicleController::CollisionBegan(const Collision& collision) {
   constexpr float kStrongImpact = 4;
   if (Length(collision.relativeVelocity) > kStrongImpact) m_lastStrongImpactTime = Clock::Now();
-  if (processContacts) ProcessCollision(collision, true);
+  if (processContacts && model.readContacts) ProcessCollision(collision, true);
 }
 
 void VehicleController::CollisionStayed(const Collision& collision) {
-  if (processContacts) ProcessCollision(collision, false);
+  if (processContacts && model.readContacts) ProcessCollision(collision, false);
 }
 
 void VehicleController::ProcessCollision(const Collision& collision, bool forceImpact) {

@@ -181,14 +181,35 @@ class VehicleController : public Component {
   static float ComputeCombinedSlip(const Vec2& localVelocity, const Vec2& tireSlip);
 
  protected:
+  /// Where another kind of wheeled vehicle departs from the car's wheel model. A car keeps these as they are.
+  struct WheelModel {
+    bool relativeSpeeds = true;  ///< Speeds against the body that most wheels stand on.
+    bool placeCenterOfMassEachStep = true;
+    bool readWheelUpdateRate = true;      ///< Without it the visible wheels move in the frame only.
+    bool driveOnlyOnGround = false;       ///< A wheel in the air takes no drive.
+    float rigForceStillSquared = 0.75f;   ///< Squared m/s of contact speed over which the holding force fades out.
+    bool springForZeroTravel = false;     ///< A wheel without travel gets a stiff spring instead of a division by 0.
+    bool spinVisualWheelsOnly = false;    ///< The visible wheels turn where they are authored, and never move.
+    bool alwaysHideOwnColliders = false;  ///< From the visible wheels' rays.
+    bool readContacts = true;             ///< Without it no impact is ever gathered, so none is reported.
+    bool leaveOutNoPickup = false;        ///< Colliders tagged "nopickup" are not the vehicle's own.
+    bool warnOfSetUp = true;              ///< About an empty wheel list, and calipers under their wheels.
+    bool handbrakeLetsWheelsRest = true;  ///< A wheel with a hand brake may rest while it is pulled.
+  };
+  WheelModel model;
+
   void Enabled() override;
   void PhysicsStep() override;
   void Frame() override;
   void CollisionBegan(const Collision& collision) override;
   void CollisionStayed(const Collision& collision) override;
 
- private:
+  /// The sideways force that a grounded wheel may put down; the car's is its share of the grip.
+  virtual float SidewaysTireForceLimit(const WheelData& wheel) const { return wheel.rawTireForce.x; }
+
   void SetUp();
+  /// One physics step of every wheel, with drag, downforce and the impact report.
+  void StepWheels();
   void ComputeVehicleFrame();
   void UpdateCenterOfMass();
   void TuneSuspension(const Ref<WheelCollider>& collider) const;
@@ -210,6 +231,7 @@ class VehicleController : public Component {
   void HandleImpacts();
   /// Moves this car's own colliders out of the casts' way until the guard ends.
   LayerGuard HideOwnColliders();
+  void SpinVisualWheel(WheelData& wheel, float deltaTime);
 
   Ref<RigidBody> m_rigidbody;
   Ref<RigidBody> m_referenceBody;

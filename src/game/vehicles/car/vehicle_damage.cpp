@@ -68,7 +68,7 @@ void VehicleDamage::Disabled() {
   }
   const Ref<RigidBody> body = m_vehicle ? m_vehicle->cachedRigidbody() : nullptr;
   const Vec3 centre = body ? body->CenterOfMass() : kZero;
-  for (int i = 0; i < colliders.Count() && i < m_originalColliders.Count(); ++i) {
+  for (int i = 0; deformsColliders && i < colliders.Count() && i < m_originalColliders.Count(); ++i) {
     const Ref<Mesh> current = colliders[i] ? colliders[i]->GetMesh() : nullptr;
     if (!current) continue;
     const Ref<Mesh> mesh = MakeAsset<Mesh>();
@@ -77,7 +77,7 @@ void VehicleDamage::Disabled() {
     mesh->RecalculateNormals();
     colliders[i]->SetMesh(mesh);
   }
-  if (body && !colliders.IsEmpty()) body->SetCenterOfMass(centre);
+  if (body && deformsColliders && !colliders.IsEmpty()) body->SetCenterOfMass(centre);
   m_repairing = false;
   m_meshDamage = m_colliderDamage = m_nodeDamage = 0;
 }
@@ -111,7 +111,7 @@ void VehicleDamage::Dent(const Vec3& point, const Vec3& velocity) {
     if (!meshes[i]) continue;
     m_meshDamage += DeformMesh(*meshes[i]->OwnMesh(), m_originalMeshes[i], true, meshes[i]->Owner(), point, velocity);
   }
-  m_colliderDamage = DeformColliders(point, velocity);
+  m_colliderDamage = deformsColliders ? DeformColliders(point, velocity) : 0;
   for (int i = 0; i < nodes.Count() && i < m_originalNodePositions.Count(); ++i) {
     if (nodes[i]) m_nodeDamage += DeformNode(i, point, velocity * kNodeShare);
   }

@@ -48,6 +48,8 @@ class VehicleDamage : public Component {
   void Enabled() override;
   void Disabled() override;
 
+  bool deformsColliders = true;  ///< A vehicle without it keeps its collision meshes as they are.
+
  private:
   void OnImpact();
   void Dent(const Vec3& point, const Vec3& velocity);

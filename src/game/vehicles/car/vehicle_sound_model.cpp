@@ -111,6 +111,22 @@ void VehicleSoundModel::Frame() {
   m_lastThrottleInput = reading.throttle;
 }
 
+VehicleSoundModel::Gear VehicleSoundModel::SimulatedGear(const VehicleSoundEngine& engine, float wheelsRpm) {
+  const float w = wheelsRpm;
+  const float e = w * engine.wheelsToEngineRatio;
+  if (std::abs(w) < 1) return {0, std::abs(e) + engine.idleRpm};
+  if (e < 0) return {-1, std::abs(e) + engine.idleRpm};
+  const float d = engine.gearUpRpm - engine.idleRpm;
+  if (e < d || engine.gears < 2) return {1, e + engine.idleRpm};
+  const float s = engine.gearUpRpm - engine.gearDownRpm;
+  const float q = (e - d) / s;
+  const int gear = static_cast<int>(std::floor(q)) + 2;
+  if (gear > engine.gears) {
+    return {engine.gears, engine.gearDownRpm + e - d - s * static_cast<float>(engine.gears - 2)};
+  }
+  return {gear, engine.gearDownRpm + Clamp(e - d - s * std::floor(q), 0.0f, s)};
+}
+
 void VehicleSoundModel::UpdateEngine(const VehicleSoundReading& reading) {
   constexpr float kRadiansToRpm = 57.29578f / 6;
   constexpr float kLeastRpm = 10;
@@ -124,32 +140,7 @@ void VehicleSoundModel::UpdateEngine(const VehicleSoundReading& reading) {
   spin /= static_cast<float>(reading.driveWheelSpins.Count());
   const float w = MoveTowards(m_wheelsRpm, spin * kRadiansToRpm, wheelsRpmChangeRateLimit * dt);
   m_wheelsRpm = w;
-  const float e = w * engine.wheelsToEngineRatio;
-
-  int gear = 0;
-  float target = 0;
-  if (std::abs(w) < 1) {
-    target = std::abs(e) + engine.idleRpm;
-  } else if (e < 0) {
-    gear = -1;
-    target = std::abs(e) + engine.idleRpm;
-  } else {
-    const float d = engine.gearUpRpm - engine.idleRpm;
-    if (e < d || engine.gears < 2) {
-      gear = 1;
-      target = e + engine.idleRpm;
-    } else {
-      const float s = engine.gearUpRpm - engine.gearDownRpm;
-      const float q = (e - d) / s;
-      gear = static_cast<int>(std::floor(q)) + 2;
-      if (gear > engine.gears) {
-        gear = engine.gears;
-        target = engine.gearDownRpm + e - d - s * static_cast<float>(engine.gears - 2);
-      } else {
-        target = engine.gearDownRpm + Clamp(e - d - s * std::floor(q), 0.0f, s);
-      }
-    }
-  }
+  const auto [gear, target] = SimulatedGear(engine, w);
   if (gear != m_gear) m_engineRpmDamp = gear > m_gear ? engine.gearUpRpmRate : engine.gearDownRpmRate;
   m_gear = gear;
   const float ease = Clamp01(m_engineRpmDamp * dt);

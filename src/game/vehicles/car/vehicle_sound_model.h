@@ -164,6 +164,13 @@ class VehicleSoundModel : public Component {
   int simulatedGear() const { return m_gear; }
   float simulatedEngineRpm() const { return m_engineRpm; }
 
+  struct Gear {
+    int gear = 0;  ///< 0 at rest, -1 backwards.
+    float targetRpm = 0;
+  };
+  /// The gear that the simulated gearbox is in at that wheel rpm, and the engine rpm that it heads for.
+  static Gear SimulatedGear(const VehicleSoundEngine& engine, float wheelsRpm);
+
   void StartEngineSounds() { engineOn = true; }
   void StopEngineSounds() { engineOn = false; }
   void StopAllAudioSources();

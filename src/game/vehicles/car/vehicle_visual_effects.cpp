@@ -5,6 +5,7 @@
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/players/player.h"
 #include "game/vehicles/car/vehicle_controller.h"
+#include "game/vehicles/twowheeler/bmx_system.h"
 
 namespace game {
 namespace {
@@ -30,8 +31,9 @@ void zvVehicleVisualEffects::Initialize() {
 void zvVehicleVisualEffects::ActivateControls(const Ref<zvAvatar>& avatar) {
   Base::ActivateControls(avatar);
   m_vehicle = Get<VehicleController>();
-  // TODO(bikes): without a car, take the two-wheeler physics (`m_bmx`, `isBMX`) once it exists.
-  isBMX = false;
+  // A two-wheeler's physics is the car's wheel model too: its brakes light the lamps, and it has no steering wheel.
+  m_bmx = m_vehicle.As<zvBMXSystem>();
+  isBMX = static_cast<bool>(m_bmx);
   if (headLamps.IsEmpty()) lightsEnabled = false;
   for (const auto& lamp : headLamps) {
     if (!lamp) lightsEnabled = false;

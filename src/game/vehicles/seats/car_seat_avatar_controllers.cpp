@@ -98,17 +98,22 @@ void zvCarDriverAvatarController::ProcessUpdate(const Ref<zvAvatar>& avatar) {
   UpdateFocusTarget();
 }
 
-void zvCarDriverAvatarController::UpdateFocusTarget() {
-  constexpr float kLookPitch = 45;  // Degrees for a full look.
-  constexpr float kLookYaw = 45;
+void PlaceFocusAhead(const Ref<SceneObject>& target, const Ref<SceneObject>& vehicle, float pitch, float steer,
+                     float lookX) {
+  constexpr float kLookYaw = 45;  // Degrees for a full look.
   constexpr float kSteerYaw = 50;
   constexpr float kHeight = 0.5f;
   constexpr float kAhead = 30;
+  Vec3 direction = AngleAxis(pitch, vehicle->Right()) * vehicle->Forward();
+  direction = AngleAxis(steer * kSteerYaw + lookX * kLookYaw, vehicle->Up()) * direction;
+  target->SetPosition(vehicle->Position() + vehicle->Up() * kHeight + direction * kAhead);
+}
+
+void zvCarDriverAvatarController::UpdateFocusTarget() {
+  constexpr float kLookPitch = 45;  // Degrees for a full look.
   if (!avatarFocusTarget || !vehicle) return;
-  const Ref<SceneObject> car = vehicle->cachedTransform();
-  Vec3 direction = AngleAxis(_carInput.lookY * kLookPitch, car->Right()) * car->Forward();
-  direction = AngleAxis(_carInput.steer * kSteerYaw + _carInput.lookX * kLookYaw, car->Up()) * direction;
-  avatarFocusTarget->SetPosition(car->Position() + car->Up() * kHeight + direction * kAhead);
+  PlaceFocusAhead(avatarFocusTarget, vehicle->cachedTransform(), _carInput.lookY * kLookPitch, _carInput.steer,
+                  _carInput.lookX);
 }
 
 void zvCarDriverAvatarController::UpdateLookAtPositioningTarget() {

@@ -6,9 +6,9 @@
 #include "game/core/objects/object.h"
 #include "game/core/objects/vehicle_system.h"
 #include "game/vehicles/aircraft/rotor_zones.h"
-#include "game/vehicles/bikes/bmx_system.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/vehicles/car/vehicle_damage.h"
+#include "game/vehicles/twowheeler/bmx_system.h"
 #include "game/weapons/ballistics/projectile.h"
 
 namespace game {
