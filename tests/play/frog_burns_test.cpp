@@ -74,12 +74,22 @@ TEST_F(FrogBurns, TheBrazierSetsTheFrogAlightWhichLightsATownspersonTouchingItAf
 
   const List<Ref<zvBot>> folk = Population();
   ASSERT_FALSE(folk.IsEmpty());
-  const Ref<zvBot> neighbour = folk.First();
-  const Vec3 beside = Where() + Vec3(0, 0, -0.45f);
-  neighbour->avatar->Owner()->GetInChildren<zvNavigationAgent>()->Owner()->SetPosition(beside);
-  RunSeconds(1.8 - (Clock::Now() - caught));
-  EXPECT_FALSE(Alight(neighbour->avatar)) << "not yet incendiary";
-  EXPECT_TRUE(RunUntil([&] { return Alight(neighbour->avatar); }, 1)) << "lit by the burning frog it touches";
+  // A townsperson out walking near enough to be simulated, not one sitting, driving or lying limp somewhere.
+  Ref<zvBot> neighbour = folk.First();
+  for (const Ref<zvBot>& bot : folk)
+    if (bot->activeBot && bot->avatar->controllerManager()->activeControllerName == "navigation_controller")
+      neighbour = bot;
+  ASSERT_TRUE(neighbour->activeBot) << "a townsperson awake near the yard";
+  // It walks on where it was going: keep it pressed against the burning frog's side.
+  const Ref<SceneObject> body = neighbour->avatar->obj()->Owner();
+  const Ref<SceneObject> agent = neighbour->avatar->Owner()->GetInChildren<zvNavigationAgent>()->Owner();
+  const auto touch = [&] {
+    body->SetPosition(frog->obj()->Owner()->Position() + Vec3(0, 0, -0.45f));
+    agent->SetPosition(body->Position());
+    return Alight(neighbour->avatar);
+  };
+  EXPECT_FALSE(RunUntil(touch, 1.8 - (Clock::Now() - caught))) << "not yet incendiary";
+  EXPECT_TRUE(RunUntil(touch, 1)) << "lit by the burning frog it touches";
   const float neighbourCaught = Clock::Now();
 
   EXPECT_TRUE(RunUntil([&] { return Controller() == "death_controller"; }, 6.5 - (Clock::Now() - caught)));
