@@ -79,5 +79,8 @@ def frog_car():
     """The older frog's car: its panels in white apart from the trim, for the paint that its material gives them."""
     steering, column = _column()
     panels, trim, windscreen = _parts("white")
+    # The driver's door hangs outside the left side on its front edge, its wing mirror sticking out past it.
+    door = box(0.1, 0.52, 0.85, "white", 0.03).at(z=-0.425) + box(0.28, 0.12, 0.06, "silver", 0.02).at(-0.18, 0.45, -0.05)
     return Model([Node("paint", panels.made_of(PAINT)), Node("trim", (trim + column).made_of(PAINT)),
-                  Node("windscreen", windscreen), *_frame(steering)])
+                  Node("windscreen", windscreen), Node("door", door.made_of(PAINT), (-0.86, 0.3, 0.3)),
+                  *_frame(steering)])

@@ -262,11 +262,15 @@ void zvMysteryToiletObject::Flush() {
   if (!accessoryUnlock.empty()) zvCostumeManager::UnlockAccessoryItemAll(accessoryUnlock, accessoryUnlock);
 
   if (replacePrefab) {
-    const Ref<SceneObject> made = MakeAt(replacePrefab, toilet->pipeSpawnLocation, kSpawnSuffix);
-    if (made && replaceID >= 0) {
-      if (const auto car = made->Get<zvCarDummyBody>()) car->truckID = replaceID;
+    // A parked car that hears of the flush makes its own replacement, in its paint: one made here as well would bring
+    // two cars out of the pipe.
+    if (!passTo || !passTo->Get<zvCarDummyBody>()) {
+      const Ref<SceneObject> made = MakeAt(replacePrefab, toilet->pipeSpawnLocation, kSpawnSuffix);
+      if (made && replaceID >= 0) {
+        if (const auto car = made->Get<zvCarDummyBody>()) car->truckID = replaceID;
+      }
+      ProtectBreakables(made);
     }
-    ProtectBreakables(made);
     if (passTo) {
       passTo->Send("MysteryToiletPassthrough");
     } else {

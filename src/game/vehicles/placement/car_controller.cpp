@@ -1,5 +1,6 @@
 #include "game/vehicles/placement/car_controller.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -83,6 +84,7 @@ void zvCarController::Enabled() {
 
 void zvCarController::ActivatePlayerControl(const Ref<zvFrogPlayer>& frog, const Ref<zvFrogPlacement>& placement) {
   Base::ActivatePlayerControl(frog, placement);
+  IgnoreFrog(frog, true);
   if (useCamera && blimpCamera) zvVehicleOrbit::Show(blimpCamera->Owner(), player);
   if (hornController) return;
   hornController = Get<zvHornController>();
@@ -104,6 +106,34 @@ void zvCarController::DeactivatePlayerControl(const Ref<zvFrogPlayer>& frog, con
   if (hornController) hornController->DeactivatePlayerControl(frog, placement);
   if (placement) placement->ReleaseHold();
   LoseControl();
+  if (frog) Start(MeetFrogOnceClear(frog));
+}
+
+void zvCarController::IgnoreFrog(const Ref<zvFrogPlayer>& frog, bool ignore) {
+  if (!frog) return;
+  const auto solid = [](const List<Ref<Collider>>& colliders) {
+    List<Ref<Collider>> kept;
+    for (const auto& collider : colliders) {
+      if (collider && !collider->IsTrigger()) kept.Add(collider);
+    }
+    return kept;
+  };
+  const auto frogs = solid(frog->Owner()->GetAllInChildren<Collider>(Inactive::Include));
+  for (const auto& own : solid(GetAllInChildren<Collider>(Inactive::Include))) {
+    for (const auto& other : frogs) IgnoreCollision(own, other, ignore);
+  }
+}
+
+Routine zvCarController::MeetFrogOnceClear(Ref<zvFrogPlayer> frog) {
+  constexpr float kClear = 3;         // Metres between the frog and the car's middle.
+  constexpr float kLongest = 10;      // Seconds after which the frog meets the car wherever it is.
+  const float until = Clock::Now() + kLongest;
+  while (frog && !frog->IsDoomed() && Clock::Now() < until && !frog->IsLocked()) {
+    const Ref<RigidBody> chassis = chassisBody();
+    if (!chassis || Distance(frog->GetLocation(), chassis->Position()) > kClear) break;
+    co_await AfterPhysicsStep();
+  }
+  if (frog && !frog->IsDoomed() && !frog->IsLocked()) IgnoreFrog(frog, false);
 }
 
 void zvCarController::ProcessInput(const Ref<zvPlayer>& controls) {

@@ -114,6 +114,10 @@ class zvCarController : public zvPlacementController {
   /// The car physics let go: no steer, throttle or brake, the hand brake on, and the stored input to match.
   void StopCar();
   void LoseControl();
+  /// Whether the car and `frog` pass through each other, as they do while the frog sits inside it.
+  void IgnoreFrog(const Ref<zvFrogPlayer>& frog, bool ignore);
+  /// Lets the car meet the frog again once the frog is clear of it.
+  Routine MeetFrogOnceClear(Ref<zvFrogPlayer> frog);
 };
 
 }  // namespace game

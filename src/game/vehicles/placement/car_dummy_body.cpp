@@ -237,6 +237,8 @@ void zvCarDummyBody::MysteryToiletPassthrough() {
     if (const auto breakable = made->GetInChildren<zvPhysicsV2::zvBreakableObject>(Inactive::Include)) {
       breakable->SetInvincible(zvMysteryToiletObject::kInvincibleSeconds);
     }
+    // What broke off stays gone in every later copy of the car, this new body's too.
+    if (const auto body = made->Get<zvCarDummyBody>()) body->ResolveAttachments(detatchedBodys);
   }
   Destroy(Owner());
 }
