@@ -51,7 +51,7 @@ class FrogMachinesCars : public OlderFrogPlay {
     const Vec3 along = Level(parked->Owner()->Forward()) * 5.0f;
     const Vec3 round = Across(outside + along, Location()) < Across(outside - along, Location()) ? outside + along
                                                                                                   : outside - along;
-    ASSERT_TRUE(GoTo(round, 0.8f, 40)) << "beside the car";
+    ASSERT_TRUE(GoTo(round, 0.8f, 40)) << "beside the car, at " << fmt::format("{} for {}", Location(), round);
     ASSERT_TRUE(GoTo(outside, 0.4f, 20)) << "at the door";
     TurnTo(parked->Owner()->Position());
     Press(*pad, Control::Action4);
@@ -184,9 +184,9 @@ TEST_F(FrogMachinesCars, ACarFlushedThroughTheToiletComesBackParkedInItsPaintWit
   EXPECT_FALSE(outOfThePipe->Owner()->Find("door")) << "without its door";
   Picture("frog_car_out_of_the_pipe");
 
-  // Getting in again makes a car that has no door either.
-  ASSERT_TRUE(GetUp() || !Limp());
+  // Getting in again, once the frog too is out of the pipe and on its feet, makes a car that has no door either.
   ASSERT_TRUE(StandUp());
+  ASSERT_TRUE(GoTo({-40, 0, -16}, 1, 40)) << "away from the pipe";
   ASSERT_NO_FATAL_FAILURE(GetInAt(outOfThePipe, "left door handle"));
   const auto again = outOfThePipe->activeCar;
   ASSERT_TRUE(again && frog->IsLocked());

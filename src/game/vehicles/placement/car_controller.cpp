@@ -84,7 +84,7 @@ void zvCarController::Enabled() {
 
 void zvCarController::ActivatePlayerControl(const Ref<zvFrogPlayer>& frog, const Ref<zvFrogPlacement>& placement) {
   Base::ActivatePlayerControl(frog, placement);
-  IgnoreFrog(frog, true);
+  zvCarOccupant::PassThrough(Owner(), frog, true);
   if (useCamera && blimpCamera) zvVehicleOrbit::Show(blimpCamera->Owner(), player);
   if (hornController) return;
   hornController = Get<zvHornController>();
@@ -106,11 +106,13 @@ void zvCarController::DeactivatePlayerControl(const Ref<zvFrogPlayer>& frog, con
   if (hornController) hornController->DeactivatePlayerControl(frog, placement);
   if (placement) placement->ReleaseHold();
   LoseControl();
-  if (frog) Start(MeetFrogOnceClear(frog));
+  if (frog) Start(zvCarOccupant::MeetOnceClear(Owner(), frog));
 }
 
-void zvCarController::IgnoreFrog(const Ref<zvFrogPlayer>& frog, bool ignore) {
-  if (!frog) return;
+namespace zvCarOccupant {
+
+void PassThrough(const Ref<SceneObject>& vehicle, const Ref<zvFrogPlayer>& frog, bool pass) {
+  if (!vehicle || !frog) return;
   const auto solid = [](const List<Ref<Collider>>& colliders) {
     List<Ref<Collider>> kept;
     for (const auto& collider : colliders) {
@@ -119,21 +121,31 @@ void zvCarController::IgnoreFrog(const Ref<zvFrogPlayer>& frog, bool ignore) {
     return kept;
   };
   const auto frogs = solid(frog->Owner()->GetAllInChildren<Collider>(Inactive::Include));
-  for (const auto& own : solid(GetAllInChildren<Collider>(Inactive::Include))) {
-    for (const auto& other : frogs) IgnoreCollision(own, other, ignore);
+  for (const auto& own : solid(vehicle->GetAllInChildren<Collider>(Inactive::Include))) {
+    for (const auto& other : frogs) IgnoreCollision(own, other, pass);
   }
 }
 
-Routine zvCarController::MeetFrogOnceClear(Ref<zvFrogPlayer> frog) {
-  constexpr float kClear = 3;         // Metres between the frog and the car's middle.
-  constexpr float kLongest = 10;      // Seconds after which the frog meets the car wherever it is.
+Routine MeetOnceClear(Ref<SceneObject> vehicle, Ref<zvFrogPlayer> frog) {
+  constexpr float kClear = 3;     // Metres between the frog and the vehicle's middle.
+  constexpr float kLongest = 10;  // Seconds after which the frog meets the vehicle wherever it is.
   const float until = Clock::Now() + kLongest;
-  while (frog && !frog->IsDoomed() && Clock::Now() < until && !frog->IsLocked()) {
-    const Ref<RigidBody> chassis = chassisBody();
-    if (!chassis || Distance(frog->GetLocation(), chassis->Position()) > kClear) break;
+  const auto inside = [&] { return frog && !frog->IsDoomed() && vehicle && !vehicle->IsDoomed(); };
+  while (inside() && !frog->IsLocked() && Clock::Now() < until &&
+         Distance(frog->GetLocation(), vehicle->Position()) <= kClear) {
     co_await AfterPhysicsStep();
   }
-  if (frog && !frog->IsDoomed() && !frog->IsLocked()) IgnoreFrog(frog, false);
+  if (inside() && !frog->IsLocked()) PassThrough(vehicle, frog, false);
+}
+
+}  // namespace zvCarOccupant
+
+List<Ref<zvFrogPlayer>> zvCarController::Occupants() {
+  List<Ref<zvFrogPlayer>> frogs;
+  for (const auto& seat : GetAllInChildren<zvFrogPlacement>(Inactive::Include)) {
+    if (seat->occupied && seat->frogPlayer && !frogs.Contains(seat->frogPlayer)) frogs.Add(seat->frogPlayer);
+  }
+  return frogs;
 }
 
 void zvCarController::ProcessInput(const Ref<zvPlayer>& controls) {
@@ -166,6 +178,7 @@ void zvCarController::LoseControl() {
 
 bool zvCarController::ReleasePeople() {
   bool anyone = false;
+  for (const auto& frog : Occupants()) Start(zvCarOccupant::MeetOnceClear(Owner(), frog));
   for (const auto& seat : GetAllInChildren<zvFrogPlacement>(Inactive::Include)) {
     anyone = anyone || seat->occupied;
     seat->ReleaseHold();
@@ -182,11 +195,18 @@ void zvCarController::Explode() {
 }
 
 void zvCarController::MysteryToiletPassthrough() {
+  const List<Ref<zvFrogPlayer>> inside = Occupants();
   ReleasePeople();
-  if (returnDummy) {
-    SwitchToParked();
-  } else {
+  if (!returnDummy) {
     Explode();
+    return;
+  }
+  const Ref<zvCarDummyBody> parked = returnDummy;
+  SwitchToParked();
+  // The parked body stands where the car stood, round the frogs that sat in it.
+  for (const auto& frog : inside) {
+    zvCarOccupant::PassThrough(parked->Owner(), frog, true);
+    parked->Start(zvCarOccupant::MeetOnceClear(parked->Owner(), frog));
   }
 }
 
@@ -266,6 +286,14 @@ void zvCarController::SwitchToParked() {
     dummy->ReAttachJoint();
   }
   dummy->ActivateDummy();
+  // The body slept while hidden; shown again it moves on as the car did.
+  if (const auto parked = dummy->dummyBody) {
+    parked->WakeUp();
+    if (chassis) {
+      parked->SetVelocity(chassis->Velocity());
+      parked->SetAngularVelocity(chassis->AngularVelocity());
+    }
+  }
   CollectCarMeshes();
   dummy->ResolveAttachments(detachedObjects);
   dummy->SetParked();

@@ -114,10 +114,18 @@ class zvCarController : public zvPlacementController {
   /// The car physics let go: no steer, throttle or brake, the hand brake on, and the stored input to match.
   void StopCar();
   void LoseControl();
-  /// Whether the car and `frog` pass through each other, as they do while the frog sits inside it.
-  void IgnoreFrog(const Ref<zvFrogPlayer>& frog, bool ignore);
-  /// Lets the car meet the frog again once the frog is clear of it.
-  Routine MeetFrogOnceClear(Ref<zvFrogPlayer> frog);
+  /// The frogs in its seats.
+  List<Ref<zvFrogPlayer>> Occupants();
 };
+
+/// A frog in a car passes through the car's colliders, and through those of its parked body that takes the car's
+/// place around it; the two meet again once the frog is clear.
+namespace zvCarOccupant {
+
+void PassThrough(const Ref<SceneObject>& vehicle, const Ref<zvFrogPlayer>& frog, bool pass);
+/// Run on a component of `vehicle`: the frog meets the vehicle again 3 m away from it, or after 10 s.
+Routine MeetOnceClear(Ref<SceneObject> vehicle, Ref<zvFrogPlayer> frog);
+
+}  // namespace zvCarOccupant
 
 }  // namespace game
