@@ -9,6 +9,7 @@
 #include "game/vehicles/placement/car_dummy_body.h"
 #include "game/vehicles/placement/car_parts.h"
 #include "game/vehicles/placement/horn_controller.h"
+#include "game/vehicles/placement/vehicle_camera.h"
 #include "game/vehicles/systems/blimp_camera.h"
 #include "play/older_frog.h"
 #include "support/picture.h"
@@ -192,6 +193,35 @@ TEST_F(FrogMachinesCars, ACarFlushedThroughTheToiletComesBackParkedInItsPaintWit
   ASSERT_TRUE(again && frog->IsLocked());
   EXPECT_FALSE(again->Owner()->Find("door")) << "the door is still missing";
   EXPECT_EQ(again->Owner()->Find("paint")->Get<Renderer>()->SharedMaterial(), Load<Material>("race_tracks/paint_red"));
+}
+
+TEST_F(FrogMachinesCars, TheVansCameraSwingsBehindItOnFocus) {
+  const auto parked = Parked("van");
+  ASSERT_NO_FATAL_FAILURE(GetInAt(parked, "left door handle"));
+  const auto van = parked->activeCar;
+  ASSERT_TRUE(van && frog->IsLocked());
+  EXPECT_TRUE(van->Owner()->Find("trailer/crates")->IsActive()) << "the load it was parked with";
+  EXPECT_FALSE(van->Owner()->Find("trailer/barrels")->IsActive());
+  const auto camera = van->Owner()->Find("camera")->Get<zvVehicleCamera>();
+  ASSERT_TRUE(camera);
+  EXPECT_TRUE(camera->isControlled) << "the seat switches the van's camera on with it";
+  EXPECT_TRUE(Shows(camera->Owner()));
+  const auto behind = [&] {
+    return std::abs(DeltaAngle(camera->viewUpRot, zvVehicleOrbit::HeadingBehind(camera->cameraFocus->Forward())));
+  };
+  EXPECT_LT(behind(), 1) << "it starts behind the van";
+
+  pad->PushRightStick({1, 0});
+  RunSeconds(0.9);
+  pad->PushRightStick({0, 0});
+  RunSeconds(0.2);
+  EXPECT_GT(behind(), 60) << "the look stick swung it round";
+  Picture("van_camera_looking_round");
+  pad->PushLeftStick({0, 1});
+  Press(*pad, Control::RightStickButton);
+  RunSeconds(0.2);
+  pad->PushLeftStick({0, 0});
+  EXPECT_LT(behind(), 1) << "Focus, with the stick held, puts it straight behind";
 }
 
 }  // namespace
