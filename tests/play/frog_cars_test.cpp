@@ -50,8 +50,8 @@ class FrogMachinesCars : public OlderFrogPlay {
     const Vec3 side = Level(door->Position() - parked->Owner()->Position());
     const Vec3 outside = door->Position() + side * 1.0f;
     const Vec3 along = Level(parked->Owner()->Forward()) * 5.0f;
-    const Vec3 round = Across(outside + along, Location()) < Across(outside - along, Location()) ? outside + along
-                                                                                                  : outside - along;
+    const Vec3 round =
+        Across(outside + along, Location()) < Across(outside - along, Location()) ? outside + along : outside - along;
     ASSERT_TRUE(GoTo(round, 0.8f, 40)) << "beside the car, at " << fmt::format("{} for {}", Location(), round);
     ASSERT_TRUE(GoTo(outside, 0.4f, 20)) << "at the door";
     TurnTo(parked->Owner()->Position());

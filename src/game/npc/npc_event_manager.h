@@ -17,7 +17,7 @@ struct zvNPCEvent {
   float exitdistance = 10;  ///< Metres that an NPC must get away before its action ends.
   Vec3 pos{0};
   Ref<SceneObject> target;
-  float timeStamp = 0;  ///< Game seconds at which it was posted.
+  float timeStamp = 0;   ///< Game seconds at which it was posted.
   float timeLimit = 60;  ///< Seconds that the action lasts; 0 or less, no limit.
 };
 

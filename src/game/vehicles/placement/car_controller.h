@@ -38,19 +38,19 @@ class zvCarController : public zvPlacementController {
   ZV_TYPE(zvCarController, zvPlacementController);
 
  public:
-  static constexpr float kSteerRate = 10;      ///< Of the way to the wanted steer, each second.
-  static constexpr float kStandstill = 0.1f;   ///< Metres a second below which Reverse drives backwards.
-  static constexpr float kPressed = 0.1f;      ///< Of a pedal, from which it counts.
-  static constexpr int kPaintSlotsFrom = 3;    ///< A renderer with this many slots has the paint in slots 1 and 2.
+  static constexpr float kSteerRate = 10;     ///< Of the way to the wanted steer, each second.
+  static constexpr float kStandstill = 0.1f;  ///< Metres a second below which Reverse drives backwards.
+  static constexpr float kPressed = 0.1f;     ///< Of a pedal, from which it counts.
+  static constexpr int kPaintSlotsFrom = 3;   ///< A renderer with this many slots has the paint in slots 1 and 2.
 
   std::optional<zvVehicleV2::zvCarInput> _input;
   Ref<zvFrogPlacement> hostPlacement;  ///< Not used.
   std::string vehicleType = "standard";
   Ref<VehicleController> vehicle;
-  bool reverseRequiresStop = false;  ///< Not used.
-  bool brakeRelease = false;         ///< Not used.
-  Ref<SceneObject> ExplodedCar;      ///< Not used.
-  Ref<SceneObject> parkedCar;        ///< Not used.
+  bool reverseRequiresStop = false;    ///< Not used.
+  bool brakeRelease = false;           ///< Not used.
+  Ref<SceneObject> ExplodedCar;        ///< Not used.
+  Ref<SceneObject> parkedCar;          ///< Not used.
   Ref<SceneObject> myParticleDisplay;  ///< Not used.
   Ref<SceneObject> ExplosionPos;       ///< Not used.
   bool flipSteering = false;

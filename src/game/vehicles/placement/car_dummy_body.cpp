@@ -33,6 +33,14 @@ Random PaintChance(const Component& body) {
   return Random(std::hash<std::string>{}(body.Owner()->Label()) ^ body.Serial());
 }
 
+/// A trailer's joint, when it holds a body: free in every way, or hitched with its linear motions locked and its
+/// angular ones limited.
+void Hitch(const Ref<ConfigurableJoint>& joint, bool hitched) {
+  if (!joint || !joint->ConnectedBody()) return;
+  joint->SetLinearMotion(hitched ? JointMotion::Locked : JointMotion::Free);
+  joint->SetAngularMotion(hitched ? JointMotion::Limited : JointMotion::Free);
+}
+
 void ShowOnly(const List<Ref<SceneObject>>& variants, int shown) {
   for (int i = 0; i < variants.Count(); ++i) {
     if (variants[i]) variants[i]->SetActive(i == shown);
@@ -108,21 +116,18 @@ void zvCarDummyBody::DetectCollisions(bool detect) {
   if (hasTrailer && trailerBody) trailerBody->SetDetectCollisions(detect);
 }
 
-void zvCarDummyBody::ReleaseJoint() {
+void zvCarDummyBody::SetHitch(bool hitched) {
   if (!cj && trailerBody) cj = trailerBody->Get<ConfigurableJoint>();
-  if (cj && cj->ConnectedBody()) {
-    cj->SetLinearMotion(JointMotion::Free);
-    cj->SetAngularMotion(JointMotion::Free);
-  }
+  Hitch(cj, hitched);
+}
+
+void zvCarDummyBody::ReleaseJoint() {
+  SetHitch(false);
   DetectCollisions(false);
 }
 
 void zvCarDummyBody::ReAttachJoint() {
-  if (!cj && trailerBody) cj = trailerBody->Get<ConfigurableJoint>();
-  if (cj && cj->ConnectedBody()) {
-    cj->SetLinearMotion(JointMotion::Locked);
-    cj->SetAngularMotion(JointMotion::Limited);
-  }
+  SetHitch(true);
   DetectCollisions(true);
 }
 
@@ -168,11 +173,7 @@ void zvCarDummyBody::ActivateCar() {
   const Ref<RigidBody> trailer = activeCar->hasTrailer ? activeCar->trailerBody : nullptr;
   if (hasTrailer) {
     LogInfo("locate trailer then sove the CJ");
-    if (!cj && trailerBody) cj = trailerBody->Get<ConfigurableJoint>();
-    if (cj && cj->ConnectedBody()) {
-      cj->SetLinearMotion(JointMotion::Free);
-      cj->SetAngularMotion(JointMotion::Free);
-    }
+    SetHitch(false);
     if (trailer && trailerBody) {
       trailer->SetKinematic(true);
       trailer->Owner()->SetPose(trailerBody->Position(), trailerBody->Rotation());
@@ -186,10 +187,7 @@ void zvCarDummyBody::ActivateCar() {
   }
   if (hasTrailer && trailer) {
     trailer->SetKinematic(false);
-    if (const auto joint = trailer->Get<ConfigurableJoint>(); joint && joint->ConnectedBody()) {
-      joint->SetLinearMotion(JointMotion::Locked);
-      joint->SetAngularMotion(JointMotion::Limited);
-    }
+    Hitch(trailer->Get<ConfigurableJoint>(), true);
   }
   if (chassis) chassis->SetKinematic(false);
 }

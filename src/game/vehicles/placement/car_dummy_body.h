@@ -29,7 +29,7 @@ class zvCarDummyBody : public Component {
   bool useSpecialMaterial = false;
   List<Ref<Renderer>> skinElements;
   Ref<SceneObject> carPrefab;
-  List<Ref<MeshRenderer>> matchDeformMeshes;    ///< Index for index with the drivable car's dented meshes.
+  List<Ref<MeshRenderer>> matchDeformMeshes;     ///< Index for index with the drivable car's dented meshes.
   List<Ref<MeshCollider>> matchDeformColliders;  ///< Index for index with its dented collision meshes.
   Ref<Material> carSkin;
   Ref<zvCarController> activeCar;
@@ -40,7 +40,7 @@ class zvCarDummyBody : public Component {
   List<std::string> detatchedBodys;  ///< Names of the parts that are gone.
   bool useWorldSeat = false;
   Ref<SceneObject> seatLocation;
-  Vec3 seatPosition{0};  ///< Not read.
+  Vec3 seatPosition{0};           ///< Not read.
   Quat seatRotation = kIdentity;  ///< Not read.
   bool hasTrailer = false;
   Ref<RigidBody> trailerBody;
@@ -86,6 +86,8 @@ class zvCarDummyBody : public Component {
 
  private:
   Ref<RigidBody> Body();
+  /// The parked trailer's joint, hitched or free.
+  void SetHitch(bool hitched);
   /// Collision detection of the body and its trailer.
   void DetectCollisions(bool detect);
   void HideDummy();

@@ -2,8 +2,8 @@
 
 #include "game/core/objects/interactive_object.h"
 #include "game/frog/player/placement_behaviour.h"
-#include "game/props/carried/item_placement.h"
 #include "game/prelude.h"
+#include "game/props/carried/item_placement.h"
 
 namespace engine {
 class ConfigurableJoint;

@@ -18,7 +18,7 @@ class zvHornController : public zvPlacementBehaviour {
   ZV_TYPE(zvHornController, zvPlacementBehaviour);
 
  public:
-  static constexpr float kFearRadius = 5;        ///< Metres within which NPCs hear it.
+  static constexpr float kFearRadius = 5;         ///< Metres within which NPCs hear it.
   static constexpr float kFearSafeDistance = 10;  ///< Metres that they run.
   static constexpr float kFearSeconds = 10;
 

@@ -11,10 +11,10 @@ namespace game {
 
 ZV_DESCRIBE(zvVehicleCamera, "zvVehicleV2") {
   ZV_FIELDS(allowSwitchCamera, useWatchOnZoom, alwaysZoomed, angleDelta, cameraFocus, cameraZoomed, cameraZoomed2,
-            useDroneControls, startUpRot, startTilt, minXrot, maxXrot, viewUpRot, viewXRot, viewDist,
-            viewVectorDefault, stopCameraLayers, followBody, lastLook, forceCamAlign, askAlign,
-            useOverrideSoundLocation, hostFrog, alignToBody, lockToBody, fixView, useZoom, forceEasyCamera, angleSpeed,
-            targetReached, allowPitch, allowYaw);
+            useDroneControls, startUpRot, startTilt, minXrot, maxXrot, viewUpRot, viewXRot, viewDist, viewVectorDefault,
+            stopCameraLayers, followBody, lastLook, forceCamAlign, askAlign, useOverrideSoundLocation, hostFrog,
+            alignToBody, lockToBody, fixView, useZoom, forceEasyCamera, angleSpeed, targetReached, allowPitch,
+            allowYaw);
   ZV_OPERATIONS(DeactivateControls);
 }
 

@@ -23,8 +23,6 @@ void zvExplodingCar::Created() {
 
 bool zvVehicleDefinition::IsDriven() const { return drivingSeat && drivingSeat->occupied; }
 
-Ref<zvFrogPlayer> zvVehicleDefinition::GetDriver() const {
-  return IsDriven() ? drivingSeat->GetFrogPlayer() : nullptr;
-}
+Ref<zvFrogPlayer> zvVehicleDefinition::GetDriver() const { return IsDriven() ? drivingSeat->GetFrogPlayer() : nullptr; }
 
 }  // namespace game

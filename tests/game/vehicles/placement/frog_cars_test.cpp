@@ -30,8 +30,12 @@ class FrogCars : public FrogTest {
     RunSeconds(0.5);
     return body;
   }
-  static Ref<Material> Paint(std::string_view colour) { return Load<Material>(fmt::format("race_tracks/paint_{}", colour)); }
-  static Ref<Material> PaintOf(const Ref<SceneObject>& car) { return car->Find("paint")->Get<Renderer>()->SharedMaterial(); }
+  static Ref<Material> Paint(std::string_view colour) {
+    return Load<Material>(fmt::format("race_tracks/paint_{}", colour));
+  }
+  static Ref<Material> PaintOf(const Ref<SceneObject>& car) {
+    return car->Find("paint")->Get<Renderer>()->SharedMaterial();
+  }
 
   Ref<zvFrogData> frog;
 };
@@ -206,8 +210,8 @@ TEST_F(FrogCars, TheToiletParksADrivableCarWithWhatItLostAndExplodesOneWithoutAP
   EXPECT_EQ(parked->truckID, -1) << "its load broke away";
   EXPECT_FALSE(parked->Owner()->Find("trailer/barrels")->IsActive());
 
-  const auto alone = Spawn(R"({"template": "rooms/race_tracks/cars/frog_car", "position": [-10, 0, 0]})")
-                         ->Get<zvCarController>();
+  const auto alone =
+      Spawn(R"({"template": "rooms/race_tracks/cars/frog_car", "position": [-10, 0, 0]})")->Get<zvCarController>();
   RunSteps(2);
   alone->Owner()->Send("MysteryToiletPassthrough");
   EXPECT_TRUE(alone->isExploded) << "a car that was never parked explodes";

@@ -30,8 +30,9 @@ class HornController : public FrogTest {
     RunSteps(2);
   }
   Ref<zvHornController> Horn(std::string_view profile) {
-    const auto horn = Spawn(fmt::format(R"({{"components": {{"zvHornController": {{"hornProfile": "{}"}}}}}})", profile))
-                          ->Get<zvHornController>();
+    const auto horn =
+        Spawn(fmt::format(R"({{"components": {{"zvHornController": {{"hornProfile": "{}"}}}}}})", profile))
+            ->Get<zvHornController>();
     horn->ActivatePlayerControl(frog, nullptr);
     return horn;
   }

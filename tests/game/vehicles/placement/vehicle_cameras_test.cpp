@@ -151,7 +151,8 @@ TEST_F(VehicleCameras, TheHelicopterCameraSeesThroughTriggers) {
 class BlimpCamera : public VehicleCameras {
  protected:
   Ref<zvBlimpCamera> Blimp(const Vec3& velocity) {
-    const auto root = Spawn(R"({"name": "car", "position": [0, 1, 0], "components": {"RigidBody": {"useGravity": false}},
+    const auto root =
+        Spawn(R"({"name": "car", "position": [0, 1, 0], "components": {"RigidBody": {"useGravity": false}},
         "children": [{"name": "focus"}, {"name": "camera", "components": {"zvBlimpCamera": {"cameraFocus": "../focus",
           "followBody": "..:RigidBody", "viewDist": 10, "startTilt": 0}}}]})");
     root->Get<RigidBody>()->SetVelocity(velocity);
