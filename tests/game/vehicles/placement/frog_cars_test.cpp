@@ -118,6 +118,17 @@ TEST_F(FrogCars, ADoorWithoutASeatOrAFrogThatIsDoneForLeavesTheCarEmpty) {
   EXPECT_FALSE(byBullet->Owner()->IsActive());
 }
 
+TEST_F(FrogCars, AParkedBodysLiftRaisesTheCloseUpPointByThatMuchAlone) {
+  const auto flat = Parked();
+  flat->ActivateCarByBullet();
+  const float height = flat->activeCar->Owner()->Find("inside view")->Position().y;
+  const auto lifted = Parked("frog_car", R"({"liftZoomPosition": 0.5})");
+  lifted->ActivateCarByBullet();
+  const auto zoom = lifted->activeCar->blimpCamera->cameraZoomed;
+  ASSERT_EQ(zoom, lifted->activeCar->Owner()->Find("inside view"));
+  EXPECT_NEAR(zoom->Position().y, height + 0.5f, 0.01f);
+}
+
 TEST_F(FrogCars, ThePedalsDriveBrakeAndReverseAsTheCarRolls) {
   const auto parked = Parked();
   parked->ActivateCarByBullet();
