@@ -8,6 +8,7 @@
 #include "game/vehicles/placement/car_dummy_body.h"
 #include "game/vehicles/placement/car_parts.h"
 #include "game/vehicles/placement/horn_controller.h"
+#include "game/vehicles/systems/blimp_camera.h"
 
 namespace game {
 namespace {
