@@ -195,7 +195,7 @@ TEST_F(FrogMachinesCars, ACarFlushedThroughTheToiletComesBackParkedInItsPaintWit
   EXPECT_EQ(again->Owner()->Find("paint")->Get<Renderer>()->SharedMaterial(), Load<Material>("race_tracks/paint_red"));
 }
 
-TEST_F(FrogMachinesCars, TheVansCameraSwingsBehindItOnFocus) {
+TEST_F(FrogMachinesCars, TheVanPullsItsTrailerAndItsCameraSwingsBehindItOnFocus) {
   const auto parked = Parked("van");
   ASSERT_NO_FATAL_FAILURE(GetInAt(parked, "left door handle"));
   const auto van = parked->activeCar;
@@ -222,6 +222,16 @@ TEST_F(FrogMachinesCars, TheVansCameraSwingsBehindItOnFocus) {
   RunSeconds(0.2);
   pad->PushLeftStick({0, 0});
   EXPECT_LT(behind(), 1) << "Focus, with the stick held, puts it straight behind";
+
+  // Accelerate drives it north, its trailer in tow.
+  const auto trailer = van->trailerBody;
+  const float hitch = Distance(trailer->Position(), van->chassisBody()->Position());
+  pad->Set(Control::RightTrigger, 1);
+  RunSeconds(2);
+  pad->Set(Control::RightTrigger, 0);
+  EXPECT_GT(van->chassisBody()->Position().z, parked->Owner()->Position().z + 3) << "it drove north";
+  EXPECT_NEAR(Distance(trailer->Position(), van->chassisBody()->Position()), hitch, 0.3f) << "the trailer came along";
+  Picture("van_with_its_trailer");
 }
 
 }  // namespace
