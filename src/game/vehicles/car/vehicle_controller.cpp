@@ -528,9 +528,8 @@ void VehicleController::UpdateWheelSleep(WheelData& wheel) {
   constexpr float kHandbrakeHeld = 0.1f;
   const bool held = wheel.isBraking && wheel.rawTireForce.y >= std::abs(wheel.localRigForce.y) &&
                     wheel.rawTireForce.x >= std::abs(wheel.localRigForce.x);
-  // A car whose driver presses the throttle is not parked, even while it is too slow to count as moving.
   const bool mayRest = Length(wheel.localVelocity) < sleepVelocity &&
-                       Clock::Now() - m_lastStrongImpactTime > kAfterImpact && throttleInput == 0 &&
+                       Clock::Now() - m_lastStrongImpactTime > kAfterImpact &&
                        (held || (m_usesHandbrake && handbrakeInput > kHandbrakeHeld));
   wheel.collider->motorTorque = mayRest ? 0 : kAwakeTorque;
   // The tyre forces above only damp a sliding contact, so a steady push, however light, lets a parked car creep away.
