@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/clock.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/camera/camera_grip.h"
 #include "game/frog/player/frog_placement.h"
@@ -21,6 +22,23 @@ namespace {
 template <class T>
 bool Gone(const Ref<T>& thing) {
   return !thing || thing->IsDoomed();
+}
+
+/// The screen drawn from `eye` looking at `target`, for a look at something the player's camera does not frame; the
+/// cameras go back where they were.
+void PictureFrom(std::string_view name, const Vec3& eye, const Vec3& target) {
+  struct Pose {
+    Ref<Camera> camera;
+    Vec3 position;
+    Quat rotation;
+  };
+  List<Pose> poses;
+  for (const auto& camera : Camera::All()) {
+    poses.Add({camera, camera->Owner()->Position(), camera->Owner()->Rotation()});
+    camera->Owner()->SetPose(eye, LookRotation(target - eye));
+  }
+  Picture{name};
+  for (const auto& pose : poses) pose.camera->Owner()->SetPose(pose.position, pose.rotation);
 }
 
 /// A pad player's frog in the Race Tracks, its beds moved to the cars' section, among the parked frog cars.
@@ -183,7 +201,8 @@ TEST_F(FrogMachinesCars, ACarFlushedThroughTheToiletComesBackParkedInItsPaintWit
             Load<Material>("race_tracks/paint_red"))
       << "in its paint";
   EXPECT_FALSE(outOfThePipe->Owner()->Find("door")) << "without its door";
-  Picture("frog_car_out_of_the_pipe");
+  const Vec3 out = outOfThePipe->Owner()->Position();
+  PictureFrom("frog_car_out_of_the_pipe", out + Vec3(-5, 4, 6), out);
 
   // Getting in again, once the frog too is out of the pipe and on its feet, makes a car that has no door either.
   ASSERT_TRUE(StandUp());
