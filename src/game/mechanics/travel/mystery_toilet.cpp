@@ -19,7 +19,7 @@
 #include "game/npc/sharks/shark_events.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "game/save/profiles/save_data_manager.h"
-#include "game/vehicles/car/car_dummy_body.h"
+#include "game/vehicles/placement/car_dummy_body.h"
 #include "game/weapons/damage/physics_breakable_object.h"
 
 namespace game {
@@ -262,11 +262,15 @@ void zvMysteryToiletObject::Flush() {
   if (!accessoryUnlock.empty()) zvCostumeManager::UnlockAccessoryItemAll(accessoryUnlock, accessoryUnlock);
 
   if (replacePrefab) {
-    const Ref<SceneObject> made = MakeAt(replacePrefab, toilet->pipeSpawnLocation, kSpawnSuffix);
-    if (made && replaceID >= 0) {
-      if (const auto car = made->Get<zvCarDummyBody>()) car->truckID = replaceID;
+    // A parked car that hears of the flush makes its own replacement, in its paint: one made here as well would bring
+    // two cars out of the pipe.
+    if (!passTo || !passTo->Get<zvCarDummyBody>()) {
+      const Ref<SceneObject> made = MakeAt(replacePrefab, toilet->pipeSpawnLocation, kSpawnSuffix);
+      if (made && replaceID >= 0) {
+        if (const auto car = made->Get<zvCarDummyBody>()) car->truckID = replaceID;
+      }
+      ProtectBreakables(made);
     }
-    ProtectBreakables(made);
     if (passTo) {
       passTo->Send("MysteryToiletPassthrough");
     } else {
