@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/ground_fitter.h"
+#include "engine/physics/rigid_body.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/body/pose/rig_ik_controller.h"
 #include "game/camera/avatar/avatar_camera_controller.h"
@@ -155,6 +156,28 @@ void zvSeatedAvatarController::Release() {
   LogDebug("RELEASE ME !!!");
   HandOverTo(kRagdollController);
   if (attemptToStand) HandOverTo(kWalkingController);
+}
+
+void zvSeatedAvatarController::LeaveAtExitPoint(const Vec3& velocity) {
+  leaveTime->Restart();
+  released = true;
+  SolveIK();
+  occupied = false;
+  Unsubscribe();
+  if (!controllerManager) return;
+  // Keep the manager: the switch deactivates this controller, and with it what it was handed.
+  const Ref<zvAvatarControllerManager> manager = controllerManager;
+  const Ref<zvRigIKController> ik = iKController;
+  manager->SetActiveController(kVehicleExitController);
+  if (targetPose && ik) ik->ReleaseBodyPosition(targetPose);
+  const Ref<zvAvatarController> next = manager->activeController;
+  const Ref<RigidBody> exitBody = next ? next->Get<RigidBody>() : nullptr;
+  if (!exitBody || !exitVehiclePosition) return;
+  exitBody->SetKinematic(true);
+  exitBody->SetPosition(exitVehiclePosition->Position());
+  exitBody->SetRotation(exitVehiclePosition->Rotation());
+  exitBody->SetKinematic(false);
+  exitBody->SetVelocity(velocity);
 }
 
 void zvSeatedAvatarController::ExitToRagdoll() {

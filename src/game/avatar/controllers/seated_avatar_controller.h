@@ -77,6 +77,8 @@ class zvSeatedAvatarController : public zvAnimatedAvatarController {
  protected:
   /// Ends the stay, leaving the ragdoll in the seated pose. Answers false when it had ended already.
   bool LetGo();
+  /// Ends the stay through "vehicle_exit_controller", whose body starts at `exitVehiclePosition` with `velocity`.
+  void LeaveAtExitPoint(const Vec3& velocity);
   /// Asks for that controller. A released seat has no way out, so a refusal leads to the ragdoll.
   void HandOverTo(std::string_view controllerId);
 

@@ -34,27 +34,9 @@ void zvVehicleSeatAvatarController::Release() {
     return;
   }
   if (placementTime->Seconds() < minimumExitInterval || released) return;
-  leaveTime->Restart();
-  released = true;
-  SolveIK();
-  occupied = false;
   const Vec3 chassisVelocity = chassisBody ? chassisBody->Velocity() : kZero;
   targetRagdollVelocity = chassisVelocity / physicsDelta;
-  Unsubscribe();
-  if (!controllerManager) return;
-  // Keep the manager: the switch deactivates this controller, and with it what it was handed.
-  const Ref<zvAvatarControllerManager> manager = controllerManager;
-  const Ref<zvRigIKController> ik = iKController;
-  manager->SetActiveController(kVehicleExitController);
-  if (targetPose && ik) ik->ReleaseBodyPosition(targetPose);
-  const Ref<zvAvatarController> next = manager->activeController;
-  const Ref<RigidBody> exitBody = next ? next->Get<RigidBody>() : nullptr;
-  if (!exitBody) return;
-  exitBody->SetKinematic(true);
-  exitBody->SetPosition(exitVehiclePosition->Position());
-  exitBody->SetRotation(exitVehiclePosition->Rotation());
-  exitBody->SetKinematic(false);
-  exitBody->SetVelocity(chassisVelocity);
+  LeaveAtExitPoint(chassisVelocity);
 }
 
 void zvVehicleExitAvatarController::Init() {

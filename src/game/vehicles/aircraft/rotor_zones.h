@@ -2,6 +2,7 @@
 
 #include "game/core/stop_watch.h"
 #include "game/prelude.h"
+#include "game/vehicles/systems/flying_vehicle.h"
 
 namespace game {
 
@@ -47,13 +48,16 @@ class zvHelicopterSystem : public Component {
   Ref<zvHeliRotorZone> mainRotor;
 };
 
-/// Flies a camera drone.
-// TODO(aircraft): the flight; only its rotors, which the breakable drone watches.
-class zvFantomDroneVehicle : public Component {
-  ZV_TYPE(zvFantomDroneVehicle, Component);
+/// One rotor of a drone. Does nothing yet but break.
+// TODO(aircraft): the spin that `UpdateRotor` gives its blades, and the zone that breaks it.
+class zvDroneRotor : public Component {
+  ZV_TYPE(zvDroneRotor, Component);
 
  public:
-  List<Ref<zvDroneRotorZone>> rotors;
+  bool broken = false;
+  zvStopWatch breakTime;  ///< Since it broke.
+
+  void UpdateRotor(float rate, const zvFlyingInput& input);
 };
 
 }  // namespace game

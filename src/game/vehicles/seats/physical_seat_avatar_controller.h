@@ -5,15 +5,40 @@
 
 namespace game {
 
-/// A seat inside a body that its avatar rolls or pushes. Only its way out is there yet, and only limp.
-// TODO(physical seats): the torque and horn controllables, the crash, the focus point, and the way out through
-// "vehicle_exit_controller" at `exitVehiclePosition`, with the body's velocity.
+class zvHornAvatarControllable;
+class zvTorqueAvatarControllable;
+
+/// A seat inside a body that its avatar rolls or pushes with the torque controllable and honks with the horn one.
+/// A hard collision throws the rider off; scenery does so only through the collider named "RiderCollider".
 class zvPhysicalSeatAvatarController : public zvSeatedAvatarController {
   ZV_TYPE(zvPhysicalSeatAvatarController, zvSeatedAvatarController);
 
  public:
-  Ref<RigidBody> targetBody;  ///< The body the seat belongs to.
+  Ref<RigidBody> targetBody;  ///< The body the seat belongs to; its velocity goes with the leaving avatar.
   Ref<SceneObject> avatarFocusTarget;
+  Ref<zvHornAvatarControllable> horn;
+  Ref<zvTorqueAvatarControllable> torque;
+  float steerInput = 0;  ///< The move stick's x, for the focus point.
+  float pitchInput = 0;  ///< The move stick's y.
+  float maxVolume = 0.8f;
+  List<Ref<AudioClip>> bailSounds;
+
+  bool hasHorn() const { return static_cast<bool>(horn); }
+  bool hasTorque() const { return static_cast<bool>(torque); }
+
+  void Init() override;
+  void CollectControllables() override;
+  void Release() override;
+  void ProcessInput(const Ref<zvPlayer>& player) override;
+  void ProcessUpdate(const Ref<zvAvatar>& avatar) override;
+  void ProcessPhysics(const Ref<zvAvatar>& avatar) override;
+  void ForceLimp() override;
+  void OnCollisionEvent(const zvAvatarCollisionData& collision) override;
+  void UpdateLookAtPositioningTarget() override;
+  void Crash(float sqrMag) override;
+
+ private:
+  Random _chance;  ///< Its own, so that the bail sound chosen never changes what else chance decides.
 };
 
 }  // namespace game

@@ -93,8 +93,8 @@ void zvDroneBreakableObject::BreakBlades() {
 bool zvDroneBreakableObject::RotorLost() {
   constexpr float kSeconds = 6;
   if (!drone) return false;
-  return drone->rotors.IndexWhere([](const Ref<zvDroneRotorZone>& rotor) {
-    return rotor && rotor->isBroken && rotor->breakTime.Seconds() > kSeconds;
+  return drone->rotors.IndexWhere([](const Ref<zvDroneRotor>& rotor) {
+    return rotor && rotor->broken && rotor->breakTime.Seconds() > kSeconds;
   }) >= 0;
 }
 
