@@ -106,7 +106,8 @@ bool zvTorqueController::IsGrounded(int& groundedWheels) const {
   }
   if (!sphereCheckGround) return groundedWheels >= 1;
   const Ref<SphereCollider> sphere = ball->Owner()->Get<SphereCollider>();
-  const float radius = sphere ? sphere->Radius() * std::abs(ball->Owner()->WorldScale().x) : 0;
+  const Vec3 scale = glm::abs(ball->Owner()->WorldScale());
+  const float radius = sphere ? sphere->Radius() * std::max({scale.x, scale.y, scale.z}) : 0;
   const std::optional<RayHit> hit = CastSphere(ball->Position(), radius, kDown, radius, GroundLayers(),
                                                QueryTriggers::Ignore, {.body = ball});
   groundedWheels = hit && hit->distance < 1.5f * radius ? 4 : 0;
