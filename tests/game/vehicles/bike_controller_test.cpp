@@ -1,4 +1,5 @@
 #include "engine/object/scene_time.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/vehicles/placement/drivable_bike.h"

@@ -13,7 +13,8 @@
 namespace game {
 namespace {
 
-/// The steps of the figures it was tuned at, in seconds.
+/// The step that the segway's figures were tuned at, in seconds: `speed` is metres in one such step. The figures
+/// are scaled to the step that runs, so that it drives and turns as fast whatever the step.
 constexpr float kTunedStep = 0.03f;
 constexpr float kWheelTurn = 500;  ///< Degrees a second of each wheel for each unit of its drive.
 constexpr float kTurnRate = 60;    ///< Degrees a second that `currentRot` follows the stick.
@@ -96,14 +97,15 @@ void zvSegwayController::SendInput(const Ref<zvPlayer>& controls) {
     segwayAudio->pitch = 1 + 0.4f * level;
   }
 
-  const auto spin = [](const Ref<SceneObject>& wheel, float share) {
-    if (wheel) wheel->RotateAround(wheel->Position(), wheel->Right(), share * kWheelTurn * kTunedStep);
+  const float step = Clock::Delta();
+  const auto spin = [step](const Ref<SceneObject>& wheel, float share) {
+    if (wheel) wheel->RotateAround(wheel->Position(), wheel->Right(), share * kWheelTurn * step);
   };
   spin(leftWheel, 2 * drive + steer);
   spin(rightWheel, 2 * drive - steer);
 
   if (onGround) {
-    currentRot += steer * kTurnRate * kTunedStep;
+    currentRot += steer * kTurnRate * step;
     if (currentRot > 360) currentRot -= 360;
     if (currentRot <= 0) currentRot += 360;
     currentRot = Clamp(currentRot, 0, 360);
@@ -115,7 +117,7 @@ void zvSegwayController::SendInput(const Ref<zvPlayer>& controls) {
 
   const Vec3 forward = frame.Forward();
   const float turnRate = 150 - 75 * std::abs(drive);  // degrees a second
-  Move(body, drive * speed * Vec3(forward.x, 0, forward.z), AngleAxis(steer * turnRate * kTunedStep, kUp));
+  Move(body, drive * speed * (step / kTunedStep) * Vec3(forward.x, 0, forward.z), AngleAxis(steer * turnRate * step, kUp));
 
   if (frame.Up().y < 0.1f) ReleasePeople();
 }
@@ -129,7 +131,7 @@ void zvSegwayController::Move(const Ref<RigidBody>& target, const Vec3& deltaPos
     return;
   }
   target->SetRotation(target->Rotation() * deltaRotation);
-  target->SetVelocity(deltaPosition / kTunedStep);
+  target->SetVelocity(deltaPosition / Clock::Delta());
 }
 
 bool zvSegwayController::ReleasePeople() {

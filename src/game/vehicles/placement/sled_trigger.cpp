@@ -7,7 +7,8 @@ namespace game {
 ZV_DESCRIBE(zvSledTrigger, "zvVehicleV2") { ZV_FIELDS(playerPlacement); }
 
 void zvSledTrigger::TriggerBegan(const Ref<Collider>& other) {
-  if (other && playerPlacement && playerPlacement->occupied) playerPlacement->ReleaseHold();
+  // The whole release, so that the sled's controllers let go of the player's input too.
+  if (other && playerPlacement && playerPlacement->occupied) playerPlacement->Release();
 }
 
 }  // namespace game
