@@ -77,6 +77,16 @@ def _pad():
     return rectangle(0.56, 0.12, (0.5, 0.72), 0.06) | rays | stroke([(0.64, 0.62), (0.64, 0.3)], 0.05)
 
 
+def _track():
+    """A chequered flag on its pole."""
+    flag = rectangle(0.05, 0.56, (0.31, 0.52), 0.02)
+    for row in range(3):
+        for column in range(4):
+            if (row + column) % 2 == 0:
+                flag = flag | rectangle(0.1, 0.1, (0.39 + 0.1 * column, 0.3 + 0.1 * row))
+    return flag
+
+
 ICONS = {
     "menu": (_menu(), "navy"),
     "stuck": (_stuck(), "orange"),
@@ -90,6 +100,7 @@ ICONS = {
     "pool": (_pool(), "water"),
     "toilet": (_toilet(), "blue"),
     "pad": (_pad(), "purple"),
+    "track": (_track(), "red"),
 }
 
 

@@ -35,13 +35,15 @@ class OlderFrogPlay : public Play {
   /// Enters the room; `setOut`, when given, sets out what the test needs in it before anyone joins, and the room runs
   /// `settle` seconds.
   void Enter(const std::function<void()>& setOut = {}, double settle = 1.5) {
-    EnterScene("balanceRoom");
+    EnterScene(Room());
     Stage();
     if (setOut) setOut();
     RunSeconds(settle);
   }
   /// What the suite needs in the room, set out before anyone joins.
   virtual void Stage() {}
+  /// The room that the suite plays in.
+  virtual std::string_view Room() const { return "balanceRoom"; }
 
   /// Moves the beds a few steps north of the tool table, facing it, so that the frog need not cross the room to the
   /// tools; the beds' sign is taken away, as it would stand in the way to the table.

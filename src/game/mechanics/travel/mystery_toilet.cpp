@@ -19,7 +19,7 @@
 #include "game/npc/sharks/shark_events.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "game/save/profiles/save_data_manager.h"
-#include "game/vehicles/car/car_dummy_body.h"
+#include "game/vehicles/placement/car_dummy_body.h"
 #include "game/weapons/damage/physics_breakable_object.h"
 
 namespace game {

@@ -21,10 +21,21 @@ class zvDummyFrog : public Component {
   void ThroughToilet() { LogNotBuilt("zvDummyFrog.ThroughToilet"); }
 };
 
+/// A limb of a creature that kill volumes, blades and jaws act on; the base reacts to none of them.
+class zvDummyLimb : public Component {
+  ZV_TYPE(zvDummyLimb, Component);
+
+ public:
+  /// A kill volume or a blade caught it.
+  virtual void KillDetection() {}
+  virtual void EnterMouth() {}
+  virtual void ExitMouth() {}
+};
+
 /// Ties a body to the dummy frog that it belongs to.
 // TODO(dummy frogs): the link set by the dummy.
-class zvDummyReceiver : public Component {
-  ZV_TYPE(zvDummyReceiver, Component);
+class zvDummyReceiver : public zvDummyLimb {
+  ZV_TYPE(zvDummyReceiver, zvDummyLimb);
 
  public:
   Ref<zvDummyFrog> dummy;
@@ -34,7 +45,7 @@ class zvDummyReceiver : public Component {
   bool IsDead() const { return _isDead; }
   /// Kills its NPC ragdoll, once.
   // TODO(npc ragdolls): the dummy's own death, with its break time.
-  virtual void KillDetection() { _isDead = true; }
+  void KillDetection() override { _isDead = true; }
 
  private:
   bool _isDead = false;
