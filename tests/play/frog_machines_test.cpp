@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/frog/player/frog_placement.h"
@@ -221,12 +222,15 @@ TEST_F(FrogMachines, TheRemotesButtonSitsTheFrogInItsPodToDriveTheToyCarAndASeco
   pad->PushLeftStick({0, 0});
   EXPECT_GT(Across(car->Position(), start), 1) << "the stick drives the toy car";
   EXPECT_LT(Across(Where(), frogAt), 0.3f) << "the frog stays in its pod";
+  const auto screen = [] { return Camera::Main()->Owner()->Position(); };
+  EXPECT_LT(Distance(screen(), car->Position()), 5) << "the screen shows the car from its own camera";
   Picture("toy_car_by_remote");
 
   RunSeconds(0.5);
   Press(*pad, Control::RightTrigger);
   RunSeconds(1);
   EXPECT_FALSE(frog->IsLocked()) << "a second press lets go";
+  EXPECT_LT(Distance(screen(), Where()), Distance(screen(), car->Position())) << "the frog's own camera again";
   const Vec3 parked = car->Position();
   pad->PushLeftStick({0, 1});
   RunSeconds(1);
