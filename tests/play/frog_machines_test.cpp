@@ -80,6 +80,15 @@ TEST_F(FrogMachines, TheGearedBikeRidesOffAndShiftsUpAt4000Rpm) {
   EXPECT_GT(Distance(bikeObject->Position(), start), 5) << "it rode off";
   EXPECT_GT(bikeObject->Up().y, 0.8f) << "upright";
   Picture("geared_bike_in_second");
+  // The stick to the right turns it right, leaning into the turn.
+  const Vec3 heading = Level(bikeObject->Forward());
+  pad->PushLeftStick({1, 0});
+  RunSeconds(0.8);
+  const Vec3 now = Level(bikeObject->Forward());
+  EXPECT_GT(Cross(heading, now).y, 0.2f) << "turned right, as y up has it";
+  EXPECT_GT(Dot(bikeObject->Up(), Cross(kUp, now)), 0.1f) << "leaning right";
+  Picture("geared_bike_leaning");
+  pad->PushLeftStick({0, 0});
 
   // Off with the throttle still open: the bike left alone coasts; it does not ride on by itself.
   RunSeconds(0.5);

@@ -43,7 +43,9 @@ void zvDrivableBike::ResetVehicle() {
 void zvDrivableBike::PhysicsStep() {
   if (!isControlled || !target || !player || !player->Actions) return;
   const zvPlayerActions& actions = *player->Actions;
-  target->steer = -actions.Steer.Value();
+  // The bike takes its steer right-handed, as its own pull toward "Horizontal" does: the Steer action is handed on
+  // unturned, so that the bike turns the way the stick is pushed.
+  target->steer = actions.Steer.Value();
   target->accel = actions.Accelerate.Value() - 0.6f * actions.Reverse.Value();
   target->shift = false;
 }
