@@ -1,7 +1,7 @@
 #include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "game/vehicles/placement/segway_controller.h"
@@ -48,7 +48,8 @@ class FrogMachines : public OlderFrogCarries {
     const auto volume = machine->Find("seat/volume");
     ASSERT_TRUE(volume);
     const auto seated = [&] { return frog->IsLocked(); };
-    ASSERT_TRUE(GoTo(approach, 0.6f, 60, seated)) << "up to the " << machine->Name() << " " << fmt::format("{}", Where());
+    ASSERT_TRUE(GoTo(approach, 0.6f, 60, seated))
+        << "up to the " << machine->Name() << " " << fmt::format("{}", Where());
     ASSERT_TRUE(GoTo(volume->Position(), 0.2f, 8, seated)) << "into its seat";
     ASSERT_EQ(frog->GetPlayerPlacement(), seat);
     RunSeconds(1);

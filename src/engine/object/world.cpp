@@ -13,8 +13,8 @@
 #include "engine/object/clock.h"
 #include "engine/object/routine_runner.h"
 #include "engine/object/scene_time.h"
-#include "engine/object/static.h"
 #include "engine/object/scheduler.h"
+#include "engine/object/static.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
+#include "game/vehicles/systems/bike_controller.h"
 #include "engine/object/scene_time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/vehicles/placement/drivable_bike.h"
-#include "game/vehicles/systems/bike_controller.h"
 #include "support/engine_test.h"
 
 namespace game {

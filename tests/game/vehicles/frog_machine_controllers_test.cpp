@@ -138,7 +138,8 @@ TEST_F(FrogMachineControllers, LeavingTheThrustChairWhileThrustingStopsItsPlumes
 }
 
 TEST_F(FrogMachineControllers, TheRemoteNamesItsTargetsPodAndFocusAndWithoutATargetNone) {
-  const Ref<SceneObject> car = Spawn(R"({ "components": { "zvPlacementTargetProxy": { "targets": ["."], "focusTransform": "./focus" } },
+  const Ref<SceneObject> car =
+      Spawn(R"({ "components": { "zvPlacementTargetProxy": { "targets": ["."], "focusTransform": "./focus" } },
                                          "children": [{ "name": "focus" }] })");
   const Ref<SceneObject> remote = Spawn(R"({ "position": [3, 0, 4],
     "components": { "zvVehicles.zvRemoteController": { "placementPodPrefab": "rooms/race_tracks/machines/pod" } } })");

@@ -16,10 +16,10 @@ class zvDrivableBody : public zvTablePlacementBehaviour {
   static constexpr float kFreezeAfter = 30;   ///< Seconds without a rider.
   static constexpr float kPlayerRange = 100;  ///< Metres.
 
-  Ref<zvGroundVehicle> target;  ///< Found among the children when empty.
-  bool isGrounded = false;        ///< Held for the scene data.
-  float submergenceFactor = 0;    ///< Held for the scene data.
-  float lastControlledTime = 0;   ///< Game time, seconds.
+  Ref<zvGroundVehicle> target;   ///< Found among the children when empty.
+  bool isGrounded = false;       ///< Held for the scene data.
+  float submergenceFactor = 0;   ///< Held for the scene data.
+  float lastControlledTime = 0;  ///< Game time, seconds.
 
   using zvTablePlacementBehaviour::ActivatePlayerControl;
   using zvTablePlacementBehaviour::DeactivatePlayerControl;

@@ -14,7 +14,8 @@ namespace game {
 ZV_DESCRIBE(zvDrivableFlyingMachine, "zvVehicleV2") {
   ZV_FIELDS(target, isGrounded, submergenceFactor, lastControlledTime, hasCrashed, finalExplosion, brokenGo, fixedGo,
             crashTime, isBroken, isComplete, isParked, parkedDisplay, flightDisplay);
-  ZV_OPERATIONS(SetParked, SetFlight, SetDestroyed, DeactivateControls, ResetVehicle, OpenDoors, UpdatePhysicalControls);
+  ZV_OPERATIONS(SetParked, SetFlight, SetDestroyed, DeactivateControls, ResetVehicle, OpenDoors,
+                UpdatePhysicalControls);
 }
 
 ZV_DESCRIBE(zvDrivableCopter, "zvVehicleV2") {

@@ -19,9 +19,9 @@ class zvDrivableFlyingMachine : public zvPlacementController {
   static constexpr float kBurnOut = 5;        ///< Seconds from a crash to the final explosion.
   static constexpr float kAboveWater = 5;     ///< Metres that an unflown machine keeps above the water.
 
-  Ref<zvFlyingVehicle> target;  ///< Found among the children when empty.
-  bool isGrounded = false;      ///< Held for the scene data.
-  float submergenceFactor = 0;  ///< Metres that a flown drone may sink nearer the water.
+  Ref<zvFlyingVehicle> target;   ///< Found among the children when empty.
+  bool isGrounded = false;       ///< Held for the scene data.
+  float submergenceFactor = 0;   ///< Metres that a flown drone may sink nearer the water.
   float lastControlledTime = 0;  ///< Game time, seconds.
   bool hasCrashed = false;
   Ref<SceneObject> finalExplosion;  ///< Template.

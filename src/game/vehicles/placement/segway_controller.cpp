@@ -58,7 +58,8 @@ void zvSegwayController::DeactivatePlayerControl(const Ref<zvFrogPlayer>& hostFr
 }
 
 void zvSegwayController::Frame() {
-  carVolume = isControlled && body ? zvMusicChannelManager::SoundCalculateSpaceVolume(body->Position(), kSoundRange) : 0;
+  carVolume =
+      isControlled && body ? zvMusicChannelManager::SoundCalculateSpaceVolume(body->Position(), kSoundRange) : 0;
 }
 
 void zvSegwayController::PhysicsStep() {
@@ -86,8 +87,7 @@ void zvSegwayController::GroundCheck() {
 void zvSegwayController::SendInput(const Ref<zvPlayer>& controls) {
   if (!controls || !controls->Actions || !body) return;
   const zvPlayerActions& actions = *controls->Actions;
-  const float drive =
-      Clamp(actions.Accelerate.Value(), 0, 1) - 0.5f * Clamp(actions.Reverse.Value(), 0, 1);
+  const float drive = Clamp(actions.Accelerate.Value(), 0, 1) - 0.5f * Clamp(actions.Reverse.Value(), 0, 1);
   const float stick = actions.Move.Value().x;
   const float steer = Clamp(flipSteering ? -stick : stick, -1, 1);
 
@@ -117,7 +117,8 @@ void zvSegwayController::SendInput(const Ref<zvPlayer>& controls) {
 
   const Vec3 forward = frame.Forward();
   const float turnRate = 150 - 75 * std::abs(drive);  // degrees a second
-  Move(body, drive * speed * (step / kTunedStep) * Vec3(forward.x, 0, forward.z), AngleAxis(steer * turnRate * step, kUp));
+  Move(body, drive * speed * (step / kTunedStep) * Vec3(forward.x, 0, forward.z),
+       AngleAxis(steer * turnRate * step, kUp));
 
   if (frame.Up().y < 0.1f) ReleasePeople();
 }

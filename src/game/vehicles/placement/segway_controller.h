@@ -35,7 +35,7 @@ class zvSegwayController : public zvPlacementBehaviour {
   Ref<SceneObject> rightWheel;
   float carVolume = 0;  ///< How loud it is where the listeners are.
   Ref<AudioSource> segwayAudio;
-  float speed = 0.1f;  ///< Metres in 0.03 s at full drive: 3.33 m/s.
+  float speed = 0.1f;       ///< Metres in 0.03 s at full drive: 3.33 m/s.
   bool isExploded = false;  ///< Held for the scene data.
   bool onGround = false;
   float groundHeight = 0.4f;  ///< Metres below the probe's start within which the ground carries it.

@@ -27,8 +27,8 @@ class zvThrustController : public zvPlacementController {
   Ref<zvFollowCamera> followCamera;
   Ref<zvFrogData> hostFrog;  ///< Held for the scene data.
   Ref<RigidBody> body;
-  float forceFact = 1;    ///< Metres a second added upward in each step of thrust.
-  float torqueForce = 1;  ///< Times 100 newton metres at full stick.
+  float forceFact = 1;                    ///< Metres a second added upward in each step of thrust.
+  float torqueForce = 1;                  ///< Times 100 newton metres at full stick.
   List<Ref<MeshCollider>> meshColliders;  ///< Held for the scene data.
   Ref<SceneObject> pullLocation;          ///< Where the weight hangs.
   float dropForce = 1;                    ///< The weight, in body masses of newtons.

@@ -108,8 +108,8 @@ bool zvTorqueController::IsGrounded(int& groundedWheels) const {
   const Ref<SphereCollider> sphere = ball->Owner()->Get<SphereCollider>();
   const Vec3 scale = glm::abs(ball->Owner()->WorldScale());
   const float radius = sphere ? sphere->Radius() * std::max({scale.x, scale.y, scale.z}) : 0;
-  const std::optional<RayHit> hit = CastSphere(ball->Position(), radius, kDown, radius, GroundLayers(),
-                                               QueryTriggers::Ignore, {.body = ball});
+  const std::optional<RayHit> hit =
+      CastSphere(ball->Position(), radius, kDown, radius, GroundLayers(), QueryTriggers::Ignore, {.body = ball});
   groundedWheels = hit && hit->distance < 1.5f * radius ? 4 : 0;
   return groundedWheels > 0;
 }

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kColliderSuffix = " WheelCollider";
-constexpr float kRedline = 5500;      ///< Revolutions per minute above which the engine falls back to `kFallback`.
+constexpr float kRedline = 5500;  ///< Revolutions per minute above which the engine falls back to `kFallback`.
 constexpr float kFallback = 5200;
 constexpr float kAirborneForce = 500;  ///< Newtons down for each wheel off the ground.
 
@@ -35,9 +35,8 @@ ZV_DESCRIBE(zvWheelComponent, "") { ZV_FIELDS(wheel, axle, collider, startPos, r
 
 ZV_DESCRIBE(zvBikeController, "zvVehicles") {
   ZV_FIELDS(bikeWheels, bikeLights, bikeSounds, bikeParticles, bikeSetting, Particle, SteerRotation, grounded,
-            MotorRotation, crash, steer, steer2, accel, shift, shifmotor, curTorque, powerShift, speed,
-            efficiencyTable, efficiencyTableStep, shiftDelay, audioSource, currentGear, motorRPM, wantedRPM, wheels,
-            flipRotate);
+            MotorRotation, crash, steer, steer2, accel, shift, shifmotor, curTorque, powerShift, speed, efficiencyTable,
+            efficiencyTableStep, shiftDelay, audioSource, currentGear, motorRPM, wantedRPM, wheels, flipRotate);
   ZV_OPERATIONS(ShiftUp, ShiftDown);
 }
 
@@ -239,15 +238,14 @@ void zvBikeController::UpdateWheel(int index, float& rpmSum, int& drivenCount) {
     if (knock) knock->volume = Lerp(knock->volume, 0, 0.02f);
     const Ref<SceneObject>& pattern = bikeParticles.brakeParticlePerfab;
     if (pattern && Particle.HasIndex(index) && !Particle[index]) {
-      const Ref<SceneObject> made = Instantiate(pattern, wheel.wheel ? wheel.wheel->Position() : hit->point,
-                                                Owner()->Rotation(), Owner());
+      const Ref<SceneObject> made =
+          Instantiate(pattern, wheel.wheel ? wheel.wheel->Position() : hit->point, Owner()->Rotation(), Owner());
       made->SetName("WheelParticle");
       made->GetOrAdd<AudioSource>();
       Particle[index] = made;
     }
-    const Ref<AudioSource> groundSound = Particle.HasIndex(index) && Particle[index]
-                                             ? Particle[index]->Get<AudioSource>()
-                                             : Ref<AudioSource>();
+    const Ref<AudioSource> groundSound =
+        Particle.HasIndex(index) && Particle[index] ? Particle[index]->Get<AudioSource>() : Ref<AudioSource>();
     bool matched = false;
     const std::string& groundTag = hit->collider ? hit->collider->Owner()->Tag() : std::string();
     for (const zvHitGround& ground : bikeSetting.hitGround) {

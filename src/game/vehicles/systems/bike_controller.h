@@ -64,12 +64,12 @@ struct zvBikeSetting {
   ZV_STRUCT(zvBikeSetting);
   bool showNormalGizmos = false;
   List<zvHitGround> hitGround;
-  Ref<SceneObject> bikeSteer;  ///< The handlebars, turned about their y.
-  float springs = 7000;        ///< Newtons per metre.
-  float dampers = 10;          ///< Newton seconds per metre.
-  float bikePower = 70;        ///< Torque, before the gear.
-  float shiftPower = 100;      ///< Torque while boosting.
-  float brakePower = 500;      ///< Newton metres.
+  Ref<SceneObject> bikeSteer;     ///< The handlebars, turned about their y.
+  float springs = 7000;           ///< Newtons per metre.
+  float dampers = 10;             ///< Newton seconds per metre.
+  float bikePower = 70;           ///< Torque, before the gear.
+  float shiftPower = 100;         ///< Torque while boosting.
+  float brakePower = 500;         ///< Newton metres.
   Vec3 shiftCentre{0, -0.6f, 0};  ///< Metres: the centre of mass, which the throttle moves.
   Vec3 shiftSpeed{0, -0.5f, -0.8f};
   float maxSteerAngle = 30;   ///< Degrees.
@@ -121,8 +121,8 @@ class zvBikeController : public Component {
   float curTorque = 100;
   float powerShift = 100;  ///< The boost left, 0 to 100.
   float speed = 0;         ///< Kilometres an hour.
-  List<float> efficiencyTable{0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 1.0f, 1.0f, 0.95f, 0.8f,
-                              0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f,  0.1f, 0.05f};
+  List<float> efficiencyTable{0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.0f, 1.0f, 0.95f, 0.8f,
+                              0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f, 0.1f,  0.05f};
   float efficiencyTableStep = 250;  ///< Revolutions per minute of each entry.
   float shiftDelay = 0;             ///< Seconds since the scene loaded before which the gear stays.
   Ref<AudioSource> audioSource;     ///< The engine.
