@@ -24,12 +24,7 @@ class FrogMachines : public OlderFrogCarries {
     RunSeconds(1.5);
     Press(*pad, Control::Action1);  // joins
     RunSeconds(1);
-    const auto players = zvPlayerManagement::Instance()->players;
-    ASSERT_EQ(players.Count(), 1);
-    player = players[0];
-    const auto frogs = zvDepreciated::zvFrogManager::GetInstance()->GetPlayerFrogs();
-    ASSERT_EQ(frogs.Count(), 1);
-    frog = frogs[0];
+    ASSERT_NO_FATAL_FAILURE(FindThePlayersFrog());
     Press(*pad, Control::Action1);  // out of bed
     RunSeconds(2.5);
     ASSERT_FALSE(frog->IsLocked()) << "out of bed";

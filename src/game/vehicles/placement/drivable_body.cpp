@@ -4,7 +4,7 @@
 #include "game/frog/player/frog_player.h"
 #include "game/players/player.h"
 #include "game/players/player_actions.h"
-#include "game/players/player_management.h"
+#include "game/vehicles/placement/freeze_when_alone.h"
 #include "game/vehicles/systems/ground_vehicle.h"
 
 namespace game {
@@ -58,18 +58,7 @@ void zvDrivableBody::PhysicsStep() {
 }
 
 void zvDrivableBody::Frame() {
-  if (!target) return;
-  const float now = Clock::Now();
-  if (isControlled) {
-    target->UnFreeze();
-    lastControlledTime = now;
-  } else if (now - lastControlledTime > kFreezeAfter) {
-    if (zvPlayerManagement::PlayersInRange(target->GetLocation(), kPlayerRange)) {
-      target->UnFreeze();
-    } else {
-      target->Freeze();
-    }
-  }
+  if (target) FreezeWhenAlone(*target, isControlled, lastControlledTime);
 }
 
 }  // namespace game

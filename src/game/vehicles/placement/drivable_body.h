@@ -13,9 +13,6 @@ class zvDrivableBody : public zvTablePlacementBehaviour {
   ZV_TYPE(zvDrivableBody, zvTablePlacementBehaviour);
 
  public:
-  static constexpr float kFreezeAfter = 30;   ///< Seconds without a rider.
-  static constexpr float kPlayerRange = 100;  ///< Metres.
-
   Ref<zvGroundVehicle> target;   ///< Found among the children when empty.
   bool isGrounded = false;       ///< Held for the scene data.
   float submergenceFactor = 0;   ///< Held for the scene data.

@@ -6,7 +6,7 @@
 #include "game/frog/player/frog_placement.h"
 #include "game/players/player.h"
 #include "game/players/player_actions.h"
-#include "game/players/player_management.h"
+#include "game/vehicles/placement/freeze_when_alone.h"
 #include "game/vehicles/systems/flying_vehicle.h"
 
 namespace game {
@@ -65,16 +65,7 @@ void zvDrivableFlyingMachine::Frame() {
     if (brokenGo) brokenGo->SetActive(true);
     isComplete = true;
   }
-  if (isControlled) {
-    target->UnFreeze();
-    lastControlledTime = now;
-  } else if (now - lastControlledTime > kFreezeAfter) {
-    if (zvPlayerManagement::PlayersInRange(target->GetLocation(), kPlayerRange)) {
-      target->UnFreeze();
-    } else {
-      target->Freeze();
-    }
-  }
+  FreezeWhenAlone(*target, isControlled, lastControlledTime);
 }
 
 void zvDrivableFlyingMachine::PhysicsStep() {

@@ -14,10 +14,8 @@ class zvDrivableFlyingMachine : public zvPlacementController {
   ZV_TYPE(zvDrivableFlyingMachine, zvPlacementController);
 
  public:
-  static constexpr float kFreezeAfter = 30;   ///< Seconds without a pilot.
-  static constexpr float kPlayerRange = 100;  ///< Metres.
-  static constexpr float kBurnOut = 5;        ///< Seconds from a crash to the final explosion.
-  static constexpr float kAboveWater = 5;     ///< Metres that an unflown machine keeps above the water.
+  static constexpr float kBurnOut = 5;     ///< Seconds from a crash to the final explosion.
+  static constexpr float kAboveWater = 5;  ///< Metres that an unflown machine keeps above the water.
 
   Ref<zvFlyingVehicle> target;   ///< Found among the children when empty.
   bool isGrounded = false;       ///< Held for the scene data.
