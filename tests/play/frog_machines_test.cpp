@@ -123,6 +123,9 @@ TEST_F(FrogMachines, JumpBoostsTheSledAtMostEveryTwoSecondsAndItsNoseThrowsTheRi
   const auto seat = sledObject->GetInChildren<zvFrogPlacement>();
   ASSERT_TRUE(RunUntil([&] { return !frog->IsLocked(); }, 8)) << "the bollard at the nose";
   EXPECT_LT(Across(sledObject->Find("nose")->Position(), Find("machines/bollard")->Position()), 1.5f);
+  RunSeconds(0.2);
+  EXPECT_TRUE(Limp()) << "thrown off";
+  RunSeconds(0.6);
   Picture("sled_hits_the_bollard");
   const Vec3 stick = Vec3(sled->steerInput, sled->throttleInput, 0);
   pad->PushLeftStick({1, 1});
