@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/object/scene_time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
@@ -73,6 +74,7 @@ TEST_F(FrogMachines, TheGearedBikeRidesOffAndShiftsUpAt4000Rpm) {
   }
   EXPECT_EQ(bike->currentGear, 2) << "up into second";
   EXPECT_GT(rpmAtShift, 4000);
+  EXPECT_NEAR(bike->shiftDelay, SinceSceneLoaded() + 1, 0.5f) << "the gearbox keeps the time since the room loaded";
   EXPECT_GT(Distance(bikeObject->Position(), start), 5) << "it rode off";
   EXPECT_GT(bikeObject->Up().y, 0.8f) << "upright";
   Picture("geared_bike_in_second");
