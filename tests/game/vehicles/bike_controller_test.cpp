@@ -123,6 +123,34 @@ TEST_F(GearedBike, TheEngineFallsBackFromItsRedlineReverseFlipsTheThrottleAndSte
   }
 }
 
+TEST_F(GearedBike, OffTheGroundItIsPulledDownItsAxlesHangAndItNoLongerLeans) {
+  bike->Owner()->SetRotation(AngleAxis(10, kForward));
+  body->SetAngularVelocity(kZero);
+  Step(0);
+  EXPECT_FALSE(bike->grounded);
+  EXPECT_NEAR(body->Velocity().y, -2 * 500 / body->Mass() * Clock::kStep, 1e-3f) << "500 N down for each wheel";
+  for (const zvWheelComponent& wheel : bike->wheels) {
+    EXPECT_NEAR(wheel.axle->LocalPosition().y, wheel.startPos.y - 0.2f, 1e-4f) << "hung at full travel";
+  }
+  body->SetVelocity(kZero);
+  RunFrames(3);
+  EXPECT_NEAR(bike->Owner()->Euler().z, 10, 0.5f) << "the lean is not applied in the air";
+
+  // Set down on a floor, it stands on its wheels and is rolled back to its lean, none at rest.
+  const Ref<SceneObject> floor = SceneObject::Create("floor");
+  floor->SetLayer(LayerByName("Terrain"));
+  floor->SetLocalScale({20, 1, 20});
+  floor->SetPosition(bike->Owner()->Position() - Vec3(0, 0.62f + 0.5f, 0));
+  floor->Add<BoxCollider>();
+  body->useGravity = true;
+  RunSeconds(1);
+  EXPECT_TRUE(bike->grounded);
+  EXPECT_NEAR(DeltaAngle(0, bike->Owner()->Euler().z), 0, 1) << "upright";
+  for (const zvWheelComponent& wheel : bike->wheels) {
+    EXPECT_NEAR(wheel.axle->LocalPosition().y, wheel.pos_y, 0.05f) << "the axle back at the wheel's height";
+  }
+}
+
 TEST_F(GearedBike, LeavingItClearsWhatTheRiderLastAsked) {
   const auto adapter = bike->Get<zvDrivableBike>();
   ASSERT_TRUE(adapter);

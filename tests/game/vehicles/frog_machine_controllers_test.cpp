@@ -3,8 +3,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/frog/player/frog_placement.h"
+#include "game/players/player.h"
+#include "game/players/player_actions.h"
 #include "game/vehicles/placement/drivable_body.h"
 #include "game/vehicles/placement/drivable_flyer.h"
+#include "game/vehicles/placement/segway_controller.h"
 #include "game/vehicles/placement/thrust_controller.h"
 #include "game/vehicles/placement/torque_controller.h"
 #include "game/vehicles/systems/carried_object_activity.h"
@@ -135,6 +139,32 @@ TEST_F(FrogMachineControllers, LeavingTheThrustChairWhileThrustingStopsItsPlumes
   RunSeconds(1);
   EXPECT_TRUE(roar->IsPlaying());
   EXPECT_GT(roar->volume, 0.9f) << "thrust that comes back while the sound fades is heard again";
+}
+
+TEST_F(FrogMachineControllers, ASegwayTippedUntilItsUpIsNearlyLevelThrowsItsRiderOff) {
+  const Ref<zvPlayer> rider = SceneObject::Create("player")->Add<zvPlayer>();
+  rider->Actions = zvPlayerActions::CreateWithJoystickBindings();
+  struct Case {
+    float tilt;  // degrees about its forward
+    bool thrown;
+  };
+  for (const Case each : {Case{0, false}, Case{80, false}, Case{86, true}}) {
+    const Ref<SceneObject> segway = Instantiate(Load<SceneObject>("rooms/race_tracks/machines/segway"),
+                                                Vec3(0, 0.5f, 0), AngleAxis(each.tilt, kForward));
+    segway->Get<RigidBody>()->SetKinematic(true);
+    const auto controller = segway->Get<zvSegwayController>();
+    const auto seat = segway->GetInChildren<zvFrogPlacement>();
+    RunFrames(1);
+    controller->player = rider;
+    controller->isControlled = true;
+    seat->occupied = true;
+    seat->releaseTime = -1;
+    RunSteps(1);
+    EXPECT_EQ(controller->isControlled, !each.thrown) << each.tilt << " degrees";
+    EXPECT_EQ(seat->releaseTime >= 0, each.thrown) << each.tilt << " degrees: its seat let go";
+    Destroy(segway);
+    RunFrames(1);
+  }
 }
 
 TEST_F(FrogMachineControllers, TheRemoteNamesItsTargetsPodAndFocusAndWithoutATargetNone) {
