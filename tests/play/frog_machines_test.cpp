@@ -185,6 +185,8 @@ TEST_F(FrogMachines, TheThrustChairRisesWhileJumpIsHeldAndFallsSilentOnLeaving) 
   EXPECT_FALSE(thrust->thrusters[0]->IsPlaying()) << "the plumes stop";
   RunSeconds(1.5);
   EXPECT_FALSE(roar->IsPlaying()) << "silent";
+  EXPECT_FALSE(thrust->thrusters[0]->IsAlive()) << "what the plumes blew has burnt away, not hung in the air";
+  Picture("thrust_chair_left");
   pad->Up(Control::Action1);
 }
 

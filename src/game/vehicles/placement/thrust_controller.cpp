@@ -88,8 +88,9 @@ void zvThrustController::StartThrusters() {
 void zvThrustController::StopThrusters() {
   if (!isThrusting) return;
   volumeTarget = 0;
+  // Stopped, not paused: a paused plume would hang frozen in the air where it was.
   for (const Ref<ParticleSystem>& thruster : thrusters) {
-    if (thruster) thruster->Pause();
+    if (thruster) thruster->Stop();
   }
   isThrusting = false;
 }
