@@ -300,7 +300,6 @@ class OlderFrogPlay : public Play {
   Ref<zvPlayer> player;
   Ref<zvFrogData> frog;
 
- private:
   /// The one player who joined, and the frog the game gave it, in its bed.
   void FindThePlayersFrog() {
     const auto players = zvPlayerManagement::Instance()->players;
@@ -313,6 +312,7 @@ class OlderFrogPlay : public Play {
     ASSERT_TRUE(frog->IsLocked()) << "in its bed";
   }
 
+ private:
   /// Joins, Jump gets the frog out of its bed, and it steps off on its feet.
   void Wake(const std::function<void()>& join, const std::function<void()>& jump,
             const std::function<void()>& forward) {

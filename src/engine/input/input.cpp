@@ -8,6 +8,7 @@
 #include "engine/app/window.h"
 #include "engine/input/pad.h"
 #include "engine/object/clock.h"
+#include "engine/object/fault.h"
 
 namespace engine {
 
@@ -46,6 +47,21 @@ List<Ref<InputDevice>> Input::Devices() {
   }
   attached.Add(&Get()._keyboard);
   return attached;
+}
+
+float Input::GetAxis(std::string_view name) {
+  if (name != "Horizontal") {
+    ReportFault(nullptr, "Input::GetAxis", fmt::format("no input axis is named \"{}\"", name));
+    return 0;
+  }
+  const KeyboardAndMouse& keys = Get()._keyboard;
+  const auto held = [&](Key key) { return keys.Get(key).IsHeld() ? 1.0f : 0.0f; };
+  float value = std::max(held(Key::D), held(Key::RightArrow)) - std::max(held(Key::A), held(Key::LeftArrow));
+  for (const Ref<InputDevice>& device : Devices()) {
+    const float stick = device->Get(kLeftStick).x;
+    if (std::abs(stick) > std::abs(value)) value = stick;
+  }
+  return Clamp(value, -1, 1);
 }
 
 Ref<InputDevice> Input::ActiveDevice() { return Get()._active ? Get()._active : &Get()._keyboard; }

@@ -41,6 +41,9 @@ class Input : public Service<Input> {
   static void Attach(std::shared_ptr<InputDevice> device);
   /// Any key, mouse button, or button of any device.
   static bool AnyButtonWasPressed();
+  /// A named axis of every device together, -1 to 1: "Horizontal" is A and D, the left and right arrows and the left
+  /// stick's x of any pad, the strongest of them. Any other name is a fault, and 0.
+  static float GetAxis(std::string_view name);
 
   /// The fingers on the screen, and those just lifted. The left mouse button makes one while the pointer is free.
   /// In a physics step, phases and deltas go from step to step.

@@ -10,11 +10,17 @@
 #include "engine/content/copier.h"
 #include "engine/content/placement_fields.h"
 #include "engine/content/tree_builder.h"
+#include "engine/object/clock.h"
 #include "engine/object/routine_runner.h"
+#include "engine/object/scene_time.h"
 #include "engine/object/scheduler.h"
+#include "engine/object/static.h"
 
 namespace engine {
 namespace {
+
+/// Game time at which the scene last loaded singly began to play.
+Static<float> sceneLoadedAt;
 
 Routine DestroyLater(Object* object, float delay) {
   co_await Seconds(delay);
@@ -127,6 +133,8 @@ void World::Shutdown() {
   _assets.clear();
 }
 
+float SinceSceneLoaded() { return Clock::Now() - *sceneLoadedAt; }
+
 void World::SwitchScene(const std::string& path) {
   _scheduler->Run<Hook::SceneUnloading>();
   DestroyScenes(/*keptToo=*/false);
@@ -134,6 +142,7 @@ void World::SwitchScene(const std::string& path) {
   GiveBackFreedMemory();
   Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(path));
   TreeBuilder(scene).BuildScene();
+  *sceneLoadedAt = Clock::Now();
   Play(scene);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/simulation/body.h"
 #include "engine/physics/simulation/suspension.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
@@ -37,6 +39,14 @@ float WheelFrictionCurve::Evaluate(float slip) const {
 
 WheelCollider::WheelCollider() : _suspension(std::make_unique<Suspension>(*this)) {}
 WheelCollider::~WheelCollider() = default;
+
+void WheelCollider::Created() {
+  if (_isAuthored) return;
+  const Ref<MeshRenderer> drawn = Owner()->Get<MeshRenderer>();
+  if (!drawn || !drawn->SharedMesh()) return;
+  const Vec3 extents = drawn->SharedMesh()->GetBounds().extents;
+  if (const float measured = std::max(extents.y, extents.z); measured > 0) radius = measured;
+}
 
 void WheelCollider::Enabled() { _suspension->Enter(); }
 void WheelCollider::Disabled() { _suspension->Leave(); }

@@ -45,6 +45,8 @@ struct WheelHit {
 };
 
 /// A sprung ray under the nearest body at or above it. It stands on what its layer collides with; nothing hits it.
+/// Added by code to an object that draws a mesh, it takes the mesh's radius about its axle (local x); one read from
+/// content or copied keeps the radius that it was given.
 class WheelCollider final : public Component {
   ZV_TYPE(WheelCollider, Component);
 
@@ -65,6 +67,8 @@ class WheelCollider final : public Component {
   float motorTorque = 0;  ///< Newton metres. Anything but zero keeps the body awake.
   float brakeTorque = 0;
 
+  void FieldsChanged() override { _isAuthored = true; }
+
   Ref<RigidBody> AttachedBody() const;
   /// The kilograms that rest on this wheel. Unless set, they follow from where the body's centre of mass is.
   float SprungMass() const;
@@ -78,11 +82,13 @@ class WheelCollider final : public Component {
   Quat HubRotation() const;
 
  protected:
+  void Created() override;
   void Enabled() override;
   void Disabled() override;
 
  private:
   std::optional<float> _sprungMass;
+  bool _isAuthored = false;  ///< Its fields were read or copied before it was created.
   std::unique_ptr<Suspension> _suspension;
 };
 

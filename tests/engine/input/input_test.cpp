@@ -142,6 +142,28 @@ TEST_F(InputTest, AStickHasADeadZoneAndUpIsUp) {
   }
 }
 
+TEST_F(InputTest, TheHorizontalAxisIsTheStrongestOfTheSideKeysAndEveryPadsLeftStick) {
+  TestPad pad;
+  struct Case {
+    std::vector<Key> keys;
+    float stick;
+    float read;
+  };
+  const Case cases[] = {
+      {{}, 0, 0},          {{Key::D}, 0, 1},      {{Key::LeftArrow}, 0, -1},          {{Key::A, Key::D}, 0, 0},
+      {{}, -0.55f, -0.5f}, {{Key::A}, 0.55f, -1}, {{Key::RightArrow, Key::A}, -1, -1}};
+  for (const Case& each : cases) {
+    for (const Key key : each.keys) KeyDown(key);
+    pad.PushLeftStick({each.stick, 0});
+    RunFrames(1);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), each.read, 0.001f) << each.keys.size() << " keys, stick " << each.stick;
+    for (const Key key : each.keys) KeyUp(key);
+    RunFrames(1);
+  }
+  expectedFaults = 1;
+  EXPECT_EQ(Input::GetAxis("Vertical"), 0) << "the one named axis";
+}
+
 TEST_F(InputTest, IdenticalPadsStayApartAndALostOneDoesNotFallBackOnAnother) {
   TestPad first, second;
   const auto devices = Input::Devices();

@@ -1,4 +1,5 @@
 #include "engine/object/probe.h"
+#include "engine/object/scene_time.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -155,6 +156,18 @@ TEST_F(Life, AnAdditiveLoadIsSpreadOverFramesAndCanBeAbandoned) {
   RunFrames(20);
   EXPECT_TRUE(abandoned->isDone);
   EXPECT_FALSE(FindInScenes<Probe>(Inactive::Include));
+}
+
+TEST_F(Life, TheTimeSinceTheSceneLoadedStartsAgainOnlyWithASingleLoad) {
+  WriteContent("scenes/empty.json", R"({"objects": []})");
+  WriteContent("scenes/crowd.json", R"({"objects": [{"components": {"Probe": {}}}]})");
+  RunSeconds(2);
+  OpenScene("empty");
+  const float loaded = Clock::Now();
+  EXPECT_LT(SinceSceneLoaded(), 0.05f);
+  const auto extra = World::Get().LoadSceneAdditively("crowd");
+  ASSERT_TRUE(RunUntil([&] { return extra->isDone; }));
+  EXPECT_NEAR(SinceSceneLoaded(), Clock::Now() - loaded, 0.05f) << "an additive load leaves it be";
 }
 
 TEST_F(Life, StepsFollowGameTimeAndAreCapped) {

@@ -1,4 +1,5 @@
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "physics_test.h"
 
 namespace engine {
@@ -130,6 +131,86 @@ TEST_F(WheelTest, PassesThroughABodyThatDetectsNoCollisions) {
   ASSERT_TRUE(wheels[0]->GroundHit());
   EXPECT_NE(wheels[0]->GroundHit()->collider, limb->Get<Collider>()) << "the wheel stands on the ground";
   EXPECT_CLOSE(car->Position(), parked, 0.01f);
+}
+
+using WheelSize = PhysicsTest;
+
+TEST_F(WheelSize, OneAddedByCodeToADrawnWheelTakesItsRadiusAndOneReadFromContentKeepsItsOwn) {
+  const Ref<SceneObject> tyre = SceneObject::Create("tyre");
+  tyre->SetLocalScale({0.2f, 0.7f, 0.7f});
+  tyre->Add<MeshRenderer>()->SetSharedMesh(Mesh::Builtin(MeshShape::Sphere));
+  const Ref<WheelCollider> added = tyre->Add<WheelCollider>();
+  EXPECT_NEAR(added->radius, 0.5f, 1e-4f) << "the mesh's own radius; the object's scale applies on top, as always";
+
+  const Ref<SceneObject> plain = SceneObject::Create("plain");
+  EXPECT_EQ(plain->Add<WheelCollider>()->radius, 0.5f) << "nothing drawn: the default";
+
+  const Ref<SceneObject> authored = SceneObject::Create("authored");
+  authored->SetActive(false);
+  authored->Add<MeshRenderer>()->SetSharedMesh(Mesh::Builtin(MeshShape::Sphere));
+  const Ref<WheelCollider> read = authored->Add<WheelCollider>();
+  read->radius = 0.3f;
+  read->FieldsChanged();
+  authored->SetActive(true);
+  EXPECT_EQ(read->radius, 0.3f);
+}
+
+/// A 100 kg body on two wheels in line, on tyres whose curves reach into the thousands, held from falling over.
+class TwoWheelTest : public PhysicsTest {
+ protected:
+  TwoWheelTest() {
+    Ground();
+    bike->GetOrAdd<BoxCollider>()->SetSize({0.3f, 0.4f, 1.4f});
+    bike->SetMass(100);
+    bike->SetCenterOfMass({0, -0.5f, 0});
+    bike->SetFrozen(Freeze::RotationZ);
+    for (const float along : {0.7f, -0.7f}) {
+      const Ref<WheelCollider> wheel = Place<WheelCollider>({0, -0.3f, along}, kOne, bike->Owner());
+      wheel->radius = 0.3f;
+      wheel->suspensionDistance = 0.2f;
+      wheel->suspensionSpring = {7000, 800, 0.5f};
+      wheel->mass = 3;
+      wheel->forwardFriction = {2, 1, 20, 5000, 0.1f};
+      wheel->sidewaysFriction = {0.2f, 1, 2, 7500, 0.1f};
+      wheels.Add(wheel);
+    }
+    RunSeconds(2);
+  }
+
+  Ref<RigidBody> bike = Place<RigidBody>({0, 0.8f, 0});
+  List<Ref<WheelCollider>> wheels;
+};
+
+TEST_F(TwoWheelTest, RollsSteersAndSlowsWithoutShakingItselfApart) {
+  EXPECT_LT(Length(bike->Velocity()), 0.05f) << "at rest on its tyres";
+  wheels[1]->motorTorque = 300;
+  float fastestSpin = 0;
+  for (int step = 0; step < 150; ++step) {
+    RunSteps(1);
+    fastestSpin = std::max(fastestSpin, Length(bike->AngularVelocity()));
+  }
+  // 300 N m on a 0.3 m wheel pushes at most 1000 N: within 3 s from rest no more than 28 m/s.
+  EXPECT_GT(bike->Velocity().z, 15);
+  EXPECT_LT(bike->Velocity().z, 1000 / 106.0f * 3);
+  EXPECT_LT(std::abs(bike->Velocity().x), 0.1f) << "no sideways creep";
+  EXPECT_LT(fastestSpin, 0.5f) << "the grip cancels the slip; it does not throw the body about";
+  EXPECT_TRUE(wheels[0]->IsGrounded() && wheels[1]->IsGrounded());
+
+  wheels[1]->motorTorque = 0;
+  wheels[0]->steerAngle = 8;
+  RunSeconds(1);
+  EXPECT_GT(bike->Owner()->Forward().x, 0.2f) << "turned right";
+  EXPECT_LT(bike->AngularVelocity().y, 2);
+
+  wheels[0]->steerAngle = 0;
+  for (const auto& wheel : wheels) wheel->brakeTorque = 500;
+  // Locked, the tyres slip below their extremum, where the curves give a tenth of the load: about 1 m/s each second.
+  const Vec3 before = bike->Velocity();
+  RunSeconds(2);
+  EXPECT_EQ(wheels[0]->Rpm(), 0) << "locked";
+  EXPECT_NEAR(Length(before) - Length(bike->Velocity()), 2 * 0.1f * kG, 0.6f);
+  EXPECT_GT(Dot(bike->Velocity(), before), 0) << "slowed, never thrown back";
+  EXPECT_LT(bike->Position().y, 1) << "still on its wheels";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "game/props/carried/frog_carried_item.h"
 #include "game/save/profiles/profile_kinds.h"
 #include "game/save/profiles/save_data_manager.h"
-#include "game/vehicles/activities/carried_object_activity.h"
+#include "game/vehicles/systems/carried_object_activity.h"
 #include "game/weapons/damage/physics_breakable_object.h"
 #include "game/weapons/guns/gun_manager.h"
 
