@@ -206,6 +206,8 @@ TEST_F(FrogMachinesCars, ACarFlushedThroughTheToiletComesBackParkedInItsPaintWit
 
   // Getting in again, once the frog too is out of the pipe and on its feet, makes a car that has no door either.
   ASSERT_TRUE(StandUp());
+  // West first, past the toilet's north side, then south along the wall to beside the car.
+  ASSERT_TRUE(GoTo({-40, 0, -5}, 1, 40)) << "away from the toilet";
   ASSERT_TRUE(GoTo({-40, 0, -16}, 1, 40)) << "away from the pipe";
   ASSERT_NO_FATAL_FAILURE(GetInAt(outOfThePipe, "left door handle"));
   const auto again = outOfThePipe->activeCar;
