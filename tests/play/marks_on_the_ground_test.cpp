@@ -1,4 +1,6 @@
 #include "engine/render/mesh.h"
+#include "game/body/physiology/chaps_behaviour.h"
+#include "game/core/objects/object.h"
 #include "game/environment/effects/drip_source.h"
 #include "game/environment/effects/ignition_zone.h"
 #include "game/environment/effects/paint_trail_renderer.h"
@@ -32,11 +34,35 @@ class SpraysInTheYard : public YardInTown {
   }
 };
 
-using FuelTrailBurns = SpraysInTheYard;
+/// A player at the fuel drum, which stands at the south end of its rail with the brazier 12 m to the north-west.
+class FuelTrailBurns : public SpraysInTheYard {
+ protected:
+  static constexpr Vec3 kBehindTheDrum{57.5f, 0.05f, 86.6f};
+  static constexpr Vec3 kBrazier{47, 0, 100};
+  /// Walks the keys north behind the drum until its spout is past `z`.
+  bool PushTheDrumTo(const Ref<zvDripSource>& spout, float z) {
+    return WalkTheKeysToward([&] { return Where(); }, {57.5f, 0, 99}, [&] { return spout->Owner()->Position().z > z; },
+                             20);
+  }
+  /// Walks by the keys through each point in turn, each reached within half a metre.
+  bool WalkBy(std::initializer_list<Vec3> points) {
+    for (const Vec3& point : points) {
+      const auto reached = [&] { return Distance(Where() * Vec3(1, 0, 1), point * Vec3(1, 0, 1)) < 0.5f; };
+      if (!WalkTheKeysToward([&] { return Where(); }, point, reached, 8)) return false;
+    }
+    return true;
+  }
+  bool Alight() const { return frog->obj() && frog->obj()->chaps()->onFire(); }
+  /// Whether the trail shows where its quad starts; the first quad starts faded out.
+  static bool Shows(const zvPaintTrailRenderer& trail, int quad) {
+    const List<Vec4>& colors = trail.mesh()->colors;
+    return colors[4 * quad].a > 0 || colors[4 * quad + 1].a > 0;
+  }
+};
 using MarksOnTheGround = SpraysInTheYard;
 
 TEST_F(FuelTrailBurns, TheDrumPushedWithItsValveOpenLaysATrailThatStartsThinAndBreathes) {
-  StartAt({57.5f, 0.05f, 86.6f}, 0);
+  StartAt(kBehindTheDrum, 0);
   const auto trail = Renderer("fuel trail");
   ASSERT_TRUE(trail && trail->isFlammable);
   const auto spout = Nearest<zvDripSource>({57.5f, 0.2f, 88.5f});
@@ -46,9 +72,7 @@ TEST_F(FuelTrailBurns, TheDrumPushedWithItsValveOpenLaysATrailThatStartsThinAndB
   EXPECT_EQ(trail->segmentCount(), 0) << "standing still, the drum lays one mark and no piece";
   ContactSheet sheet;
   sheet.Add();
-  ASSERT_TRUE(
-      WalkTheKeysToward([&] { return Where(); }, {57.5f, 0, 99}, [&] { return spout->Owner()->Position().z > 96; }, 20))
-      << "the drum was pushed along its rail";
+  ASSERT_TRUE(PushTheDrumTo(spout, 96)) << "the drum was pushed along its rail";
   sheet.Add();
   const int laid = trail->markCount();
   EXPECT_GT(laid, 40);
@@ -65,6 +89,64 @@ TEST_F(FuelTrailBurns, TheDrumPushedWithItsValveOpenLaysATrailThatStartsThinAndB
   EXPECT_FALSE(spout->IsTapOpen());
   Picture("fuel_trail");
   sheet.Write("fuel_trail_sheet");
+}
+
+TEST_F(FuelTrailBurns, AFrogLitAtTheBrazierLightsTheTrailsEndAndItVanishesPieceByPieceTowardTheDrum) {
+  StartAt(kBehindTheDrum, 0);
+  const auto trail = Renderer("fuel trail");
+  const auto spout = Nearest<zvDripSource>({57.5f, 0.2f, 88.5f});
+  ASSERT_TRUE(trail && spout);
+  PressCollect();
+  ASSERT_TRUE(PushTheDrumTo(spout, 96)) << "the drum lays its trail along the rail";
+  PressCollect();
+  ASSERT_FALSE(spout->IsTapOpen());
+  const int quads = trail->segmentCount();
+  ASSERT_GT(quads, 40);
+  const Vec3 end = trail->markAt(0)->pos;  // the first laid, farthest from the drum
+  const Vec3 drum = spout->Owner()->Position() * Vec3(1, 0, 1);
+  ASSERT_GT(Distance(end * Vec3(1, 0, 1), drum), 7);
+
+  // Back off the drum and off the rail, round to the brazier's open south side, and in until the frog catches.
+  ASSERT_TRUE(WalkBy({{57.5f, 0, 94}, {55.5f, 0, 94.3f}, {47, 0, 97.5f}}));
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kBrazier, [&] { return Alight(); }, 4))
+      << "the brazier sets the frog alight";
+  const float caught = Clock::Now();
+  // Then a sprint to the trail's far end, some 15 m off, before the frog burns away.
+  KeyDown(Key::LeftShift);
+  const List<Ref<zvIgnitionZone>> pieces = trail->Owner()->GetAllInChildren<zvIgnitionZone>();
+  const auto lit = [&] {
+    return pieces.IndexWhere([](const Ref<zvIgnitionZone>& piece) { return piece->ignited; }) >= 0;
+  };
+  const bool reached = WalkTheKeysToward([&] { return Where(); }, end, lit, 6 - (Clock::Now() - caught));
+  KeyUp(Key::LeftShift);
+  ASSERT_TRUE(reached) << "the burning frog lights the trail it runs onto";
+  EXPECT_GT(Clock::Now() - caught, 2) << "once its fire is incendiary";
+  EXPECT_LT(Distance(Where() * Vec3(1, 0, 1), end * Vec3(1, 0, 1)), 1) << "at the trail's end";
+  // The player steps off the trail to the west and walks beside it, which turns the view along it.
+  WalkTheKeysToward([&] { return Where(); }, end + Vec3(-1.2f, 0, 0), [] { return false; }, 0.3);
+  WalkTheKeysToward([&] { return Where(); }, end + Vec3(-1.2f, 0, 6), [] { return false; }, 0.6);
+
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  int shown = quads;
+  int shrinking = 0;  // moments at which fewer pieces showed than at the one before
+  bool inOrder = true;
+  for (int moment = 0; moment < 40 && shown > 0; ++moment) {
+    RunSeconds(0.25);
+    int gone = 1;  // quads gone from the lit end on
+    while (gone < quads && !Shows(*trail, gone)) ++gone;
+    for (int quad = gone; quad < quads; ++quad) inOrder = inOrder && Shows(*trail, quad);
+    EXPECT_LE(quads - gone, shown) << "nothing gone shows again";
+    shrinking += quads - gone < shown ? 1 : 0;
+    shown = quads - gone;
+    if (moment % 2 == 0) sheet.Add();
+  }
+  sheet.Write("fuel_trail_burning");
+  EXPECT_TRUE(inOrder) << "each piece goes after the one before it, from the lit end on";
+  EXPECT_GE(shrinking, 6) << "piece by piece, over seconds";
+  EXPECT_EQ(shown, 0) << "the whole trail has burnt away to the drum";
+  EXPECT_TRUE(
+      RunUntil([&] { return pieces.IndexWhere([](const Ref<zvIgnitionZone>& piece) { return piece; }) < 0; }, 4))
+      << "and each piece is used up in its fire";
 }
 
 TEST_F(MarksOnTheGround, TheHoseLeavesWetMarksNoWiderThanSixtyCentimetres) {
