@@ -44,14 +44,6 @@ class FuelTrailBurns : public SpraysInTheYard {
     return WalkTheKeysToward([&] { return Where(); }, {57.5f, 0, 99}, [&] { return spout->Owner()->Position().z > z; },
                              20);
   }
-  /// Walks by the keys through each point in turn, each reached within half a metre.
-  bool WalkBy(std::initializer_list<Vec3> points) {
-    for (const Vec3& point : points) {
-      const auto reached = [&] { return Distance(Where() * Vec3(1, 0, 1), point * Vec3(1, 0, 1)) < 0.5f; };
-      if (!WalkTheKeysToward([&] { return Where(); }, point, reached, 8)) return false;
-    }
-    return true;
-  }
   bool Alight() const { return frog->obj() && frog->obj()->chaps()->onFire(); }
   /// Whether the trail shows where its quad starts; the first quad starts faded out.
   static bool Shows(const zvPaintTrailRenderer& trail, int quad) {
