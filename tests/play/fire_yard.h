@@ -50,19 +50,6 @@ class FireYard : public PropsInTown {
     }
     return false;
   }
-  /// Turns the view with the mouse until it looks toward `target`, as a player does; answers whether it does.
-  bool TurnTheViewToward(const Vec3& target) {
-    const Ref<SceneObject> camera = Camera::Main()->Owner();
-    for (int frame = 0; frame < 300; ++frame) {
-      // Degrees to the right of the view, along the ground.
-      const float off =
-          SignedAngle(camera->Forward() * Vec3(1, 0, 1), (target - camera->Position()) * Vec3(1, 0, 1), kUp);
-      if (std::abs(off) < 5) return true;
-      MoveMouseBy({std::clamp(off * 0.2f, -10.0f, 10.0f), 0});
-      RunFrames(1);
-    }
-    return false;
-  }
   /// Where the arc comes down through the height, or nothing.
   static std::optional<Vec3> ComesDownAt(const List<Vec3>& points, float height) {
     for (int i = 1; i < points.Count(); ++i) {

@@ -23,6 +23,28 @@ class SpraysInTheYard : public YardInTown {
     const auto object = World::Get().FindByName(name);
     return object ? object->Get<zvPaintTrailRenderer>() : nullptr;
   }
+  static constexpr Vec3 kAtTheHose{55.6f, 0.05f, 104.9f};  // at its lever, facing west
+  static constexpr Vec3 kNorthOfTheSprinkler{63.5f, 0.05f, 99.5f};
+  static constexpr Vec3 kSprinklersPad{63.5f, 0, 97.2f};
+  static constexpr Vec3 kSprinklersPost{63.5f, 0, 94};
+  static constexpr Vec3 kBehindTheWheelbarrow{-83, 0.05f, 46.4f};
+  /// Turns the view toward `target` and tips it down onto the ground there, with the mouse.
+  void LookDownToward(const Vec3& target) {
+    EXPECT_TRUE(TurnTheViewToward(target));
+    for (int frame = 0; frame < 20; ++frame) {
+      MoveMouseBy({0, -12});
+      RunFrames(1);
+    }
+    RunSeconds(0.3);
+  }
+  /// Walks south onto the sprinkler's pad, and answers whether it went on.
+  bool StepOntoTheSprinklersPad(const Ref<zvStandingPadSwitch>& pad) {
+    return WalkTheKeysToward([&] { return Where(); }, kSprinklersPad, [&] { return pad->activated(); }, 6);
+  }
+  /// Walks north behind the wheelbarrow's handles, and answers whether it went 4 m.
+  bool PushTheWheelbarrow(const Ref<SceneObject>& barrow) {
+    return WalkTheKeysToward([&] { return Where(); }, {-83, 0, 54}, [&] { return barrow->Position().z > 51; }, 10);
+  }
   /// The width of each quad laid, oldest first.
   static std::vector<float> Widths(const zvPaintTrailRenderer& trail) {
     std::vector<float> widths;
@@ -142,7 +164,7 @@ TEST_F(FuelTrailBurns, AFrogLitAtTheBrazierLightsTheTrailsEndAndItVanishesPieceB
 }
 
 TEST_F(MarksOnTheGround, TheHoseLeavesWetMarksNoWiderThanSixtyCentimetres) {
-  StartAt({55.6f, 0.05f, 104.9f}, -90);
+  StartAt(kAtTheHose, -90);
   const auto wet = Renderer("zvPaintTrail");
   ASSERT_TRUE(wet);
   PressCollect();
@@ -160,16 +182,16 @@ TEST_F(MarksOnTheGround, TheHoseLeavesWetMarksNoWiderThanSixtyCentimetres) {
 }
 
 TEST_F(MarksOnTheGround, TheSprinklerDrawsAWavyRingInItsColourWhileItsPadIsStoodOn) {
-  StartAt({63.5f, 0.05f, 99.5f}, 180);
+  StartAt(kNorthOfTheSprinkler, 180);
   const auto paint = Renderer("paint marks");
   ASSERT_TRUE(paint);
-  const auto pad = Nearest<zvStandingPadSwitch>({63.5f, 0, 97.2f});
+  const auto pad = Nearest<zvStandingPadSwitch>(kSprinklersPad);
   ASSERT_TRUE(pad);
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {63.5f, 0, 97.2f}, [&] { return pad->activated(); }, 6));
+  ASSERT_TRUE(StepOntoTheSprinklersPad(pad));
   RunSeconds(12);
   const int laid = paint->markCount();
   EXPECT_GT(laid, 40);
-  const Vec3 post(63.5f, 0, 94);
+  const Vec3 post = kSprinklersPost;
   float nearest = kInfinity;
   float farthest = 0;
   for (int mark = 0; mark < laid; ++mark) {
@@ -180,6 +202,7 @@ TEST_F(MarksOnTheGround, TheSprinklerDrawsAWavyRingInItsColourWhileItsPadIsStood
   }
   EXPECT_GT(nearest, 1.3f);
   EXPECT_LT(farthest, 1.7f);
+  EXPECT_TRUE(TurnTheViewToward(post));
   Picture("sprinkler_ring");
   ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {63.5f, 0, 100}, [&] { return !pad->activated(); }, 6));
   RunSeconds(1);
@@ -213,14 +236,41 @@ TEST_F(MarksOnTheGround, TheLawnRollerLeavesATrackWhenPushedAndNoneWhileLifted) 
 }
 
 TEST_F(MarksOnTheGround, TheWheelbarrowsWheelLaysATyreTrackBehindIt) {
-  StartAt({-83, 0.05f, 46.4f}, 0);
+  StartAt(kBehindTheWheelbarrow, 0);
   const auto track = Nearest<TyreTrack>({-83, 0, 42});
   const auto barrow = World::Get().FindByName("wheelbarrow");
   ASSERT_TRUE(track && barrow);
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-83, 0, 54}, [&] { return barrow->Position().z > 51; }, 10))
-      << "pushed by its handles";
+  ASSERT_TRUE(PushTheWheelbarrow(barrow)) << "pushed by its handles";
   EXPECT_GE(track->currentDrawId, 4) << "a segment frozen each half metre";
   Picture("wheelbarrow_track");
+}
+
+TEST_F(MarksOnTheGround, ASheetOfTheWetMarksThePaintRingAndTheTyreTrack) {
+  // Each is laid by the player where it stands in town, and looked at from beside it.
+  ContactSheet sheet(0.5f, 0.6f, 0.05f);
+  StartAt(kAtTheHose, -90);
+  PressCollect();
+  RunSeconds(2);
+  PressCollect();
+  EXPECT_GT(Renderer("zvPaintTrail")->segmentCount(), 20);
+  const Vec3 brazier(47, 0, 100);  // where the hose's water comes down
+  WalkBy({{50, 0, 103.5f}});
+  LookDownToward(brazier);
+  sheet.Add();
+
+  StartAt(kNorthOfTheSprinkler, 180);
+  ASSERT_TRUE(StepOntoTheSprinklersPad(Nearest<zvStandingPadSwitch>(kSprinklersPad)));
+  RunSeconds(11);
+  WalkBy({{65.5f, 0, 97.5f}});
+  LookDownToward(kSprinklersPost);
+  sheet.Add();
+
+  StartAt(kBehindTheWheelbarrow, 0);
+  ASSERT_TRUE(PushTheWheelbarrow(World::Get().FindByName("wheelbarrow")));
+  WalkBy({{-81, 0, 52}});
+  LookDownToward({-83, 0, 47});
+  sheet.Add();
+  sheet.Write("marks_on_the_ground");
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ enum class Activity {
   Bounce,
   Ride,
   Switch,
+  Valve,
   Door,
   Lift,
   Ladder,
