@@ -470,7 +470,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kYard) < kWalkable ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
-                       FlatDistance(Where(frog), kWorks) < kWorksReach ? 16.0 : 5.0,
+                       FlatDistance(Where(frog), kWorks) < kWorksReach ? 24.0 : 8.0,
                        10})) {
     case 0: Walk(); break;
     case 1: {
