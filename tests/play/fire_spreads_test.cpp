@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "game/environment/effects/spray_source.h"
 #include "play/fire_yard.h"
 #include "support/picture.h"
 
@@ -7,6 +8,15 @@ namespace {
 
 class FireSpreads : public FireYard {
  protected:
+  static int Crackles() { return Heard("crackle_1") + Heard("crackle_2"); }
+  /// Metres from `at` to the nearest bale that burns, or nothing when none does.
+  static std::optional<float> NearestBurningBale(const Vec3& at) {
+    std::optional<float> nearest;
+    for (const std::string_view bale : {"bale", "bale 2", "bale 3"}) {
+      if (Burns(bale)) nearest = std::min(nearest.value_or(kInfinity), Distance(Find(bale)->Position(), at));
+    }
+    return nearest;
+  }
   /// How many particles of that effect of the "liquid" emitters are within a metre of `at`.
   static int ParticlesNear(std::string_view effect, const Vec3& at) {
     int near = 0;
@@ -48,6 +58,78 @@ TEST_F(FireSpreads, ACrateThrownOnTheBrazierSmokesThenLightsThePalletItTouchesAn
   RunSeconds(2);
   sheet.Add();
   sheet.Write("fire_spreads_crate_and_pallets");
+}
+
+TEST_F(FireSpreads, TheHoseKnocksABurningCrateOutOfTheBrazierAndItBurnsOn) {
+  StartAt(kBrazier + Vec3(-3.15f, 0.05f, 0), kEast);
+  const auto crate = Find("kindling 3")->Get<zvPropItem>();
+  ASSERT_TRUE(PickUp(crate));
+  ASSERT_TRUE(AimTheArcAt(crate, kBrazier + Vec3(0.05f, 1.0f, 0)));
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  ASSERT_GE(SecondsUntilItBurns("kindling 3", 4), 0) << "the brazier lights the crate thrown on it";
+  const float caught = Clock::Now();
+  // Round the brazier's north side to the hose's valve, which the frog faces from the east, and on with it.
+  ASSERT_TRUE(WalkBy({{45.5f, 0, 102.5f}, {53, 0, 103.8f}, {56.6f, 0, 104.9f}}));
+  WalkTheKeysToward([&] { return Where(); }, {50, 0, 104.9f}, [&] { return Where().x < 55.8f; }, 2);
+  const Vec3 lay = crate->Owner()->Position();
+  const Vec3 up = crate->Owner()->Up();
+  Press(Key::E);
+  RunFrames(3);
+  const auto hose = Nearest<zvSpraySource>({54.4f, 1.1f, 105.7f});
+  ASSERT_TRUE(hose && hose->particles.First()->emitting) << "the lever opens the hose";
+  // The player turns the view to the brazier, to the south-west, to watch the water come down on it.
+  EXPECT_TRUE(TurnTheViewToward(kBrazier));
+  ContactSheet sheet(0.35f, 0.45f, 0.35f);  // the brazier, 9 m off
+  sheet.Add();
+  const auto knocked = [&] {
+    return Distance(crate->Owner()->Position(), lay) > 0.5f || Angle(crate->Owner()->Up(), up) > 45;
+  };
+  ASSERT_TRUE(RunUntil(knocked, 3)) << "the water knocks the crate over";
+  EXPECT_LT(Clock::Now() - caught, 9) << "while it burns";
+  RunSeconds(0.6);
+  sheet.Add();
+  TurnTheViewToward(crate->Owner()->Position());
+  Picture("hose_knocks_out_a_burning_crate");
+  Press(Key::E);  // the hose shut again
+  EXPECT_GT(Distance(crate->Owner()->Position() * Vec3(1, 0, 1), kBrazier), 0.6f) << "out of the brazier";
+  EXPECT_TRUE(Burns("kindling 3")) << "and it burns on where it fell";
+  sheet.Add();
+  sheet.Write("fire_spreads_hose_and_crate");
+  EXPECT_TRUE(RunUntil([&] { return !crate; }, 10.5 - (Clock::Now() - caught))) << "till it burns away";
+  EXPECT_NEAR(Clock::Now() - caught, 10, 0.4f) << "at its limit, as on the brazier";
+}
+
+TEST_F(FireSpreads, BurningBalesCrackleNearButAreNotHeardFromSeventyMetres) {
+  StartAt({55.6f, 0.05f, 108.9f}, -90);  // at the nozzle's lever
+  Press(Key::E);
+  ASSERT_GE(SecondsUntilItBurns("bale 3", 3), 0);
+  Press(Key::E);
+  EXPECT_TRUE(RunUntil([] { return Crackles() > 0; }, 1)) << "heard beside the fire";
+  // The player sprints off east over the open lawn, in spurts short of the sprint that ends in a fall, while the
+  // row of bales burns on behind.
+  const Ref<SceneObject> camera = Camera::Main()->Owner();
+  bool heardAway = false;  // between 30 and 65 m, out of the brazier's range
+  int quietFar = 0;        // frames from 72 m on, with a bale still burning
+  int noisyFar = 0;
+  const auto listen = [&] {
+    const std::optional<float> away = NearestBurningBale(camera->Position());
+    if (!away) return true;
+    if (*away > 30 && *away < 65) heardAway = heardAway || Crackles() > 0;
+    if (*away > 72) (Crackles() > 0 ? noisyFar : quietFar) += 1;
+    return quietFar + noisyFar >= 90;
+  };
+  ASSERT_TRUE(WalkBy({{57, 0, 113}}));
+  for (int spurt = 0; spurt < 4 && !listen(); ++spurt) {
+    KeyDown(Key::LeftShift);
+    WalkTheKeysToward([&] { return Where(); }, {150, 0, 113}, listen, 4.5);
+    KeyUp(Key::LeftShift);
+    RunFrames(6);
+  }
+  EXPECT_TRUE(heardAway) << "a burning bale is heard from 30 to 65 m";
+  EXPECT_GE(quietFar + noisyFar, 90) << "the frog got 72 m away while a bale still burnt";
+  EXPECT_EQ(noisyFar, 0) << "but not from there";
+  Picture("bales_burning_far_behind");
 }
 
 TEST_F(FireSpreads, ABaleLitByTheFlameNozzleLightsTheNextBale) {

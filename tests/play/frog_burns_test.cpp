@@ -53,14 +53,6 @@ class FrogBurns : public FireYard {
     const auto nozzle = Nearest<zvSpraySource>({54.3f, 1.1f, 110});
     ASSERT_TRUE(nozzle && nozzle->particles.First()->emitting) << "the lever opens the flame nozzle";
   }
-  /// Walks by the keys through each point in turn, each reached within half a metre.
-  bool WalkBy(std::initializer_list<Vec3> points) {
-    for (const Vec3& point : points) {
-      const auto reached = [&] { return Distance(Where() * Vec3(1, 0, 1), point * Vec3(1, 0, 1)) < 0.5f; };
-      if (!WalkTheKeysToward([&] { return Where(); }, point, reached, 8)) return false;
-    }
-    return true;
-  }
   bool Limp() const { return Controller() == "ragdoll_controller"; }
 };
 

@@ -1,4 +1,6 @@
 #include "engine/render/mesh.h"
+#include "game/body/physiology/chaps_behaviour.h"
+#include "game/core/objects/object.h"
 #include "game/environment/effects/drip_source.h"
 #include "game/environment/effects/ignition_zone.h"
 #include "game/environment/effects/paint_trail_renderer.h"
@@ -21,6 +23,28 @@ class SpraysInTheYard : public YardInTown {
     const auto object = World::Get().FindByName(name);
     return object ? object->Get<zvPaintTrailRenderer>() : nullptr;
   }
+  static constexpr Vec3 kAtTheHose{55.6f, 0.05f, 104.9f};  // at its lever, facing west
+  static constexpr Vec3 kNorthOfTheSprinkler{63.5f, 0.05f, 99.5f};
+  static constexpr Vec3 kSprinklersPad{63.5f, 0, 97.2f};
+  static constexpr Vec3 kSprinklersPost{63.5f, 0, 94};
+  static constexpr Vec3 kBehindTheWheelbarrow{-83, 0.05f, 46.4f};
+  /// Turns the view toward `target` and tips it down onto the ground there, with the mouse.
+  void LookDownToward(const Vec3& target) {
+    EXPECT_TRUE(TurnTheViewToward(target));
+    for (int frame = 0; frame < 20; ++frame) {
+      MoveMouseBy({0, -12});
+      RunFrames(1);
+    }
+    RunSeconds(0.3);
+  }
+  /// Walks south onto the sprinkler's pad, and answers whether it went on.
+  bool StepOntoTheSprinklersPad(const Ref<zvStandingPadSwitch>& pad) {
+    return WalkTheKeysToward([&] { return Where(); }, kSprinklersPad, [&] { return pad->activated(); }, 6);
+  }
+  /// Walks north behind the wheelbarrow's handles, and answers whether it went 4 m.
+  bool PushTheWheelbarrow(const Ref<SceneObject>& barrow) {
+    return WalkTheKeysToward([&] { return Where(); }, {-83, 0, 54}, [&] { return barrow->Position().z > 51; }, 10);
+  }
   /// The width of each quad laid, oldest first.
   static std::vector<float> Widths(const zvPaintTrailRenderer& trail) {
     std::vector<float> widths;
@@ -32,11 +56,27 @@ class SpraysInTheYard : public YardInTown {
   }
 };
 
-using FuelTrailBurns = SpraysInTheYard;
+/// A player at the fuel drum, which stands at the south end of its rail with the brazier 12 m to the north-west.
+class FuelTrailBurns : public SpraysInTheYard {
+ protected:
+  static constexpr Vec3 kBehindTheDrum{57.5f, 0.05f, 86.6f};
+  static constexpr Vec3 kBrazier{47, 0, 100};
+  /// Walks the keys north behind the drum until its spout is past `z`.
+  bool PushTheDrumTo(const Ref<zvDripSource>& spout, float z) {
+    return WalkTheKeysToward([&] { return Where(); }, {57.5f, 0, 99}, [&] { return spout->Owner()->Position().z > z; },
+                             20);
+  }
+  bool Alight() const { return frog->obj() && frog->obj()->chaps()->onFire(); }
+  /// Whether the trail shows where its quad starts; the first quad starts faded out.
+  static bool Shows(const zvPaintTrailRenderer& trail, int quad) {
+    const List<Vec4>& colors = trail.mesh()->colors;
+    return colors[4 * quad].a > 0 || colors[4 * quad + 1].a > 0;
+  }
+};
 using MarksOnTheGround = SpraysInTheYard;
 
 TEST_F(FuelTrailBurns, TheDrumPushedWithItsValveOpenLaysATrailThatStartsThinAndBreathes) {
-  StartAt({57.5f, 0.05f, 86.6f}, 0);
+  StartAt(kBehindTheDrum, 0);
   const auto trail = Renderer("fuel trail");
   ASSERT_TRUE(trail && trail->isFlammable);
   const auto spout = Nearest<zvDripSource>({57.5f, 0.2f, 88.5f});
@@ -46,9 +86,7 @@ TEST_F(FuelTrailBurns, TheDrumPushedWithItsValveOpenLaysATrailThatStartsThinAndB
   EXPECT_EQ(trail->segmentCount(), 0) << "standing still, the drum lays one mark and no piece";
   ContactSheet sheet;
   sheet.Add();
-  ASSERT_TRUE(
-      WalkTheKeysToward([&] { return Where(); }, {57.5f, 0, 99}, [&] { return spout->Owner()->Position().z > 96; }, 20))
-      << "the drum was pushed along its rail";
+  ASSERT_TRUE(PushTheDrumTo(spout, 96)) << "the drum was pushed along its rail";
   sheet.Add();
   const int laid = trail->markCount();
   EXPECT_GT(laid, 40);
@@ -67,8 +105,66 @@ TEST_F(FuelTrailBurns, TheDrumPushedWithItsValveOpenLaysATrailThatStartsThinAndB
   sheet.Write("fuel_trail_sheet");
 }
 
+TEST_F(FuelTrailBurns, AFrogLitAtTheBrazierLightsTheTrailsEndAndItVanishesPieceByPieceTowardTheDrum) {
+  StartAt(kBehindTheDrum, 0);
+  const auto trail = Renderer("fuel trail");
+  const auto spout = Nearest<zvDripSource>({57.5f, 0.2f, 88.5f});
+  ASSERT_TRUE(trail && spout);
+  PressCollect();
+  ASSERT_TRUE(PushTheDrumTo(spout, 96)) << "the drum lays its trail along the rail";
+  PressCollect();
+  ASSERT_FALSE(spout->IsTapOpen());
+  const int quads = trail->segmentCount();
+  ASSERT_GT(quads, 40);
+  const Vec3 end = trail->markAt(0)->pos;  // the first laid, farthest from the drum
+  const Vec3 drum = spout->Owner()->Position() * Vec3(1, 0, 1);
+  ASSERT_GT(Distance(end * Vec3(1, 0, 1), drum), 7);
+
+  // Back off the drum and off the rail, round to the brazier's open south side, and in until the frog catches.
+  ASSERT_TRUE(WalkBy({{57.5f, 0, 94}, {55.5f, 0, 94.3f}, {47, 0, 97.5f}}));
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kBrazier, [&] { return Alight(); }, 4))
+      << "the brazier sets the frog alight";
+  const float caught = Clock::Now();
+  // Then a sprint to the trail's far end, some 15 m off, before the frog burns away.
+  KeyDown(Key::LeftShift);
+  const List<Ref<zvIgnitionZone>> pieces = trail->Owner()->GetAllInChildren<zvIgnitionZone>();
+  const auto lit = [&] {
+    return pieces.IndexWhere([](const Ref<zvIgnitionZone>& piece) { return piece->ignited; }) >= 0;
+  };
+  const bool reached = WalkTheKeysToward([&] { return Where(); }, end, lit, 6 - (Clock::Now() - caught));
+  KeyUp(Key::LeftShift);
+  ASSERT_TRUE(reached) << "the burning frog lights the trail it runs onto";
+  EXPECT_GT(Clock::Now() - caught, 2) << "once its fire is incendiary";
+  EXPECT_LT(Distance(Where() * Vec3(1, 0, 1), end * Vec3(1, 0, 1)), 1) << "at the trail's end";
+  // The player steps off the trail to the west and walks beside it, which turns the view along it.
+  WalkTheKeysToward([&] { return Where(); }, end + Vec3(-1.2f, 0, 0), [] { return false; }, 0.3);
+  WalkTheKeysToward([&] { return Where(); }, end + Vec3(-1.2f, 0, 6), [] { return false; }, 0.6);
+
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  int shown = quads;
+  int shrinking = 0;  // moments at which fewer pieces showed than at the one before
+  bool inOrder = true;
+  for (int moment = 0; moment < 40 && shown > 0; ++moment) {
+    RunSeconds(0.25);
+    int gone = 1;  // quads gone from the lit end on
+    while (gone < quads && !Shows(*trail, gone)) ++gone;
+    for (int quad = gone; quad < quads; ++quad) inOrder = inOrder && Shows(*trail, quad);
+    EXPECT_LE(quads - gone, shown) << "nothing gone shows again";
+    shrinking += quads - gone < shown ? 1 : 0;
+    shown = quads - gone;
+    if (moment % 2 == 0) sheet.Add();
+  }
+  sheet.Write("fuel_trail_burning");
+  EXPECT_TRUE(inOrder) << "each piece goes after the one before it, from the lit end on";
+  EXPECT_GE(shrinking, 6) << "piece by piece, over seconds";
+  EXPECT_EQ(shown, 0) << "the whole trail has burnt away to the drum";
+  EXPECT_TRUE(
+      RunUntil([&] { return pieces.IndexWhere([](const Ref<zvIgnitionZone>& piece) { return piece; }) < 0; }, 4))
+      << "and each piece is used up in its fire";
+}
+
 TEST_F(MarksOnTheGround, TheHoseLeavesWetMarksNoWiderThanSixtyCentimetres) {
-  StartAt({55.6f, 0.05f, 104.9f}, -90);
+  StartAt(kAtTheHose, -90);
   const auto wet = Renderer("zvPaintTrail");
   ASSERT_TRUE(wet);
   PressCollect();
@@ -86,16 +182,16 @@ TEST_F(MarksOnTheGround, TheHoseLeavesWetMarksNoWiderThanSixtyCentimetres) {
 }
 
 TEST_F(MarksOnTheGround, TheSprinklerDrawsAWavyRingInItsColourWhileItsPadIsStoodOn) {
-  StartAt({63.5f, 0.05f, 99.5f}, 180);
+  StartAt(kNorthOfTheSprinkler, 180);
   const auto paint = Renderer("paint marks");
   ASSERT_TRUE(paint);
-  const auto pad = Nearest<zvStandingPadSwitch>({63.5f, 0, 97.2f});
+  const auto pad = Nearest<zvStandingPadSwitch>(kSprinklersPad);
   ASSERT_TRUE(pad);
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {63.5f, 0, 97.2f}, [&] { return pad->activated(); }, 6));
+  ASSERT_TRUE(StepOntoTheSprinklersPad(pad));
   RunSeconds(12);
   const int laid = paint->markCount();
   EXPECT_GT(laid, 40);
-  const Vec3 post(63.5f, 0, 94);
+  const Vec3 post = kSprinklersPost;
   float nearest = kInfinity;
   float farthest = 0;
   for (int mark = 0; mark < laid; ++mark) {
@@ -106,6 +202,7 @@ TEST_F(MarksOnTheGround, TheSprinklerDrawsAWavyRingInItsColourWhileItsPadIsStood
   }
   EXPECT_GT(nearest, 1.3f);
   EXPECT_LT(farthest, 1.7f);
+  EXPECT_TRUE(TurnTheViewToward(post));
   Picture("sprinkler_ring");
   ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {63.5f, 0, 100}, [&] { return !pad->activated(); }, 6));
   RunSeconds(1);
@@ -139,14 +236,41 @@ TEST_F(MarksOnTheGround, TheLawnRollerLeavesATrackWhenPushedAndNoneWhileLifted) 
 }
 
 TEST_F(MarksOnTheGround, TheWheelbarrowsWheelLaysATyreTrackBehindIt) {
-  StartAt({-83, 0.05f, 46.4f}, 0);
+  StartAt(kBehindTheWheelbarrow, 0);
   const auto track = Nearest<TyreTrack>({-83, 0, 42});
   const auto barrow = World::Get().FindByName("wheelbarrow");
   ASSERT_TRUE(track && barrow);
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-83, 0, 54}, [&] { return barrow->Position().z > 51; }, 10))
-      << "pushed by its handles";
+  ASSERT_TRUE(PushTheWheelbarrow(barrow)) << "pushed by its handles";
   EXPECT_GE(track->currentDrawId, 4) << "a segment frozen each half metre";
   Picture("wheelbarrow_track");
+}
+
+TEST_F(MarksOnTheGround, ASheetOfTheWetMarksThePaintRingAndTheTyreTrack) {
+  // Each is laid by the player where it stands in town, and looked at from beside it.
+  ContactSheet sheet(0.5f, 0.6f, 0.05f);
+  StartAt(kAtTheHose, -90);
+  PressCollect();
+  RunSeconds(2);
+  PressCollect();
+  EXPECT_GT(Renderer("zvPaintTrail")->segmentCount(), 20);
+  const Vec3 brazier(47, 0, 100);  // where the hose's water comes down
+  WalkBy({{50, 0, 103.5f}});
+  LookDownToward(brazier);
+  sheet.Add();
+
+  StartAt(kNorthOfTheSprinkler, 180);
+  ASSERT_TRUE(StepOntoTheSprinklersPad(Nearest<zvStandingPadSwitch>(kSprinklersPad)));
+  RunSeconds(11);
+  WalkBy({{65.5f, 0, 97.5f}});
+  LookDownToward(kSprinklersPost);
+  sheet.Add();
+
+  StartAt(kBehindTheWheelbarrow, 0);
+  ASSERT_TRUE(PushTheWheelbarrow(World::Get().FindByName("wheelbarrow")));
+  WalkBy({{-81, 0, 52}});
+  LookDownToward({-83, 0, 47});
+  sheet.Add();
+  sheet.Write("marks_on_the_ground");
 }
 
 }  // namespace

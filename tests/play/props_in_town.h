@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/environment/sound/music_channel_manager.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/prop_fixing_asset.h"
 #include "game/props/prop_item.h"
@@ -36,6 +40,34 @@ class PropsInTown : public Play {
       RunSeconds(0.8);
     }
     return Holds(prop);
+  }
+  /// Walks by the keys through each point in turn, each reached within half a metre.
+  bool WalkBy(std::initializer_list<Vec3> points) {
+    for (const Vec3& point : points) {
+      const auto reached = [&] { return Distance(Where() * Vec3(1, 0, 1), point * Vec3(1, 0, 1)) < 0.5f; };
+      if (!WalkTheKeysToward([&] { return Where(); }, point, reached, 8)) return false;
+    }
+    return true;
+  }
+  /// How many sounds of that clip are being heard just now.
+  static int Heard(std::string_view clip) {
+    int playing = 0;
+    for (const auto& source : zvMusicChannelManager::Instance()->GetAllInChildren<AudioSource>())
+      if (source->IsPlaying() && source->clip && source->clip->Name() == clip) ++playing;
+    return playing;
+  }
+  /// Turns the view with the mouse until it looks toward `target`, as a player does; answers whether it does.
+  bool TurnTheViewToward(const Vec3& target) {
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    for (int frame = 0; frame < 300; ++frame) {
+      // Degrees to the right of the view, along the ground.
+      const float off =
+          SignedAngle(camera->Forward() * Vec3(1, 0, 1), (target - camera->Position()) * Vec3(1, 0, 1), kUp);
+      if (std::abs(off) < 5) return true;
+      MoveMouseBy({std::clamp(off * 0.2f, -10.0f, 10.0f), 0});
+      RunFrames(1);
+    }
+    return false;
   }
   /// The component of that class nearest to `at`.
   template <class T>

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -64,6 +66,32 @@ TEST_F(LaserFence, ACrateThrownAtItSparksAndBendsThatSideToTheHitForAMomentAndNo
   WalkToward(
       kFenceMiddle, [] { return false; }, 3);
   EXPECT_LT(FrogAt().x, kWestSide);
+}
+
+TEST_F(LaserFence, ACrateThrownAtACornerPostBendsBothItsSidesAtOnce) {
+  const Vec3 corner(kWestSide, 0, 105.4f);  // post 3, between the west side and the south-west one
+  StartAt({70.2f, 0.05f, corner.z}, 90);
+  const auto crate = Spawn(R"({"template": "works/scrap/scrap_box", "position": [71, 0.3, 105.4]})")->Get<zvPropItem>();
+  RunSeconds(0.5);
+  ASSERT_TRUE(PickUp(crate)) << "the frog takes the crate before it";
+  EXPECT_TRUE(TurnTheViewToward(corner + Vec3(1, 0, 0)));
+  Press(Key::R);
+  ASSERT_TRUE(RunUntil([] { return Named("quickline").Count() >= 2; }, 2)) << "the crate hits both sides at the post";
+  const List<Ref<SceneObject>> bends = Named("quickline");
+  ASSERT_EQ(bends.Count(), 2);
+  std::set<std::pair<float, float>> ends;
+  for (const Ref<SceneObject>& bend : bends) {
+    const List<Vec3>& points = bend->Get<LineRenderer>()->points;
+    ASSERT_EQ(points.Count(), 3);
+    EXPECT_LT(Distance(points[1] * Vec3(1, 0, 1), corner), 1) << "each bent to the hit by the post";
+    for (const Vec3& end : {points[0], points[2]}) ends.insert({std::round(end.x * 10), std::round(end.z * 10)});
+  }
+  EXPECT_EQ(ends.size(), 3u) << "two sides, which share the corner post";
+  RunFrames(3);
+  Picture("laser_fence_two_bends");
+  RunSeconds(0.9);
+  EXPECT_TRUE(Named("quickline").IsEmpty()) << "both straight again";
+  EXPECT_GT(Distance(crate->Owner()->Position() * Vec3(1, 0, 1), kFenceMiddle), 2.77f) << "and the crate stays out";
 }
 
 using Grinder = ScrapCorner;
@@ -164,8 +192,12 @@ TEST_F(Grinder, TheShedWallFadesOverFiveSecondsFromItsPadAndThenItsBoardsFall) {
   ASSERT_TRUE(RunUntil([&] { return fade->GetFloat("_Dissolve") >= 1; }, 4));
   EXPECT_NEAR(Clock::Now() - start, 5, 0.2f);
   sheet.Add();
-  RunSeconds(3);
-  EXPECT_LT(board->Position().y, 0.8f) << "the boards fall once it has faded";
+  const float leaning = Angle(board->Up(), kUp);
+  RunSeconds(1.5);
+  EXPECT_GT(Angle(board->Up(), kUp), leaning + 20) << "the bare boards, seen, topple";
+  sheet.Add();
+  RunSeconds(1.5);
+  EXPECT_LT(board->Position().y, 0.8f) << "and lie on the ground";
   sheet.Add();
   sheet.Write("shed_wall");
 }

@@ -22,7 +22,7 @@ class SquareStage : public PropsInTown {
   }
 };
 
-TEST_F(SquareStage, TheWindmillTurnsAndTheBeamGrowsWhenItsPadIsStoodOn) {
+TEST_F(SquareStage, TheWindmillTurnsAndTheBeamGrowsWhileItsPadIsStoodOnAndShrinksAfter) {
   StartAt({-18.5f, 0.2f, -99}, 0);
   const auto sails = Corner("windmill/sails");
   const float before = sails->LocalEuler().z;
@@ -42,6 +42,8 @@ TEST_F(SquareStage, TheWindmillTurnsAndTheBeamGrowsWhenItsPadIsStoodOn) {
   Picture("square_spotlight_on");
   WalkToward(
       {-18.5f, 0, -99.5f}, [] { return false; }, 1.5);
+  RunSeconds(1.2);
+  EXPECT_NEAR(height(), 0, 1) << "shrunk again once the frog has gone";
   sheet.Add();
   sheet.Write("square_stage");
 }

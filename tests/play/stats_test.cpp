@@ -8,16 +8,38 @@ namespace {
 
 using Stats = Play;
 
-TEST_F(Stats, TheCounterShowsFromTheSceneAfterTheSettingIsTurnedOn) {
-  EnterTown();
+TEST_F(Stats, TheCounterShowsFromTheSceneAfterItIsSwitchedOnInTheMenu) {
+  ASSERT_TRUE(PickTheGreenFrogByKeys({0, 0.1f, 0}, {}));
   RunSeconds(1);
   EXPECT_FALSE(Sees(" FPS")) << "off by default";
-  zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_SHOW_STATS, true);
-  RunSeconds(1);
-  EXPECT_FALSE(Sees(" FPS")) << "not in the scene that was running";
+  // The phone's Leave page leads to the main menu, whose page of all the settings holds the switch.
+  Press(Key::Escape);
+  RunSeconds(0.4);
+  Press(Key::UpArrow);
+  RunSeconds(0.35);
+  Press(Key::RightArrow);
+  RunSeconds(0.35);
+  Press(Key::Return);
+  RunSeconds(0.4);
+  ASSERT_TRUE(WaitForText("Main menu"));
+  Press(Key::DownArrow);
+  Press(Key::Return);
+  WaitUntilLoaded();
+  ASSERT_TRUE(WaitForText("ALL SETTINGS"));
+  ClickText("ALL SETTINGS");
+  ASSERT_TRUE(WaitForText("Show Stats (like fps)"));
+  Picture("all_settings_page");
+  ClickText("Show Stats (like fps)");
+  RunFrames(3);
+  EXPECT_TRUE(zvSaveSystem::GetSettingBool(zvSaveSystem::GAMESETTINGS_SHOW_STATS, false)) << "stored";
+  Picture("all_settings_stats_on");
 
-  EnterTown();
-  EXPECT_TRUE(WaitForText(" FPS", 3)) << "shown from the next scene";
+  ClickText("PLAY");
+  ASSERT_TRUE(WaitForText("Visit Voveriz"));
+  ClickText("Visit Voveriz");
+  RunSeconds(1);
+  WaitUntilLoaded();
+  EXPECT_TRUE(WaitForText(" FPS", 5)) << "shown in the town entered next";
   Picture("stats_counter");
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
-#include "game/environment/sound/music_channel_manager.h"
 #include "play/props_in_town.h"
 #include "support/input_events.h"
 
@@ -11,13 +8,6 @@ namespace game {
 /// A player at the keys, with the frog in the set-piece yard beyond the car park or elsewhere in town.
 class YardInTown : public PropsInTown {
  protected:
-  /// How many sounds of that clip are being heard just now.
-  static int Heard(std::string_view clip) {
-    int playing = 0;
-    for (const auto& source : zvMusicChannelManager::Instance()->GetAllInChildren<AudioSource>())
-      if (source->IsPlaying() && source->clip && source->clip->Name() == clip) ++playing;
-    return playing;
-  }
   /// Presses a key, and answers whether a sound of that clip was heard while it was down.
   bool PressAndHear(Key key, std::string_view clip) {
     KeyDown(key);

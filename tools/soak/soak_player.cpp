@@ -12,6 +12,7 @@
 #include "engine/object/world.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/avatar/detection/avatar_triggers.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
@@ -116,6 +117,13 @@ constexpr float kWorksReach = 25;
 constexpr Vec3 kBrazier{47, 0, 100};
 /// Within this of the brazier, a throw lands on it.
 constexpr float kBesideTheBrazier = 2.2f;
+/// The fuel drum's rail runs north and south this far either side of its middle; behind the drum, a frog pushes it.
+constexpr float kFuelRailMiddle = 92.5f;
+constexpr float kFuelRailHalf = 6;
+constexpr float kBehindTheDrum = 1.6f;
+constexpr float kAtTheDrum = 1.1f;  ///< From the drum's middle, where a frog's Collect reaches its valve.
+/// A seat within this of a frog's height is reached at a walk.
+constexpr float kAboutAsHigh = 3;
 
 /// Within this, a thing is reached.
 constexpr float kReach = 1.3f;
@@ -466,7 +474,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
                        SledWeight(Where(frog)),
-                       12})) {
+                       12,
+                       FlatDistance(Where(frog), kWorks) < kWorksReach ? 24.0 : 8.0,
+                       10})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -515,6 +525,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 19: UseTheYard(player, frog, kWorks, kWorksReach); break;  // A valve, a lever, a pad of the works yard.
     case 20: RideTheSled(player, WalkingAvatar(frog)); break;
     case 21: GoRiding(player, frog); break;
+    case 22: PourFuel(player, frog); break;
+    case 23: SitOnAViewer(player, frog); break;
     default:  // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);
@@ -593,14 +605,7 @@ void SoakPlayer::UseTheYard(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     return;
   }
   WalkTheWay(player, where, thing->Position(), kReach, lost);
-  // A step toward it, to face it: what offers itself to Collect must be ahead.
-  _hands.Then([this, hand, player, where, thing, lost, frames = 12]() mutable {
-    const std::optional<Vec3> at = *lost || !thing ? std::nullopt : where();
-    if (!at || --frames <= 0) return false;
-    _hands.Push(hand, StickToward(player, *at, thing->Position()) * 0.4f);
-    return true;
-  });
-  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  FaceIt(player, where, thing, lost);
   _hands.Then([this, hand, lost] {
     if (*lost) return false;
     _hands.Press(hand, kCollect);
@@ -629,6 +634,83 @@ void SoakPlayer::UseTheYard(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     }
     return false;
   });
+  _hands.ThenWait(_hands.Uniform(0.3, 1));
+}
+
+void SoakPlayer::FaceIt(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                        const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost) {
+  const Hand hand = _hand;
+  _hands.Then([this, hand, player, where, thing, lost, frames = 12]() mutable {
+    const std::optional<Vec3> at = *lost || !thing ? std::nullopt : where();
+    if (!at || --frames <= 0) return false;
+    _hands.Push(hand, StickToward(player, *at, thing->Position()) * 0.4f);
+    return true;
+  });
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+}
+
+void SoakPlayer::PourFuel(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  const Ref<SceneObject> drum = World::Get().FindByName("fuel drum");
+  if (!drum) return Walk();
+  const auto where = WalkingAvatar(frog);
+  const auto lost = std::make_shared<bool>(false);
+  const Hand hand = _hand;
+  if (Carries(frog)) {
+    _hands.Press(hand, kThrow);
+    _hands.ThenWait(0.7);
+  }
+  // Up to the drum from behind, on the side away from the nearer end of its rail, so as to face its valve; Collect
+  // opens it, or shuts it if it was open; then a push toward the rail's other end.
+  const Vec3 at = drum->Position() * Vec3(1, 0, 1);
+  const float away = at.z < kFuelRailMiddle ? -1.0f : 1.0f;
+  const Vec3 end = Vec3(at.x, 0, kFuelRailMiddle - away * kFuelRailHalf);
+  WalkTheWay(player, where, at + Vec3(0, 0, away * kBehindTheDrum), 0.5f, lost);
+  WalkNear(
+      player, where, [drum] { return drum ? std::optional(drum->Position()) : std::nullopt; }, kAtTheDrum, lost);
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  _hands.Press(hand, kCollect);
+  _hands.ThenWait(0.3);
+  WalkNear(
+      player, where, [end] { return std::optional(end); }, 1.2f, lost);
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  if (_hands.Chance(0.5)) {
+    // Shut again where the push ended; left open, the drum pours on where it stands till it runs dry.
+    _hands.Press(hand, kCollect);
+  }
+  _hands.ThenWait(_hands.Uniform(0.3, 1));
+}
+
+void SoakPlayer::SitOnAViewer(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  const auto where = WalkingAvatar(frog);
+  const std::optional<Vec3> from = where();
+  if (!from) return Walk();
+  // The nearest that stands about as high as the frog: the mast's telescope and the tower's roof are out of a walk.
+  Ref<SceneObject> nearest;
+  float best = kWalkable;
+  for (const auto& seat : FindAllInScenes<game::zvSeatedViewedAvatarController>()) {
+    const Ref<SceneObject> place = seat->Owner();
+    if (std::abs(place->Position().y - from->y) < kAboutAsHigh && FlatDistance(place->Position(), *from) < best) {
+      best = FlatDistance(place->Position(), *from);
+      nearest = place;
+    }
+  }
+  if (!nearest) return Walk();
+  const auto lost = std::make_shared<bool>(false);
+  const Hand hand = _hand;
+  if (Carries(frog)) {
+    _hands.Press(hand, kThrow);
+    _hands.ThenWait(0.7);
+  }
+  WalkTheWay(player, where, nearest->Position(), kReach, lost);
+  FaceIt(player, where, nearest, lost);
+  _hands.Press(hand, kCollect);
+  // Looks through it a while, turning the view now and then, and gets up with Collect or the phone's key.
+  _hands.Then([this, hand, frames = static_cast<int>(_hands.Uniform(2, 10) * 60)]() mutable {
+    if (frames % 90 == 0) _hands.Look(hand, Vec2(static_cast<float>(_hands.Uniform(-1, 1)), 0));
+    return --frames > 0;
+  });
+  _hands.ThenDo([this, hand] { _hands.Look(hand, Vec2(0)); });
+  _hands.Press(hand, _hands.Chance(0.7) ? kCollect : kMenu);
   _hands.ThenWait(_hands.Uniform(0.3, 1));
 }
 

@@ -67,6 +67,14 @@ class SoakPlayer {
                   std::optional<Vec3> around = std::nullopt, float reach = 0);
   /// Walks the way to a sled and into it, which seats the frog on it.
   void RideTheSled(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where);
+  /// Walks behind the works yard's fuel drum, opens its valve and pushes it along its rail, and now and then shuts it.
+  void PourFuel(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks to the nearest seat with a view of its own (a telescope, a bench over the square, the photo stool, the
+  /// arcade), sits, looks about a while and gets up.
+  void SitOnAViewer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// A short step toward the thing, so that the frog faces it: what offers itself to Collect must be ahead.
+  void FaceIt(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+              const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost);
   /// Picks up a crate or a box of the works yard, and throws it on the brazier.
   void FeedTheBrazier(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.

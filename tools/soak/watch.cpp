@@ -21,13 +21,16 @@
 #include "game/body/physiology/chaps_behaviour.h"
 #include "game/core/objects/object.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/environment/effects/drip_source.h"
 #include "game/environment/effects/fire_object.h"
 #include "game/environment/effects/ignition_zone.h"
+#include "game/environment/effects/spray_source.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_starter.h"
 #include "game/mechanics/doors/auto_door_trigger.h"
+#include "game/mechanics/doors/floor_pad_switch.h"
 #include "game/mechanics/doors/gates.h"
 #include "game/mechanics/doors/lifts.h"
 #include "game/mechanics/doors/switch.h"
@@ -71,6 +74,7 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "bounced",
                                        "rode the train",
                                        "pressed a switch",
+                                       "turned a valve",
                                        "opened a door",
                                        "rode a lift",
                                        "climbed a ladder",
@@ -129,6 +133,14 @@ constexpr float kBeside = 5;
 constexpr float kBesideTheGate = 20;
 /// A thing that catches fire within this of a frog was lit by it, or by what it lit.
 constexpr float kBesideTheFire = 12;
+
+/// A switch turned by hand (no pad in the floor) beside what it pours or sprays: a drum's, a hose's, a nozzle's or an
+/// urn's valve.
+bool IsValve(const Ref<game::zvSwitch>& turned) {
+  const Ref<SceneObject> beside = turned->Owner()->Parent();
+  return !turned.Is<game::zvFloorPadSwitch>() && beside &&
+         (beside->GetInChildren<game::zvDripSource>() || beside->GetInChildren<game::zvSpraySource>());
+}
 
 bool IsFinite(const Vec3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
 
@@ -487,12 +499,14 @@ void Watch::LookAtMechanics() {
   const auto look = [&](const void* thing, bool now, const Vec3& point, float within, Activity activity) {
     const auto [was, isNew] = _mechanics.try_emplace(thing, now);
     const bool beside = std::ranges::any_of(_frogsAt, [&](const Vec3& frog) { return Distance(frog, point) < within; });
-    const bool turned = activity == Activity::Switch ? now != was->second : now && !was->second;
+    const bool turned =
+        activity == Activity::Switch || activity == Activity::Valve ? now != was->second : now && !was->second;
     if (!isNew && turned && beside) Count(activity);
     was->second = now;
   };
   for (const auto& light : FindAllInScenes<game::zvSwitch>()) {
-    look(light.Get(), light->activated(), light->Owner()->Position(), kBeside, Activity::Switch);
+    look(light.Get(), light->activated(), light->Owner()->Position(), kBeside,
+         IsValve(light) ? Activity::Valve : Activity::Switch);
   }
   for (const auto& door : FindAllInScenes<game::zvAutoDoorBase>()) {
     look(door.Get(), door->openState > 0, door->Owner()->Position(), kBeside, Activity::Door);

@@ -42,6 +42,7 @@ enum class Activity {
   Bounce,
   Ride,
   Switch,
+  Valve,
   Door,
   Lift,
   Ladder,
