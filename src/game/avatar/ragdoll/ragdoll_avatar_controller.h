@@ -87,7 +87,9 @@ class zvRagdollAvatarController : public zvAvatarController {
   void ProcessEntity(const Ref<zvAvatarEntity>& entity) override;
   void ProcessPhysics(const Ref<zvAvatar>& avatar) override;
   void ProcessLateUpdate(const Ref<zvAvatar>& avatar) override;
-  /// An upward push of the hips, now and then a loud one.
+  /// An upward push of the hips, now and then a loud one. It pushes the body off what it lies on: in the air it
+  /// pushes nothing, and it never leaves the body rising faster than a 1.5 m lift, so that Jump pressed again and
+  /// again, or a loud push, never throws the frog into the sky.
   void RequestFart() override;
 
   virtual void UpdateMovementInput();
@@ -110,6 +112,10 @@ class zvRagdollAvatarController : public zvAvatarController {
   void ReadProp();
   /// For a bot or an avatar that nobody drives: whether it has lain still long enough to get up.
   bool RestedLongEnough();
+  /// Whether ground, or anything but the avatar itself, lies within reach below the hips.
+  bool LiesOnSomething();
+  /// How much of a fart's upward impulse `push`, in newton seconds, the body takes.
+  float FartLift(float push);
 
  private:
   zvLazyStopWatch _holdJumpTime;
