@@ -102,6 +102,12 @@ class zvRagdollAvatarController : public zvAvatarController {
   virtual void ApplyControlForce(const Vec3& force, bool useMass);
   virtual void UpdatePropFramework();
 
+  /// Whether ground, or anything but the avatar itself, lies within reach below the hips.
+  bool LiesOnSomething();
+  /// How much of a fart's upward impulse `push`, in newton seconds, the body takes: none in the air, and at most
+  /// what leaves its middle rising fast enough for a 1.5 m lift.
+  float FartLift(float push);
+
   void PrepRagdoll();
   void ProcessBodyImpacts();
   void RequestStand();
@@ -112,10 +118,6 @@ class zvRagdollAvatarController : public zvAvatarController {
   void ReadProp();
   /// For a bot or an avatar that nobody drives: whether it has lain still long enough to get up.
   bool RestedLongEnough();
-  /// Whether ground, or anything but the avatar itself, lies within reach below the hips.
-  bool LiesOnSomething();
-  /// How much of a fart's upward impulse `push`, in newton seconds, the body takes.
-  float FartLift(float push);
 
  private:
   zvLazyStopWatch _holdJumpTime;
