@@ -5,7 +5,10 @@
 #include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/avatar/locomotion/grounded_avatar_controller.h"
 #include "game/avatar/locomotion/walking_avatar_controller.h"
+#include "game/avatar/ragdoll/ragdoll_avatar_controller.h"
+#include "game/body/limb.h"
 #include "game/body/limb_components.h"
+#include "game/body/ragdoll.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "support/engine_test.h"
@@ -171,6 +174,47 @@ TEST_F(Locomotion, CollisionsAreSortedByWhatWasHit) {
       R"({"position": [0, 3, 0], "components": {"RigidBody": {"mass": 5}, "BoxCollider": {"size": [0.5, 0.5, 0.5]}}})");
   RunSeconds(1.5);
   EXPECT_TRUE(kinds.Contains(zvCollisionType::BODY)) << "a box without a world object";
+}
+
+TEST_F(Locomotion, ALimpFrogsFartLiftsItOnlyOffWhatItLiesOnAndAtMostAMetreAndAHalf) {
+  const auto limp = [&](const Vec3& at) {
+    const auto frog = MakeFrog(at);
+    EXPECT_TRUE(frog->ActivateWithController("ragdoll_controller"));
+    return Active(frog).As<zvRagdollAvatarController>();
+  };
+  // All its limbs rising at one speed, in metres a second.
+  const auto rise = [](const Ref<zvRagdollAvatarController>& frog, float speed) {
+    for (const auto& limb : frog->ragdoll()->limbs) {
+      if (const auto body = limb->body()) body->SetVelocity(kUp * speed);
+    }
+  };
+  const auto lying = limp({0, 0.3f, 0});
+  RunSeconds(2);
+  const float mass = lying->ragdoll()->mass();
+  ASSERT_NEAR(mass, 70, 0.01f);
+  const float mostRise = std::sqrt(2 * 9.81f * 1.5f);  // Metres a second.
+  struct Case {
+    const char* what;
+    float risingAt;  ///< Metres a second, the whole body.
+    float push;      ///< Newton seconds.
+    float lift;
+  };
+  const Case cases[] = {
+      {"a plain fart at rest is whole", 0, 300, 300},
+      {"a loud one at rest lifts 1.5 m", 0, 1200, mass * mostRise},
+      {"rising, it tops the speed up", 4, 300, mass * (mostRise - 4)},
+      {"rising faster, nothing", 6, 1200, 0},
+      {"falling onto it, a loud one takes up the fall", -3, 1200, mass * (mostRise + 3)},
+  };
+  for (const Case& c : cases) {
+    rise(lying, c.risingAt);
+    EXPECT_NEAR(lying->FartLift(c.push), c.lift, 0.5f) << c.what;
+  }
+
+  const auto high = limp({5, 10, 0});
+  EXPECT_FALSE(high->LiesOnSomething());
+  EXPECT_EQ(high->FartLift(300), 0) << "in the air a fart pushes nothing";
+  EXPECT_TRUE(lying->LiesOnSomething()) << "its own limbs are not what it lies on, the street is";
 }
 
 }  // namespace

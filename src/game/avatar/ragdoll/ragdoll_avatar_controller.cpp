@@ -1,5 +1,7 @@
 #include "game/avatar/ragdoll/ragdoll_avatar_controller.h"
 
+#include "engine/physics/physics.h"
+#include "engine/physics/queries.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/targeting_system_avatar_controllable.h"
@@ -270,9 +272,36 @@ void zvRagdollAvatarController::RequestFart() {
   }
   if (const Ref<RigidBody> root = LimbBody(body->rootLimb)) {
     root->WakeUp();
-    root->AddForce(kUp * push, ForceMode::Impulse);
+    const float lift = FartLift(push);
+    if (lift > 0) root->AddForce(kUp * lift, ForceMode::Impulse);
   }
   lastFartTime.Restart();
+}
+
+bool zvRagdollAvatarController::LiesOnSomething() {
+  constexpr float kReach = 0.6f;  ///< Metres below the hips, which lie some 0.2 m up on flat ground.
+  const Ref<zvRagdoll> body = ragdoll();
+  const Ref<RigidBody> root = LimbBody(body ? body->rootLimb : nullptr);
+  if (!root) return false;
+  const Ref<zvAvatar> avatar = controllerManager ? controllerManager->avatar() : nullptr;
+  const LeaveOut itself{.object = avatar ? avatar->Owner() : Owner()};
+  return CastRay(root->Position(), kDown, kReach, kDefaultQueryLayers, QueryTriggers::Ignore, itself).has_value();
+}
+
+float zvRagdollAvatarController::FartLift(float push) {
+  constexpr float kMostRise = 1.5f;  ///< Metres that a fart lifts the body's middle, loud or not.
+  const Ref<zvRagdoll> body = ragdoll();
+  if (!body || !LiesOnSomething()) return 0;
+  float mass = 0;
+  float momentum = 0;  // Upward.
+  for (const Ref<zvLimb>& limb : body->limbs) {
+    if (const Ref<RigidBody> limbBody = LimbBody(limb)) {
+      mass += limbBody->Mass();
+      momentum += limbBody->Mass() * limbBody->Velocity().y;
+    }
+  }
+  const float mostSpeed = std::sqrt(2 * Length(Physics::Gravity()) * kMostRise);
+  return Clamp(mass * mostSpeed - momentum, 0, push);
 }
 
 void zvRagdollAvatarController::ProcessInput(const Ref<zvPlayer>& player) {

@@ -87,7 +87,9 @@ class zvRagdollAvatarController : public zvAvatarController {
   void ProcessEntity(const Ref<zvAvatarEntity>& entity) override;
   void ProcessPhysics(const Ref<zvAvatar>& avatar) override;
   void ProcessLateUpdate(const Ref<zvAvatar>& avatar) override;
-  /// An upward push of the hips, now and then a loud one.
+  /// An upward push of the hips, now and then a loud one. It pushes the body off what it lies on: in the air it
+  /// pushes nothing, and it never leaves the body rising faster than a 1.5 m lift, so that Jump pressed again and
+  /// again, or a loud push, never throws the frog into the sky.
   void RequestFart() override;
 
   virtual void UpdateMovementInput();
@@ -99,6 +101,12 @@ class zvRagdollAvatarController : public zvAvatarController {
   /// `useMass` makes it a force; otherwise it is an acceleration.
   virtual void ApplyControlForce(const Vec3& force, bool useMass);
   virtual void UpdatePropFramework();
+
+  /// Whether ground, or anything but the avatar itself, lies within reach below the hips.
+  bool LiesOnSomething();
+  /// How much of a fart's upward impulse `push`, in newton seconds, the body takes: none in the air, and at most
+  /// what leaves its middle rising fast enough for a 1.5 m lift.
+  float FartLift(float push);
 
   void PrepRagdoll();
   void ProcessBodyImpacts();
