@@ -9,7 +9,7 @@ namespace {
 
 /// Calm water all around, its surface at height 0; the registry of world objects, which tells a hull when it is in
 /// the water, and a camera, which each boat takes along so that it is never culled.
-class Boats : public EngineTest {
+class BoatsOnCalmWater : public EngineTest {
  protected:
   void SetUp() override {
     Spawn(R"({"template": "managers/objects"})");
@@ -30,7 +30,7 @@ class Boats : public EngineTest {
   Ref<SceneObject> camera;
 };
 
-TEST_F(Boats, EachBoatRunsNearItsSpeedAndRidesAFullLockTurnUpright) {
+TEST_F(BoatsOnCalmWater, EachBoatRunsNearItsSpeedAndRidesAFullLockTurnUpright) {
   struct Case {
     std::string_view boat;
     float speed;  ///< Metres a second at full throttle.
@@ -65,7 +65,7 @@ TEST_F(Boats, EachBoatRunsNearItsSpeedAndRidesAFullLockTurnUpright) {
   }
 }
 
-TEST_F(Boats, TheHelmThrottlesSteersAndTurnsTheWheel) {
+TEST_F(BoatsOnCalmWater, TheHelmThrottlesSteersAndTurnsTheWheel) {
   const auto helm = Helm(R"({"components": {"RigidBody": {"useGravity": false}, "ShipController": {},
       "zvBoatAvatarController": {"steeringWheel": "./wheel"}}, "children": [{"name": "wheel"}]})");
   struct Case {
@@ -106,7 +106,7 @@ TEST_F(Boats, TheHelmThrottlesSteersAndTurnsTheWheel) {
   EXPECT_EQ(helm->steeringWheel->LocalEuler(), kZero) << "without a ship controller a helm does nothing";
 }
 
-TEST_F(Boats, TheJetSkiRiderBobsMoreAndFasterWithSpeed) {
+TEST_F(BoatsOnCalmWater, TheJetSkiRiderBobsMoreAndFasterWithSpeed) {
   const auto ski = Spawn(R"({"components": {"zvJetskiAvatarController": {"buttBob": 0.2, "bobSpeed": 1}}})")
                        ->Get<zvJetskiAvatarController>();
   ski->sinH = std::numbers::pi_v<float> / 2;

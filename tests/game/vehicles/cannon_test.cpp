@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 /// A cannon whose barrel rests 40 degrees over, on a turret that rests turned 10, with its hatch.
-class Cannon : public EngineTest {
+class CannonMechanics : public EngineTest {
  protected:
   void SetUp() override {
     const auto cannon = Spawn(R"({"components": {
@@ -27,7 +27,7 @@ class Cannon : public EngineTest {
   Ref<zvCannonAvatarController> seat;
 };
 
-TEST_F(Cannon, TheTurretAndTheBarrelTurnWithinTheirLimits) {
+TEST_F(CannonMechanics, TheTurretAndTheBarrelTurnWithinTheirLimits) {
   struct Case {
     float rotationStep, elevationStep;
     int steps;
@@ -59,7 +59,7 @@ TEST_F(Cannon, TheTurretAndTheBarrelTurnWithinTheirLimits) {
   EXPECT_FLOAT_EQ(mechanics->elevation, -10) << "without a turret nothing moves, the barrel neither";
 }
 
-TEST_F(Cannon, TheSeatAimsWithTheStickUpsideDownAndIsOfferedOnlyWhileTheHatchIsOpen) {
+TEST_F(CannonMechanics, TheSeatAimsWithTheStickUpsideDownAndIsOfferedOnlyWhileTheHatchIsOpen) {
   EXPECT_TRUE(mechanics->cannonReady) << "it starts open";
   EXPECT_NEAR(DeltaAngle(Hatch(), -135), 0, 1e-3f);
   EXPECT_TRUE(seat->available());
