@@ -3,6 +3,8 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/environment/water/water_manager.h"
+#include "game/npc/bots/bot.h"
+#include "game/npc/bots/navigation_agent.h"
 #include "game/vehicles/seats/cannon_avatar_controller.h"
 #include "game/vehicles/systems/cannon_mechanics.h"
 #include "play/yard_in_town.h"
@@ -96,6 +98,22 @@ TEST_F(Cannon, TheStickTurnsTheTurretFortyDegreesEitherWayAndTheBarrelBetweenIts
   Hold(Key::Escape, 0.2);
   EXPECT_TRUE(Loaded()) << "there is no way out but the muzzle";
   Picture("cannon_aimed");
+}
+
+TEST_F(Cannon, ATownspersonAtTheHatchClimbsInAndIsFiredTwoToEightSecondsLater) {
+  const List<Ref<zvBot>> folk = Population();
+  ASSERT_FALSE(folk.IsEmpty());
+  const Ref<zvAvatar> townsperson = folk.First()->avatar;
+  const auto manager = townsperson->controllerManager();
+  // Where the town's place by the hatch brings them.
+  townsperson->Owner()->GetInChildren<zvNavigationAgent>()->Owner()->SetPosition(Find("cannon hatch")->Position());
+  ASSERT_TRUE(RunUntil([&] { return manager->activeController == seat; }, 3)) << manager->activeControllerName;
+  const float loaded = Clock::Now();
+  EXPECT_FALSE(seat->available()) << "one at a time";
+  ASSERT_TRUE(RunUntil([&] { return manager->activeControllerName == kCannonProjectileController; }, 9));
+  EXPECT_GT(Clock::Now() - loaded, 2 - 0.05f);
+  EXPECT_LT(Clock::Now() - loaded, 8 + 0.05f);
+  EXPECT_TRUE(RunUntil([&] { return mechanics->cannonReady; }, 1)) << "ready for the next";
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ constexpr float kYardReach = 40;  ///< From its middle, over the ground.
 /// The works yard, east of the car park, and its brazier.
 constexpr Vec3 kWorks{60, 0, 100};
 constexpr float kWorksReach = 25;
+/// The promenade between the jetty's boats and the cannon.
+constexpr Vec3 kShore{0, 0, -198};
 constexpr Vec3 kBrazier{47, 0, 100};
 /// Within this of the brazier, a throw lands on it.
 constexpr float kBesideTheBrazier = 2.2f;
@@ -278,7 +280,7 @@ void SoakPlayer::Act() {
   const Ref<zvPlayer> player = playing[_hands.Number(0, static_cast<int>(playing.size()) - 1)];
   const Ref<zvAvatar> frog = player->avatar;
   if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
-  if (frog->isSeated()) return PlanDriving(player);
+  if (frog->isSeated()) return InTheCannon(frog) ? FireTheCannon(player) : PlanDriving(player);
   PlanOnFoot(player, frog);
 }
 
@@ -461,7 +463,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        TrainWagon() && FlatDistance(Where(frog), TrainWagon()->Position()) < kWalkable ? 8.0 : 0.0,
                        FlatDistance(Where(frog), kYard) < kWalkable ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
-                       FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0})) {
+                       FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 8.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -508,6 +511,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 17: UseTheYard(player, frog); break;
     case 18: FeedTheBrazier(player, frog); break;
     case 19: UseTheYard(player, frog, kWorks, kWorksReach); break;  // A valve, a lever, a pad of the works yard.
+    case 20: GoOnTheWater(player, frog); break;
     default:                                                        // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);

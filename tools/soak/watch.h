@@ -50,6 +50,8 @@ enum class Activity {
   Bowl,
   Gate,
   Viewer,
+  Boat,
+  Cannon,
   Kindle,
   Phone,
   Burn,
