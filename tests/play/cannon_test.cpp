@@ -5,6 +5,7 @@
 #include "game/environment/water/water_manager.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/navigation_agent.h"
+#include "game/npc/bots/location_provider.h"
 #include "game/vehicles/seats/cannon_avatar_controller.h"
 #include "game/vehicles/systems/cannon_mechanics.h"
 #include "play/yard_in_town.h"
@@ -100,14 +101,18 @@ TEST_F(Cannon, TheStickTurnsTheTurretFortyDegreesEitherWayAndTheBarrelBetweenIts
   Picture("cannon_aimed");
 }
 
-TEST_F(Cannon, ATownspersonAtTheHatchClimbsInAndIsFiredTwoToEightSecondsLater) {
+TEST_F(Cannon, ATownspersonPassingByWalksInAtTheHatchAndIsFiredTwoToEightSecondsLater) {
   const List<Ref<zvBot>> folk = Population();
   ASSERT_FALSE(folk.IsEmpty());
-  const Ref<zvAvatar> townsperson = folk.First()->avatar;
-  const auto manager = townsperson->controllerManager();
-  // Where the town's place by the hatch brings them.
-  townsperson->Owner()->GetInChildren<zvNavigationAgent>()->Owner()->SetPosition(Find("cannon hatch")->Position());
-  ASSERT_TRUE(RunUntil([&] { return manager->activeController == seat; }, 3)) << manager->activeControllerName;
+  const Ref<zvBot> passer = folk.First();
+  const auto manager = passer->avatar->controllerManager();
+  // Along the promenade from the hatch, where it thinks again of where to go.
+  const Ref<SceneObject> hatch = seat->Owner()->Find("hatch quarter");
+  ASSERT_EQ(hatch->Get<zvLocationBeacon>()->districtID(), "Cannon") << "a quarter of its own";
+  passer->avatar->Owner()->GetInChildren<zvNavigationAgent>()->Owner()->SetPosition(hatch->Position() +
+                                                                                    Vec3(5, 0, 1.5f));
+  passer->ResetThoughts();
+  ASSERT_TRUE(RunUntil([&] { return manager->activeController == seat; }, 12)) << manager->activeControllerName;
   const float loaded = Clock::Now();
   EXPECT_FALSE(seat->available()) << "one at a time";
   ASSERT_TRUE(RunUntil([&] { return manager->activeControllerName == kCannonProjectileController; }, 9));
