@@ -122,10 +122,12 @@ TEST_F(Boats, TheJetSkiBobsMoreAtSpeedAndRammingTheBeachThrowsItsRiderOff) {
   ASSERT_TRUE(RunUntil([&] { return Dot(rider->boatBody->Owner()->Forward(), kForward) > 0.6f; }, 6));
   KeyUp(Key::A);
   float fastest = 0;
-  const bool thrown = RunUntil([&] {
-    fastest = std::max(fastest, Length(rider->boatBody->Velocity()));
-    return Limp();
-  }, 8);
+  const bool thrown = RunUntil(
+      [&] {
+        fastest = std::max(fastest, Length(rider->boatBody->Velocity()));
+        return Limp();
+      },
+      8);
   KeyUp(Key::W);
   EXPECT_TRUE(thrown) << "the beach throws the rider off, at " << fastest << " m/s";
   EXPECT_GT(fastest, 15.8f);

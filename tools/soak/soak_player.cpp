@@ -512,7 +512,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 18: FeedTheBrazier(player, frog); break;
     case 19: UseTheYard(player, frog, kWorks, kWorksReach); break;  // A valve, a lever, a pad of the works yard.
     case 20: GoOnTheWater(player, frog); break;
-    default:                                                        // Off to the room by the phone's travel page.
+    default:  // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);
       _hands.ThenWait(1);

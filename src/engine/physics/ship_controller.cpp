@@ -34,9 +34,7 @@ ZV_DESCRIBE(ShipController, "") {
 namespace {
 
 /// Moves `value` toward `target` by at most `step`.
-float Toward(float value, float target, float step) {
-  return value + std::clamp(target - value, -step, step);
-}
+float Toward(float value, float target, float step) { return value + std::clamp(target - value, -step, step); }
 
 }  // namespace
 

@@ -15,12 +15,12 @@ class RigidBody;
 struct ShipEngine {
   ZV_STRUCT(ShipEngine);
 
-  Vec3 position;                ///< Metres, in the ship's space: where the screw or the jet is.
-  float maxThrust = 0;          ///< Newtons ahead at full throttle.
-  float reverseThrust = 0.5f;   ///< Share of `maxThrust` that it gives astern.
-  float responseRate = 1.5f;    ///< Share of full thrust that `currentThrust` moves a second.
-  float currentThrust = 0;      ///< -1 (full astern) to 1 (full ahead).
-  bool isSubmerged = false;     ///< Its place was under water in the last step.
+  Vec3 position;               ///< Metres, in the ship's space: where the screw or the jet is.
+  float maxThrust = 0;         ///< Newtons ahead at full throttle.
+  float reverseThrust = 0.5f;  ///< Share of `maxThrust` that it gives astern.
+  float responseRate = 1.5f;   ///< Share of full thrust that `currentThrust` moves a second.
+  float currentThrust = 0;     ///< -1 (full astern) to 1 (full ahead).
+  bool isSubmerged = false;    ///< Its place was under water in the last step.
 };
 
 /// One rudder, which turns the hull the more the faster it goes through the water.
@@ -41,15 +41,15 @@ class ShipController final : public Component {
   ZV_TYPE(ShipController, Component);
 
  public:
-  Ref<RigidBody> body;              ///< The hull; the one on its object when empty.
+  Ref<RigidBody> body;  ///< The hull; the one on its object when empty.
   List<ShipEngine> engines;
   List<ShipRudder> rudders;
-  float keelDepth = 0.4f;           ///< Metres below the ship's origin that the hull reaches.
-  float wetDepth = 0.1f;            ///< Metres of keel under the surface at which the water holds it fully.
-  float forwardDrag = 0.25f;        ///< Per second: the share of its speed ahead that water takes away.
-  float sidewaysDrag = 3;           ///< Per second: the same across the hull.
-  float turnPower = 0.12f;          ///< Radians per second squared, for each metre per second, at full rudder.
-  float yawDrag = 2;                ///< Per second: the share of its turning that water takes away.
+  float keelDepth = 0.4f;     ///< Metres below the ship's origin that the hull reaches.
+  float wetDepth = 0.1f;      ///< Metres of keel under the surface at which the water holds it fully.
+  float forwardDrag = 0.25f;  ///< Per second: the share of its speed ahead that water takes away.
+  float sidewaysDrag = 3;     ///< Per second: the same across the hull.
+  float turnPower = 0.12f;    ///< Radians per second squared, for each metre per second, at full rudder.
+  float yawDrag = 2;          ///< Per second: the share of its turning that water takes away.
   /// The height of the water's surface straight above or below a point; lower than anything there when dry.
   std::function<float(const Vec3&)> waterHeight;
 

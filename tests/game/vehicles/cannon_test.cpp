@@ -34,9 +34,9 @@ TEST_F(CannonMechanics, TheTurretAndTheBarrelTurnWithinTheirLimits) {
     float rotation, elevation;
   };
   const Case cases[] = {
-      {1, 1, 30, 30, 30},      // a degree a step at full stick
-      {1, 1, 30, 40, 60},      // the turret stops at 40 either way
-      {0, 1, 30, 40, 70},      // and the barrel at 70 over, past the vertical of its rest: it reads back as set
+      {1, 1, 30, 30, 30},       // a degree a step at full stick
+      {1, 1, 30, 40, 60},       // the turret stops at 40 either way
+      {0, 1, 30, 40, 70},       // and the barrel at 70 over, past the vertical of its rest: it reads back as set
       {-1, -1, 200, -40, -20},  // and at 20 back
       {0.5f, 0.5f, 10, -35, -15},
   };

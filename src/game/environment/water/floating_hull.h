@@ -18,12 +18,12 @@ class FloatingHull : public Component {
   ZV_TYPE(FloatingHull, Component);
 
  public:
-  Ref<RigidBody> body;         ///< The one on its object when empty.
-  List<Vec3> floatPoints;      ///< Metres, in the hull's space; its middle alone when empty.
-  float draft = 0.3f;          ///< Metres that the points sink below the surface to carry the hull's weight.
-  float maxDepthFactor = 3;    ///< A point lifts no more than at this many drafts deep.
-  float heaveDamping = 0.6f;   ///< Share of the critical damping of a point's rise and fall.
-  float angularDrag = 1.5f;    ///< Per second: the share of its roll and pitch that water takes away.
+  Ref<RigidBody> body;        ///< The one on its object when empty.
+  List<Vec3> floatPoints;     ///< Metres, in the hull's space; its middle alone when empty.
+  float draft = 0.3f;         ///< Metres that the points sink below the surface to carry the hull's weight.
+  float maxDepthFactor = 3;   ///< A point lifts no more than at this many drafts deep.
+  float heaveDamping = 0.6f;  ///< Share of the critical damping of a point's rise and fall.
+  float angularDrag = 1.5f;   ///< Per second: the share of its roll and pitch that water takes away.
 
   /// The height of the water's surface, waves and all, straight above or below a point; `kNoWater` out of water.
   static float WaterHeightAt(const Vec3& position);

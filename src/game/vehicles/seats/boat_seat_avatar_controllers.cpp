@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr float kEngineRunOn = 3;           ///< Seconds that the engine runs on after the helmsman has gone.
+constexpr float kEngineRunOn = 3;             ///< Seconds that the engine runs on after the helmsman has gone.
 constexpr float kFullBailSquaredSpeed = 200;  ///< A crash this hard or harder bails at full volume.
 
 /// One bail sound in a crash, from a stream of its own so that crashes change nothing else that chance decides.
@@ -145,7 +145,8 @@ float zvBoatAvatarController::RudderPercent() const {
 
 void zvDingyAvatarController::ProcessIK() {
   if (iKController) {
-    if (shipController && !shipController->rudders.IsEmpty() && animatorLeft && animatorRight && seatedAnimatorPosition) {
+    if (shipController && !shipController->rudders.IsEmpty() && animatorLeft && animatorRight &&
+        seatedAnimatorPosition) {
       const float t = (RudderPercent() + 1) / 2;
       seatedAnimatorPosition->SetPosition(Lerp(animatorLeft->Position(), animatorRight->Position(), t));
     }

@@ -33,8 +33,8 @@ ZV_ENUM(zvBoatSteerAxis, X, Y, Z);
 /// 200 and more, scaled by `maxVolume`. Nothing when it has none.
 void PlayBailSound(const List<Ref<AudioClip>>& bailSounds, const Vec3& position, float squaredSpeed, float maxVolume);
 
-/// The helm of a boat: it turns the player's pedals and wheel into the ship controller's throttle and steering, runs the
-/// engine and turns the wheel. Every way out of it is limp.
+/// The helm of a boat: it turns the player's pedals and wheel into the ship controller's throttle and steering, runs
+/// the engine and turns the wheel. Every way out of it is limp.
 class zvBoatAvatarController : public zvSeatedAvatarController {
   ZV_TYPE(zvBoatAvatarController, zvSeatedAvatarController);
 
@@ -43,8 +43,8 @@ class zvBoatAvatarController : public zvSeatedAvatarController {
   bool flipSteering = false;
   Ref<SceneObject> steeringWheel;
   zvBoatSteerAxis steerAxis = zvBoatSteerAxis::Z;
-  float maxSteer = 30;        ///< Degrees that the wheel turns at full lock.
-  float steerDirection = 1;   ///< Its sign turns the wheel one way or the other.
+  float maxSteer = 30;       ///< Degrees that the wheel turns at full lock.
+  float steerDirection = 1;  ///< Its sign turns the wheel one way or the other.
   Ref<RigidBody> boatBody;
   Ref<zvIgnitionTool> ignitionTool;          ///< Found below the seat when empty.
   Ref<zvAvatarCameraController> viewCamera;  ///< The boat's own camera.
@@ -116,7 +116,7 @@ class zvJetskiAvatarController : public zvBoatAvatarController {
   float forwardTilt = 20;  ///< Degrees of pitch at full rudder either way.
   float buttBob = 0.2f;    ///< Metres.
   Ref<SceneObject> core;
-  Vec3 coreDisplace{0};    ///< Metres that the core moves at full speed.
+  Vec3 coreDisplace{0};  ///< Metres that the core moves at full speed.
   Vec3 coreStart{0};
   float buttShift = -0.2f;  ///< Metres sideways at full rudder.
   float sinH = 0;           ///< The bob's phase, in radians.

@@ -27,7 +27,7 @@ class zvCannonAvatarController : public zvSeatedAvatarController {
   ZV_TYPE(zvCannonAvatarController, zvSeatedAvatarController);
 
  public:
-  static constexpr float kImpulse = 2500;       ///< Newton seconds at a `power` of 1.
+  static constexpr float kImpulse = 2500;         ///< Newton seconds at a `power` of 1.
   static constexpr float kLoadingSeconds = 0.5f;  ///< Jump does nothing this soon after climbing in.
 
   float power = 1;

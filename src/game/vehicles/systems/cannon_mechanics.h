@@ -13,9 +13,9 @@ class zvCannonMechanics : public Component {
   Ref<SceneObject> cannonTurret;  ///< Without one the cannon does not aim at all.
   Ref<SceneObject> cannonBarrel;
   Ref<SceneObject> door;
-  float maxElevation = 70;   ///< Degrees added to the barrel's rest angle about its X axis.
+  float maxElevation = 70;  ///< Degrees added to the barrel's rest angle about its X axis.
   float minElevation = -20;
-  float maxRotation = 40;    ///< Degrees added to the turret's rest angle about its Y axis.
+  float maxRotation = 40;  ///< Degrees added to the turret's rest angle about its Y axis.
   float minRotation = -40;
   bool allowRotation = true;  ///< Despite its name, it lets the barrel rise and fall; the turret turns regardless.
   float doorOpen = -135;      ///< Degrees about the hatch's Y axis.
