@@ -11,6 +11,7 @@
 #include "game/camera/camera_manager.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/players/player.h"
+#include "game/vehicles/seats/focus_ahead.h"
 #include "game/vehicles/systems/ignition_tool.h"
 
 namespace game {
@@ -183,17 +184,10 @@ void zvJetskiAvatarController::ProcessInput(const Ref<zvPlayer>& player) {
 }
 
 void zvJetskiAvatarController::ProcessUpdate(const Ref<zvAvatar>& avatar) {
-  constexpr float kLookPitch = -45;  // Degrees for a full look.
-  constexpr float kLookYaw = 45;
-  constexpr float kSteerYaw = 50;
-  constexpr float kHeight = 0.5f;
-  constexpr float kAhead = 30;
+  constexpr float kLookPitch = -45;  // Degrees for a full look: the other way from a car's.
   if (avatarFocusTarget && boatBody) {
-    const Ref<SceneObject> boat = boatBody->Owner();
     const zvBoatInput& in = boatInput();
-    Vec3 direction = AngleAxis(in.lookY * kLookPitch, boat->Right()) * boat->Forward();
-    direction = AngleAxis(in.steer * kSteerYaw + in.lookX * kLookYaw, boat->Up()) * direction;
-    avatarFocusTarget->SetPosition(boat->Position() + boat->Up() * kHeight + direction * kAhead);
+    PlaceFocusAhead(avatarFocusTarget, boatBody->Owner(), in.lookY * kLookPitch, in.steer, in.lookX);
   }
   Base::ProcessUpdate(avatar);
 }

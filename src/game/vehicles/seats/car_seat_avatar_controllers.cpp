@@ -6,6 +6,7 @@
 #include "game/vehicles/car/steering_mechanism.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/vehicles/car/vehicle_visual_effects.h"
+#include "game/vehicles/seats/focus_ahead.h"
 #include "game/vehicles/seats/horn_avatar_controllable.h"
 #include "game/vehicles/seats/torque_avatar_controllable.h"
 #include "game/vehicles/systems/ignition_tool.h"
@@ -100,15 +101,9 @@ void zvCarDriverAvatarController::ProcessUpdate(const Ref<zvAvatar>& avatar) {
 
 void zvCarDriverAvatarController::UpdateFocusTarget() {
   constexpr float kLookPitch = 45;  // Degrees for a full look.
-  constexpr float kLookYaw = 45;
-  constexpr float kSteerYaw = 50;
-  constexpr float kHeight = 0.5f;
-  constexpr float kAhead = 30;
   if (!avatarFocusTarget || !vehicle) return;
-  const Ref<SceneObject> car = vehicle->cachedTransform();
-  Vec3 direction = AngleAxis(_carInput.lookY * kLookPitch, car->Right()) * car->Forward();
-  direction = AngleAxis(_carInput.steer * kSteerYaw + _carInput.lookX * kLookYaw, car->Up()) * direction;
-  avatarFocusTarget->SetPosition(car->Position() + car->Up() * kHeight + direction * kAhead);
+  PlaceFocusAhead(avatarFocusTarget, vehicle->cachedTransform(), _carInput.lookY * kLookPitch, _carInput.steer,
+                  _carInput.lookX);
 }
 
 void zvCarDriverAvatarController::UpdateLookAtPositioningTarget() {
