@@ -43,6 +43,7 @@ TEST_F(Boats, TheMotorboatGoesAheadAsternAndHoldsStillWithBothPedalsAndItsWheelT
   ASSERT_TRUE(Board(helm, {38.6f, 0.3f, -225.5f})) << Controller();
   RunSeconds(1);
   EXPECT_TRUE(engine->IsPlaying()) << "the engine starts";
+  Picture("motorboat_at_the_helm");
   const float idle = engine->volume;
 
   Hold(Key::W, 4);

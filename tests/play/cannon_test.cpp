@@ -6,11 +6,15 @@
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/location_provider.h"
 #include "game/npc/bots/navigation_agent.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
+#include "game/save/save_system.h"
 #include "game/vehicles/seats/cannon_avatar_controller.h"
 #include "game/vehicles/systems/cannon_mechanics.h"
 #include "play/yard_in_town.h"
 #include "support/input_events.h"
 #include "support/picture.h"
+#include "support/visible_text.h"
 
 namespace game {
 namespace {
@@ -119,6 +123,38 @@ TEST_F(Cannon, ATownspersonPassingByWalksInAtTheHatchAndIsFiredTwoToEightSeconds
   EXPECT_GT(Clock::Now() - loaded, 2 - 0.05f);
   EXPECT_LT(Clock::Now() - loaded, 8 + 0.05f);
   EXPECT_TRUE(RunUntil([&] { return mechanics->cannonReady; }, 1)) << "ready for the next";
+}
+
+/// A player on the touch controls, whose green frog's home is in the cannon's hatch, so that it wakes into the cannon.
+class CannonByTouch : public YardInTown {
+ protected:
+  void SetUp() override {
+    YardInTown::SetUp();
+    EnterTown();
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, false);
+    RunFrames(2);
+    Find("green frog's home")->SetPose({-35, 0.05f, -197.8f}, FromEuler(0, 180, 0));
+    RunSeconds(1);
+    Tap({400, 200});
+    RunSeconds(1);
+    TapText("Choose");
+    const auto& players = zvPlayerManagement::Instance()->players;
+    ASSERT_EQ(players.Count(), 1);
+    frog = players[0]->avatar;
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    seat = Nearest<zvCannonAvatarController>({-35, 0, -199});
+  }
+
+  Ref<zvCannonAvatarController> seat;
+};
+
+TEST_F(CannonByTouch, TheOnScreenControlsOfTheLoadedCannonOfferJumpWhichFiresIt) {
+  ASSERT_TRUE(RunUntil([&] { return frog->controllerManager()->activeController == seat; }, 4)) << Controller();
+  RunSeconds(1);
+  const Ref<SceneObject> jump = Find("jump");
+  ASSERT_TRUE(jump && jump->IsActive()) << "Jump is on the screen";
+  Tap(ScreenPointOf(jump));
+  EXPECT_TRUE(RunUntil([&] { return Controller() == kCannonProjectileController; }, 1)) << Controller();
 }
 
 }  // namespace
