@@ -19,6 +19,6 @@ def clips():
 
     return [
         _resting("sit_helm", {0: AT_THE_HELM, 1: bob(AT_THE_HELM, 0.01), 2: {}}),
-        _resting("crouch_ride", {0: ASTRIDE, 0.6: bob(ASTRIDE, 0.02), 1.2: {}}),
+        _resting("crouch_ride", {0: ASTRIDE, 1: bob(ASTRIDE, 0.02), 2: {}}),
         _resting("crouch_cannon", {0: CURLED, 1: bob(CURLED, 0.01), 2: {}}),
     ]
