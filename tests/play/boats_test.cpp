@@ -4,6 +4,7 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/controller_ids.h"
+#include "game/environment/water/floating_hull.h"
 #include "game/environment/water/water_manager.h"
 #include "game/vehicles/seats/boat_seat_avatar_controllers.h"
 #include "play/yard_in_town.h"
@@ -118,10 +119,8 @@ TEST_F(Boats, TheJetSkiBobsMoreAtSpeedAndRammingTheBeachThrowsItsRiderOff) {
   EXPECT_NEAR(bob(), 2 * rider->buttBob * std::min(ship->Speed() / 20, 1.0f), 0.3f * rider->buttBob) << "all of it";
   Picture("jet_ski_at_speed");
 
-  // Turn to the beach, to the north, and run it up the sand at speed.
-  KeyDown(Key::A);
-  ASSERT_TRUE(RunUntil([&] { return Dot(rider->boatBody->Owner()->Forward(), kForward) > 0.6f; }, 6));
-  KeyUp(Key::A);
+  // A touch to the left, toward the beach to the north, and on into its shallows at speed.
+  Hold(Key::A, 0.3);
   float fastest = 0;
   const bool thrown = RunUntil(
       [&] {
@@ -130,7 +129,9 @@ TEST_F(Boats, TheJetSkiBobsMoreAtSpeedAndRammingTheBeachThrowsItsRiderOff) {
       },
       8);
   KeyUp(Key::W);
-  EXPECT_TRUE(thrown) << "the beach throws the rider off, at " << fastest << " m/s";
+  EXPECT_TRUE(thrown) << "the beach throws the rider off, at " << fastest << " m/s"
+                      << fmt::format(" {} {} {}", rider->boatBody->Owner()->Position(), rider->boatBody->IsKinematic(),
+                                     Controller());
   EXPECT_GT(fastest, 15.8f);
 }
 

@@ -58,8 +58,6 @@ void zvObject::Initialize() {
   for (const Ref<zvObjectComponent>& component : objectComponents) component->SetObj(this);
   zvObjectManager::RegisterObject(this);
   initialized = true;
-  // A hull that starts in the water floats from the start: the manager's checks wait for the world to load.
-  if (IsFloatable() && hasWaterObjects()) CheckWaterStatus();
 }
 
 void zvObject::Destroy() {
