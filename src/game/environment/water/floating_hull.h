@@ -37,6 +37,7 @@ class FloatingHull : public Component {
 
  private:
   int _submerged = 0;
+  bool _heldWhileLoading = false;
 };
 
 }  // namespace game
