@@ -3,7 +3,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/ship_controller.h"
-#include "game/core/scenes/scene_loading.h"
 #include "game/environment/water/water_manager.h"
 
 namespace game {
@@ -26,17 +25,7 @@ void FloatingHull::Created() {
 
 void FloatingHull::PhysicsStep() {
   _submerged = 0;
-  if (!body || draft <= 0) return;
-  // While the world loads, the boat waits where it was put, and floats once there is a world about it.
-  if (zvSceneLoading::IsLoading()) {
-    if (!body->IsKinematic()) {
-      body->SetKinematic(true);
-      _heldWhileLoading = true;
-    }
-    return;
-  }
-  if (std::exchange(_heldWhileLoading, false)) body->SetKinematic(false);
-  if (body->IsKinematic()) return;
+  if (!body || body->IsKinematic() || draft <= 0) return;
   static const List<Vec3> kMiddle{kZero};
   const List<Vec3>& points = floatPoints.IsEmpty() ? kMiddle : floatPoints;
   const float gravity = Length(Physics::Gravity());

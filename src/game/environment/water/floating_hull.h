@@ -37,7 +37,6 @@ class FloatingHull : public Component {
 
  private:
   int _submerged = 0;
-  bool _heldWhileLoading = false;
 };
 
 }  // namespace game
