@@ -114,6 +114,8 @@ constexpr float kYardReach = 40;  ///< From its middle, over the ground.
 /// The works yard, east of the car park, and its brazier.
 constexpr Vec3 kWorks{60, 0, 100};
 constexpr float kWorksReach = 25;
+/// The promenade between the jetty's boats and the cannon.
+constexpr Vec3 kShore{0, 0, -198};
 constexpr Vec3 kBrazier{47, 0, 100};
 /// Within this of the brazier, a throw lands on it.
 constexpr float kBesideTheBrazier = 2.2f;
@@ -289,7 +291,10 @@ void SoakPlayer::Act() {
   const Ref<zvPlayer> player = playing[_hands.Number(0, static_cast<int>(playing.size()) - 1)];
   const Ref<zvAvatar> frog = player->avatar;
   if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
-  if (frog->isSeated()) return RideOf(frog) ? PlanRiding(player) : PlanDriving(player);
+  if (frog->isSeated()) {
+    if (InTheCannon(frog)) return FireTheCannon(player);
+    return RideOf(frog) ? PlanRiding(player) : PlanDriving(player);
+  }
   PlanOnFoot(player, frog);
 }
 
@@ -476,7 +481,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        SledWeight(Where(frog)),
                        12,
                        FlatDistance(Where(frog), kWorks) < kWorksReach ? 24.0 : 8.0,
-                       10})) {
+                       10,
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 8.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -527,6 +533,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 21: GoRiding(player, frog); break;
     case 22: PourFuel(player, frog); break;
     case 23: SitOnAViewer(player, frog); break;
+    case 24: GoOnTheWater(player, frog); break;
     default:  // Off to the room by the phone's travel page.
       OpenPhone();
       Travel(1);

@@ -80,6 +80,16 @@ class SoakPlayer {
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.
   void FlyThePack(const Ref<game::zvAvatar>& frog);
 
+  // On the water (boats.cpp).
+
+  /// The triggers that seat a frog in a boat at the jetty or in the cannon on the promenade.
+  static std::vector<Ref<SceneObject>> WaysOntoTheWater();
+  /// Walks into the nearest of them: once seated, the frog drives the boat as it drives a car.
+  void GoOnTheWater(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  static bool InTheCannon(const Ref<game::zvAvatar>& frog);
+  /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
+  void FireTheCannon(const Ref<game::zvPlayer>& player);
+
   void Walk();
   /// Walks to the nearest of those things, and presses `then` when it is there. `where` tells where the frog is, and
   /// nothing once it can walk no more.

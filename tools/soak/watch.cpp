@@ -45,6 +45,8 @@
 #include "game/props/carried/switch_pad.h"
 #include "game/props/prop_item.h"
 #include "game/ui/ui_display.h"
+#include "game/vehicles/seats/boat_seat_avatar_controllers.h"
+#include "game/vehicles/seats/cannon_avatar_controller.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/wraps/worn/wraps_packs.h"
 #include "sled.h"
@@ -86,6 +88,8 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "opened the gate",
                                        "sat on a viewer",
                                        "rode the sled",
+                                       "took a boat",
+                                       "climbed into the cannon",
                                        "lit a thing",
                                        "used the phone",
                                        "caught fire",
@@ -104,6 +108,8 @@ constexpr std::string_view kToilet = "toilet";
 constexpr std::string_view kTeleportPad = "pad";
 constexpr std::string_view kViewer = "viewer";
 constexpr std::string_view kSled = "sled";
+constexpr std::string_view kBoat = "boat";
+constexpr std::string_view kCannon = "cannon";
 
 std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
   const auto manager = frog->controllerManager();
@@ -114,6 +120,8 @@ std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
   if (active.Is<game::zvPortalooAvatarController>()) return kToilet;
   if (active.Is<game::zvTeleportPadAvatarController>()) return kTeleportPad;
   if (active.Is<game::zvSeatedViewedAvatarController>()) return kViewer;
+  if (active.Is<game::zvBoatAvatarController>() || active.Is<game::zvBoatPassengerAvatarController>()) return kBoat;
+  if (active.Is<game::zvCannonAvatarController>()) return kCannon;
   if (active.Is<game::zvSittingAvatarController>() || active.Is<game::zvTelescopeSeatAvatarController>() ||
       active.Is<game::zvKioskTerminalAvatarController>() || active.Is<game::zvLaunchCodesAvatarController>() ||
       active.Is<game::zvWardrobeAvatarController>() || active.Is<game::zvFAPSDeskAvatarController>() ||
@@ -440,6 +448,8 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
     if (now.place == kTeleportPad) Count(Activity::TeleportPad);
     if (now.place == kViewer) Count(Activity::Viewer);
     if (now.place == kSled) Count(Activity::Sled);
+    if (now.place == kBoat) Count(Activity::Boat);
+    if (now.place == kCannon) Count(Activity::Cannon);
   }
   // The arch moves a runner across the town in one step, out by a destination of its own.
   if (now.at && seen.at && !now.dead && !seen.dead && Distance(*now.at, *seen.at) > kTeleported &&

@@ -54,6 +54,8 @@ enum class Activity {
   Gate,
   Viewer,
   Sled,
+  Boat,
+  Cannon,
   Kindle,
   Phone,
   Burn,

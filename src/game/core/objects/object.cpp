@@ -58,6 +58,8 @@ void zvObject::Initialize() {
   for (const Ref<zvObjectComponent>& component : objectComponents) component->SetObj(this);
   zvObjectManager::RegisterObject(this);
   initialized = true;
+  // A hull that starts in the water floats from the start: the manager's checks wait for the world to load.
+  if (IsFloatable() && !GetAllInChildren<FloatingHull>(Inactive::Include).IsEmpty()) CheckWaterStatus();
 }
 
 void zvObject::Destroy() {

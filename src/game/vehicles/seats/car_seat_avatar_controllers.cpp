@@ -6,6 +6,7 @@
 #include "game/vehicles/car/steering_mechanism.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/vehicles/car/vehicle_visual_effects.h"
+#include "game/vehicles/seats/focus_ahead.h"
 #include "game/vehicles/seats/horn_avatar_controllable.h"
 #include "game/vehicles/seats/torque_avatar_controllable.h"
 #include "game/vehicles/systems/ignition_tool.h"
@@ -96,17 +97,6 @@ void zvCarDriverAvatarController::ProcessUpdate(const Ref<zvAvatar>& avatar) {
   UpdateCarInput();
   Base::ProcessUpdate(avatar);
   UpdateFocusTarget();
-}
-
-void PlaceFocusAhead(const Ref<SceneObject>& target, const Ref<SceneObject>& vehicle, float pitch, float steer,
-                     float lookX) {
-  constexpr float kLookYaw = 45;  // Degrees for a full look.
-  constexpr float kSteerYaw = 50;
-  constexpr float kHeight = 0.5f;
-  constexpr float kAhead = 30;
-  Vec3 direction = AngleAxis(pitch, vehicle->Right()) * vehicle->Forward();
-  direction = AngleAxis(steer * kSteerYaw + lookX * kLookYaw, vehicle->Up()) * direction;
-  target->SetPosition(vehicle->Position() + vehicle->Up() * kHeight + direction * kAhead);
 }
 
 void zvCarDriverAvatarController::UpdateFocusTarget() {

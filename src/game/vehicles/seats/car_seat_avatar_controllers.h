@@ -29,11 +29,6 @@ struct zvCarInput : zvSeatedInput {
   }
 };
 
-/// Puts `target` 30 m ahead of the vehicle and a little above it, turned by the rider's look (degrees of pitch, and
-/// the look stick's x) and steering, for the rider to look at.
-void PlaceFocusAhead(const Ref<SceneObject>& target, const Ref<SceneObject>& vehicle, float pitch, float steer,
-                     float lookX);
-
 /// A seat in a car that only carries its avatar.
 class zvCarPassengerAvatarController : public zvVehicleSeatAvatarController {
   ZV_TYPE(zvCarPassengerAvatarController, zvVehicleSeatAvatarController);

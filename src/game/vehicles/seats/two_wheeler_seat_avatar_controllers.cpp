@@ -1,5 +1,7 @@
 #include "game/vehicles/seats/two_wheeler_seat_avatar_controllers.h"
 
+#include "game/vehicles/seats/focus_ahead.h"
+
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

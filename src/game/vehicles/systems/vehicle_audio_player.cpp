@@ -119,7 +119,8 @@ void zvBoatVehicleAudio::UpdateAudio() {
   if (ended || !shipController || !engineAudio) return;
   // The engine idles at this share of its loudness.
   constexpr float kIdle = 0.4f;
-  const float thrust = shipController->engines.IsEmpty() ? 0 : shipController->engines[0].currentThrust;
+  // Astern is as loud as ahead.
+  const float thrust = shipController->engines.IsEmpty() ? 0 : std::abs(shipController->engines[0].currentThrust);
   engineAudio->UpdateAudio(std::min(1.0f, thrust * thrustMagnitude + kIdle));
 }
 

@@ -139,9 +139,10 @@ TEST_F(WorldObjects, ABoatGetsCheaperWaterPhysicsWithDistanceAndFullOnesBack) {
   const auto camera = AddCamera();
   AddWater();
   FinishLoading();
+  // A hull with no draft lifts nothing, so that the full physics leave the weightless boat where it is.
   const auto boat = Spawn(R"({"position": [0, -1, 0], "components": {
       "RigidBody": {"useGravity": false}, "BoxCollider": {}, "zvObject": {"objectType": ["Floating"]},
-      "zvFloatingBody": {}, "zvSimpleWaterPhysics": {}, "FloatingHull": {},
+      "zvFloatingBody": {}, "zvSimpleWaterPhysics": {}, "FloatingHull": {"draft": 0},
       "zvObjectLOD": {"cullDistance": 100, "levels": [
         {"maxPercentage": 20}, {"minPercentage": 20, "maxPercentage": 50}, {"minPercentage": 50}]},
       "zvLODWater": {"actions": [{"level": 0, "state": "FULL_WATER_PHYSICS"},
