@@ -18,44 +18,6 @@ TEST_F(ContactTest, TenCratesStandForAMinuteAndFallWhenTheFloorGoes) {
   EXPECT_LT(crates.Last()->Position().y, 5.5f);
 }
 
-TEST_F(ContactTest, WhatMeetsHereComesOutAlikeWhateverIsMadeAndDroppedFarAway) {
-  Ground();
-  Block({6, 1, 0}, {0.4f, 2, 4});
-  const auto knock = [&](bool farAway) {
-    // Balls that fall on a block far off and are taken away one by one, each dropping its pairs as it goes.
-    List<Ref<SceneObject>> made;
-    for (int index = 0; index < 6; ++index) made.Add(Ball({80 + 1.1f * index, 0.5f, 60}, 1)->Owner());
-    if (!farAway) {
-      for (const Ref<SceneObject>& ball : made) Destroy(ball);
-      made.Clear();
-    }
-    // A ball rolled into a row of three crates against a wall, all of which touch at once.
-    List<Ref<RigidBody>> crates;
-    for (int index = 0; index < 3; ++index) {
-      crates.Add(Crate({1.5f + 1.05f * index, 0.5f, 0.1f * index}));
-      crates.Last()->Owner()->SetEuler({0, 7.0f * index, 0});
-    }
-    const Ref<RigidBody> ball = Ball({-2, 0.5f, 0.2f}, 1);
-    ball->SetVelocity({9, 0, 0});
-    for (int step = 0; step < 150; ++step) {
-      if (step % 20 == 10 && !made.IsEmpty()) Destroy(made.RemoveAt(0));
-      RunSteps(1);
-    }
-    List<Vec3> came;
-    for (const Ref<RigidBody>& crate : crates) came.Add(crate->Position());
-    came.Add(ball->Position());
-    for (const Ref<RigidBody>& crate : crates) Destroy(crate->Owner());
-    Destroy(ball->Owner());
-    for (const Ref<SceneObject>& each : made) Destroy(each);
-    RunSteps(1);
-    return came;
-  };
-  const List<Vec3> alone = knock(false);
-  const List<Vec3> withOthers = knock(true);
-  EXPECT_GT(alone[2].x - 3.6f, 0.01f) << "the last crate was pushed";
-  for (int index = 0; index < 4; ++index) EXPECT_CLOSE(withOthers[index], alone[index], 1e-5f) << index;
-}
-
 TEST_F(ContactTest, FastBallCrossesNoWall) {
   Physics::SetGravity(kZero);
   Block({10, 0, 0}, {0.2f, 5, 5});

@@ -1,7 +1,5 @@
 #include "engine/physics/simulation/contacts.h"
 
-#include <algorithm>
-
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
@@ -130,12 +128,6 @@ void Contacts::Find(float seconds, bool isFirstSubstep) {
     _foreseen.clear();
     for (btBroadphasePair& pair : _broadphase.Pairs()) woke |= Examine(pair, seconds, isFirstSubstep);
   }
-  // The broadphase lists its pairs in the order in which they were made and dropped anywhere in the world; solved in
-  // an order of their own, the contacts here come out alike whatever comes, goes or moves far away.
-  std::ranges::sort(_found, {}, [](const Contact& contact) {
-    const auto [low, high] = std::minmax(contact.a->listing, contact.b->listing);
-    return uint64_t{low} << 32 | high;
-  });
   for (const Contact& contact : _found) ApplyMaterials(contact, seconds);
 }
 
