@@ -172,16 +172,27 @@ TEST_F(Riding, Bicycle) {
 TEST_F(Riding, BicycleTheRidersColliderOnAWallThrowsTheRiderOffWithABail) {
   StartBehind("bicycle");
   GetOn();
-  // Out of the rack and round towards the hedge at the car park's north edge, at about walking pace.
   RunSeconds(1.2);
   EXPECT_TRUE(Seated()) << "not thrown in the first second";
+  // Out of the rack north at about walking pace, then bearing left, clear of the barrels that stand in line with the
+  // rack, so that the bike meets the hedge at the car park's north edge aslant and swings along it against the rider.
+  // Straight on, its frame would stop it short of the hedge with the rider a hand's breadth away.
   bool thrown = false;
-  for (int second = 0; second < 40 && !thrown; ++second) {
-    Hold(Key::W, Speed() < 2 ? 0.3 : 0.02);
-    thrown = RunUntil([&] { return Controller() == kRagdollController; }, 0.7);
+  float pace = 0;
+  for (int tick = 0; tick < 300 && !thrown; ++tick) {
+    pace = std::max(pace, Length(Body()->Velocity()));
+    const Vec3 forward = ride->Forward();
+    const float westOfNorth = Degrees(std::atan2(-forward.x, forward.z));
+    const bool bearLeft = ride->Position().z > 102 && westOfNorth < 35;
+    Speed() < 2 ? KeyDown(Key::W) : KeyUp(Key::W);
+    bearLeft ? KeyDown(Key::A) : KeyUp(Key::A);
+    thrown = RunUntil([&] { return Controller() == kRagdollController; }, 0.1);
   }
+  KeyUp(Key::W);
+  KeyUp(Key::A);
   EXPECT_TRUE(thrown) << "the hedge throws the rider off; it is " << Controller();
   EXPECT_GT(ride->Position().z, 110) << "at the hedge";
+  EXPECT_LT(pace, 3) << "metres a second at most: at walking pace, far below a crash";
   RunFrames(1);
   bool bailed = false;
   for (const auto& source : FindAllInScenes<AudioSource>()) {
