@@ -1,3 +1,5 @@
+#include "engine/app/screen.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_element.h"
 #include "game/camera/camera_component.h"
@@ -11,6 +13,8 @@
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
 #include "play/play_test.h"
+#include "support/picture.h"
+#include "support/visible_text.h"
 
 namespace game {
 namespace {
@@ -70,6 +74,27 @@ TEST_F(Play, TheMainMenuCutsToEachPagesShotAndFadesOutOnce) {
   EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "V2_MainMenu") << "input is refused while it fades";
   RunSeconds(0.8);
   EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "StartUp") << "the first scene goes straight on";
+}
+
+TEST_F(Play, OnATallScreenTheMainMenusBarShowsEveryPageWhole) {
+  OpenScene("V2_MainMenu");
+  WaitUntilLoaded();
+  Screen::SetResolution(720, 1280, false);
+  ASSERT_TRUE(WaitForText("WHERE TO?"));
+  RunFrames(3);
+  const auto layer = zvUICameraManager::SystemUICamera()->GetUILayer("V2_MainMenu").As<zvUIMainMenuLayer>();
+  ASSERT_EQ(layer->barElements.Count(), 5);
+  for (const auto& button : layer->barElements) {
+    const auto rectangle = button->Owner()->Get<Rectangle>();
+    rectangle->SettleLayout();
+    const Rect drawn = button->Owner()->GetInParents<Canvas>()->ScreenRect(*button->Owner(), rectangle->LocalRect());
+    EXPECT_GE(drawn.x, 0) << button->panel->displayName << " runs off the left";
+    EXPECT_LE(drawn.Max().x, 720) << button->panel->displayName << " runs off the right";
+    EXPECT_TRUE(FindText(button->panel->displayName)) << button->panel->displayName;
+  }
+  TapText("QUIT");
+  EXPECT_TRUE(WaitForText("LEAVING?")) << "the last page is reached by a tap";
+  Picture{"main_menu_720x1280"};
 }
 
 TEST_F(Play, MenuLayersPageWhateverTheirNavigationSays) {
