@@ -24,23 +24,6 @@ bool Gone(const Ref<T>& thing) {
   return !thing || thing->IsDoomed();
 }
 
-/// The screen drawn from `eye` looking at `target`, for a look at something the player's camera does not frame; the
-/// cameras go back where they were.
-void PictureFrom(std::string_view name, const Vec3& eye, const Vec3& target) {
-  struct Pose {
-    Ref<Camera> camera;
-    Vec3 position;
-    Quat rotation;
-  };
-  List<Pose> poses;
-  for (const auto& camera : Camera::All()) {
-    poses.Add({camera, camera->Owner()->Position(), camera->Owner()->Rotation()});
-    camera->Owner()->SetPose(eye, LookRotation(target - eye));
-  }
-  Picture{name};
-  for (const auto& pose : poses) pose.camera->Owner()->SetPose(pose.position, pose.rotation);
-}
-
 /// A pad player's frog in the Race Tracks, its beds moved to the cars' section, among the parked frog cars.
 class FrogMachinesCars : public OlderFrogPlay {
  protected:

@@ -21,22 +21,6 @@ Vec3 CameraPosition(const Ref<zvPlayer>& player) {
   return camera ? camera->Owner()->Position() : kZero;
 }
 
-/// The screen drawn from `eye` looking at `target`, for a look at the seated frog from outside; the cameras go back.
-void PictureFrom(std::string_view name, const Vec3& eye, const Vec3& target) {
-  struct Pose {
-    Ref<Camera> camera;
-    Vec3 position;
-    Quat rotation;
-  };
-  List<Pose> poses;
-  for (const auto& camera : Camera::All()) {
-    poses.Add({camera, camera->Owner()->Position(), camera->Owner()->Rotation()});
-    camera->Owner()->SetPose(eye, LookRotation(target - eye));
-  }
-  Picture{name};
-  for (const auto& pose : poses) pose.camera->Owner()->SetPose(pose.position, pose.rotation);
-}
-
 /// A pad player's frog on its feet beside its bed in the Balance Room, walked about by the stick.
 class OlderFrogSits : public OlderFrogPlay {
  protected:

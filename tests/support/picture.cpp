@@ -79,4 +79,19 @@ testing::AssertionResult LooksLike(Color seen, Color expected, float tolerance) 
 
 float Brightness(Color color) { return (color.r + color.g + color.b) / 3; }
 
+void PictureFrom(std::string_view name, const Vec3& eye, const Vec3& target) {
+  struct Pose {
+    Ref<Camera> camera;
+    Vec3 position;
+    Quat rotation;
+  };
+  List<Pose> poses;
+  for (const auto& camera : Camera::All()) {
+    poses.Add({camera, camera->Owner()->Position(), camera->Owner()->Rotation()});
+    camera->Owner()->SetPose(eye, LookRotation(target - eye));
+  }
+  Picture{name};
+  for (const auto& pose : poses) pose.camera->Owner()->SetPose(pose.position, pose.rotation);
+}
+
 }  // namespace engine
