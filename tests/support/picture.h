@@ -28,8 +28,8 @@ class Picture {
   Bitmap pixels;
 };
 
-/// Draws the screen from `eye` looking at `target`, for a look at what the player's camera does not frame, and writes it
-/// as `name`; every camera goes back where it was.
+/// Draws the screen from `eye` looking at `target`, for a look at what the player's camera does not frame, and
+/// writes it as `name`; every camera goes back where it was.
 void PictureFrom(std::string_view name, const Vec3& eye, const Vec3& target);
 
 /// Moments of play side by side, four to a row and the first at the top, for a person to judge. Each moment is the
