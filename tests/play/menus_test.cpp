@@ -76,7 +76,7 @@ TEST_F(Play, TheMainMenuCutsToEachPagesShotAndFadesOutOnce) {
   EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "StartUp") << "the first scene goes straight on";
 }
 
-TEST_F(Play, OnATallScreenTheMainMenusBarShowsEveryPageWhole) {
+TEST_F(Play, OnATallScreenTheMainMenusBarAndPagesShowWhole) {
   OpenScene("V2_MainMenu");
   WaitUntilLoaded();
   Screen::SetResolution(720, 1280, false);
@@ -95,6 +95,26 @@ TEST_F(Play, OnATallScreenTheMainMenusBarShowsEveryPageWhole) {
   TapText("QUIT");
   EXPECT_TRUE(WaitForText("LEAVING?")) << "the last page is reached by a tap";
   Picture{"main_menu_720x1280"};
+  TapText("ALL SETTINGS");
+  ASSERT_TRUE(WaitForText("Show Stats (like fps)"));
+  RunFrames(2);
+  // The page of every switch stands its rows two to a line here, all of them on the screen.
+  const auto page = layer->Owner()->Find("pages/all_settings")->Get<zvUIPanel>();
+  const auto canvas = page->Owner()->GetInParents<Canvas>();
+  int rows = 0;
+  for (const auto& row : page->contentParent->Owner()->Children()) {
+    const auto rectangle = row->Get<Rectangle>();
+    rectangle->SettleLayout();
+    const Rect drawn = canvas->ScreenRect(*row, rectangle->LocalRect());
+    EXPECT_GE(drawn.x, 0) << row->Name();
+    EXPECT_LE(drawn.Max().x, 720) << row->Name();
+    EXPECT_GE(drawn.y, 0) << row->Name();
+    EXPECT_LE(drawn.Max().y, 1280) << row->Name();
+    ++rows;
+  }
+  EXPECT_GT(rows, 20);
+  EXPECT_TRUE(FindText("Look Sensitivity")) << "the last row";
+  Picture{"all_settings_720x1280"};
 }
 
 TEST_F(Play, MenuLayersPageWhateverTheirNavigationSays) {
