@@ -5,13 +5,6 @@
 
 namespace game {
 
-/// Runs the town's NPC frogs. Does nothing yet.
-// TODO(NPC managers): the manager itself; only the shark attack is declared.
-class zvNPCLightManager {
- public:
-  static void StartSharkAttack() { LogNotBuilt("zvNPCLightManager.StartSharkAttack"); }
-};
-
 /// Dresses the town's NPC frogs. Does nothing yet.
 // TODO(NPC managers): the organiser itself; only its default flame is declared.
 class zvNPCCostumeOrganizor {

@@ -23,6 +23,7 @@
 #include "game/mechanics/travel/mystery_toilet.h"
 #include "game/npc/npc_light_manager.h"
 #include "game/npc/sharks/shark_controller.h"
+#include "game/npc/town/npc_light_manager.h"
 #include "game/phone/map/frog_tracking_manager.h"
 #include "game/phone/map/moon_safe_zone.h"
 #include "game/players/player.h"
@@ -343,7 +344,7 @@ void zvFrogData::RespawnFrog() { StartHold(veryFirstStartPlacement); }
 void zvFrogData::FreeForTheStart() {
   if (isInSharksMouth) {
     EscapeShark();
-    zvNPCLightManager::StartSharkAttack();
+    zvNPCLightManager::GetInstance()->StartSharkAttack();
   }
   // A locked frog refuses every hold, the start's too.
   if (IsLocked()) GoLimp(0.0f);
