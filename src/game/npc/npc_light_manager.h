@@ -12,15 +12,4 @@ class zvNPCLightManager {
   static void StartSharkAttack() { LogNotBuilt("zvNPCLightManager.StartSharkAttack"); }
 };
 
-/// Dresses the town's NPC frogs. Does nothing yet.
-// TODO(NPC managers): the organiser itself; only its default flame is declared.
-class zvNPCCostumeOrganizor {
- public:
-  /// The flame put on a frog set on fire without one of its own.
-  static Ref<SceneObject> defaultNPCFlame() {
-    LogNotBuilt("zvNPCCostumeOrganizor.defaultNPCFlame");
-    return nullptr;
-  }
-};
-
 }  // namespace game
