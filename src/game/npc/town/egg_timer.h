@@ -15,6 +15,7 @@ class zvEggTimer : public Component {
   int eggCount = 0;
   float eggStartTime = 0;  ///< Game seconds.
 
+  /// The scene's, else one on the object "_zvEggTimer", which is made when missing.
   static Ref<zvEggTimer> GetInstance();
   void StartTimer();
   /// Counts a knocked-off egg while the hunt lasts.
@@ -24,9 +25,6 @@ class zvEggTimer : public Component {
   float GetEggPassed();
   /// The alarm, the best score and the total.
   void EndTimer();
-
- private:
-  static inline Static<Ref<zvEggTimer>> s_instance;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/npc/frogs/npc_light_controller.h"
+#include "game/npc/town/npc_light_controller.h"
 #include "game/npc/wildlife/seek_target.h"
 #include "game/prelude.h"
 

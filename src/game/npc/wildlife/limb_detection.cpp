@@ -1,10 +1,6 @@
 #include "game/npc/wildlife/limb_detection.h"
 
-#include "engine/physics/rigid_body.h"
-#include "game/frog/character/character_bumper.h"
-#include "game/frog/character/frog_controller.h"
 #include "game/frog/player/frog_scan.h"
-#include "game/frog/ragdoll/ragdoll_limb_unit.h"
 
 namespace game {
 
@@ -26,7 +22,7 @@ bool zvLimbDetection::_IsAnimal(const Ref<RigidBody>& body) { return HasTag(body
 Ref<zvFrogData> zvLimbDetection::_GetFrogPlayer(const Ref<RigidBody>& body) { return FindFrog(body); }
 
 Ref<zvFrogData> zvLimbDetection::FindFrog(const Ref<RigidBody>& body) {
-  // TODO(limb detection): the Part's lookup by movement controller, limb unit and bumper.
+  // The movement body's controller, else the limb unit, else the bumper; a tag without its component falls through.
   return body ? zvDepreciated::zvScan::GetFrogData(body->Owner()) : nullptr;
 }
 

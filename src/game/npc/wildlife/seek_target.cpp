@@ -1,5 +1,7 @@
 #include "game/npc/wildlife/seek_target.h"
 
+#include "game/frog/player/frog_placement.h"
+#include "game/frog/player/frog_player.h"
 #include "game/npc/alligators/alligator.h"
 #include "game/npc/wildlife/creature.h"
 #include "game/players/player.h"
@@ -25,9 +27,33 @@ void zvSeekTarget::Init() {
 void zvSeekTarget::UpdateTargeting() {
   if (homeTransform) hasTarget = false;
 }
-void zvSeekTargetPlayerOverride::ActivatePlayerControl(const Value&) {}
-void zvSeekTargetPlayerOverride::DeactivatePlayerControl(const Value&) {}
-void zvSeekTargetPlayerOverride::DeactivateControls() {}
-void zvSeekTargetPlayerOverride::PhysicsStep() {}
+void zvSeekTargetPlayerOverride::ActivatePlayerControl(const Value& table) {
+  const auto frog = table["frog"].AsRef<zvFrogPlayer>();
+  if (!frog) return;
+  isControlled = true;
+  player = frog->GetPlayer();
+  if (alligator) alligator->SetControlled();
+}
+
+void zvSeekTargetPlayerOverride::DeactivatePlayerControl(const Value& table) {
+  if (const auto placement = table["placement"].AsRef<zvFrogPlacement>()) placement->ReleaseHold();
+  DeactivateControls();
+}
+
+void zvSeekTargetPlayerOverride::DeactivateControls() {
+  hasTarget = false;
+  isControlled = false;
+  if (alligator) alligator->ReleaseControls();
+}
+
+void zvSeekTargetPlayerOverride::PhysicsStep() {
+  if (!isControlled) return;
+  hasTarget = true;
+  if (alligator) return alligator->UpdateInteraction(player, carrotStick);
+  const Vec2 stick = player->GetPlayerMoveInput();
+  const Vec3 pitched = AngleAxis(stick.y * pitchFactor, carrotStick->Right()) * carrotStick->Forward();
+  const Vec3 direction = AngleAxis(stick.x * yawFactor, carrotStick->Up()) * pitched;
+  currentTarget()->SetPosition(carrotStick->Position() + direction * projectionDistance);
+}
 
 }  // namespace game
