@@ -43,17 +43,13 @@ void Navigation::Forget(const PathSeeker& seeker) {
   std::erase_if(_searches, [&](const Search& search) { return search.seeker.Get() == &seeker; });
 }
 
-bool Navigation::IsReady() {
-  if (_building.valid() && _building.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-  return GetCrowd() != nullptr;
-}
-
 void Navigation::AnswerSearches() {
   // A search over the town takes well under a millisecond, so a hundred asked at once are all answered within a few
   // frames; the share keeps a crowd of them from stalling one frame.
   constexpr int kLeastPerFrame = 8;
   constexpr double kShareOfFrame = 0.002;  // Seconds.
-  if (_searches.empty() || !IsReady()) return;
+  // A mesh that is being built is waited for, as by anyone who needs it; without one, the searches wait.
+  if (_searches.empty() || !GetCrowd()) return;
   const auto began = std::chrono::steady_clock::now();
   size_t answered = 0;
   while (answered < _searches.size()) {

@@ -41,9 +41,6 @@ class Navigation : public Service<Navigation> {
   /// Moves the agents on by the frame's time, and answers the path seekers that have waited longest.
   void Update();
 
-  /// Whether the mesh is there to be searched, without waiting for one that is being built.
-  bool IsReady();
-
  private:
   friend class CrowdMember;
   friend class NavigationSurface;

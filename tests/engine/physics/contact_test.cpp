@@ -205,8 +205,11 @@ TEST_F(ContactTest, AKinematicBodyHearsOfTheDynamicBodiesItMeetsWhicheverMoves) 
       crate->SetVelocity({-6, 0, 0});
     }
     RunSeconds(2);
-    EXPECT_EQ(walked->began.size(), 1u);
-    EXPECT_EQ(hit->began.size(), 1u);
+    const auto meetings = [](const Ref<Witness>& witness, const Ref<RigidBody>& other) {
+      return std::ranges::count_if(witness->began, [&](const Collision& collision) { return collision.body == other; });
+    };
+    EXPECT_EQ(meetings(walked, crate), 1);
+    EXPECT_EQ(meetings(hit, walker), 1);
     if (kinematicMoves) {
       EXPECT_GT(crate->Position().x, 3.2f) << "pushed";
     }

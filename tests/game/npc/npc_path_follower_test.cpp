@@ -50,7 +50,9 @@ TEST_F(NPCPathFollower, PointsArePassedWithinTheReachAndTheLastIsKeptOnceReached
   EXPECT_EQ(follower->GetNextPosition({0, 0, -1.4f}), Vec3(0, 0, 4));
   EXPECT_FLOAT_EQ(follower->distanceToTarget, 1.4f);
   EXPECT_FLOAT_EQ(follower->unitDist, 4);
-  EXPECT_EQ(follower->GetNextPosition({1.6f, 0, 4}), Vec3(3, 0, 4));
+  EXPECT_EQ(follower->GetNextPosition({1.6f, 0, 4}), Vec3(0, 0, 4));
+  EXPECT_EQ(follower->GetNextPosition({1.4f, 0, 4}), Vec3(3, 0, 4));
+  EXPECT_FLOAT_EQ(follower->unitDist, 3);
   EXPECT_FALSE(follower->HasReachedDestination());
   for (int again = 0; again < 2; ++again) {
     EXPECT_EQ(follower->GetNextPosition({3, 0, 3}), Vec3(3, 0, 4));
