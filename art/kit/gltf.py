@@ -43,7 +43,7 @@ class _Writer:
     def add_skeleton(self, skeleton):
         self._bone_nodes[ROOT] = self._add("nodes", {"name": ROOT})
         for bone in skeleton.bones:
-            entry = {"name": skeleton.prefix + bone, "translation": _point(skeleton.offset(bone))}
+            entry = {"name": skeleton.file_name(bone), "translation": _point(skeleton.offset(bone))}
             self._bone_nodes[bone] = self._add("nodes", entry)
             parent = self._document["nodes"][self._bone_nodes[skeleton.parent[bone]]]
             parent.setdefault("children", []).append(self._bone_nodes[bone])

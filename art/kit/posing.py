@@ -12,12 +12,24 @@ ROOT = "root"
 class Skeleton:
     """Bones that are unrotated at rest, under a node "root" on the ground whose movement is the root motion."""
 
-    def __init__(self, prefix, bones):
-        """`bones` lists (name, parent, position in the model), parents first. Files put `prefix` before the names."""
+    def __init__(self, prefix, bones, names=None):
+        """`bones` lists (name, parent, position in the model), parents first. Files put `prefix` before the names, or
+        before those that `names` gives them in place of their own."""
         self.prefix = prefix
+        self.names = names or {}
         self.bones = [name for name, _, _ in bones]
         self.parent = {name: parent for name, parent, _ in bones}
         self.rest = {ROOT: vector(0, 0, 0)} | {name: vector(*position) for name, _, position in bones}
+
+    def file_name(self, bone):
+        """What a file calls the bone."""
+        return self.prefix + self.names.get(bone, bone)
+
+    def renamed(self, prefix, names):
+        """The same bones under other names in files, so that the same poses and clips drive them."""
+        copy = Skeleton(prefix, [], names)
+        copy.bones, copy.parent, copy.rest = self.bones, self.parent, self.rest
+        return copy
 
     def offset(self, bone):
         """Where a bone rests in its parent's space."""

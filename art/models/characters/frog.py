@@ -4,7 +4,7 @@ import dataclasses
 
 from art.kit.assets import asset, variants
 from art.kit.model import Model, Node
-from art.models.characters import frog_actions, frog_boat_poses, frog_clothes, frog_gaits, frog_stances
+from art.models.characters import frog_actions, frog_boat_poses, frog_clothes, frog_dances, frog_gaits, frog_stances
 from art.models.characters.frog_body import LEVELS, body
 from art.models.characters.frog_head import eyes, face
 from art.models.characters.frog_skeleton import SKELETON
@@ -31,4 +31,5 @@ def coloured_frog(**colours):
 def frog():
     green = coloured_frog(skin="frog", belly="butter", spots="pine")
     clips = frog_gaits.clips() + frog_actions.clips() + frog_stances.clips() + frog_boat_poses.clips()
+    clips += frog_dances.clips()
     return dataclasses.replace(green, clips=clips)

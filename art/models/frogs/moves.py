@@ -3,7 +3,7 @@ poses of its own. Each carries the curves "Footstep" and "ScaleOffsetCapsule" th
 
 import dataclasses
 
-from art.models.characters import frog_actions, frog_gaits
+from art.models.characters import frog_actions, frog_dances, frog_gaits
 from art.models.characters.frog_actions import CROUCHING, action
 from art.models.characters.frog_poses import ANKLE_HEIGHT, STANDING, both
 
@@ -23,7 +23,8 @@ def _hands(left, right, **more):
     return {"left_hand": left, "right_hand": right} | more
 
 
-def _expressions():
+def expressions():
+    """The expressions that a stand style plays, by the names that the table above gives them."""
     def wave(x):
         return {"right_hand": (0.42, 1.42, 0.12), "right_elbow": (1, -0.2, -0.3), "right_wrist": (0, 0, 35 * x)}
 
@@ -165,7 +166,7 @@ def _carry():
 
 def clips():
     shared = frog_gaits.clips() + frog_actions.clips()
-    own = [*_expressions(), *_fight(), _landing(), *_limp_and_dead(), *_carry()]
+    own = [*expressions(), *frog_dances.clips(), *_fight(), _landing(), *_limp_and_dead(), *_carry()]
     return [with_curves(clip) for clip in shared + own]
 
 

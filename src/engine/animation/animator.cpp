@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/object/clock.h"
 #include "engine/object/describe.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -146,9 +147,23 @@ void Animator::MoveRoot(const RootTravel& travel, float seconds) {
   _lastMotion = motion;
   if (owner.Wants(Hook::RootMoved)) {
     owner.Notify<Hook::RootMoved>(motion);
-  } else if (applyRootMotion && (travel.offset != kZero || travel.yaw != 0)) {
+    return;
+  }
+  if (!applyRootMotion) return;
+  const Ref<RigidBody> body = owner.Get<RigidBody>();
+  if (body && body->IsEnabled() && !body->IsKinematic()) return MoveBody(*body, motion);
+  // A kinematic body travels there in the next step, and pushes what it meets on the way.
+  if (travel.offset != kZero || travel.yaw != 0) {
     owner.SetPose(owner.Position() + motion.translation, Normalized(owner.Rotation() * motion.rotation));
   }
+}
+
+void Animator::MoveBody(RigidBody& body, const RootMotion& motion) {
+  // The clip walks; gravity and the ground have the say upright, and walls stop it as they stop anything thrown.
+  const Vec3 walked = motion.Velocity();
+  body.SetVelocity({walked.x, body.Velocity().y, walked.z});
+  // Even a body that its contacts may not turn follows the clip's turns.
+  if (motion.rotation != kIdentity) body.SetRotation(Normalized(body.Rotation() * motion.rotation));
 }
 
 }  // namespace engine

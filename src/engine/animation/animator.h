@@ -15,6 +15,7 @@ class AnimationMachine;
 class LayerPlayer;
 class MachinePlayer;
 class Renderer;
+class RigidBody;
 
 /// Where a layer of an animator stands. Good for the running callback only.
 struct AnimatorState {
@@ -47,7 +48,8 @@ class Animator : public Component {
   float speed = 1;
   UpdateMode updateMode = UpdateMode::Frame;
   Culling culling = Culling::AlwaysAnimate;
-  /// Whether root motion moves the object when no component on it overrides `RootMoved`.
+  /// Whether root motion moves the object when no component on it overrides `RootMoved`. A dynamic body on the
+  /// object is walked: the travel becomes its horizontal velocity, and the turn its rotation.
   bool applyRootMotion = true;
 
   const Ref<AnimationMachine>& Machine() const { return _machine; }
@@ -105,6 +107,8 @@ class Animator : public Component {
   void Enter(std::string_view state, int layer, std::optional<float> phase, float fadeSeconds);
   bool IsCulled();
   void MoveRoot(const RootTravel& travel, float seconds);
+  /// Walks a dynamic body: its horizontal velocity and its heading follow the root.
+  void MoveBody(RigidBody& body, const RootMotion& motion);
 
   Ref<AnimationMachine> _machine;
   std::unique_ptr<MachinePlayer> _player;

@@ -1,8 +1,11 @@
 #include "engine/navigation/navigation.h"
 
+#include <chrono>
+
 #include "engine/engine.h"
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/path_seeker.h"
 
 namespace engine {
 
@@ -31,7 +34,36 @@ void Navigation::SetAreaCost(std::string_view area, float cost) {
   ApplyAreaCosts();
 }
 
+void Navigation::Ask(PathSeeker& seeker, const Vec3& from, const Vec3& to, float range) {
+  Forget(seeker);
+  _searches.push_back({Ref<PathSeeker>(&seeker), from, to, range});
+}
+
+void Navigation::Forget(const PathSeeker& seeker) {
+  std::erase_if(_searches, [&](const Search& search) { return search.seeker.Get() == &seeker; });
+}
+
+void Navigation::AnswerSearches() {
+  // A search over the town takes well under a millisecond, so a hundred asked at once are all answered within a few
+  // frames; the share keeps a crowd of them from stalling one frame.
+  constexpr int kLeastPerFrame = 8;
+  constexpr double kShareOfFrame = 0.002;  // Seconds.
+  // A mesh that is being built is waited for, as by anyone who needs it; without one, the searches wait.
+  if (_searches.empty() || !GetCrowd()) return;
+  const auto began = std::chrono::steady_clock::now();
+  size_t answered = 0;
+  while (answered < _searches.size()) {
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
+    if (static_cast<int>(answered) >= kLeastPerFrame && spent.count() > kShareOfFrame) break;
+    const Search& search = _searches[answered++];
+    if (!search.seeker) continue;
+    search.seeker->Answer(FindWay(search.from, search.to, search.range));
+  }
+  _searches.erase(_searches.begin(), _searches.begin() + static_cast<std::ptrdiff_t>(answered));
+}
+
 void Navigation::Update() {
+  AnswerSearches();
   const float seconds = Clock::Delta();
   if (_members.IsEmpty() || seconds <= 0 || !GetCrowd()) return;
   for (const auto& member : _members) Guarded(member.Get(), "navigation", [&] { member->BeforeMove(seconds); });
@@ -49,6 +81,7 @@ void Navigation::Build(WalkableSource source) {
 
 void Navigation::Clear() {
   for (const auto& member : _members) member->Leave();
+  // Searches asked of the old mesh wait for the new one.
   _building = {};
   _crowd.reset();
 }

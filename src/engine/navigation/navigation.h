@@ -18,6 +18,7 @@ namespace engine {
 
 class Crowd;
 class CrowdMember;
+class PathSeeker;
 struct WalkableSource;
 
 /// The walkable mesh of the loaded world, and the crowd that moves on it.
@@ -37,12 +38,26 @@ class Navigation : public Service<Navigation> {
   /// Holds for paths found from now on, until the mesh goes. An unknown area is logged.
   void SetAreaCost(std::string_view area, float cost);
 
-  /// Moves the agents on by the frame's time.
+  /// Moves the agents on by the frame's time, and answers the path seekers that have waited longest.
   void Update();
 
  private:
   friend class CrowdMember;
   friend class NavigationSurface;
+  friend class PathSeeker;
+
+  /// A search that a seeker asked for, answered in the order asked.
+  struct Search {
+    Ref<PathSeeker> seeker;
+    Vec3 from;
+    Vec3 to;
+    float range = 0;
+  };
+
+  void Ask(PathSeeker& seeker, const Vec3& from, const Vec3& to, float range);
+  void Forget(const PathSeeker& seeker);
+  /// As many as fit into a share of the frame, and always a few.
+  void AnswerSearches();
 
   /// Starts on a mesh in the background. Whoever needs it first waits for it, so timing never shows in the game.
   void Build(WalkableSource source);
@@ -59,6 +74,7 @@ class Navigation : public Service<Navigation> {
   bool _buildingHasLinks = false;
   std::unique_ptr<Crowd> _crowd;
   List<Ref<CrowdMember>> _members;
+  std::vector<Search> _searches;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ ZV_DESCRIBE(DetailLevel, "") {
   ZV_FIELDS(mesh);
 }
 ZV_DESCRIBE(SkinnedMeshRenderer, "") {
-  ZV_FIELDS(bones, rootBone, localBounds, levels, hiddenParts, _blendShapeWeights);
+  ZV_FIELDS(bones, rootBone, localBounds, levels, hiddenParts, drawDistance, _blendShapeWeights);
 }
 
 namespace {
@@ -88,10 +88,20 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(std::string_view name, float weigh
   if (SharedMesh()) SetBlendShapeWeight(SharedMesh()->FindBlendShape(name), weight);
 }
 
-Ref<Mesh> SkinnedMeshRenderer::MeshSeenFrom(const Vec3& eye, float fieldOfView) const {
+float SkinnedMeshRenderer::LevelDistance(const Vec3& eye, float fieldOfView) const {
   // A narrower view makes things look nearer, by as much as it magnifies them.
   const float magnified = std::tan(Radians(kLevelsFieldOfView / 2)) / std::tan(Radians(Clamp(fieldOfView, 1, 179) / 2));
-  const float distance = Length(eye - Owner()->Position()) / magnified;
+  return Length(eye - Owner()->Position()) / magnified;
+}
+
+bool SkinnedMeshRenderer::IsDrawnBy(const Camera& camera) const {
+  if (drawDistance <= 0) return true;
+  const Ref<SceneObject> eye = camera.Owner();
+  return camera.orthographic || LevelDistance(eye->Position(), camera.fieldOfView) < drawDistance;
+}
+
+Ref<Mesh> SkinnedMeshRenderer::MeshSeenFrom(const Vec3& eye, float fieldOfView) const {
+  const float distance = LevelDistance(eye, fieldOfView);
   Ref<Mesh> drawn = SharedMesh();
   for (const DetailLevel& level : levels) {
     if (distance >= level.distance && level.mesh) drawn = level.mesh;

@@ -27,6 +27,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
   Bounds localBounds;
   /// The names of the mesh's parts that are left out, at every level: what is covered need not be drawn.
   List<std::string> hiddenParts;
+  /// Metres, measured as the levels' distances are, from which on it is not drawn at all. 0 draws it at any distance.
+  float drawDistance = 0;
 
   // Weights run from 0 to 100. An unknown shape reads as 0 and ignores writes.
 
@@ -42,6 +44,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
   Ref<Mesh> MeshSeenFrom(const Vec3& eye, float fieldOfView) const;
 
   Bounds WorldBounds() const override;
+  bool IsDrawnBy(const Camera& camera) const override;
   void Collect(const DrawView& view, DrawItems& items) override;
   bool IsBatchable() const override { return false; }
 
@@ -57,6 +60,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
     List<std::string> hiddenParts;
   };
 
+  /// From `eye`, as a view through that vertical field of view measures it for the levels.
+  float LevelDistance(const Vec3& eye, float fieldOfView) const;
   Pose CurrentPose(const Ref<Mesh>& drawn) const;
   static void Bend(const Pose& pose, Mesh& bent);
   void MeasureBones(const Mesh& mesh) const;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animation_machine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -135,6 +137,79 @@ TEST_F(AnimatorTest, WhoeverTakesTheRootMotionIsToldEvenWhenIdle) {
   RunSeconds(1);
   EXPECT_EQ(held->Owner()->Position(), kZero);
   EXPECT_NEAR(taker->sum.z, 3 * free->Owner()->Position().z, 0.01f);
+}
+
+/// A walking frog with a body: on level ground, against a wall, and off a ledge.
+class WalkingBodyTest : public AnimatorTest {
+ protected:
+  WalkingBodyTest() {
+    Spawn(R"({"children": [
+      {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [40, 1, 40]}}},
+      {"position": [10, 1, 4], "components": {"BoxCollider": {"size": [4, 2, 0.4]}}},
+      {"position": [-10, -0.5, 10], "components": {"BoxCollider": {"size": [4, 1, 20]}}}]})");
+  }
+
+  Ref<Animator> WalkingFrog(const Vec3& position, bool kinematic, float forward = 1, float turn = 0) {
+    const Ref<Animator> frog = SpawnFrog(forward, turn);
+    frog->Owner()->SetPosition(position);
+    const auto body = frog->Owner()->Add<RigidBody>();
+    body->SetKinematic(kinematic);
+    body->SetFrozen(Freeze::Rotation);
+    const auto capsule = frog->Owner()->Add<CapsuleCollider>();
+    capsule->SetCenter({0, 0.75f, 0});
+    capsule->SetRadius(0.3f);
+    capsule->SetHeight(1.5f);
+    frog->updateMode = Animator::UpdateMode::PhysicsStep;
+    return frog;
+  }
+};
+
+TEST_F(WalkingBodyTest, ADynamicBodyWalksByVelocityTurnsDespiteItsFrozenRotationAndIsStoppedByWalls) {
+  const Ref<Animator> free = WalkingFrog({0, 0, 0}, false);
+  const Ref<Animator> turning = WalkingFrog({5, 0, -10}, false, 0, 1);
+  const Ref<Animator> walled = WalkingFrog({10, 0, 0}, false);
+  RunSeconds(3);
+  const Ref<RigidBody> body = free->Get<RigidBody>();
+  EXPECT_NEAR(free->Owner()->Position().z, 3 * 1.4f, 0.4f);
+  EXPECT_NEAR(body->Velocity().z, 1.4f, 0.3f) << "travel is velocity, not a jump";
+  EXPECT_NEAR(free->Owner()->Position().y, 0, 0.05f);
+  EXPECT_NEAR(Angle(kIdentity, turning->Owner()->Rotation()), 3 * 150 - 360, 30) << "frozen, yet turned";
+  EXPECT_LT(walled->Owner()->Position().z, 4 - 0.2f - 0.25f) << "through the wall";
+  EXPECT_GT(walled->Owner()->Position().z, 3);
+
+  // Off the ledge it falls under gravity as it walks on; standing, it stops.
+  const Ref<Animator> ledge = WalkingFrog({-10, 0, 18}, false);
+  RunSeconds(2);
+  EXPECT_LT(ledge->Owner()->Position().y, -1);
+  free->SetFloat("Forward", 0);
+  RunSeconds(1);
+  EXPECT_NEAR(Length(body->Velocity()), 0, 0.05f);
+}
+
+TEST_F(WalkingBodyTest, AKinematicBodyTravelsThroughTheSimulationAndPushesWhatItMeets) {
+  const Ref<Animator> frog = WalkingFrog({0, 0, 0}, true);
+  const Ref<SceneObject> crate = Spawn(R"({"position": [0, 0.3, 2], "components": {
+    "BoxCollider": {"size": 0.6}, "RigidBody": {"mass": 2}}})");
+  RunSeconds(3);
+  EXPECT_NEAR(frog->Owner()->Position().z, 3 * 1.4f, 0.4f);
+  EXPECT_GT(crate->Position().z, frog->Owner()->Position().z) << "pushed ahead of it";
+}
+
+TEST_F(AnimatorTest, WithoutAMachineAnAnimatorKeepsTheLastPoseItWrote) {
+  const Ref<Animator> frog = SpawnFrog(1);
+  RunFrames(20);
+  const Ref<SceneObject> arm = frog->Bone(HumanBone::LeftUpperArm);
+  const Quat posed = arm->LocalRotation();
+  ASSERT_GT(Angle(posed, kIdentity), 5);
+  frog->SetMachine(nullptr);
+  for (const auto mode : {Animator::UpdateMode::Frame, Animator::UpdateMode::PhysicsStep}) {
+    frog->updateMode = mode;
+    RunFrames(20);
+    EXPECT_EQ(arm->LocalRotation(), posed) << static_cast<int>(mode);
+  }
+  frog->SetMachine(Load<AnimationMachine>("frog/walking"));
+  RunFrames(5);
+  EXPECT_NE(arm->LocalRotation(), posed);
 }
 
 TEST_F(AnimatorTest, UpdateModesFollowTheirOwnClocks) {

@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation.h"
 
 #include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/path_seeker.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -154,6 +155,72 @@ TEST_F(Walking, AgentsPassAnObstacleAndAllArriveAtOneSpot) {
   for (int index = 0; index < 5; ++index) agents.Add(AgentAt({15 + 2 * index, 0, -30}))->SetDestination({10, 0, -20});
   RunSeconds(15);
   for (const auto& agent : agents) EXPECT_EQ(agent->RemainingDistance(), 0);
+}
+
+float LengthOf(const List<Vec3>& path) {
+  float length = 0;
+  for (int corner = 1; corner < path.Count(); ++corner) length += Distance(path[corner - 1], path[corner]);
+  return length;
+}
+
+Ref<PathSeeker> Seeker() { return SceneObject::Create("seeker")->Add<PathSeeker>(); }
+
+TEST_F(Walking, ASeekerIsAnsweredOnALaterFrameAndKeepsItsLastWayMeanwhile) {
+  const auto seeker = Seeker();
+  seeker->Seek({0, 0, -15}, {0, 0, 15});
+  EXPECT_TRUE(seeker->IsSeeking());
+  EXPECT_TRUE(seeker->path.IsEmpty());
+  ASSERT_TRUE(RunUntil([&] { return !seeker->IsSeeking(); }, 1));
+  ASSERT_GE(seeker->path.Count(), 3) << "round the house, by its corners";
+  EXPECT_LT(Distance(seeker->path.First(), Vec3(0, 0, -15)), 0.2);
+  EXPECT_LT(Distance(seeker->path.Last(), Vec3(0, 0, 15)), 0.2);
+  EXPECT_NEAR(LengthOf(seeker->path), 33, 2);
+
+  // A way that does not exist empties the path, but only once the answer comes.
+  const int before = seeker->path.Count();
+  seeker->Seek({0, 0, -15}, {20, 20, 20});
+  EXPECT_EQ(seeker->path.Count(), before);
+  ASSERT_TRUE(RunUntil([&] { return !seeker->IsSeeking(); }, 1));
+  EXPECT_TRUE(seeker->path.IsEmpty());
+}
+
+TEST_F(Walking, ASeekersWayAvoidsACostlyAreaUntilItsCostDrops) {
+  const auto seeker = Seeker();
+  const auto seek = [&] {
+    seeker->Seek({25, 0, -10}, {25, 0, 10});
+    EXPECT_TRUE(RunUntil([&] { return !seeker->IsSeeking(); }, 1));
+    return LengthOf(seeker->path);
+  };
+  EXPECT_GT(seek(), 21) << "round the road";
+  Navigation::Get().SetAreaCost("Road", 1);
+  EXPECT_NEAR(seek(), 20, 0.5);
+}
+
+TEST_F(Walking, AHundredSearchesAskedInOneFrameAreAllAnsweredWithinASecond) {
+  Random chance(7);
+  List<Ref<PathSeeker>> seekers;
+  for (int index = 0; index < 100; ++index) {
+    const auto spot = [&] { return Vec3(chance.Range(0.0f, 35.0f), 0, chance.Range(-35.0f, -10.0f)); };
+    seekers.Add(Seeker())->Seek(spot(), spot());
+  }
+  const auto allAnswered = [&] {
+    return seekers.IndexWhere([](const Ref<PathSeeker>& seeker) { return seeker->IsSeeking(); }) < 0;
+  };
+  EXPECT_TRUE(RunUntil(allAnswered, 1));
+  for (const auto& seeker : seekers) EXPECT_FALSE(seeker->path.IsEmpty());
+}
+
+class PathSeeking : public EngineTest {};
+
+TEST_F(PathSeeking, SearchesAskedBeforeTheMeshIsBuiltWaitForIt) {
+  const auto seeker = Seeker();
+  seeker->Seek({0, 0, -5}, {0, 0, 5});
+  RunFrames(10);
+  EXPECT_TRUE(seeker->IsSeeking());
+  Spawn(R"({"components": {"NavigationSurface": {}}, "children": [
+    {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}}]})");
+  ASSERT_TRUE(RunUntil([&] { return !seeker->IsSeeking(); }, 1));
+  EXPECT_NEAR(LengthOf(seeker->path), 10, 0.3);
 }
 
 }  // namespace

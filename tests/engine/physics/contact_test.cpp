@@ -190,6 +190,35 @@ TEST_F(ContactTest, BothSidesHearOfAHitAsItWasBeforeTheSolve) {
   EXPECT_CLOSE(heardByBall[0].contacts[0].normal, kLeft, 1e-2f);
 }
 
+TEST_F(ContactTest, AKinematicBodyHearsOfTheDynamicBodiesItMeetsWhicheverMoves) {
+  const Ref<Collider> ground = Ground();
+  for (const bool kinematicMoves : {true, false}) {
+    SCOPED_TRACE(kinematicMoves ? "it walks into a sleeping crate" : "a crate slides into it");
+    const Ref<RigidBody> walker = Place<CapsuleCollider>({0, 1.05f, 0})->GetOrAdd<RigidBody>();
+    walker->SetKinematic(true);
+    const Ref<RigidBody> crate = Crate({3, 0.5f, 0});
+    ASSERT_TRUE(RunUntil([&] { return crate->IsSleeping(); }));
+    const Ref<Witness> walked = walker->GetOrAdd<Witness>(), hit = crate->GetOrAdd<Witness>();
+    if (kinematicMoves) {
+      walked->onFrame = [&] { walker->Owner()->SetPosition(walker->Position() + Vec3(1.5f, 0, 0) * Clock::Delta()); };
+    } else {
+      crate->SetVelocity({-6, 0, 0});
+    }
+    RunSeconds(2);
+    const auto meetings = [](const Ref<Witness>& witness, const Ref<RigidBody>& other) {
+      return std::ranges::count_if(witness->began, [&](const Collision& collision) { return collision.body == other; });
+    };
+    EXPECT_EQ(meetings(walked, crate), 1);
+    EXPECT_EQ(meetings(hit, walker), 1);
+    if (kinematicMoves) {
+      EXPECT_GT(crate->Position().x, 3.2f) << "pushed";
+    }
+    Destroy(walker->Owner());
+    Destroy(crate->Owner());
+  }
+  Destroy(ground);
+}
+
 TEST_F(ContactTest, TouchesOutlastSleepAndEndOnParting) {
   const Ref<Witness> ground = Ground()->GetOrAdd<Witness>();
   const Ref<Collider> zone = Block(kZero, Vec3(4));

@@ -24,6 +24,19 @@ class Poster : public Renderer {
 
 ZV_DESCRIBE(Poster, "") {}
 
+/// Counts the views that are about to draw its object.
+class DrawWatcher : public Component {
+  ZV_TYPE(DrawWatcher, Component);
+
+ public:
+  int told = 0;
+
+ protected:
+  void AboutToBeDrawn(const Ref<Camera>& /*camera*/) override { ++told; }
+};
+
+ZV_DESCRIBE(DrawWatcher, "") {}
+
 using RendererTest = RenderTest;
 
 int DrawCalls() {
@@ -226,6 +239,24 @@ TEST_F(RendererTest, AFarSkinIsDrawnWithItsThinnerLevelUnlessTheViewMagnifiesIt)
 
   camera->fieldOfView = 20;
   EXPECT_EQ(triangles(), 12) << "as near as ten units in a view three times as narrow";
+}
+
+TEST_F(RendererTest, ASkinIsDrawnOnlyWithinItsDrawDistanceAndTellsItsWatchersSoHeadlessToo) {
+  const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({}, kRed);
+  const Ref<DrawWatcher> watcher = skin->Owner()->Add<DrawWatcher>();
+  skin->drawDistance = 40;
+  RunFrames(3);
+  EXPECT_EQ(watcher->told, 3) << "with no window and no picture taken";
+  EXPECT_TRUE(skin->IsVisible());
+
+  camera->Owner()->SetPosition({0, 0, -45});
+  RunFrames(1);
+  EXPECT_EQ(watcher->told, 3);
+  EXPECT_FALSE(skin->IsVisible());
+  EXPECT_EQ(Picture().ShareOf(kRed), 0);
+
+  camera->fieldOfView = 30;
+  EXPECT_GT(Picture().ShareOf(kRed), 0) << "magnified, it looks nearer";
 }
 
 TEST_F(RendererTest, ASkinLeavesOutItsHiddenPartsAtEveryLevelInOneDrawCall) {

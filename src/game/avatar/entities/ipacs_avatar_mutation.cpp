@@ -2,13 +2,15 @@
 
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/ipacs_animation_controller_profile.h"
+#include "game/core/tools/tools_options.h"
+#include "game/props/avatar_prop_manager.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/wraps_assembler.h"
 
 namespace game {
 
 ZV_DESCRIBE(zvIPACSAvatarMutation, "zvIPACS") {
-  ZV_FIELDS(creatureType, costume, mutationType, mutationAnimationProfile);
+  ZV_FIELDS(creatureType, costume, mutationType, toolsOptions, mutationAnimationProfile);
 }
 
 std::string zvIPACSAvatarMutation::attractionController() const {
@@ -40,8 +42,14 @@ void zvIPACSAvatarMutation::ApplyToAvatar(const Ref<zvAvatar>& avatar) const {
   ApplyToList(list);
   assembler->AddItems(list);
   if (const auto rigs = avatar->rigManager()) assembler->AssignToRig(rigs->activeRig);
+  const Ref<zvAvatarPropManager> props = avatar->propManager();
+  if (toolsOptions && props && props->handsEmpty()) toolsOptions->ApplyToAvatar(avatar);
 }
 
-void zvIPACSAvatarMutation::RemoveFromAvatar(const Ref<zvAvatar>& /*avatar*/) const {}
+void zvIPACSAvatarMutation::RemoveFromAvatar(const Ref<zvAvatar>& avatar) const {
+  if (!avatar || !toolsOptions) return;
+  const Ref<zvAvatarPropManager> props = avatar->propManager();
+  if (props && !props->handsEmpty()) props->DestroyAllItems();
+}
 
 }  // namespace game

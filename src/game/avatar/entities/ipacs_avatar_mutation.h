@@ -8,12 +8,12 @@ namespace game {
 
 class zvAvatar;
 class zvIPACSAnimationControllerProfile;
+class zvToolsOptions;
 
 /// What a mutation does to those it takes.
 ZV_ENUM(zvIPACSAvatarMutationType, ZOMBIE, PURGE, LOVE);
 
-/// Something that a character can be turned into: a costume, and a way to move.
-// TODO(mutations): the tools that a mutation hands out and takes back.
+/// Something that a character can be turned into: a costume, a way to move, and maybe tools in hand.
 class zvIPACSAvatarMutation : public zvScriptableObject {
   ZV_TYPE(zvIPACSAvatarMutation, zvScriptableObject);
 
@@ -21,6 +21,7 @@ class zvIPACSAvatarMutation : public zvScriptableObject {
   zvCreatureType creatureType = zvCreatureType::FROG;
   std::shared_ptr<zvIPACSAvatarCostume> costume;
   zvIPACSAvatarMutationType mutationType = zvIPACSAvatarMutationType::ZOMBIE;
+  Ref<zvToolsOptions> toolsOptions;  ///< Handed out to those it takes, and taken back with it.
   Ref<zvIPACSAnimationControllerProfile> mutationAnimationProfile;
 
   bool Validate() override { return costume && costume->Validate(); }

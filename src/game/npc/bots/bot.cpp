@@ -7,6 +7,7 @@
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_instance_spawner.h"
 #include "game/npc/bots/bot_creation.h"
+#include "game/npc/bots/hive.h"
 #include "game/npc/bots/meds_cognition.h"
 #include "game/props/faps/faps_gizmo.h"
 #include "game/props/faps/faps_identity.h"
@@ -17,6 +18,8 @@
 namespace game {
 
 ZV_DESCRIBE(zvBot, "zvMEDS") {}
+
+zvBotCellStatus::zvBotCellStatus(zvHiveCell& cell) : currentCell(&cell), currentHive(cell.hive) {}
 
 zvBot::zvBot() = default;
 zvBot::~zvBot() = default;
@@ -34,6 +37,15 @@ zvMEDSCognition& zvBot::mind() {
 Vec3 zvBot::location() {
   if (avatar) lastLocation = avatar->location();
   return lastLocation;
+}
+
+void zvBot::EnterCell(zvHiveCell& cell) { botCellStatus.emplace(cell); }
+
+void zvBot::LeaveCell() {
+  zvHiveCell* cell = botCellStatus ? botCellStatus->currentCell : nullptr;
+  const int index = cell ? cell->occupancy.IndexWhere([&](const Ref<zvBot>& bot) { return bot.Get() == this; }) : -1;
+  if (index < 0) return LogError("failed to remove from Cell");
+  cell->occupancy.RemoveAt(index);
 }
 
 Vec3 zvBot::MindDestination() { return mind().destination(); }

@@ -9,7 +9,18 @@ class zvAvatarEntity;
 class zvAvatarInstanceSpawner;
 class zvBotCreation;
 class zvFAPSIdentity;
+class zvHive;
 class zvMEDSCognition;
+struct zvHiveCell;
+
+/// Where a bot of a hive waits, and whether it still does.
+struct zvBotCellStatus {
+  bool inCell = true;
+  zvHiveCell* currentCell = nullptr;  ///< Lives in its hive, which outlives the bot's stay.
+  Ref<zvHive> currentHive;
+
+  explicit zvBotCellStatus(zvHiveCell& cell);
+};
 
 /// A character that is steered by a mind. The bot manager owns it; everyone else holds a `Ref`.
 class zvBot : public Record {
@@ -29,7 +40,7 @@ class zvBot : public Record {
   Vec3 lastLocation{0};
   bool requestRespawn = false;
   int homeHive = kNoHive;
-  // TODO(hives): the hive cell that it is in, with entering and leaving it.
+  std::optional<zvBotCellStatus> botCellStatus;  ///< None until it first enters a cell.
 
   bool hasAvatar() const { return static_cast<bool>(avatar); }
   Ref<zvAvatarEntity> avatarEntity() const;
@@ -49,6 +60,11 @@ class zvBot : public Record {
   /// Served at its next turn to think, as soon as its spawn point is free.
   void Respawn();
   void PerformRespawn();
+
+  bool inCell() const { return botCellStatus && botCellStatus->inCell; }
+  void EnterCell(zvHiveCell& cell);
+  /// Out of its cell's occupancy; the status is left as it was.
+  void LeaveCell();
 
   /// Makes the avatar first when there is none.
   void SetAvatarLocation(const Ref<SceneObject>& place);
