@@ -81,7 +81,9 @@ TEST_F(NPCFrogs, WakeWithTheirQuarter) {
   EXPECT_FALSE(Territory("shore")->territoryActive);
   EXPECT_FALSE(Territory("park")->territoryActive);
 
-  // Awake: free-roamers walk between waypoints by root motion, never backwards; standing ones play styles.
+  // Awake: free-roamers walk between waypoints by root motion, never backwards; standing ones play styles. The frog
+  // goes on into the street, where it is near them all.
+  ASSERT_TRUE(WalkBy({{0, 0.1f, -62}, {0, 0.1f, -74}, {0, 0.1f, -86}, {0, 0.1f, -98}}));
   std::map<zvNPCLightController*, Vec3> last;
   for (const auto& npc : street) last[npc.Get()] = npc->Owner()->Position();
   int styles = 0;
