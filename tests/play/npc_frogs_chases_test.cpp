@@ -76,21 +76,22 @@ TEST_F(NPCFrogs, PoliceChaseRobbers) {
 }
 
 TEST_F(NPCFrogs, ZombiesOutOfTheContainer) {
-  StartAt({45, 0.1f, -185}, 180);
+  StartAt({46, 0.1f, -183}, 180);
   const auto zombies = Ground("voveriz_zombies");
   ASSERT_TRUE(zombies);
   EXPECT_TRUE(Of("voveriz_zombies").IsEmpty()) << "shut in until the container opens";
   const auto lock = Nearest<zvUnlockShippingContainer>(Where());
   ASSERT_TRUE(lock && lock->isLocked);
 
-  // The crowbar, carried in, opens the container.
+  // The crowbar, carried to the doors and thrown at them, opens the container.
   const auto crowbar = Nearest<zvPropItem>(Where());
   ASSERT_TRUE(crowbar);
   ASSERT_EQ(crowbar->Owner()->Tag(), "zombierelease");
-  ASSERT_TRUE(WalkBy({crowbar->Owner()->Position()}));
+  ASSERT_TRUE(WalkBy({crowbar->Owner()->Position() + Vec3(0, 0, 1.2f)}));
   ASSERT_TRUE(PickUp(crowbar));
   const Vec3 doors = lock->Owner()->Position();
-  ASSERT_TRUE(WalkBy({{doors.x - 2, 0, -192}, {doors.x - 1.5f, 0, -198}, {doors.x - 0.5f, 0, doors.z + 1}}));
+  ASSERT_TRUE(WalkBy({{doors.x - 4, 0, -192}, {doors.x - 4.5f, 0, doors.z}, {doors.x - 3.5f, 0, doors.z}}));
+  Press(Key::R);
   ASSERT_TRUE(RunUntil([&] { return !lock->isLocked; }, 5)) << "the crowbar at the doors";
   EXPECT_TRUE(zombies->reSpawnWhenLow);
 

@@ -726,6 +726,9 @@ void zvNPCLightController::CollisionBegan(const Collision& collision) {
         if (NPCType != zvNPCFrogType::ZOMBIE) {
           ConvertType(zvNPCFrogType::ZOMBIE, -1);
           Collapse();
+          // The biter falls at the touch of a non-zombie. Told first, the bitten one is a zombie already when the
+          // biter is told of the same touch, so it fells the biter itself: both fall, whichever hears first.
+          if (!npc->IsRagdoll()) npc->Collapse();
         }
         return;
       case zvNPCFrogType::ANT:
