@@ -80,6 +80,11 @@ class SoakPlayer {
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.
   void FlyThePack(const Ref<game::zvAvatar>& frog);
 
+  /// Walks into one of the NPC frogs' quarters, waking it, and looks about the crowd a while.
+  void VisitAQuarter(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Takes the crowbar from the promenade and throws it at the shipping container's doors, which lets the zombies out.
+  void OpenTheContainer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+
   // On the water (boats.cpp).
 
   /// The triggers that seat a frog in a boat at the jetty or in the cannon on the promenade.
