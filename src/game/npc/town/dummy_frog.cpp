@@ -271,8 +271,8 @@ void zvDummyFrog::ProcessCollision(const Collision& collision, const Ref<RigidBo
   const Vec3 along = magnitude > 0.00001f ? collision.relativeVelocity / magnitude : kZero;
   const ContactPoint& contact = collision.contacts[0];
   const Vec3 forward = Cross(contact.normal, along);
-  const Quat rotation = LengthSquared(forward) > 1e-10f ? LookRotation(forward, contact.normal)
-                                                        : FromToRotation(kUp, contact.normal);
+  const Quat rotation =
+      LengthSquared(forward) > 1e-10f ? LookRotation(forward, contact.normal) : FromToRotation(kUp, contact.normal);
   MakeImpactSound(magnitude, contact.point, rotation);
 }
 
@@ -406,9 +406,7 @@ Routine zvDummyFrog::DelayedBlast() {
   zvPhysicsToolBox::GetInstance()->PointExplosion(at, 0.1f, 3, 20, 0.5f, 0.1f);
 }
 
-void zvDummyFrog::SubmitScore() {
-  zvSaveDataManager::AddValueInteger(1, zvSaveDataManager::SCP, "citizensKilled");
-}
+void zvDummyFrog::SubmitScore() { zvSaveDataManager::AddValueInteger(1, zvSaveDataManager::SCP, "citizensKilled"); }
 
 void zvDummyFrog::RemoveFrog() {
   if (master) master->DestroyNPC();

@@ -4,9 +4,9 @@
 #include "engine/physics/rigid_body.h"
 #include "game/frog/costume/costume_manager.h"
 #include "game/frog/player/frog_data.h"
-#include "game/npc/town/npc_light_manager.h"
 #include "game/npc/town/npc_light_controller.h"
 #include "game/npc/town/npc_light_customizer.h"
+#include "game/npc/town/npc_light_manager.h"
 #include "game/npc/wildlife/limb_detection.h"
 #include "game/weapons/damage/physics_breakable_object.h"
 
