@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/lists.h"
-#include "game/npc/limb_detection.h"
+#include "game/npc/wildlife/limb_detection.h"
 
 namespace game {
 

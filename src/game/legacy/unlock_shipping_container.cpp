@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/lists.h"
-#include "game/npc/npc_territory.h"
+#include "game/npc/town/npc_territory.h"
 
 namespace game {
 

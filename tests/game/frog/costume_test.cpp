@@ -5,7 +5,7 @@
 #include "game/frog/frog_test.h"
 #include "game/frog/player/frog_player.h"
 #include "game/mechanics/physics/balloons.h"
-#include "game/npc/npc_detatchable_accesory.h"
+#include "game/npc/town/npc_detatchable_accesory.h"
 #include "game/weapons/packs/back_packs.h"
 
 namespace game {

@@ -86,8 +86,9 @@ TEST_F(Hives, AHiveWithoutDoorsKeepsItsBotsInAndAnEmptyOneDoesNothing) {
 }
 
 TEST_F(Hives, EntrancesAreDrawnFromHivesThatOfferTheCellEachDoorAsOftenAsCellsListIt) {
-  const auto hive = Hive(R"({"type": "JOB", "maxCapacity": 0}, {"type": "JOB", "maxCapacity": 0})",
-                         R"({"name": "a", "components": {"zvHiveDoor": {}}}, {"name": "b", "components": {"zvHiveDoor": {}}},
+  const auto hive =
+      Hive(R"({"type": "JOB", "maxCapacity": 0}, {"type": "JOB", "maxCapacity": 0})",
+           R"({"name": "a", "components": {"zvHiveDoor": {}}}, {"name": "b", "components": {"zvHiveDoor": {}}},
                             {"name": "c", "components": {"zvHiveDoor": {}}},
                             {"name": "out only", "components": {"zvHiveDoor": {"isEntrance": false}}})");
   EXPECT_EQ(zvHiveSystem::GetHiveEntranceTarget(zvHiveCellType::ABODE), nullptr);

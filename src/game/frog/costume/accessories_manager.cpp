@@ -2,7 +2,7 @@
 
 #include "game/frog/costume/costume_manager.h"
 #include "game/frog/player/frog_player.h"
-#include "game/npc/npc_detatchable_accesory.h"
+#include "game/npc/town/npc_detatchable_accesory.h"
 
 namespace game {
 

@@ -21,8 +21,9 @@
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/mechanics/physics/physics_body_manager.h"
 #include "game/mechanics/travel/mystery_toilet.h"
-#include "game/npc/npc_light_manager.h"
 #include "game/npc/sharks/shark_controller.h"
+#include "game/npc/town/npc_costume_organizor.h"
+#include "game/npc/town/npc_light_manager.h"
 #include "game/phone/map/frog_tracking_manager.h"
 #include "game/phone/map/moon_safe_zone.h"
 #include "game/players/player.h"
@@ -343,7 +344,7 @@ void zvFrogData::RespawnFrog() { StartHold(veryFirstStartPlacement); }
 void zvFrogData::FreeForTheStart() {
   if (isInSharksMouth) {
     EscapeShark();
-    zvNPCLightManager::StartSharkAttack();
+    zvNPCLightManager::GetInstance()->StartSharkAttack();
   }
   // A locked frog refuses every hold, the start's too.
   if (IsLocked()) GoLimp(0.0f);
@@ -506,7 +507,7 @@ void zvFrogData::EscapeShark() {
 
 // Timed ends.
 
-void zvFrogData::SetOnFire() { SetOnFire(zvNPCCostumeOrganizor::defaultNPCFlame()); }
+void zvFrogData::SetOnFire() { SetOnFire(zvNPCCostumeOrganizor::GetInstance()->defaultNPCFlame); }
 
 void zvFrogData::SetOnFire(const Ref<SceneObject>& flame) {
   if (!onFire) Start(StartFireProecss(flame));

@@ -7,7 +7,7 @@
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/mechanics/doors/switch.h"
 #include "game/mechanics/physics/flow_zone.h"
-#include "game/npc/limb_detection.h"
+#include "game/npc/wildlife/limb_detection.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
-#include "game/npc/npc_event_manager.h"
+#include "game/npc/town/npc_event_manager.h"
 
 namespace game {
 

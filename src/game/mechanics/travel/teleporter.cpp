@@ -10,7 +10,7 @@
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_scan.h"
-#include "game/npc/limb_detection.h"
+#include "game/npc/wildlife/limb_detection.h"
 #include "game/players/player_management.h"
 #include "game/players/player_spawn_set.h"
 

@@ -58,7 +58,7 @@ class zvHive : public Component {
 
   int id = kNoId;  ///< Given by the hive system.
   std::string hiveName = "default";
-  List<zvHiveCell> cells;  /// Not added to once it has started: cells and bots point into it.
+  List<zvHiveCell> cells;       /// Not added to once it has started: cells and bots point into it.
   List<Ref<zvHiveDoor>> doors;  ///< Those below it, found when it starts.
   std::map<zvHiveCellType, List<zvHiveCell*>> cellsByType;
   bool inited = false;

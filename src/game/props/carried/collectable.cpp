@@ -1,6 +1,6 @@
 #include "game/props/carried/collectable.h"
 
-#include "game/npc/dummies/dummy_frog.h"
+#include "game/npc/town/dummy_frog.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "game/save/profiles/save_data_manager.h"
 

@@ -13,7 +13,7 @@
 #include "game/frog/player/limb_placer.h"
 #include "game/frog/ragdoll/hand_scanner.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
-#include "game/npc/dummies/dummy_frog.h"
+#include "game/npc/town/dummy_frog.h"
 #include "game/props/carried/carry_item.h"
 #include "game/props/carried/frog_item_placement.h"
 

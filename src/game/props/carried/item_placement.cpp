@@ -4,7 +4,7 @@
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/mechanics/travel/teleporter.h"
-#include "game/npc/limb_detection.h"
+#include "game/npc/wildlife/limb_detection.h"
 
 namespace game::zvInteraction {
 

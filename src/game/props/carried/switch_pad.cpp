@@ -5,7 +5,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/environment/sound/music_channel_manager.h"
-#include "game/npc/limb_detection.h"
+#include "game/npc/wildlife/limb_detection.h"
 
 namespace game::zvInteraction {
 

@@ -4,9 +4,9 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "game/frog/player/frog_data.h"
-#include "game/npc/dummies/dummy_frog.h"
 #include "game/npc/frogs/npc_light_controller.h"
-#include "game/npc/limb_detection.h"
+#include "game/npc/town/dummy_frog.h"
+#include "game/npc/wildlife/limb_detection.h"
 
 namespace game {
 

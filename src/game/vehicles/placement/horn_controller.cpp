@@ -4,7 +4,7 @@
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/frog/camera/follow_camera.h"
 #include "game/frog/player/frog_data.h"
-#include "game/npc/npc_event_manager.h"
+#include "game/npc/town/npc_event_manager.h"
 #include "game/players/player.h"
 #include "game/vehicles/systems/horn_manager.h"
 

@@ -10,7 +10,7 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/objects/object.h"
 #include "game/core/objects/physics_system.h"
-#include "game/npc/limb_detection.h"
+#include "game/npc/wildlife/limb_detection.h"
 
 namespace game {
 

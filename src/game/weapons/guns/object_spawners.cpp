@@ -11,7 +11,7 @@
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/frog/player/frog_player.h"
 #include "game/mechanics/physics/physics_tool_box.h"
-#include "game/npc/limb_detection.h"
+#include "game/npc/wildlife/limb_detection.h"
 #include "game/props/carried/carry_item.h"
 
 namespace game {

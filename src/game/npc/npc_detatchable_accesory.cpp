@@ -1,7 +1,0 @@
-#include "game/npc/npc_detatchable_accesory.h"
-
-namespace game {
-
-ZV_DESCRIBE(zvNPCDetatchableAccesory, "") {}
-
-}  // namespace game

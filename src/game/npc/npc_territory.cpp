@@ -1,7 +1,0 @@
-#include "game/npc/npc_territory.h"
-
-namespace game {
-
-ZV_DESCRIBE(zvNPCTerritory, "") {}
-
-}  // namespace game
