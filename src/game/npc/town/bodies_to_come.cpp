@@ -1,10 +1,9 @@
 // Operations of the townsfolk whose headers stand but whose bodies are still being written. Each goes from here as
 // its own file gains it (a second definition stops the link).
-// TODO(npc town): the controller's, the manager's and the customizer's bodies; then this file goes.
+// TODO(npc town): the controller's and the manager's bodies; then this file goes.
 
 #include "game/core/not_built.h"
 #include "game/npc/town/npc_light_controller.h"
-#include "game/npc/town/npc_light_customizer.h"
 #include "game/npc/town/npc_light_manager.h"
 
 namespace game {
@@ -21,11 +20,5 @@ Ref<SceneObject> zvNPCLightManager::GetRandomTargetPosition() {
   return nullptr;
 }
 void zvNPCLightManager::AddEgg() { LogNotBuilt("zvNPCLightManager.AddEgg"); }
-void zvNPCLightCustomizer::SetCostume(zvNPCFrogType, int) { LogNotBuilt("zvNPCLightCustomizer.SetCostume"); }
-Ref<zvAccessoriesManager> zvNPCLightCustomizer::GetAccessoriesManager() {
-  LogNotBuilt("zvNPCLightCustomizer.GetAccessoriesManager");
-  return nullptr;
-}
-void zvNPCLightCustomizer::HideFrog() { LogNotBuilt("zvNPCLightCustomizer.HideFrog"); }
 
 }  // namespace game
