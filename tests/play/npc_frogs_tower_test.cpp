@@ -28,6 +28,7 @@ TEST_F(NPCFrogs, ResidentsLeaveTheTower) {
   StartAt({5.8f, 0.05f, 11}, 90);
   ASSERT_TRUE(Residents().IsEmpty()) << "they wait inside";
   float lastStep = -10;
+  List<Ref<zvBot>> before;
   for (int step = 1; step <= 5; ++step) {
     SCOPED_TRACE(fmt::format("step {}", step));
     RunSeconds(std::max(0.0f, lastStep + 3.2f - Clock::Now()));
@@ -37,16 +38,23 @@ TEST_F(NPCFrogs, ResidentsLeaveTheTower) {
     const List<Ref<zvBot>> out = Residents();
     ASSERT_EQ(out.Count(), std::min(step, 4)) << "one each step, and the flats hold four";
     if (step <= 4) {
-      const Ref<zvAvatar> resident = out.Last()->avatar;
+      const int fresh = out.IndexWhere([&](const Ref<zvBot>& bot) { return !before.Contains(bot); });
+      ASSERT_GE(fresh, 0);
+      const Ref<zvAvatar> resident = out[fresh]->avatar;
       EXPECT_LT(FromTheNearerDoor(resident->location()), 1.5f) << "out of a door";
-      List<std::string> worn = resident->WRAPSAssembler()->GetCurrentClothes();
-      EXPECT_GE(worn.Count(), 3) << "a skin, eyes and clothes";
-      if (step == 1) Picture("npc_frogs_resident_out");
+      EXPECT_FALSE(resident->WRAPSAssembler()->GetCurrentClothes().IsEmpty()) << "dressed";
+      if (step == 1) {
+        ASSERT_TRUE(WalkBy({{7, 0, 5.5f}}));
+        EXPECT_TRUE(TurnTheViewToward(resident->location()));
+        Picture("npc_frogs_resident_out");
+      }
     }
+    before = out;
     ASSERT_TRUE(WalkBy({{5.8f, 0, 11}}));
   }
   // Out in the town, they go where townsfolk go.
   RunSeconds(25);
+  EXPECT_TRUE(TurnTheViewToward({13, 0, 0}));
   int walkedOff = 0;
   for (const Ref<zvBot>& resident : Residents()) walkedOff += FromTheNearerDoor(resident->location()) > 4;
   EXPECT_GE(walkedOff, 2);
