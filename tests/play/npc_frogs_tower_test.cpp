@@ -1,3 +1,6 @@
+#include "game/avatar/entities/avatar_entity.h"
+#include "game/avatar/entities/force_mutation.h"
+#include "game/mechanics/setpieces/bell_toll.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/bot_manager.h"
 #include "game/npc/bots/hive.h"
@@ -59,6 +62,63 @@ TEST_F(NPCFrogs, ResidentsLeaveTheTower) {
   for (const Ref<zvBot>& resident : Residents()) walkedOff += FromTheNearerDoor(resident->location()) > 4;
   EXPECT_GE(walkedOff, 2);
   Picture("npc_frogs_residents_about");
+}
+
+/// Whether the bot's body holds a bat.
+bool HoldsABat(const Ref<zvBot>& bot) {
+  const Ref<zvAvatarPropManager> hands = bot->avatar->propManager();
+  if (!hands) return false;
+  return hands->carriedItems().IndexWhere(
+             [](const Ref<zvPropItem>& prop) { return prop && prop->Owner()->Name().starts_with("bat"); }) >= 0;
+}
+
+TEST_F(NPCFrogs, ThePurgeBell) {
+  // On the tower's roof, the bell a few steps to the south.
+  StartAt({13, 19.65f, 13.2f}, 180);
+  const Ref<zvBellToll> bell = Find("tower bell")->Get<zvBellToll>();
+  const Ref<zvIPACSForceMutation> purge = bell->Get<zvIPACSForceMutation>();
+  int tolls = 0;
+  float lastToll = 0;
+  bell->OnBellToll.Add([&] {
+    ++tolls;
+    lastToll = Clock::Now();
+  });
+  const List<Ref<zvBot>> townsfolk = Population();
+  ASSERT_GE(townsfolk.Count(), 4);
+  RunSeconds(std::max(0.0, 10.5 - bell->startTime().Seconds()));  // a bell knocked while the town settles is silent
+
+  // Walked into hard, it swings out and tolls.
+  for (int push = 0; push < 4 && tolls == 0; ++push) {
+    WalkBy({{13, 0, 10.6f}});
+    RunSeconds(1.5);
+    WalkBy({{13, 0, 13.2f}});
+  }
+  ASSERT_GT(tolls, 0) << "the bell rang";
+  EXPECT_TRUE(purge->mutationActive);
+  RunSeconds(1);
+  for (const Ref<zvBot>& bot : townsfolk) {
+    const Ref<zvAvatarEntity> entity = bot->avatarEntity();
+    if (!entity || entity->IsDead() || entity->IsHidden()) continue;
+    SCOPED_TRACE(entity->avatarid());
+    EXPECT_TRUE(entity->hasMutation());
+    EXPECT_TRUE(bot->avatar->WRAPSAssembler()->HasItem("purge_mask"));
+    EXPECT_TRUE(HoldsABat(bot));
+  }
+  EXPECT_FALSE(frog->WRAPSAssembler()->HasItem("purge_mask")) << "a player is nobody's to purge";
+  TurnTheViewToward({13, 0, -20});
+  Picture("npc_frogs_purge");
+
+  // Six minutes after the last toll, they are themselves again and their bats are gone.
+  ASSERT_TRUE(RunUntil([&] { return !purge->mutationActive; }, 400)) << tolls << " tolls, the last at " << lastToll;
+  EXPECT_NEAR(Clock::Now() - lastToll, 360, 1);
+  RunSeconds(1);
+  for (const Ref<zvBot>& bot : townsfolk) {
+    if (!bot->hasAvatar()) continue;
+    EXPECT_FALSE(bot->avatar->WRAPSAssembler()->HasItem("purge_mask"));
+    EXPECT_FALSE(HoldsABat(bot));
+    const Ref<zvAvatarEntity> entity = bot->avatarEntity();
+    EXPECT_FALSE(entity && entity->hasMutation());
+  }
 }
 
 }  // namespace
