@@ -20,7 +20,8 @@ List<Ref<zvBot>> Residents() {
   return out;
 }
 
-const Vec3 kDoormat{7.65f, 0, 11};
+/// Up against the west wall, over the mat.
+const Vec3 kWall{8.5f, 0, 11};
 const Vec3 kDoors[] = {{11, 0, 7.8f}, {15, 0, 7.8f}};
 
 float FromTheNearerDoor(const Vec3& at) {
@@ -35,7 +36,9 @@ TEST_F(NPCFrogs, ResidentsLeaveTheTower) {
   for (int step = 1; step <= 5; ++step) {
     SCOPED_TRACE(fmt::format("step {}", step));
     RunSeconds(std::max(0.0f, lastStep + 3.2f - Clock::Now()));
-    ASSERT_TRUE(WalkBy({kDoormat}));
+    // Onto the mat and up to the wall, where the frog's body meets the mat's step.
+    const auto atTheWall = [&] { return Where().x > kWall.x - 0.36f; };
+    ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kWall + Vec3(1, 0, 0), atTheWall, 5));
     lastStep = Clock::Now();
     RunSeconds(0.5);
     const List<Ref<zvBot>> out = Residents();
