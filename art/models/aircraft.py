@@ -43,8 +43,8 @@ def _rotor(radius, chord, colour, pitched):
 def helicopter():
     """A two-seat trainer facing +z: a round cabin on skids, a boom to a fin, a two-bladed rotor on its mast and a
     tail rotor on the fin's left, each with a blurred disc for when it turns fast. The pilot sits on the right."""
-    cabin = sculpt(ellipsoid((0, 1.25, 0.3), (0.95, 0.85, 1.45)), (-1.1, 0.3, -1.3), (1.1, 2.2, 1.9), "red", 500)
-    canopy = sphere(0.82, "sky", sides=12).scaled(1, 0.8, 1.1).at(0, 1.4, 0.85).made_of(GLASS)
+    cabin = sculpt(ellipsoid((0, 0.95, 0.3), (0.95, 0.55, 1.45)), (-1.1, 0.3, -1.3), (1.1, 1.6, 1.9), "red", 400)
+    canopy = sphere(0.9, "sky", sides=12).scaled(1, 0.75, 1.25).at(0, 1.4, 0.4).made_of(GLASS)
     boom = cylinder(0.2, 3.2, "red", sides=8, top_radius=0.1).turned(x=-90).at(0, 1.45, -0.6)
     fin = box(0.08, 1.0, 0.5, "white").turned(x=-20).at(0, 1.15, -3.6)
     stabiliser = box(1.0, 0.06, 0.3, "white").at(0, 1.4, -3.2)
@@ -89,7 +89,7 @@ def airship():
         "silver",
         sides=16,
     ).turned(x=90)
-    fin = box(0.12, 2.4, 2.2, "red").at(0, 3.0, -10)
+    fin = box(0.12, 2.0, 2.2, "red").at(0, 1.2, -10)
     fins = fin + fin.turned(z=90) + fin.turned(z=180) + fin.turned(z=270)
     band = torus(3.68, 0.1, "red", sides=16, thickness_sides=4).turned(x=90).at(z=2)
     gondola = box(2.2, 1.9, 5, "white", bevel=0.1).at(0, -5.6, 0)
@@ -99,7 +99,7 @@ def airship():
     seat = box(0.5, 0.1, 0.5, "charcoal").at(0, -5.1, 1.2)
     wheel = torus(0.2, 0.03, "charcoal", sides=10, thickness_sides=4).turned(x=70).at(0, -4.5, 1.8)
     pylons = box(3.0, 0.15, 0.3, "grey").at(2.6, -4.6, 0) + box(3.0, 0.15, 0.3, "grey").at(-2.6, -4.6, 0)
-    door = box(0.8, 1.4, 0.06, "red")
+    door = box(0.06, 1.4, 0.8, "red")
     return Model(
         [
             Node("hull", hull + fins + band + gondola + windows + struts + seat + wheel + pylons),
