@@ -60,6 +60,7 @@ TEST_F(Airship, BoardingWakesTheHullAndShutsTheDoorsItsEngineFollowsThePedalsAnd
   EXPECT_LE(mostTurn, 5.01f) << "5 degrees a step at most";
   EXPECT_GT(Distance(crate->Position(), crateAt), 0.5f) << "the wash pushed the top crate off";
   EXPECT_GT(Dot(Hull()->Velocity(), ship->Forward()), 2) << "it goes ahead";
+  EXPECT_GT(Distance(Eye(), ship->Position()), 20) << "the chase view stands well behind";
   Picture("airship_flying");
   sheet.Add();
 
