@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 /// The green frog by the airship's left door, at its mast north-west of the field.
-class Airship : public FlightSchool {
+class Airship : public FlightSchoolVisit {
  protected:
   void SetUp() override {
     StartAtTheSchool({-72, 0.05f, 60.8f}, 270);

@@ -7,7 +7,7 @@
 namespace game {
 
 /// A player at the keys whose green frog starts at the flight school, to fly what stands there.
-class FlightSchool : public PropsInTown {
+class FlightSchoolVisit : public PropsInTown {
  protected:
   static constexpr std::string_view kWorld = "FlightSchool_Core";
 

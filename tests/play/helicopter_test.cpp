@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 /// The green frog by the helicopter on its pad, west of the tower.
-class Helicopter : public FlightSchool {
+class Helicopter : public FlightSchoolVisit {
  protected:
   void SetUp() override {
     StartAtTheSchool({-45, 0.05f, 20.4f}, 270);

@@ -11,6 +11,10 @@ class zvAvatar;
 class zvBot;
 class zvPlayer;
 
+// What one view of a world may cost at the middle quality.
+inline constexpr int kMostTrianglesInAView = 80'000;
+inline constexpr int kMostDrawCallsInAView = 200;
+
 /// Plays the shipped game headless, as a player with a fresh installation would.
 class Play : public PlayerTest {
  protected:
