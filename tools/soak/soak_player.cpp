@@ -281,7 +281,7 @@ void SoakPlayer::End() {
 void SoakPlayer::Act() {
   if (_hands.Tick()) return;
   if (InRoom()) return PlanRoom();
-  if (!InTown()) return PlanMenus();
+  if (!InTown() && !AwayInAWorld()) return PlanMenus();
   // With several players, it plays as any of those whose hands are still on the game. The universal player, who
   // hears every pad, is told of every pad that goes, but keeps the keys and the screen.
   std::vector<Ref<zvPlayer>> playing;
@@ -295,8 +295,10 @@ void SoakPlayer::Act() {
   if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
   if (frog->isSeated()) {
     if (InTheCannon(frog)) return FireTheCannon(player);
+    if (Flies(frog)) return PlanFlying(player);
     return RideOf(frog) ? PlanRiding(player) : PlanDriving(player);
   }
+  if (AwayInAWorld() && !frog->isDead() && !frog->isHidden()) return PlanAway(player, frog);
   PlanOnFoot(player, frog);
 }
 
@@ -540,9 +542,10 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 24: GoOnTheWater(player, frog); break;
     case 25: VisitAQuarter(player, frog); break;
     case 26: OpenTheContainer(player, frog); break;
-    default:  // Off to the room by the phone's travel page.
+    default:  // Off by the phone's travel page: to the room, or to the flight school or the Moon.
       OpenPhone();
-      Travel(1);
+      // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
+      Travel(std::array{1, 1, 3, 4}[_hands.Number(0, 3)]);
       _hands.ThenWait(1);
       break;
   }
