@@ -281,3 +281,52 @@ TEST_F(Airplane, TheEngineIdlesAudiblyWithTheThrottleClosed) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+/// The flight school's biplane on a long strip of tagged ground, under gravity.
+class BiplaneOnTheRunway : public EngineTest {
+ protected:
+  void SetUp() override {
+    Spawn(R"({"name": "strip", "tag": "ground", "static": true, "layer": "Terrain", "position": [0, -0.5, 1500],
+              "scale": [60, 1, 3200], "components": {"BoxCollider": {}}})");
+    plane = Spawn(R"({"template": "vehicles/aircraft/biplane", "position": [0, 1.25, 0]})");
+    RunSeconds(2);
+    input = plane->Get<PM_BaseAirplane_Input>();
+    controller = plane->Get<PM_Airplane_Controller>();
+  }
+
+  Ref<SceneObject> plane;
+  Ref<PM_BaseAirplane_Input> input;
+  Ref<PM_Airplane_Controller> controller;
+};
+
+TEST_F(BiplaneOnTheRunway, ItLiftsOffInAboutAHundredMetresAndTopsOutNearItsTopSpeed) {
+  EXPECT_EQ(controller->State(), AirplaneState::LANDED);
+  const float start = plane->Position().z;
+  input->OnHandleInput.Add([&] {
+    input->brake = 0;
+    input->throttle = -1;
+  });
+  ASSERT_TRUE(RunUntil([&] { return controller->State() == AirplaneState::FLYING; }, 20));
+  const float run = plane->Position().z - start;
+  EXPECT_GT(run, 70);
+  EXPECT_LT(run, 130) << "it lifts off within the runway";
+  input->OnHandleInput.Add([&] { input->pitch = Clamp(plane->Forward().y * 20, -1, 1); });  // held level
+  RunSeconds(30);
+  EXPECT_NEAR(plane->Get<PM_Airplane_Characteristics>()->mph, 110, 8) << "the drag takes all of the engine's push";
+}
+
+TEST_F(BiplaneOnTheRunway, WithTheThrottleClosedItRollsOutByItsDragAndHasLanded) {
+  input->OnHandleInput.Add([&] { input->brake -= 1; });  // as its pilot does: no brake
+  controller->rb->SetVelocity(plane->Forward() * 20.0f);
+  RunSeconds(5);
+  EXPECT_EQ(controller->State(), AirplaneState::GROUNDED);
+  ASSERT_TRUE(RunUntil([&] { return controller->State() == AirplaneState::LANDED; }, 40));
+  EXPECT_LT(Length(controller->rb->Velocity()), 1);
+  EXPECT_LT(plane->Position().z, 160) << "within the runway";
+}
+
+}  // namespace
+}  // namespace game
