@@ -11,7 +11,6 @@ HOOP_LIGHT = Material("hoop light", glow="orange")
 
 WHEEL_RADIUS = 0.35
 TAIL_WHEEL_RADIUS = 0.15
-NOSE = 2.6  # the propeller's hub, ahead of the main wheels
 HUB_HEIGHT = 1.35
 
 
@@ -44,23 +43,24 @@ def biplane():
     axle = tube([(-0.9, WHEEL_RADIUS, 0), (0.9, WHEEL_RADIUS, 0)], 0.03, "charcoal", 5)
     roundels = join([cylinder(0.4, 0.02, "navy", 10).at(x=x, y=2.52, z=0.25) for x in (-2.8, 2.8)])
     seat = box(0.45, 0.1, 0.45, "brown").at(y=1.35, z=-0.45)
-    wheels = [Node(name, _wheel(WHEEL_RADIUS, 0.18), (x, WHEEL_RADIUS, 0))
-              for name, x in (("left wheel", -0.9), ("right wheel", 0.9))]  # fmt: skip
     blade = join([box(0.14, 1.0, 0.04, "wood", 0.01).at(y=0.5), box(0.14, 1.0, 0.04, "wood", 0.01).at(y=-0.5)])
     blur = cylinder(1.05, 0.02, "silver", 16).turned(x=90).made_of(BLUR)
+    flap = box(1.6, 0.05, 0.35, "white").at(z=-0.17)
+    # The moving parts lie about their own pivots: the biplane's template places each where it turns.
     return Model([
         Node("body", join([fuselage, cowling, cockpit, screen, lower, upper, struts, cabane, fin, gear, axle, roundels,
                            seat])),
-        *wheels,
-        Node("tail wheel", _wheel(TAIL_WHEEL_RADIUS, 0.08), (0, TAIL_WHEEL_RADIUS, -4.0)),
-        Node("rudder", prism([(0, 0), (-0.5, 0), (-0.5, 1.0), (0, 1.0)], 0.05, "red").turned(y=-90), (0, 1.2, -4.25)),
-        Node("elevator", box(2.6, 0.05, 0.5, "white").at(z=-0.25), (0, 1.0, -3.9)),
-        Node("left aileron", box(1.6, 0.05, 0.35, "white").at(z=-0.17), (-2.9, 2.45, 0.25)),
-        Node("right aileron", box(1.6, 0.05, 0.35, "white").at(z=-0.17), (2.9, 2.45, 0.25)),
-        Node("left flap", box(1.6, 0.05, 0.35, "white").at(z=-0.17), (-1.6, 0.95, -0.05)),
-        Node("right flap", box(1.6, 0.05, 0.35, "white").at(z=-0.17), (1.6, 0.95, -0.05)),
-        Node("propeller", blade + cone(0.12, 0.25, "silver", 8).turned(x=90), (0, HUB_HEIGHT, NOSE)),
-        Node("propeller blur", blur, (0, HUB_HEIGHT, NOSE)),
+        Node("left wheel", _wheel(WHEEL_RADIUS, 0.18)),
+        Node("right wheel", _wheel(WHEEL_RADIUS, 0.18).turned(y=180)),
+        Node("tail wheel", _wheel(TAIL_WHEEL_RADIUS, 0.08)),
+        Node("rudder", prism([(0, 0), (-0.5, 0), (-0.5, 1.0), (0, 1.0)], 0.05, "red").turned(y=-90)),
+        Node("elevator", box(2.6, 0.05, 0.5, "white").at(z=-0.25)),
+        Node("left aileron", flap),
+        Node("right aileron", flap),
+        Node("left flap", flap),
+        Node("right flap", flap),
+        Node("propeller", blade + cone(0.12, 0.25, "silver", 8).turned(x=90)),
+        Node("propeller blur", blur),
     ])  # fmt: skip
 
 
@@ -78,10 +78,22 @@ def control_stick():
 
 @asset
 def hoop_gate():
-    """A race hoop of 8 m across on a mast: its ring stands upright facing +z, its middle 0 m up."""
-    ring = torus(4.0, 0.18, "orange", 24, 5).turned(x=90)
-    lights = join([sphere(0.22, "orange", 6).at(x=4.0).turned(z=a) for a in range(0, 360, 45)]).made_of(HOOP_LIGHT)
+    """A race hoop of radius 1 about its middle, upright and facing +z, to be scaled to its size."""
+    ring = torus(1.0, 0.045, "orange", 24, 5).turned(x=90)
+    lights = join([sphere(0.055, "orange", 6).at(x=1.0).turned(z=a) for a in range(0, 360, 45)]).made_of(HOOP_LIGHT)
     return ring + lights
+
+
+@asset
+def dial_face():
+    """A cockpit instrument 0.12 m across, its face towards -z, where the pilot sits."""
+    return cylinder(0.06, 0.03, "charcoal", 12).turned(x=90) + torus(0.06, 0.008, "silver", 12, 4).turned(x=90).at(z=-0.015)
+
+
+@asset
+def dial_needle():
+    """A needle from the middle of a dial up to its rim, turning about z."""
+    return box(0.006, 0.05, 0.004, "white").at(y=0.022)
 
 
 @asset

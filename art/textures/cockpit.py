@@ -60,3 +60,9 @@ def gate_violated():
     """A gate flown out of turn: a ring crossed out."""
     cross = stroke([(0.2, 0.2), (0.8, 0.8)], 0.06) | stroke([(0.2, 0.8), (0.8, 0.2)], 0.06)
     return Picture(256).fill(disc(0.48).outline(0.05) | cross)
+
+
+@asset
+def hoop_arrow():
+    """A chevron pointing down, over the hoop to fly through next."""
+    return Picture(128).fill(stroke([(0.2, 0.7), (0.5, 0.3), (0.8, 0.7)], 0.1))
