@@ -110,3 +110,22 @@ def drone_gate():
     legs = join([box(0.12, 1.0, 0.12, "grey").at(x=x, y=0.5) for x in (-1.6, 1.6)])
     feet = join([box(0.5, 0.06, 0.8, "charcoal").at(x=x, y=0.03) for x in (-1.6, 1.6)])
     return frame + legs + feet
+
+
+@asset
+def course_drone():
+    """A racing quad of the drone course, 0.5 m across, its nose towards +z; its rotors are nodes of their own."""
+    body = box(0.16, 0.06, 0.22, "charcoal", 0.02) + box(0.1, 0.04, 0.05, "red").at(y=0.04, z=0.08)
+    arms = join([tube([(0, 0, 0), (x * 0.18, 0, z * 0.18)], 0.012, "black", 4) for x in (-1, 1) for z in (-1, 1)])
+    motors = join([cylinder(0.025, 0.04, "grey", 8).at(x=x * 0.18, y=-0.01, z=z * 0.18) for x in (-1, 1) for z in (-1, 1)])
+    rotor = box(0.2, 0.004, 0.02, "lime").at(y=0.03) + box(0.02, 0.004, 0.2, "lime").at(y=0.03)
+    return Model([Node("body", join([body, arms, motors])), Node("rotor", rotor)])  # the template places four rotors
+
+
+@asset
+def drone_remote():
+    """A radio remote with two sticks and an aerial, held in both hands."""
+    case = box(0.2, 0.1, 0.04, "charcoal", 0.015)
+    sticks = join([cylinder(0.006, 0.03, "silver", 6).turned(x=-90).at(x=x, z=-0.035) for x in (-0.05, 0.05)])
+    aerial = tube([(0.08, 0.05, 0), (0.1, 0.16, 0.02)], 0.005, "black", 4)
+    return case + sticks + aerial
