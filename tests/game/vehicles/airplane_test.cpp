@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
@@ -13,6 +14,7 @@
 #include "game/vehicles/airplane/airplane_instruments.h"
 #include "game/vehicles/systems/flight_instrument_displays.h"
 #include "support/engine_test.h"
+#include "support/input_events.h"
 
 namespace game {
 namespace {
@@ -62,6 +64,69 @@ TEST_F(Airplane, TheLeverMovesAgainstTheThrottleRateAndEveryControlStaysInRange)
     EXPECT_EQ(input->flaps, c.flapsAfter);
   }
   EXPECT_FLOAT_EQ(input->NormalizedFlaps(), 0.5f);
+}
+
+TEST_F(Airplane, ThePadAddsItsNamedAxesAndButtonsOnlyWhenAsked) {
+  const auto pad = Spawn(R"({"components": {"PM_XboxAirplane_Input": {}}})")->Get<PM_XboxAirplane_Input>();
+  TestPad controller;
+  controller.PushLeftStick({0, -1});
+  controller.PushRightStick({-1, 0});
+  controller.Down(Control::Action1);
+  controller.Down(Control::RightBumper);
+  RunFrames(2);
+  EXPECT_EQ(pad->pitch, 0) << "the frame's update never reads the pad";
+  pad->HandleInput();
+  EXPECT_EQ(pad->pitch, -1);
+  EXPECT_EQ(pad->yaw, -1);
+  EXPECT_EQ(pad->roll, 0);
+  EXPECT_EQ(pad->brake, 1);
+  EXPECT_EQ(pad->flaps, 0) << "the bumper went down two frames ago";
+  controller.PushLeftStick({1, 0});
+  controller.PushRightStick({0, 1});
+  controller.Up(Control::RightBumper);
+  controller.Down(Control::LeftBumper);
+  KeyDown(Key::C);
+  RunFrames(1);
+  pad->flaps = 1;
+  pad->HandleInput();
+  EXPECT_EQ(pad->roll, 1);
+  EXPECT_EQ(pad->throttle, 1);
+  EXPECT_EQ(pad->pitch, -1) << "added to what was there, for the frame's clamp";
+  EXPECT_EQ(pad->yaw, -1);
+  EXPECT_EQ(pad->flaps, 0) << "the left bumper takes a step off";
+  EXPECT_TRUE(pad->cameraSwitch) << "the camera key";
+  KeyUp(Key::C);
+}
+
+TEST_F(Airplane, AThumbstickDraggedToACornerReadsADirectionOfLengthOne) {
+  const auto screen = Spawn(R"({"layer": "UI", "components": {"Canvas": {"mode": "Screen"},
+        "PM_MobileAirplane_Input": {"lThumbstick": "./left", "rThumbstick": "./right"}},
+      "children": [
+        {"name": "left", "components": {"Rectangle": {"anchor": "BottomLeft", "position": [100, 100], "size": [200, 200]},
+          "PM_Mobile_Thumbstick": {"knob": "./knob"}}, "children": [{"name": "knob", "components": {"Rectangle": {"size": [40, 40]}}}]},
+        {"name": "right", "components": {"Rectangle": {"anchor": "BottomRight", "position": [-300, 100], "size": [200, 200]},
+          "PM_Mobile_Thumbstick": {"knob": "./knob"}}, "children": [{"name": "knob", "components": {"Rectangle": {"size": [40, 40]}}}]}]})");
+  RunFrames(1);
+  const auto left = screen->Find("left")->Get<PM_Mobile_Thumbstick>();
+  const Rect area = screen->Get<Canvas>()->ScreenRect(*left->Owner(), left->bounds->LocalRect());
+  MoveMouseTo(area.Center());
+  MouseDown();
+  RunFrames(2);
+  EXPECT_TRUE(left->isTouching);
+  MoveMouseTo(area.Max() + Vec2(50, 50));  // beyond the top right corner
+  RunSeconds(1);
+  EXPECT_NEAR(Length(left->finalDelta), 1, 1e-3f);
+  EXPECT_NEAR(left->finalDelta.x, left->finalDelta.y, 1e-3f);
+  const auto input = screen->Get<PM_MobileAirplane_Input>();
+  input->HandleInput();
+  EXPECT_NEAR(input->pitch, left->VerticalAxis(), 1e-6f);
+  EXPECT_NEAR(input->roll, left->HorizontalAxis(), 1e-6f);
+  EXPECT_EQ(input->throttle, 0) << "the right stick is untouched";
+  MouseUp();
+  RunSeconds(1);
+  EXPECT_FALSE(left->isTouching);
+  EXPECT_EQ(left->finalDelta, Vec2(0)) << "let go, it springs back";
+  EXPECT_NEAR(Length(left->knob->AnchoredPosition()), 0, 0.5f);
 }
 
 TEST_F(Airplane, OnlyAirMetHeadOnLiftsAndSlowsIt) {
