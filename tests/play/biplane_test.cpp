@@ -66,21 +66,24 @@ class Biplane : public Play {
   bool HoldHeight(float height, double seconds, const std::function<bool()>& done) {
     for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
       if (done()) return ReleasePitch(true);
-      const float wanted = Clamp((height - Height()) * 1.5f - flight->rb->Velocity().y * 1.5f, -8, 10);
-      const bool up = NoseUp() < wanted - 1.5f;
-      const bool down = NoseUp() > wanted + 1.5f;
-      if (up != _up) up ? KeyDown(Key::S) : KeyUp(Key::S);
-      if (down != _down) down ? KeyDown(Key::W) : KeyUp(Key::W);
-      _up = up;
-      _down = down;
+      const float wanted = Clamp((height - Height()) * 1.5f - flight->rb->Velocity().y * 1.5f, -15, 10);
+      Steer(Key::S, Key::W, NoseUp() - wanted, 1.5f, _pitch);
       RunFrames(1);
     }
     return ReleasePitch(done());
   }
+  /// Holds `raise` while `error` is below -`band`, `lower` while it is above `band`, neither between.
+  void Steer(Key raise, Key lower, float error, float band, int& held) {
+    const int wanted = error < -band ? 1 : error > band ? -1 : 0;
+    if (wanted == held) return;
+    if (held == 1) KeyUp(raise);
+    if (held == -1) KeyUp(lower);
+    if (wanted == 1) KeyDown(raise);
+    if (wanted == -1) KeyDown(lower);
+    held = wanted;
+  }
   bool ReleasePitch(bool result) {
-    if (_up) KeyUp(Key::S);
-    if (_down) KeyUp(Key::W);
-    _up = _down = false;
+    Steer(Key::S, Key::W, 0, 1, _pitch);
     return result;
   }
 
@@ -91,8 +94,7 @@ class Biplane : public Play {
   Ref<PM_Airplane_Controller> flight;
 
  private:
-  bool _up = false;
-  bool _down = false;
+  int _pitch = 0;  // 1 while the nose is being raised, -1 while lowered
 };
 
 TEST_F(Biplane, ItStartsIdlesOpensAtATenthASecondLiftsOffAndCountsItsFirstHoop) {
