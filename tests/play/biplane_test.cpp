@@ -50,9 +50,7 @@ class Biplane : public Play {
     return WalkTheKeysToward([&] { return Where(); }, trigger, [&] { return Seated(); }, 10) &&
            RunUntil([&] { return Seated(); }, 2);
   }
-  std::string Shown(std::string_view path) const {
-    return Find("flight canvas")->Find(path)->Get<Text>()->GetText();
-  }
+  std::string Shown(std::string_view path) const { return Find("flight canvas")->Find(path)->Get<Text>()->GetText(); }
   /// The z angle of a needle on the flight canvas, -180 to 180.
   float Needle(std::string_view path) const {
     const Quat turn = Find("flight canvas")->Find(path)->LocalRotation();

@@ -1,6 +1,6 @@
+#include "game/activities/challenges/drone_target_tracks.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/text.h"
-#include "game/activities/challenges/drone_target_tracks.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -80,11 +80,10 @@ TEST_F(DroneTargetTracks, ALaterGateFlownFirstBuzzesAtMostOnceASecondAndRecovers
     bool buzzes;
   };
   const Moment moments[] = {
-      {0, true, VIOLATED, true},     // more than a second since the gate was set up
-      {0.5, true, VIOLATED, false},  // again within the second: silent
-      {1.0, true, VIOLATED, false},  // each hit restarts the second
-      {2.2, true, VIOLATED, true},
-      {6.0, false, VIOLATED, false},  // four seconds are counted from the last hit
+      {0, true, VIOLATED, true},                                     // more than a second since the gate was set up
+      {0.5, true, VIOLATED, false},                                  // again within the second: silent
+      {1.0, true, VIOLATED, false},                                  // each hit restarts the second
+      {2.2, true, VIOLATED, true},   {6.0, false, VIOLATED, false},  // four seconds are counted from the last hit
       {6.4, false, NOTREADY, false},
   };
   double now = 0;
@@ -106,7 +105,8 @@ TEST_F(DroneTargetTracks, TheBoardMarksLostLivesAndFailure) {
   const auto ui = course->Find("board")->Get<zvDroneTargetUI>();
   const auto shown = [&] {
     std::string marks;
-    for (const char* life : {"board/l0", "board/l1", "board/l2"}) marks += course->Find(life)->IsActiveSelf() ? 'x' : '.';
+    for (const char* life : {"board/l0", "board/l1", "board/l2"})
+      marks += course->Find(life)->IsActiveSelf() ? 'x' : '.';
     return marks;
   };
   EXPECT_TRUE(course->Find("board/failed")->IsActiveSelf()) << "a course without copters has no lives";

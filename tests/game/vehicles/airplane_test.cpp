@@ -2,11 +2,11 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/renderer.h"
-#include "engine/render/material.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/vehicles/airplane/airplane_audio.h"
 #include "game/vehicles/airplane/airplane_cameras.h"
 #include "game/vehicles/airplane/airplane_controller.h"
@@ -135,10 +135,10 @@ TEST_F(Airplane, OnlyAirMetHeadOnLiftsAndSlowsIt) {
     float forwardSpeed, alignment, drag;
   };
   const Case cases[] = {
-      {{0, 0, 20}, 20, 1, 0.2f},   // straight ahead: lift and drag with speed
-      {{0, 0, -20}, 0, 1, 0},      // backwards: no speed ahead, so no lift from the curve and no drag
-      {{20, 0, 0}, 0, 0, 0},       // side-slipping: no lift at all
-      {{0, 0, 0}, 0, 0, 0},        // at rest
+      {{0, 0, 20}, 20, 1, 0.2f},  // straight ahead: lift and drag with speed
+      {{0, 0, -20}, 0, 1, 0},     // backwards: no speed ahead, so no lift from the curve and no drag
+      {{20, 0, 0}, 0, 0, 0},      // side-slipping: no lift at all
+      {{0, 0, 0}, 0, 0, 0},       // at rest
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("velocity {} {} {}", c.velocity.x, c.velocity.y, c.velocity.z));
@@ -174,14 +174,14 @@ TEST_F(Airplane, ItLiftsWithSpeedAndARolledAirplaneYawsIntoTheTurn) {
 }
 
 TEST_F(Airplane, AShutEngineWindsDownAndAnEmptyTankShutsItForGood) {
-  const auto engine = Spawn(R"({"components": {"PM_Airplane_Fuel": {}, "PM_Airplane_Engine": {}}})")
-                          ->Get<PM_Airplane_Engine>();
+  const auto engine =
+      Spawn(R"({"components": {"PM_Airplane_Fuel": {}, "PM_Airplane_Engine": {}}})")->Get<PM_Airplane_Engine>();
   RunFrames(1);
   ASSERT_TRUE(engine->fuel);
   EXPECT_EQ(engine->fuel->currentFuel, 26) << "it fills its own tank";
   EXPECT_NEAR(Length(engine->CalculateForce(1)), 200, 1e-3f);
   EXPECT_EQ(engine->currentRPM, 2550);
-  engine->SetShutEngineOff(true);
+  engine->ShutEngineOff(true);
   EXPECT_NEAR(Length(engine->CalculateForce(1)), 200 * (1 - 2 * Clock::Delta()), 0.01f) << "2 throttles a second";
   for (int step = 0; step < 30; ++step) engine->CalculateForce(1);
   EXPECT_EQ(Length(engine->CalculateForce(1)), 0);
@@ -197,7 +197,7 @@ TEST_F(Airplane, AShutEngineWindsDownAndAnEmptyTankShutsItForGood) {
   EXPECT_EQ(fuel->currentFuel, 26);
   EXPECT_EQ(full, 2) << "once per call that leaves it full";
 
-  engine->SetShutEngineOff(false);
+  engine->ShutEngineOff(false);
   fuel->currentFuel = 1e-6f;
   engine->CalculateForce(1);
   EXPECT_TRUE(engine->isShutOff) << "an empty tank shuts it off";
@@ -253,9 +253,9 @@ TEST_F(Airplane, TheDialsTurnOnceAtTheirTopReading) {
     float feet, knots, alt, alt10, speed, hundreds, thousands;
   };
   const Case cases[] = {
-      {2500, 80, 180, 90, -180, 180, -90},   // half way round the hundreds, a quarter of the ten thousands
-      {500, 40, 180, 18, -90, -180, -18},    // the altimeter's hundreds turn the other way to the airspeed
-      {11000, 200, 0, 0, 0, 0, 0},           // beyond the top every needle stands at one full turn
+      {2500, 80, 180, 90, -180, 180, -90},  // half way round the hundreds, a quarter of the ten thousands
+      {500, 40, 180, 18, -90, -180, -18},   // the altimeter's hundreds turn the other way to the airspeed
+      {11000, 200, 0, 0, 0, 0, 0},          // beyond the top every needle stands at one full turn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.feet);

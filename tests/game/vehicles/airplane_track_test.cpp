@@ -1,6 +1,6 @@
+#include "game/vehicles/airplane/airplane_track.h"
 #include "engine/canvas/text.h"
 #include "game/vehicles/airplane/airplane_controller.h"
-#include "game/vehicles/airplane/airplane_track.h"
 #include "support/engine_test.h"
 
 namespace game {

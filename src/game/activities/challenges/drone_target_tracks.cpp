@@ -101,8 +101,8 @@ void zvDroneTarget::Init() {
   if (std::exchange(inited, true)) return;
   lastViolation = Clock::Now();
   if (!statusDisplay) statusDisplay = Get<zvDroneTargetDisplay>();
-  for (const Ref<zvDroneTargetTriggerProxy>& proxy : Owner()->GetAllInChildren<zvDroneTargetTriggerProxy>(
-           Inactive::Include)) {
+  for (const Ref<zvDroneTargetTriggerProxy>& proxy :
+       Owner()->GetAllInChildren<zvDroneTargetTriggerProxy>(Inactive::Include)) {
     proxy->target = Ref<zvDroneTarget>(this);
   }
 }

@@ -123,7 +123,7 @@ class zvDroneTargetTrack : public Component {
 
  public:
   List<Ref<zvDroneTarget>> targets;
-  int currentTarget = 0;  ///< The gate to pass next.
+  int currentTarget = 0;     ///< The gate to pass next.
   bool trackActive = false;  ///< Not read.
   float startTime = 0;       ///< Seconds of game time.
   bool trackComplete = false;

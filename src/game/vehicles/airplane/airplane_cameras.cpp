@@ -55,8 +55,8 @@ void PM_Basic_Follow_Camera::HandleCamera() {
 }
 
 void PM_Airplane_Camera::HandleCamera() {
-  const std::optional<RayHit> hit = CastRay(Owner()->Position(), -kUp, minHeightFromGround, kDefaultQueryLayers,
-                                            QueryTriggers::Ignore);
+  const std::optional<RayHit> hit =
+      CastRay(Owner()->Position(), -kUp, minHeightFromGround, kDefaultQueryLayers, QueryTriggers::Ignore);
   if (hit && hit->collider && hit->collider->Owner()->Tag() == "ground" && hit->distance < minHeightFromGround) {
     height = origHeight + (minHeightFromGround - hit->distance);
   }

@@ -37,8 +37,8 @@ class PM_Basic_Follow_Camera : public Component {
 
  public:
   Ref<SceneObject> target;
-  float distance = 5;       ///< Metres behind.
-  float height = 2;         ///< Metres above.
+  float distance = 5;        ///< Metres behind.
+  float height = 2;          ///< Metres above.
   float smoothSpeed = 0.5f;  ///< Seconds that the camera takes to catch up.
   Vec3 smoothVelocity{0};
   float origHeight = 0;

@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 
-constexpr float kStillSpeed = 1e-5f;     ///< Metres per second below which the airplane has no direction of flight.
-constexpr float kAlignSpeed = 1;         ///< Metres per second above which the velocity follows the nose.
+constexpr float kStillSpeed = 1e-5f;       ///< Metres per second below which the airplane has no direction of flight.
+constexpr float kAlignSpeed = 1;           ///< Metres per second above which the velocity follows the nose.
 constexpr float kGroundCheckInterval = 1;  ///< Seconds.
 
 /// The angle in degrees between `axis` and its level projection.
@@ -122,7 +122,8 @@ void PM_Airplane_Characteristics::HandleBanking() {
 void PM_Airplane_Characteristics::HandleRigidbodyTransform() {
   if (Length(rb->Velocity()) <= kAlignSpeed) return;
   const Vec3 wanted = Owner()->Forward() * forwardSpeed;
-  const Vec3 velocity = Lerp(rb->Velocity(), wanted, Clamp01(forwardSpeed * angleOfAttack * Clock::Delta() * rbLerpSpeed));
+  const Vec3 velocity =
+      Lerp(rb->Velocity(), wanted, Clamp01(forwardSpeed * angleOfAttack * Clock::Delta() * rbLerpSpeed));
   rb->SetVelocity(velocity);
   if (Length(velocity) <= kStillSpeed) return;
   const Quat heading = LookRotation(Normalized(velocity), Owner()->Up());

@@ -15,7 +15,7 @@ class PM_Airplane_Preset : public DataAsset {
   ZV_TYPE(PM_Airplane_Preset, DataAsset);
 
  public:
-  Vec3 cogPosition{0};     ///< Metres, in the airplane's space.
+  Vec3 cogPosition{0};       ///< Metres, in the airplane's space.
   float airplaneWeight = 0;  ///< Pounds.
   float maxMPH = 0;
   float rbLerpSpeed = 0;
@@ -37,13 +37,13 @@ class PM_Airplane_Characteristics : public Component {
   static constexpr float kMpsToMph = 2.23694f;
 
   float maxMPH = 110;
-  float rbLerpSpeed = 0.01f;    ///< Per second: how fast the velocity follows the nose.
-  float maxLiftPower = 800;     ///< Newtons at full speed.
+  float rbLerpSpeed = 0.01f;  ///< Per second: how fast the velocity follows the nose.
+  float maxLiftPower = 800;   ///< Newtons at full speed.
   Curve liftCurve = Curve::EaseInOut(0, 0, 1, 1);
-  float flapLiftPower = 100;    ///< Newtons with the flaps all the way down.
-  float dragFactor = 0.01f;     ///< Drag per metre per second ahead.
+  float flapLiftPower = 100;      ///< Newtons with the flaps all the way down.
+  float dragFactor = 0.01f;       ///< Drag per metre per second ahead.
   float flapDragFactor = 0.005f;  ///< Drag per flap step.
-  float pitchSpeed = 1000;      ///< Newton metres at full control.
+  float pitchSpeed = 1000;        ///< Newton metres at full control.
   float rollSpeed = 1000;
   float yawSpeed = 1000;
   Curve controlSurfaceEfficiency = Curve::EaseInOut(0, 0, 1, 1);

@@ -9,21 +9,24 @@ class Rectangle;
 
 namespace game {
 
+/// Raised by an airplane's input each frame, for whoever fills it.
+using zvAirplaneInputDelegate = Event<>;
+
 /// The controls of an airplane as its engines, surfaces, wheels, levers and sound read them. Each frame it asks its
 /// subscribers for new values (the pilot's seat writes them), moves the throttle lever and keeps everything in range.
 class PM_BaseAirplane_Input : public Component {
   ZV_TYPE(PM_BaseAirplane_Input, Component);
 
  public:
-  Event<> OnHandleInput;  ///< Raised each frame before the values are used.
-  float pitch = 0;        ///< -1..1.
-  float roll = 0;         ///< -1..1.
-  float yaw = 0;          ///< -1..1.
-  float throttle = 0;     ///< A rate, -1..1: a negative one opens the throttle.
-  float throttleSpeed = 0.1f;  ///< Of the lever, in throttles per second.
-  float stickyThrottle = 0;    ///< Where the lever stands, 0..1: what the engines, the sound and the levers read.
-  Key brakeKey = Key::Space;   ///< Not read.
-  float brake = 0;             ///< 0..1.
+  zvAirplaneInputDelegate OnHandleInput;  ///< Raised each frame before the values are used.
+  float pitch = 0;                        ///< -1..1.
+  float roll = 0;                         ///< -1..1.
+  float yaw = 0;                          ///< -1..1.
+  float throttle = 0;                     ///< A rate, -1..1: a negative one opens the throttle.
+  float throttleSpeed = 0.1f;             ///< Of the lever, in throttles per second.
+  float stickyThrottle = 0;   ///< Where the lever stands, 0..1: what the engines, the sound and the levers read.
+  Key brakeKey = Key::Space;  ///< Not read.
+  float brake = 0;            ///< 0..1.
   Key cameraKey = Key::C;
   bool cameraSwitch = false;  ///< A request to change to the next camera.
   int maxFlapIncrements = 2;
@@ -109,10 +112,10 @@ class PM_AirplaneThrottle_Physical : public Component {
   ZV_TYPE(PM_AirplaneThrottle_Physical, Component);
 
  public:
-  float maxZOffset = -0.5f;     ///< Metres of its travel, backward from where it was made.
-  float sensitivity = 0.001f;   ///< Metres per pixel of pointer movement, per second.
-  float smoothSpeed = 8;        ///< Per second.
-  bool isHitting = false;       ///< Being dragged.
+  float maxZOffset = -0.5f;    ///< Metres of its travel, backward from where it was made.
+  float sensitivity = 0.001f;  ///< Metres per pixel of pointer movement, per second.
+  float smoothSpeed = 8;       ///< Per second.
+  bool isHitting = false;      ///< Being dragged.
   Vec3 wantedDelta{0};
   Vec3 startPos{0};
   Vec3 wantedPos{0};

@@ -93,7 +93,7 @@ class PM_Airplane_Engine : public Component {
   Ref<PM_Airplane_Fuel> fuel;
   float currentRPM = 0;
 
-  void SetShutEngineOff(bool value) { isShutOff = value; }
+  void ShutEngineOff(bool value) { isShutOff = value; }
   float CurrentRPM() const { return currentRPM; }
 
   /// The push for this step at `throttle`, in world space.
@@ -113,8 +113,8 @@ class PM_Airplane_ControlSurface : public Component {
   float maxAngle = 30;  ///< Degrees at full control.
   Vec3 axis{1, 0, 0};
   Ref<SceneObject> controlSurfaceGraphic;
-  float smoothSpeed = 2;  ///< Per second.
-  float wantedAngle = 0;  ///< Degrees.
+  float smoothSpeed = 2;         ///< Per second.
+  float wantedAngle = 0;         ///< Degrees.
   List<Ref<SceneObject>> flaps;  ///< Not read.
 
   /// Takes the wanted angle from the control that this type follows.

@@ -155,7 +155,8 @@ void PM_Track_Manager::StartTrack(int index) {
 
 void PM_Track_Manager::UpdateUI() {
   if (gateText) gateText->SetText(fmt::format("Gates: {}/{}", currentTrack->currentGateID, currentTrack->totalGates));
-  if (timeText) timeText->SetText(fmt::format("{:02}:{:02}", currentTrack->currentMinutes, currentTrack->currentSeconds));
+  if (timeText)
+    timeText->SetText(fmt::format("{:02}:{:02}", currentTrack->currentMinutes, currentTrack->currentSeconds));
   if (scoreText) scoreText->SetText(fmt::format("Score: {:04}", currentTrack->currentScore));
 }
 

@@ -11,6 +11,9 @@ namespace game {
 class PM_Airplane_Controller;
 class PM_Track;
 
+/// Carries how far from its middle a gate was passed.
+using FloatEvent = Event<float>;
+
 /// The times and scores of one track, kept across runs. A best time of 0 means that none has been flown yet.
 class PM_Track_Data : public DataAsset {
   ZV_TYPE(PM_Track_Data, DataAsset);
@@ -35,8 +38,8 @@ class PM_Gate : public Component {
 
   bool reverseDirection = false;
   bool isActive = false;
-  Ref<Image> arrowImage;      ///< Shown while active.
-  Event<float> OnClearedGate;  ///< With how far from the centre it was passed, in units of the gate's x scale.
+  Ref<Image> arrowImage;     ///< Shown while active.
+  FloatEvent OnClearedGate;  ///< With how far from the centre it was passed, in units of the gate's x scale.
   Event<> OnFailedGate;
   Vec3 gateDirection{0, 0, 1};
   bool isCleared = false;

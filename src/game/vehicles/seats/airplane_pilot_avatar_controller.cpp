@@ -26,7 +26,8 @@ void zvAirplanePilotAvatarController::Init() {
 void zvAirplanePilotAvatarController::ActivateControls(const Ref<zvAvatar>& avatar) {
   Base::ActivateControls(avatar);
   if (!pelmoraAirplaneInput) pelmoraAirplaneInput = Get<PM_BaseAirplane_Input>();
-  if (pelmoraAirplaneInput) pelmoraAirplaneInput->OnHandleInput.Add(this, &zvAirplanePilotAvatarController::HandleInput);
+  if (pelmoraAirplaneInput)
+    pelmoraAirplaneInput->OnHandleInput.Add(this, &zvAirplanePilotAvatarController::HandleInput);
 }
 
 void zvAirplanePilotAvatarController::SetRigManager(const Ref<zvCharacterRigManager>& manager, bool useTransition) {
