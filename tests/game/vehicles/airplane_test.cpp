@@ -129,6 +129,27 @@ TEST_F(Airplane, AThumbstickDraggedToACornerReadsADirectionOfLengthOne) {
   EXPECT_NEAR(Length(left->knob->AnchoredPosition()), 0, 0.5f);
 }
 
+TEST_F(Airplane, TheCockpitLeverRestsUntilDraggedAndSlidesBackAsThePointerGoesUp) {
+  Spawn(R"({"name": "eye", "tag": "MainCamera", "position": [0, 0, -2], "components": {"Camera": {}}})");
+  const auto lever = Spawn(R"({"position": [0, 0, 0.2], "children": [{"name": "lever", "position": [0.1, 0, -0.2],
+        "components": {"BoxCollider": {"size": [0.3, 0.3, 0.3]}, "PM_AirplaneThrottle_Physical": {"sensitivity": 0.01}}}]})")
+                         ->Find("lever");
+  RunSeconds(1);
+  EXPECT_EQ(lever->LocalPosition(), Vec3(0.1f, 0, -0.2f)) << "where it was made";
+  const Vec2 middle = Vec2(Camera::Main()->WorldToScreen(lever->Position()));
+  MoveMouseTo(middle);
+  RunFrames(1);
+  MouseDown();
+  RunFrames(1);
+  EXPECT_TRUE(lever->Get<PM_AirplaneThrottle_Physical>()->isHitting);
+  MoveMouseTo(middle + Vec2(0, 100));
+  RunSeconds(1);
+  MouseUp();
+  RunSeconds(1);
+  EXPECT_NEAR(lever->LocalPosition().z, -0.2f - 0.01f * (1 / 60.0f) * 100, 1e-3f) << "the drag's one move, once";
+  EXPECT_NEAR(lever->LocalPosition().x, 0.1f, 1e-5f);
+}
+
 TEST_F(Airplane, OnlyAirMetHeadOnLiftsAndSlowsIt) {
   struct Case {
     Vec3 velocity;

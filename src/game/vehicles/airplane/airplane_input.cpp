@@ -145,7 +145,10 @@ void PM_Mobile_Thumbstick::HandleDragging(Vec2 pointer) {
 
 // The lever.
 
-void PM_AirplaneThrottle_Physical::Created() { startPos = Owner()->LocalPosition(); }
+void PM_AirplaneThrottle_Physical::Created() {
+  startPos = Owner()->LocalPosition();
+  wantedPos = startPos;  // it rests where it was made until it is first dragged
+}
 
 void PM_AirplaneThrottle_Physical::Frame() {
   const Vec2 pointer = Input::Keyboard().PointerPosition();
