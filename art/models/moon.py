@@ -37,9 +37,9 @@ def space_helmet():
 @asset
 def airlock_door():
     """The airlock's door, 4 m wide and 4.4 m high about its middle, hazard stripes at its foot."""
-    slab = box(4, 4.4, 0.3, "silver", bevel=0.03)
-    stripes = join(box(0.4, 0.3, 0.32, "yellow" if n % 2 else "charcoal").at(x=-1.8 + 0.4 * n, y=-2.05) for n in range(10))
-    window = box(1.2, 0.6, 0.32, "navy").at(y=1)
+    slab = box(4, 4.4, 0.3, "silver", bevel=0.03).at(y=-2.2)
+    stripes = join(box(0.4, 0.3, 0.32, "yellow" if n % 2 else "charcoal").at(x=-1.8 + 0.4 * n, y=-2.2) for n in range(10))
+    window = box(1.2, 0.6, 0.32, "navy").at(y=0.7)
     return slab + stripes + window
 
 
@@ -47,7 +47,7 @@ def airlock_door():
 def airlock_fan():
     """A fan in a round housing, blowing along +z, centred."""
     housing = torus(0.45, 0.08, "slate", sides=14, thickness_sides=4).turned(x=90)
-    blades = join(box(0.12, 0.4, 0.03, "silver").at(y=0.2).turned(z=72 * n) for n in range(5))
+    blades = join(box(0.12, 0.4, 0.03, "silver").turned(z=72 * n) for n in range(5))
     return housing + blades + cylinder(0.08, 0.1, "charcoal", sides=8).turned(x=90)
 
 
@@ -60,19 +60,18 @@ def lander():
     window = box(0.9, 0.5, 0.1, "navy").at(y=2.1, z=0.95)
     skirt = cylinder(1.2, 0.3, "gold", sides=8).at(y=0.8)
     bell = cone(0.45, 0.5, "charcoal", sides=10).turned(x=180).at(y=0.8)
-    leg = box(0.1, 1.2, 0.1, "grey").turned(z=25).at(x=1.1, y=0.55)
+    leg = box(0.1, 1.2, 0.1, "grey").turned(z=25).at(x=1.35)
     foot = cylinder(0.25, 0.06, "slate", sides=8).at(x=1.35, y=0)
     legs = (leg + foot).ringed(4).turned(y=45)
-    arm = box(0.12, 0.5, 0.12, "grey").at(x=0, y=0.55, z=-0.6)
     lamp = sphere(0.08, "lime", sides=6).made_of(GLOW).at(y=2.8)
-    return cabin + roof + window + skirt + bell + legs + arm + lamp
+    return cabin + roof + window + skirt + bell + legs + lamp
 
 
 @asset
 def lander_controls():
     """The lander's stick and throttle on a console, for a pilot's hands: the stick's knob at (-0.2, 0.55, 0) and the
     throttle's at (0.2, 0.5, 0)."""
-    console = box(0.7, 0.35, 0.3, "slate", bevel=0.02).at(y=0.17)
+    console = box(0.7, 0.35, 0.3, "slate", bevel=0.02)
     stick = cylinder(0.02, 0.35, "black", sides=6).at(x=-0.2, y=0.2) + sphere(0.04, "red", sides=6).at(x=-0.2, y=0.55)
     throttle = box(0.04, 0.3, 0.04, "black").at(x=0.2, y=0.2) + box(0.1, 0.04, 0.06, "yellow").at(x=0.2, y=0.5)
     return console + stick + throttle
@@ -81,7 +80,7 @@ def lander_controls():
 @asset
 def claw_finger():
     """One finger of the claw, 0.5 m long, hanging from its hinge at the origin."""
-    return box(0.08, 0.5, 0.12, "slate").at(y=-0.25) + box(0.08, 0.15, 0.12, "charcoal").turned(z=30).at(x=0.04, y=-0.52)
+    return box(0.08, 0.5, 0.12, "slate").at(y=-0.5) + box(0.08, 0.15, 0.12, "charcoal").turned(z=30).at(x=0.04, y=-0.62)
 
 
 @asset
@@ -89,7 +88,7 @@ def rocket():
     """The rocket home, 14 m tall, on three fins; its hatch faces +z at the foot of its body."""
     body = lathe([(0, 1.5), (1.4, 1.5), (1.6, 4), (1.6, 10), (1.1, 12.5), (0, 14)], ["white", "white", "white", "red", "red"],
                  sides=14)  # fmt: skip
-    fin = box(0.15, 3, 1.6, "red").at(y=2.5, z=1.8)
+    fin = box(0.15, 3, 1.6, "red").at(y=1, z=1.8)
     fins = fin.ringed(3)
     band = cylinder(1.62, 0.4, "navy", sides=14).at(y=7)
     window = torus(0.35, 0.06, "silver", sides=12, thickness_sides=4).turned(x=90).at(y=9, z=1.6)
@@ -111,16 +110,16 @@ def fuel_canister():
 def fuel_hopper():
     """The hopper by the rocket, a funnel 2 m across at its mouth, 1.2 m up; canisters dropped in go down its chute."""
     funnel = lathe([(0.3, 0), (0.3, 0.6), (1.0, 1.2), (1.05, 1.2)], ["grey", "silver", "silver"], sides=12)
-    stand = box(0.2, 0.6, 0.2, "slate").at(x=0.5, y=0.3).ringed(4)
+    stand = box(0.2, 0.6, 0.2, "slate").at(x=0.5).ringed(4)
     return funnel + stand
 
 
 @asset
 def fuel_gauge():
     """The gauge's frame, 1 m wide and 4 m high, open at the front, its window from y = 0.2 to 3.8."""
-    back = box(1, 4, 0.1, "charcoal").at(y=2, z=-0.1)
-    sides = box(0.1, 4, 0.3, "silver").at(x=0.5, y=2).paired()
-    ends = box(1.1, 0.2, 0.3, "silver").at(y=0.1) + box(1.1, 0.2, 0.3, "silver").at(y=3.9)
+    back = box(1, 4, 0.1, "charcoal").at(z=-0.1)
+    sides = box(0.1, 4, 0.3, "silver").at(x=0.5).paired()
+    ends = box(1.1, 0.2, 0.3, "silver") + box(1.1, 0.2, 0.3, "silver").at(y=3.8)
     ticks = join(box(0.2, 0.03, 0.05, "white").at(x=-0.35, y=0.2 + 0.72 * n, z=0.05) for n in range(6))
     return back + sides + ends + ticks
 
@@ -128,14 +127,14 @@ def fuel_gauge():
 @asset
 def gauge_bar():
     """The fuel in the gauge, a column 1 m high from y = 0 that the game stretches."""
-    return box(0.7, 1, 0.1, "lime").made_of(GLOW).at(y=0.5)
+    return box(0.7, 1, 0.1, "lime").made_of(GLOW)
 
 
 @asset
 def cat_box():
     """A pet carrier, 0.8 m long, its grille door on +z, its floor at y = 0."""
-    shell = box(0.6, 0.45, 0.8, "sky", bevel=0.05).at(y=0.25)
-    handle = box(0.1, 0.08, 0.4, "navy").at(y=0.52)
+    shell = box(0.6, 0.45, 0.8, "sky", bevel=0.05).at(y=0.02)
+    handle = box(0.1, 0.08, 0.4, "navy").at(y=0.47)
     return shell + handle
 
 
@@ -158,6 +157,6 @@ def toy_cat():
 @asset
 def base_module():
     """A wall panel of the base, 4 m wide and 8 m high from y = 0, ribbed on its outer face (+z)."""
-    panel = box(4, 8, 0.5, "white", bevel=0.05).at(y=4)
-    ribs = join(box(0.15, 8, 0.1, "silver").at(x=x, y=4, z=0.28) for x in (-1.9, 0, 1.9))
+    panel = box(4, 8, 0.5, "white", bevel=0.05)
+    ribs = join(box(0.15, 8, 0.1, "silver").at(x=x, z=0.28) for x in (-1.9, 0, 1.9))
     return panel + ribs
