@@ -160,3 +160,17 @@ def base_module():
     panel = box(4, 8, 0.5, "white", bevel=0.05)
     ribs = join(box(0.15, 8, 0.1, "silver").at(x=x, z=0.28) for x in (-1.9, 0, 1.9))
     return panel + ribs
+
+
+@asset
+def space_ship():
+    """The training ship, 8 m long with its nose on +z, its open cockpit over the middle of its hull at y = 0.6."""
+    hull = lathe([(0, -4), (0.9, -3.6), (1.2, -1), (1.0, 2), (0.5, 3.6), (0, 4.2)], ["silver", "white", "white", "white", "red"],
+                 sides=10).turned(x=90)  # fmt: skip
+    wing = box(3.2, 0.12, 1.8, "navy").at(x=1.8, y=-0.2, z=-1.6)
+    wings = wing + wing.scaled(x=-1)
+    fin = box(0.12, 1.2, 1.4, "red").at(y=0.8, z=-3)
+    seat = box(0.8, 0.5, 0.8, "charcoal").at(y=0.5, z=0)
+    screen = box(1.4, 0.6, 0.08, "navy").made_of(GLOW).at(y=1.0, z=1.2)
+    engines = cylinder(0.35, 0.6, "charcoal", sides=8).turned(x=-90).at(x=0.6, z=-3.8).paired()
+    return hull + wings + fin + seat + screen + engines

@@ -1,6 +1,6 @@
 #include "game/legacy/space_ship.h"
 
-#include "engine/canvas/text.h"
+#include "engine/canvas/text_renderer.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
@@ -193,6 +193,8 @@ Ref<RigidBody> zvSpaceShipController::OwnBody() {
 void zvSpaceShipController::ActivatePlayerControl(const Ref<zvFrogPlayer>& frog,
                                                   const Ref<zvFrogPlacement>& placement) {
   startTime = Clock::Now();
+  // A frog made at run time cannot be named by the scene: the one that takes the seat is the host.
+  if (!hostFrog && frog) hostFrog = frog.As<zvFrogData>();
   if (frog) playerNum = frog->playerNum();
   if (ship) {
     ship->inFlight = true;

@@ -4,7 +4,7 @@
 #include "game/prelude.h"
 
 namespace engine {
-class Text;
+class TextRenderer;
 }  // namespace engine
 
 namespace game {
@@ -54,7 +54,7 @@ class zvSpaceShipControl : public Component {
   Quat targetRot{1, 0, 0, 0};
   Vec3 targetLocTarget{0};
   Quat targetRotTarget{1, 0, 0, 0};
-  Ref<Text> warning;
+  Ref<TextRenderer> warning;
   bool useAltitudeWarning = false;
 
   void StartControlled();
@@ -137,10 +137,10 @@ class zvSpaceShipController : public zvPlacementBehaviour {
   float releaseTime = 0;
   Vec3 releasePos{0};
   Vec3 releaseVector{0};
-  Ref<Text> betaText;
-  Ref<Text> gammaText;
+  Ref<TextRenderer> betaText;
+  Ref<TextRenderer> gammaText;
   float startTime = 0;
-  Ref<Text> timeRemaining;
+  Ref<TextRenderer> timeRemaining;
   std::string timeDisplay;
   int displayBd = -1;
   int displayGd = -1;

@@ -1,4 +1,4 @@
-#include "engine/canvas/text.h"
+#include "engine/canvas/text_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/storage/preferences.h"
 #include "game/legacy/space_ship.h"
@@ -18,21 +18,21 @@ class SpaceShip : public EngineTest {
     const auto game = Spawn(R"({"name": "game", "children": [
         {"name": "ship", "position": [0, 100, 0], "components": {
           "RigidBody": {"mass": 1000, "useGravity": false, "isKinematic": true},
-          "BoxCollider": {"size": [4, 2, 8]}, "zvDepreciated.zvSpaceShipControl": {"warning": "./warning:Text"}},
-          "children": [{"name": "warning", "components": {"Text": {}}}]},
+          "BoxCollider": {"size": [4, 2, 8]}, "zvDepreciated.zvSpaceShipControl": {"warning": "./warning:TextRenderer"}},
+          "children": [{"name": "warning", "components": {"TextRenderer": {}}}]},
         {"name": "seat", "components": {"zvDepreciated.zvSpaceShipController": {
           "ship": "../ship:zvDepreciated.zvSpaceShipControl", "inputDeactivated": false, "followTrans": "./chase",
-          "timeRemaining": "./time:Text", "betaText": "./beta:Text", "gammaText": "./gamma:Text"}},
+          "timeRemaining": "./time:TextRenderer", "betaText": "./beta:TextRenderer", "gammaText": "./gamma:TextRenderer"}},
           "children": [{"name": "chase", "position": [0, 100, -30]},
-            {"name": "time", "components": {"Text": {}}}, {"name": "beta", "components": {"Text": {}}},
-            {"name": "gamma", "components": {"Text": {}}},
+            {"name": "time", "components": {"TextRenderer": {}}}, {"name": "beta", "components": {"TextRenderer": {}}},
+            {"name": "gamma", "components": {"TextRenderer": {}}},
             {"name": "hull", "components": {"zvPhysicsV2.zvBreakableObject": {"relayObjects": ["../"]}}}]}]})");
     ship = game->Find("ship")->Get<zvSpaceShipControl>();
     controller = game->Find("seat")->Get<zvSpaceShipController>();
     RunFrames(1);
   }
   static std::string Cause() { return Preferences::Get().GetString("CauseOfDeath"); }
-  std::string Shown(const char* child) const { return controller->Owner()->Find(child)->Get<Text>()->GetText(); }
+  std::string Shown(const char* child) const { return controller->Owner()->Find(child)->Get<TextRenderer>()->GetText(); }
 
   Ref<zvSpaceShipControl> ship;
   Ref<zvSpaceShipController> controller;
