@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -11,7 +12,11 @@
 #include "game/core/scenes/scene_navigator.h"
 #include "game/mechanics/doors/rocket_fuel.h"
 #include "game/mechanics/doors/switch.h"
+#include "game/mechanics/physics/claw_pickup.h"
 #include "game/mechanics/physics/flow_zone.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigid_body.h"
+#include "game/vehicles/seats/lander_seat_avatar_controller.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -306,6 +311,54 @@ TEST_F(MoonOnFoot, TheCatShowsInItsBox) {
   EXPECT_TRUE(box->catRenderer->IsEnabled()) << "the cat shows in its box";
   RunSeconds(1);
   Picture("moon_cat_box");
+}
+
+TEST_F(MoonOnFoot, TheLanderRisesOnJumpTiltsByTheStickCarriesARockInItsClawAndGoesOutWhenLeft) {
+  // The lander is set down inside the base, where the frog needs no helmet, a little above a rock for its claw.
+  Ref<SceneObject> rock;
+  ASSERT_NO_FATAL_FAILURE(Start({8, 0.05f, 0}, 180, [&] {
+    Stage("lander", {8, 1.5f, -5});
+    rock = Find("rocks")->Children()[0];
+    rock->SetPose({8, 0.25f, -5}, kIdentity);
+  }));
+  const auto lander = Find("lander");
+  const auto system = lander->Get<zvLanderSystem>();
+  const auto seat = lander->Find("pilot")->Get<zvLunarLanderAvatarController>();
+  const auto claw = lander->Find("claw")->Get<zvClawPickup>();
+  const auto roar = lander->Find("sounds/engine")->Get<AudioSource>();
+  EXPECT_TRUE(claw->isHolding) << "set down on the rock, the claw took it";
+  const auto seated = [&] { return frog->controllerManager()->activeController == seat; };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, lander->Find("hatch")->Position(), seated, 6)) << "in by the hatch";
+  RunSeconds(1.5);
+  Picture("moon_lander_seated");
+
+  const float floor = lander->Position().y;
+  const float rockFloor = rock->Position().y;
+  KeyDown(Key::Space);
+  RunSeconds(1.2);
+  EXPECT_GT(lander->Position().y, floor + 1) << "Jump held lifts it";
+  EXPECT_TRUE(system->thrusters[0]->emitting) << "on its plumes";
+  EXPECT_GT(roar->volume, 0.2f) << "with a roar";
+  EXPECT_GT(rock->Position().y, rockFloor + 1) << "the rock rides in the claw";
+  Picture("moon_lander_rising");
+
+  // Forward on the stick tilts its top away from the camera.
+  const Vec3 away = Normalized(Camera::Main()->Owner()->Forward() * Vec3(1, 0, 1));
+  KeyDown(Key::W);
+  RunSeconds(0.5);
+  KeyUp(Key::W);
+  EXPECT_GT(Dot(lander->Up(), away), 0.05f) << "it tilts as the camera sees it";
+
+  // Leaving with Jump still held.
+  Press(Key::E);
+  RunSeconds(0.5);
+  EXPECT_FALSE(seated()) << "out of the lander";
+  EXPECT_FALSE(system->isThrusting) << "leaving puts the motor out";
+  EXPECT_FALSE(system->thrusters[0]->emitting);
+  KeyUp(Key::Space);
+  RunSeconds(2);
+  EXPECT_FALSE(system->thrusters[0]->emitting) << "and it stays out";
+  Picture("moon_lander_left");
 }
 
 }  // namespace
