@@ -1,10 +1,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/quality.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/counters/nads_object.h"
@@ -14,9 +16,6 @@
 #include "game/mechanics/doors/switch.h"
 #include "game/mechanics/physics/claw_pickup.h"
 #include "game/mechanics/physics/flow_zone.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/rigid_body.h"
-#include "game/vehicles/seats/lander_seat_avatar_controller.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -24,6 +23,7 @@
 #include "game/save/achievements/achievement_object.h"
 #include "game/save/save_system.h"
 #include "game/ui/ui_layer_data.h"
+#include "game/vehicles/seats/lander_seat_avatar_controller.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 #include "support/visible_text.h"
@@ -66,10 +66,10 @@ class Moon : public Play {
 
 TEST_F(Moon, EveryPartLooksLikeTheMoonWithinTheBudgetOfAView) {
   ASSERT_EQ(Quality::Level(), Quality::kMiddle) << "the quality of a new installation";
-  const Viewpoint views[] = {{"base_inside", {-14, 2, -12}, 40},     {"airlock_inside", {0, 2, 6}, 0},
-                             {"airlock_outside", {4, 2, 26}, 190},   {"lander", {16, 3, 20}, 40},
-                             {"rocks", {30, 3, 34}, 40},             {"rocket_home", {-24, 3, 22}, 315},
-                             {"from_above", {0, 60, -70}, 0, 35},    {"craters", {40, 2, -10}, 150}};
+  const Viewpoint views[] = {{"base_inside", {-14, 2, -12}, 40},   {"airlock_inside", {0, 2, 6}, 0},
+                             {"airlock_outside", {4, 2, 26}, 190}, {"lander", {16, 3, 20}, 40},
+                             {"rocks", {30, 3, 34}, 40},           {"rocket_home", {-24, 3, 22}, 315},
+                             {"from_above", {0, 60, -70}, 0, 35},  {"craters", {40, 2, -10}, 150}};
   for (const Viewpoint& view : views) {
     const FrameCost cost = Look(view);
     fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles; shadows {:>3} and {:>6}\n", view.name, cost.drawCalls,
@@ -135,11 +135,13 @@ TEST_F(Play, Moon) {
   Press(Key::Return);
   std::set<std::string> descriptions;
   std::set<std::string> texts;
-  ASSERT_TRUE(RunUntil([&] {
-    if (const auto shown = zvSceneLoading::Instance()->cameraLoadingData) descriptions.insert(shown->loading);
-    for (const auto& text : VisibleTexts()) texts.insert(text.text);
-    return zvSceneNavigator::ActiveSceneName() == "Moon_Core" && !zvSceneLoading::IsLoading();
-  }, 40));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (const auto shown = zvSceneLoading::Instance()->cameraLoadingData) descriptions.insert(shown->loading);
+        for (const auto& text : VisibleTexts()) texts.insert(text.text);
+        return zvSceneNavigator::ActiveSceneName() == "Moon_Core" && !zvSceneLoading::IsLoading();
+      },
+      40));
   // The bar tells of the sets as it loads them; the last of them is still up when the Moon is ready.
   const std::set<std::string> ofTheMoon = {"Dusting the craters", "Pressurising the base", "Fuelling the lander",
                                            "Counting down to home"};
@@ -185,18 +187,20 @@ TEST_F(MoonOnFoot, TheAirlockCyclesOnceAPadIsSteppedOnAndOutsideTheFrogDiesUnles
   float dropFrom = -1;
   bool burst = false;
   KeyDown(Key::W);  // Straight on, out through the door.
-  (void)RunUntil([&] {
-    const float t = Clock::Now() - stepped;
-    const float y = door->LocalPosition().y;
-    if (y > highest + 1e-4f) highest = y;
-    if (topAt < 0 && y > 5.7f) topAt = t;
-    if (fan->fanActive() && fansFrom < 0) fansFrom = t;
-    if (!fan->fanActive() && fansFrom >= 0 && fansTo < 0) fansTo = t;
-    if (topAt >= 0 && dropFrom < 0 && y < highest - 0.01f) dropFrom = t;
-    burst |= static_cast<bool>(Find("zvMoonBaseDoor_particle"));
-    if (t > 1.2f && t < 1.3f) Picture("moon_airlock_open");
-    return t > 4.5f;
-  }, 6);
+  (void)RunUntil(
+      [&] {
+        const float t = Clock::Now() - stepped;
+        const float y = door->LocalPosition().y;
+        if (y > highest + 1e-4f) highest = y;
+        if (topAt < 0 && y > 5.7f) topAt = t;
+        if (fan->fanActive() && fansFrom < 0) fansFrom = t;
+        if (!fan->fanActive() && fansFrom >= 0 && fansTo < 0) fansTo = t;
+        if (topAt >= 0 && dropFrom < 0 && y < highest - 0.01f) dropFrom = t;
+        burst |= static_cast<bool>(Find("zvMoonBaseDoor_particle"));
+        if (t > 1.2f && t < 1.3f) Picture("moon_airlock_open");
+        return t > 4.5f;
+      },
+      6);
   KeyUp(Key::W);
   EXPECT_NEAR(highest, 2.22f + 3.5f, 0.05f) << "the door rises 3.5 m";
   EXPECT_NEAR(topAt, 1, 0.15f) << "in a second";
@@ -221,7 +225,8 @@ TEST_F(MoonOnFoot, InAHelmetTheFrogLivesOutside) {
   Picture("moon_helmeted");
   // Out by the airlock.
   const auto pad = Find("airlock/pad inside")->Get<zvSwitch>();
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, pad->Owner()->Position(), [&] { return pad->activated(); }, 12))
+  ASSERT_TRUE(
+      WalkTheKeysToward([&] { return Where(); }, pad->Owner()->Position(), [&] { return pad->activated(); }, 12))
       << "onto the pad inside";
   (void)WalkTo({0, 0, 22}, 4);
   ASSERT_GT(Where().z, 16) << "out on the surface";
@@ -270,9 +275,11 @@ TEST_F(MoonOnFoot, FiveCanistersFuelTheRocketAndTheExitToiletThenKeepsTheFrog) {
     }
     // Set down between the frog and the hopper: the frog walks up to it, picks it up and carries it in.
     ASSERT_TRUE(WalkTo(hopper->Position() - Vec3(6, 0, 0), 10, 0.5f))
-        << "back from the hopper " << n << " " << frog->controllerManager()->activeControllerName << " " << fmt::format("{}", Where());
+        << "back from the hopper " << n << " " << frog->controllerManager()->activeControllerName << " "
+        << fmt::format("{}", Where());
     const float turned = Clock::Now();  // A few steps toward the hopper turn the frog to it.
-    (void)WalkTheKeysToward([&] { return Where(); }, hopper->Position(), [&] { return Clock::Now() - turned > 0.5f; }, 1);
+    (void)WalkTheKeysToward([&] { return Where(); }, hopper->Position(), [&] { return Clock::Now() - turned > 0.5f; },
+                            1);
     RunSeconds(0.8);
     const Vec3 setDown = Where() + Normalized((hopper->Position() - Where()) * Vec3(1, 0, 1)) * 0.8f;
     canisters[n]->SetPose(Vec3(setDown.x, 0.3f, setDown.z), kIdentity);
@@ -305,7 +312,8 @@ TEST_F(MoonOnFoot, TheCatShowsInItsBox) {
   Press(Key::E);
   RunSeconds(1);
   ASSERT_FALSE(frog->propManager()->handsEmpty()) << "the cat in hand";
-  const bool shown = WalkTheKeysToward([&] { return Where(); }, box->Owner()->Position(), [&] { return box->hasCat; }, 6);
+  const bool shown =
+      WalkTheKeysToward([&] { return Where(); }, box->Owner()->Position(), [&] { return box->hasCat; }, 6);
   if (!shown) Picture("moon_cat_not_boxed");
   ASSERT_TRUE(shown) << "the cat carried into its box";
   EXPECT_TRUE(box->catRenderer->IsEnabled()) << "the cat shows in its box";
@@ -328,7 +336,8 @@ TEST_F(MoonOnFoot, TheLanderRisesOnJumpTiltsByTheStickCarriesARockInItsClawAndGo
   const auto roar = lander->Find("sounds/engine")->Get<AudioSource>();
   EXPECT_TRUE(claw->isHolding) << "set down on the rock, the claw took it";
   const auto seated = [&] { return frog->controllerManager()->activeController == seat; };
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, lander->Find("hatch")->Position(), seated, 6)) << "in by the hatch";
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, lander->Find("hatch")->Position(), seated, 6))
+      << "in by the hatch";
   RunSeconds(1.5);
   Picture("moon_lander_seated");
 

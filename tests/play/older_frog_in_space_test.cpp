@@ -14,20 +14,14 @@ using zvDepreciated::zvSpaceShipController;
 
 // The older frog in space: the training ship in its room, and the older frog's Moon.
 
-/// A pad player's frog by its bed in the Space Ship Simulation.
-class SpaceShipSimulation : public OlderFrogPlay {};
+/// A pad player's frog on its feet by its bed in the Space Ship Simulation.
+class SpaceShipSimulation : public OlderFrogPlay {
+ protected:
+  std::string_view Room() const override { return "flightSimFrogNonOc"; }
+};
 
 TEST_F(SpaceShipSimulation, TheShipFliesOnTheFirstThrustWarnsBeyond7000EndsBeyond9500AndBreaksUp) {
-  EnterScene("flightSimFrogNonOc");
-  pad.emplace();
-  RunSeconds(1.5);
-  Press(*pad, Control::Action1);  // joins
-  RunSeconds(1);
-  ASSERT_NO_FATAL_FAILURE(FindThePlayersFrog());
-  Press(*pad, Control::Action1);  // out of bed
-  RunSeconds(2.5);
-  ASSERT_FALSE(frog->IsLocked()) << "out of bed";
-
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
   const auto game = Find("space ship");
   ASSERT_TRUE(game);
   const auto controller = game->Get<zvSpaceShipController>();

@@ -34,18 +34,19 @@ ZV_DESCRIBE(zvSpaceShipController, "zvDepreciated") {
   ZV_FIELDS(ship, playerNum, exploded, ExplodedShip, gameOverInterface, destroyedBeta, destroyedGamma, isWaiting,
             ExplosionPos, followTrans, inputDeactivated, hostFrog, frogSeat, betaText, gammaText, timeRemaining,
             breakableObject, flightCamera);
-  ZV_OPERATIONS(DeactivateControls, ReleaseShip, CrashShip, DestroyShip, HitByBullet, ExplosionEvent,
-                ReleaseDispatch);
+  ZV_OPERATIONS(DeactivateControls, ReleaseShip, CrashShip, DestroyShip, HitByBullet, ExplosionEvent, ReleaseDispatch);
 }
-ZV_DESCRIBE(zvOverrideCamera, "zvDepreciated") { ZV_FIELDS(followCamera, ship, focusTransform, useOculus, cameraLayers); }
+ZV_DESCRIBE(zvOverrideCamera, "zvDepreciated") {
+  ZV_FIELDS(followCamera, ship, focusTransform, useOculus, cameraLayers);
+}
 
 namespace {
 
 constexpr std::string_view kCauseKey = "CauseOfDeath";
 constexpr std::string_view kBetaKey = "betaDestroyed";
 constexpr std::string_view kGammaKey = "gammaDestroyed";
-constexpr float kFullSpeedFact = 10;   ///< The speed factor's target from the first throttle on.
-constexpr float kEasing = 0.03f;       ///< Share of the gap closed each physics step.
+constexpr float kFullSpeedFact = 10;  ///< The speed factor's target from the first throttle on.
+constexpr float kEasing = 0.03f;      ///< Share of the gap closed each physics step.
 constexpr float kThrottleDeadZone = 0.1f;
 
 }  // namespace

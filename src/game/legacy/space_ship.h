@@ -46,8 +46,8 @@ class zvSpaceShipControl : public Component {
   float startSpeedFact = 0;
   float startSpeedFactTarget = 0;  ///< 10 from the first real throttle on.
   ShipInput input;
-  float deathTime = 0;     ///< Seconds of game time when the flight ended.
-  Vec3 impactpoint{0};     ///< Of the last crash.
+  float deathTime = 0;  ///< Seconds of game time when the flight ended.
+  Vec3 impactpoint{0};  ///< Of the last crash.
   Ref<RigidBody> myBody;
   bool hasNetworkTarget = false;  ///< It follows a pose given from outside in place of flying.
   Vec3 targetLoc{0};

@@ -32,8 +32,8 @@ class EventRewards : public FrogTest {
     return false;
   }
   Ref<SceneObject> Receiver(std::string_view component) {
-    return Spawn(fmt::format(R"({{"name": "receiver", "components": {{"zvActivities.{}": {{}}, "ScoreBoardListener": {{}}}}}})",
-                             component));
+    return Spawn(fmt::format(
+        R"({{"name": "receiver", "components": {{"zvActivities.{}": {{}}, "ScoreBoardListener": {{}}}}}})", component));
   }
 };
 

@@ -1,7 +1,7 @@
+#include "game/legacy/space_ship.h"
 #include "engine/canvas/text_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/storage/preferences.h"
-#include "game/legacy/space_ship.h"
 #include "game/weapons/damage/physics_breakable_object.h"
 #include "support/engine_test.h"
 
@@ -32,7 +32,9 @@ class SpaceShip : public EngineTest {
     RunFrames(1);
   }
   static std::string Cause() { return Preferences::Get().GetString("CauseOfDeath"); }
-  std::string Shown(const char* child) const { return controller->Owner()->Find(child)->Get<TextRenderer>()->GetText(); }
+  std::string Shown(const char* child) const {
+    return controller->Owner()->Find(child)->Get<TextRenderer>()->GetText();
+  }
 
   Ref<zvSpaceShipControl> ship;
   Ref<zvSpaceShipController> controller;
@@ -43,8 +45,8 @@ TEST_F(SpaceShip, TheTimerShowsWholeMinutesAndSeconds) {
     float seconds;
     std::string_view text;
   };
-  for (const Case& c : {Case{120, "2:00"}, Case{119.5f, "1:59"}, Case{59.5f, "0:59"}, Case{0, "0:00"},
-                        Case{605.2f, "10:05"}})
+  for (const Case& c :
+       {Case{120, "2:00"}, Case{119.5f, "1:59"}, Case{59.5f, "0:59"}, Case{0, "0:00"}, Case{605.2f, "10:05"}})
     EXPECT_EQ(zvSpaceShipController::SexToTimeText(c.seconds), c.text) << c.seconds;
 }
 

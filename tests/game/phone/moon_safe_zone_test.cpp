@@ -1,5 +1,5 @@
-#include "game/frog/frog_test.h"
 #include "game/phone/map/moon_safe_zone.h"
+#include "game/frog/frog_test.h"
 
 namespace game {
 namespace {
@@ -23,12 +23,12 @@ TEST_F(MoonSafeZone, APointIsSafeStrictlyInsideTheTurnedBoxOnlyOnTheTwoMoonScene
   };
   const Case cases[] = {
       {"Zubrel_Moon", {10, 1, 0}, true},
-      {"Zubrel_Moon", {12.9f, 1, 1.9f}, true},    // the box is turned: 6 m along x, 4 m along z
-      {"Zubrel_Moon", {10, 1, 2.5f}, false},      // beyond 2 m across
-      {"Zubrel_Moon", {10, 2, 0}, false},         // exactly on its top face
-      {"Zubrel_Moon", {10, 2.01f, 0}, false},     // over its top
+      {"Zubrel_Moon", {12.9f, 1, 1.9f}, true},  // the box is turned: 6 m along x, 4 m along z
+      {"Zubrel_Moon", {10, 1, 2.5f}, false},    // beyond 2 m across
+      {"Zubrel_Moon", {10, 2, 0}, false},       // exactly on its top face
+      {"Zubrel_Moon", {10, 2.01f, 0}, false},   // over its top
       {"Zubrel_Moon_pocket", {10, 1, 0}, true},
-      {"Moon_Core", {10, 1, 0}, false},           // the avatar's moon breathes by its districts
+      {"Moon_Core", {10, 1, 0}, false},  // the avatar's moon breathes by its districts
       {"frog_room", {10, 1, 0}, false},
   };
   for (const Case& c : cases) {
@@ -42,7 +42,8 @@ TEST_F(MoonSafeZone, APointIsSafeStrictlyInsideTheTurnedBoxOnlyOnTheTwoMoonScene
 TEST_F(MoonSafeZone, WithoutTheColliderItsBoundsHoldAndADisabledZoneHoldsNothing) {
   OpenFrogScene("Zubrel_Moon");
   const auto zone = Spawn(R"({"components": {"zvMoonSafeZone": {"useCollider": false,
-      "bounds": {"center": [0, 5, 0], "size": [2, 2, 2]}}}})")->Get<zvMoonSafeZone>();
+      "bounds": {"center": [0, 5, 0], "size": [2, 2, 2]}}}})")
+                        ->Get<zvMoonSafeZone>();
   RunFrames(1);
   EXPECT_TRUE(zone->IsSafe({0, 6, 0})) << "a box of bounds takes its surface";
   EXPECT_FALSE(zone->IsSafe({0, 3.9f, 0}));

@@ -74,8 +74,8 @@ TEST_F(Lander, TheStickTurnsItAboutTheCamerasAxesUnlessTheTorqueIsOff) {
     Vec3 turn;  ///< The sign of each axis of its spin.
   };
   const Case cases[] = {
-      {1, 0, 1, {0, 0, -1}},   // forward on the stick: about the camera's right, here -z
-      {1, 1, 0, {-1, 0, 0}},   // sideways: about the camera's forward (+x), the other way
+      {1, 0, 1, {0, 0, -1}},  // forward on the stick: about the camera's right, here -z
+      {1, 1, 0, {-1, 0, 0}},  // sideways: about the camera's forward (+x), the other way
       {0, 1, 1, {0, 0, 0}},
       {-2, 1, 1, {0, 0, 0}},
   };

@@ -12,7 +12,7 @@ class zvMoonSafeZone : public Component {
 
  public:
   bool isEnabled = true;
-  Bounds bounds;           ///< World volume, metres, used without the collider.
+  Bounds bounds;            ///< World volume, metres, used without the collider.
   bool useCollider = true;  ///< The box collider on its object is the volume.
   Ref<BoxCollider> bc;      ///< Taken from its object when it first runs.
 

@@ -14,9 +14,9 @@ class zvLunarLanderAvatarController : public zvSeatedViewedAvatarController {
   ZV_TYPE(zvLunarLanderAvatarController, zvSeatedViewedAvatarController);
 
  public:
-  Ref<zvLanderSystem> lander;          ///< Found below the seat when empty.
-  Ref<zvIgnitionTool> ignitionTool;    ///< Found below the seat when empty.
-  float physicsDelta = 0;              ///< Seconds of the latest physics step.
+  Ref<zvLanderSystem> lander;        ///< Found below the seat when empty.
+  Ref<zvIgnitionTool> ignitionTool;  ///< Found below the seat when empty.
+  float physicsDelta = 0;            ///< Seconds of the latest physics step.
 
   bool hasLander() const { return static_cast<bool>(lander); }
   zvLanderInput& landerInput() { return _landerInput; }

@@ -34,10 +34,10 @@ class zvLanderSystem : public Component {
  public:
   static constexpr float kTorquePerStick = 100;  ///< Newton metres at a full stick and a `torqueForce` of 1.
 
-  float forceFact = 1;     ///< Metres a second of speed that each physics step of thrust adds along its up.
-  float torqueForce = 1;   ///< Of the steering; none at 0 or below.
+  float forceFact = 1;    ///< Metres a second of speed that each physics step of thrust adds along its up.
+  float torqueForce = 1;  ///< Of the steering; none at 0 or below.
   Ref<SceneObject> pullLocation;
-  float dropForce = 1;     ///< The pull down at `pullLocation`, as a multiple of the body's mass (N per kg).
+  float dropForce = 1;  ///< The pull down at `pullLocation`, as a multiple of the body's mass (N per kg).
   List<Ref<ParticleSystem>> thrusters;
   float volumeTarget = 0;  ///< 1 while a thruster fires, else 0.
   float pitchTarget = 1;   ///< Authored; nothing reads it.

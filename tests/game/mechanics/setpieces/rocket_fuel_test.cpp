@@ -1,9 +1,9 @@
+#include "game/mechanics/doors/rocket_fuel.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/avatar/controllers/portaloo_avatar_controller.h"
 #include "game/core/counters/nads_object.h"
 #include "game/environment/effects/points_awarded.h"
-#include "game/mechanics/doors/rocket_fuel.h"
 #include "game/save/achievements/achievement_object.h"
 #include "game/save/saved_world.h"
 #include "support/engine_test.h"
@@ -19,7 +19,8 @@ class RocketFuel : public EngineTest {
   RocketFuel() {
     WriteContent("data/rocketfuel.json",
                  R"({"type": "zvNADSObject", "id": "rocketfuel", "useMaximum": true, "maximumValue": 500})");
-    WriteContent("data/fuelled.json", R"({"type": "zvAchievementObject", "assetId": "fuelled", "singleUnlock": false})");
+    WriteContent("data/fuelled.json",
+                 R"({"type": "zvAchievementObject", "assetId": "fuelled", "singleUnlock": false})");
     Spawn(R"({"components": {"zvSavedWorld": {}, "zvNADSManager": {"nadsLibraryEntries": [{"library":
         {"type": "zvNADSLibrary", "fileList": [{"assetId": "rocketfuel", "nadsObject": "rocketfuel"}]}}]}}})");
     WriteContent("templates/test/points.json", R"({"name": "points", "children": [
