@@ -4,14 +4,28 @@
 #include "game/avatar/controllers/portaloo_avatar_controller.h"
 #include "game/core/counters/nads_object.h"
 #include "game/environment/effects/points_awarded.h"
+#include "game/mechanics/doors/remote_controller.h"
+#include "game/players/player.h"
 #include "game/save/achievements/achievement_object.h"
 #include "game/save/saved_world.h"
+#include "game/vehicles/systems/flying_vehicle.h"
 #include "support/engine_test.h"
 
 namespace game {
 namespace {
 
 using zvInteraction::zvCollectable;
+
+/// A flying vehicle that counts the input it is handed.
+class CountingFlyer : public zvFlyingVehicle {
+  ZV_TYPE(CountingFlyer, zvFlyingVehicle);
+
+ public:
+  List<Ref<zvPlayer>> handed;
+
+  void ProcessInput(const Ref<zvPlayer>& player) override { handed.Add(player); }
+};
+ZV_DESCRIBE(CountingFlyer, "test") {}
 
 /// The rocket's counter, of 500 at most, its gauge over a bar, and a hopper that pays into it.
 class RocketFuel : public EngineTest {
@@ -158,6 +172,20 @@ TEST_F(RocketFuel, TheCatBoxShowsOneCatAndLeavesTheSecondAlone) {
   EXPECT_TRUE(static_cast<bool>(first)) << "the cat stays";
   const auto second = Cat();
   EXPECT_FALSE(second->isCollected);
+}
+
+TEST_F(RocketFuel, TheDroneRemoteHandsItsHoldersInputToItsDroneAndThePlainRemoteToNobody) {
+  const auto player = SceneObject::Create("player")->Add<zvPlayer>();
+  const auto drone = SceneObject::Create("drone")->Add<CountingFlyer>();
+  const auto remote = SceneObject::Create("remote")->Add<zvDroneFantomRemoteController>();
+  remote->ProcessInput(player);
+  remote->flyingVehicle = drone;
+  remote->ProcessInput(player);
+  ASSERT_EQ(drone->handed.Count(), 1) << "without a drone the input goes nowhere";
+  EXPECT_EQ(drone->handed[0], player);
+  const Ref<zvRemoteController> plain = SceneObject::Create("plain")->Add<zvRemoteController>();
+  plain->ProcessInput(player);
+  EXPECT_EQ(drone->handed.Count(), 1);
 }
 
 }  // namespace
