@@ -179,7 +179,10 @@ void zvLanderSystemVehicleAudio::EndEngineAudio() {
 
 void zvLanderSystemVehicleAudio::UpdateAudio() {
   Base::UpdateAudio();
-  if (!ended && lander && engineAudio) engineAudio->UpdateAudio(lander->volumeTarget);
+  if (ended || !lander || !engineAudio) return;
+  // The engine is authored apart from the list, which alone is told the distance factor: it is told here.
+  engineAudio->vehicleVolume = vehicleVolume;
+  engineAudio->UpdateAudio(lander->volumeTarget);
 }
 
 // Segway.
