@@ -2,17 +2,14 @@
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
 #include "engine/physics/rigid_body.h"
-#include "game/avatar/avatar.h"
-#include "game/avatar/controllers/avatar_controller_manager.h"
-#include "game/players/player.h"
-#include "game/players/player_management.h"
-#include "game/save/save_system.h"
 #include "game/vehicles/airplane/airplane_controller.h"
 #include "game/vehicles/airplane/airplane_input.h"
 #include "game/vehicles/airplane/airplane_instruments.h"
+#include "game/vehicles/airplane/airplane_parts.h"
 #include "game/vehicles/airplane/airplane_track.h"
 #include "game/vehicles/seats/airplane_pilot_avatar_controller.h"
-#include "play/play_test.h"
+#include "game/weapons/damage/breakable_kinds.h"
+#include "play/flight_school.h"
 #include "support/input_events.h"
 #include "support/picture.h"
 
@@ -20,21 +17,10 @@ namespace game {
 namespace {
 
 /// A player at the keys whose green frog starts on the grass beside the biplane at the runway's west end.
-class Biplane : public Play {
+class Biplane : public FlightSchoolVisit {
  protected:
   void SetUp() override {
-    zvSaveSystem::SetPlatformDefaults();
-    EnterScene("FlightSchool_Core");
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-    RunFrames(2);
-    Find("green frog's home")->SetPose({-76.6f, 0.05f, -44}, AngleAxis(180, kUp));
-    Press(Key::Space);
-    RunSeconds(1);
-    Press(Key::Space);
-    const auto& players = zvPlayerManagement::Instance()->players;
-    ASSERT_EQ(players.Count(), 1);
-    frog = players[0]->avatar;
-    RunSeconds(1.5);
+    StartAtTheSchool({-76.6f, 0.05f, -44}, 180);
     plane = Find("biplane");
     ASSERT_TRUE(plane);
     seat = plane->GetInChildren<zvAirplanePilotAvatarController>();
@@ -42,14 +28,9 @@ class Biplane : public Play {
     flight = plane->Get<PM_Airplane_Controller>();
   }
 
-  bool Seated() const { return frog->controllerManager()->activeController == seat; }
-  Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
+  bool Seated() const { return Sits(seat); }
   /// Walks by the keys into the trigger over the left wing's root, until the frog sits at the stick.
-  bool Board() {
-    const Vec3 trigger = plane->PointToWorld({-1.3f, 0, -0.6f});
-    return WalkTheKeysToward([&] { return Where(); }, trigger, [&] { return Seated(); }, 10) &&
-           RunUntil([&] { return Seated(); }, 2);
-  }
+  bool Board() { return FlightSchoolVisit::Board(seat, plane->PointToWorld({-1.3f, 0, -0.6f})); }
   std::string Shown(std::string_view path) const { return Find("flight canvas")->Find(path)->Get<Text>()->GetText(); }
   /// The z angle of a needle on the flight canvas, -180 to 180.
   float Needle(std::string_view path) const {
@@ -85,7 +66,6 @@ class Biplane : public Play {
     return result;
   }
 
-  Ref<zvAvatar> frog;
   Ref<SceneObject> plane;
   Ref<zvAirplanePilotAvatarController> seat;
   Ref<PM_BaseAirplane_Input> input;
@@ -98,7 +78,7 @@ class Biplane : public Play {
 TEST_F(Biplane, ItStartsIdlesOpensAtATenthASecondLiftsOffAndCountsItsFirstHoop) {
   PictureFrom("biplane_parked", plane->PointToWorld({-8, 3, 8}), plane->Position());
   EXPECT_FALSE(Find("flight canvas")->Find("hud")->IsActiveSelf()) << "no instruments before anyone sits";
-  ASSERT_TRUE(Board()) << frog->controllerManager()->activeControllerName;
+  ASSERT_TRUE(Board()) << Controller();
   RunSeconds(1);
   const auto idle = plane->Find("sounds/idle")->Get<AudioSource>();
   EXPECT_TRUE(idle->IsPlaying()) << "the engine starts and idles";
@@ -143,6 +123,28 @@ TEST_F(Biplane, ItStartsIdlesOpensAtATenthASecondLiftsOffAndCountsItsFirstHoop) 
       << "the altimeter's long needle turns once per 1000 ft";
   Picture("biplane_through_a_hoop");
   KeyUp(Key::Space);
+}
+
+TEST_F(Biplane, NoseFirstIntoTheGroundThePropellerBreaksIntoItsPiecesAndThePlaneTwoSecondsLater) {
+  ASSERT_TRUE(Board());
+  const auto propeller = plane->Find("propeller")->Get<PM_Airplane_Propeller>();
+  const auto breakable = plane->Get<zvBiplaneBreakableObject>();
+  KeyDown(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return flight->State() == AirplaneState::FLYING; }, 20));
+  EXPECT_TRUE(HoldHeight(12, 10, [&] { return Height() > 10; }));
+  KeyDown(Key::W);  // the stick full forward: nose down into the grass
+  ASSERT_TRUE(RunUntil([&] { return propeller->broken(); }, 10)) << "the propeller strikes the ground";
+  KeyUp(Key::W);
+  KeyUp(Key::Space);
+  const float broke = Clock::Now();
+  const auto piece = Find("propeller debris 1");
+  ASSERT_TRUE(piece) << "its pieces fly off";
+  EXPECT_FALSE(piece->IsWithin(plane)) << "free of the plane";
+  EXPECT_FALSE(propeller->mainProp->IsActiveSelf());
+  EXPECT_FALSE(propeller->blurredProp->IsActiveSelf());
+  PictureFrom("biplane_nosed_over", plane->PointToWorld({-6, 2, 6}), plane->Position());
+  ASSERT_TRUE(RunUntil([&] { return breakable->broken; }, 4));
+  EXPECT_NEAR(Clock::Now() - broke, 2, 0.3f) << "the plane breaks 2 s later";
 }
 
 TEST_F(Biplane, LeavingShutsTheThrottleAndSetsTheBrakeSoTheEmptyPlaneStandsStill) {

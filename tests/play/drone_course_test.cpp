@@ -1,34 +1,20 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/text.h"
+#include "engine/physics/rigid_body.h"
 #include "game/activities/challenges/drone_target_tracks.h"
-#include "game/avatar/avatar.h"
-#include "game/avatar/controllers/avatar_controller_manager.h"
-#include "game/players/player.h"
-#include "game/players/player_management.h"
-#include "game/save/save_system.h"
-#include "play/play_test.h"
-#include "support/input_events.h"
-#include "support/picture.h"
+#include "game/props/controllers/camera_prop_controllers.h"
+#include "game/vehicles/placement/drivable_flyer.h"
+#include "game/vehicles/systems/flying_vehicle.h"
+#include "play/flight_school.h"
 
 namespace game {
 namespace {
 
-/// A player at the keys whose green frog starts by the drone course's table.
-class DroneCourse : public Play {
+/// A player at the keys whose green frog starts by the drone course's table, its remotes within reach.
+class DroneCourse : public FlightSchoolVisit {
  protected:
   void SetUp() override {
-    zvSaveSystem::SetPlatformDefaults();
-    EnterScene("FlightSchool_Core");
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-    RunFrames(2);
-    Find("green frog's home")->SetPose({38.4f, 0.05f, 30}, AngleAxis(90, kUp));
-    Press(Key::Space);
-    RunSeconds(1);
-    Press(Key::Space);
-    const auto& players = zvPlayerManagement::Instance()->players;
-    ASSERT_EQ(players.Count(), 1);
-    frog = players[0]->avatar;
-    RunSeconds(1.5);
+    StartAtTheSchool({38.6f, 0.05f, 29}, 90);
     course = Find("drone course");
     ASSERT_TRUE(course);
   }
@@ -37,9 +23,63 @@ class DroneCourse : public Play {
   zvDroneTargetState Gate(std::string_view path) const {
     return course->Find(path)->Get<zvDroneTarget>()->statusDisplay->currentState();
   }
+  Ref<SceneObject> Drone(int n) const { return course->Find(fmt::format("drone {}", n)); }
+  /// Flies drone `n` by the keys toward `target`, as a player watching it through the remote does: Space and Shift
+  /// for height, W and S ahead and back, A and D to the sides, until `done` or `seconds` have passed.
+  bool FlyToward(int n, const Vec3& target, const std::function<bool()>& done, double seconds) {
+    const Ref<SceneObject> drone = Drone(n);
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+      if (done()) return Let(true);
+      const Vec3 off = target - drone->Position();
+      const Vec3 speed = drone->Get<RigidBody>()->Velocity();
+      Lean(Key::Space, Key::LeftShift, off.y - speed.y * 0.8f, 0.2f, _heave);
+      Lean(Key::W, Key::S, Dot(off, drone->Forward()) * 0.6f - Dot(speed, drone->Forward()), 0.2f, _surge);
+      Lean(Key::D, Key::A, Dot(off, drone->Right()) * 0.6f - Dot(speed, drone->Right()), 0.2f, _sway);
+      RunFrames(1);
+    }
+    return Let(done());
+  }
+  /// Flies drone `n` to within 0.8 m of `point`.
+  bool Reach(int n, const Vec3& point) {
+    const bool reached = FlyToward(
+        n, point, [&] { return Distance(Drone(n)->Position(), point) < 1.2f; }, 15);
+    if (!reached) {
+      const Vec3 at = Drone(n)->Position();
+      ADD_FAILURE() << "the drone stopped at " << at.x << ", " << at.y << ", " << at.z;
+    }
+    return reached;
+  }
+  bool Let(bool result) {
+    Lean(Key::Space, Key::LeftShift, 0, 1, _heave);
+    Lean(Key::W, Key::S, 0, 1, _surge);
+    Lean(Key::D, Key::A, 0, 1, _sway);
+    return result;
+  }
+  /// Holds `more` while `want` is above `band`, `less` while below -`band`, neither between.
+  static void Lean(Key more, Key less, float want, float band, int& held) {
+    const int wanted = want > band ? 1 : want < -band ? -1 : 0;
+    if (wanted == held) return;
+    if (held == 1) KeyUp(more);
+    if (held == -1) KeyUp(less);
+    if (wanted == 1) KeyDown(more);
+    if (wanted == -1) KeyDown(less);
+    held = wanted;
+  }
+  /// Takes remote `n` from the table and looks through it with the left mouse.
+  bool TakeTheRemote(int n) {
+    const auto remote = course->Find(fmt::format("remote {}", n))->Get<zvTaranisViewPropController>();
+    if (!PickUp(remote->prop)) return false;
+    MouseDown();
+    RunFrames(2);
+    MouseUp();
+    return RunUntil([&] { return remote->interactionEnabled; }, 2);
+  }
+  Vec3 Opening(std::string_view gate) const { return course->Find(gate)->Find("opening")->Position(); }
 
-  Ref<zvAvatar> frog;
   Ref<SceneObject> course;
+
+ private:
+  int _heave = 0, _surge = 0, _sway = 0;
 };
 
 TEST_F(DroneCourse, TheCourseWaitsWithItsFirstGateReadyAndItsClockAtNought) {
@@ -52,8 +92,44 @@ TEST_F(DroneCourse, TheCourseWaitsWithItsFirstGateReadyAndItsClockAtNought) {
   EXPECT_FALSE(course->Find("track 2")->IsActiveSelf()) << "one track at a time";
   EXPECT_FALSE(course->Find("board/failed")->IsActiveSelf()) << "three drones stand ready";
   for (int n = 1; n <= 3; ++n) {
-    EXPECT_TRUE(course->Find(fmt::format("drone {}/beacon", n))->IsActiveSelf()) << "the course lights each beacon";
+    EXPECT_TRUE(Drone(n)->Find("beacon")->IsActiveSelf()) << "the course lights each beacon";
   }
+}
+
+TEST_F(DroneCourse, ARemotesViewFliesItsDroneAndAGateFlownOutOfTurnBuzzesAndRecovers) {
+  using enum zvDroneTargetState;
+  ASSERT_TRUE(TakeTheRemote(1));
+  const Vec3 start = Drone(1)->Position();
+  Hold(Key::Space, 1.5);
+  EXPECT_GT(Drone(1)->Position().y, start.y + 0.5f) << "heave lifts it";
+  Picture("drone_through_its_remote");
+
+  // The second gate first, out of turn, coming round the east side of the first.
+  const auto buzz = course->Find("buzz")->Get<AudioSource>();
+  const Vec3 second = Opening("track 1/gate 2");
+  const Vec3 first = Opening("track 1/gate 1");
+  ASSERT_TRUE(Reach(1, first + Vec3(6, 0, -4)));
+  ASSERT_TRUE(Reach(1, second - Vec3(0, 0, 4)));
+  EXPECT_TRUE(FlyToward(
+      1, second + Vec3(0, 0, 4), [&] { return Gate("track 1/gate 2") == VIOLATED; }, 8));
+  EXPECT_TRUE(buzz->IsPlaying()) << "it buzzes";
+  EXPECT_EQ(Gate("track 1/gate 1"), READY) << "a violation changes nothing else";
+  EXPECT_EQ(Board("time 1"), "0:00");
+  RunSeconds(4.5);
+  EXPECT_EQ(Gate("track 1/gate 2"), NOTREADY) << "it recovers after 4 s";
+
+  // Back round the east side, and through the first gate.
+  const auto chime = course->Find("chime")->Get<AudioSource>();
+  ASSERT_TRUE(Reach(1, second + Vec3(6, 0, 0)));
+  ASSERT_TRUE(Reach(1, first + Vec3(6, 0, -4)));
+  ASSERT_TRUE(Reach(1, first - Vec3(0, 0, 4)));
+  ASSERT_TRUE(FlyToward(
+      1, first + Vec3(0, 0, 4), [&] { return Gate("track 1/gate 1") == COMPLETE; }, 8));
+  EXPECT_TRUE(chime->IsPlaying()) << "a passed gate chimes";
+  EXPECT_TRUE(Find("drone_burst")) << "and bursts";
+  EXPECT_EQ(Gate("track 1/gate 2"), READY) << "and passes on";
+  RunSeconds(2);
+  EXPECT_EQ(Board("time 1"), "0:02");
 }
 
 }  // namespace
