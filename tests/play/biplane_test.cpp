@@ -10,6 +10,7 @@
 #include "game/vehicles/seats/airplane_pilot_avatar_controller.h"
 #include "game/weapons/damage/breakable_kinds.h"
 #include "play/flight_school.h"
+#include "play/opposed_keys.h"
 #include "support/input_events.h"
 #include "support/picture.h"
 
@@ -46,23 +47,13 @@ class Biplane : public FlightSchoolVisit {
     for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
       if (done()) return ReleasePitch(true);
       const float wanted = Clamp((height - Height()) * 1.5f - flight->rb->Velocity().y * 1.5f, -15, 10);
-      Steer(Key::S, Key::W, NoseUp() - wanted, 1.5f, _pitch);
+      HoldOpposedKeys(Key::S, Key::W, wanted - NoseUp(), 1.5f, _pitch);
       RunFrames(1);
     }
     return ReleasePitch(done());
   }
-  /// Holds `raise` while `error` is below -`band`, `lower` while it is above `band`, neither between.
-  void Steer(Key raise, Key lower, float error, float band, int& held) {
-    const int wanted = error < -band ? 1 : error > band ? -1 : 0;
-    if (wanted == held) return;
-    if (held == 1) KeyUp(raise);
-    if (held == -1) KeyUp(lower);
-    if (wanted == 1) KeyDown(raise);
-    if (wanted == -1) KeyDown(lower);
-    held = wanted;
-  }
   bool ReleasePitch(bool result) {
-    Steer(Key::S, Key::W, 0, 1, _pitch);
+    HoldOpposedKeys(Key::S, Key::W, 0, 1, _pitch);
     return result;
   }
 

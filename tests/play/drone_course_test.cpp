@@ -6,6 +6,7 @@
 #include "game/vehicles/placement/drivable_flyer.h"
 #include "game/vehicles/systems/flying_vehicle.h"
 #include "play/flight_school.h"
+#include "play/opposed_keys.h"
 
 namespace game {
 namespace {
@@ -32,9 +33,9 @@ class DroneCourse : public FlightSchoolVisit {
       if (done()) return Let(true);
       const Vec3 off = target - drone->Position();
       const Vec3 speed = drone->Get<RigidBody>()->Velocity();
-      Lean(Key::Space, Key::LeftShift, off.y - speed.y * 0.8f, 0.2f, _heave);
-      Lean(Key::W, Key::S, Dot(off, drone->Forward()) * 0.6f - Dot(speed, drone->Forward()), 0.2f, _surge);
-      Lean(Key::D, Key::A, Dot(off, drone->Right()) * 0.6f - Dot(speed, drone->Right()), 0.2f, _sway);
+      HoldOpposedKeys(Key::Space, Key::LeftShift, off.y - speed.y * 0.8f, 0.2f, _heave);
+      HoldOpposedKeys(Key::W, Key::S, Dot(off, drone->Forward()) * 0.6f - Dot(speed, drone->Forward()), 0.2f, _surge);
+      HoldOpposedKeys(Key::D, Key::A, Dot(off, drone->Right()) * 0.6f - Dot(speed, drone->Right()), 0.2f, _sway);
       RunFrames(1);
     }
     return Let(done());
@@ -50,20 +51,10 @@ class DroneCourse : public FlightSchoolVisit {
     return reached;
   }
   bool Let(bool result) {
-    Lean(Key::Space, Key::LeftShift, 0, 1, _heave);
-    Lean(Key::W, Key::S, 0, 1, _surge);
-    Lean(Key::D, Key::A, 0, 1, _sway);
+    HoldOpposedKeys(Key::Space, Key::LeftShift, 0, 1, _heave);
+    HoldOpposedKeys(Key::W, Key::S, 0, 1, _surge);
+    HoldOpposedKeys(Key::D, Key::A, 0, 1, _sway);
     return result;
-  }
-  /// Holds `more` while `want` is above `band`, `less` while below -`band`, neither between.
-  static void Lean(Key more, Key less, float want, float band, int& held) {
-    const int wanted = want > band ? 1 : want < -band ? -1 : 0;
-    if (wanted == held) return;
-    if (held == 1) KeyUp(more);
-    if (held == -1) KeyUp(less);
-    if (wanted == 1) KeyDown(more);
-    if (wanted == -1) KeyDown(less);
-    held = wanted;
   }
   /// Takes remote `n` from the table and looks through it with the left mouse.
   bool TakeTheRemote(int n) {
