@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/text.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "game/activities/challenges/drone_target_tracks.h"
 #include "game/props/controllers/camera_prop_controllers.h"
 #include "game/vehicles/placement/drivable_flyer.h"
@@ -65,6 +66,15 @@ class DroneCourse : public FlightSchoolVisit {
     MouseUp();
     return RunUntil([&] { return remote->interactionEnabled; }, 2);
   }
+  /// Flies drone `n` through a gate along its facing, from 4 m before it to 4 m beyond.
+  bool Through(int n, std::string_view gate) {
+    const Vec3 middle = Opening(gate);
+    const Vec3 along = course->Find(gate)->Forward();
+    return Reach(n, middle - along * 4.0f) &&
+           FlyToward(
+               n, middle + along * 4.0f,
+               [&] { return Gate(gate) == zvDroneTargetState::COMPLETE || !course->Find(gate)->IsActive(); }, 8);
+  }
   Vec3 Opening(std::string_view gate) const { return course->Find(gate)->Find("opening")->Position(); }
 
   Ref<SceneObject> course;
@@ -121,6 +131,26 @@ TEST_F(DroneCourse, ARemotesViewFliesItsDroneAndAGateFlownOutOfTurnBuzzesAndReco
   EXPECT_EQ(Gate("track 1/gate 2"), READY) << "and passes on";
   RunSeconds(2);
   EXPECT_EQ(Board("time 1"), "0:02");
+}
+
+TEST_F(DroneCourse, BetweenTracksTheBoardCameraHoldsTheBoardForThreeSecondsAndTheNextTrackIsReady) {
+  using enum zvDroneTargetState;
+  ASSERT_TRUE(TakeTheRemote(1));
+  for (const char* gate : {"track 1/gate 1", "track 1/gate 2", "track 1/gate 3"}) {
+    ASSERT_TRUE(Through(1, gate)) << gate;
+  }
+  RunFrames(2);
+  EXPECT_FALSE(course->Find("track 1")->IsActiveSelf());
+  EXPECT_EQ(Gate("track 2/gate 1"), READY);
+  const auto boardCamera = course->Find("board camera");
+  const auto eye = [] { return Camera::Main()->Owner()->Position(); };
+  EXPECT_LT(Distance(eye(), boardCamera->Position()), 0.5f) << "the fixed camera holds the board";
+  PictureFrom("drone_course_board_between_tracks", eye(), course->Find("board")->Position());
+  const std::string first = Board("time 1");
+  EXPECT_NE(first, "0:00");
+  RunSeconds(3.3);
+  EXPECT_GT(Distance(eye(), boardCamera->Position()), 0.5f) << "and lets go after 3 s";
+  EXPECT_EQ(Board("time 1"), first) << "the finished track keeps its time";
 }
 
 }  // namespace
