@@ -153,5 +153,28 @@ TEST_F(DroneCourse, BetweenTracksTheBoardCameraHoldsTheBoardForThreeSecondsAndTh
   EXPECT_EQ(Board("time 1"), first) << "the finished track keeps its time";
 }
 
+TEST_F(DroneCourse, AfterTheLastTrackTheBoardShowsTheTotalOfAllThree) {
+  ASSERT_TRUE(TakeTheRemote(1));
+  for (int track = 1; track <= 3; ++track) {
+    for (int gate = 1; gate <= 3; ++gate) {
+      const std::string path = fmt::format("track {}/gate {}", track, gate);
+      ASSERT_TRUE(Through(1, path)) << path;
+    }
+  }
+  RunFrames(2);
+  for (int track = 1; track <= 3; ++track) {
+    EXPECT_FALSE(course->Find(fmt::format("track {}", track))->IsActiveSelf()) << "every track is done";
+  }
+  const auto seconds = [](const std::string& shown) {
+    const auto colon = shown.find(':');
+    return std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + 1));
+  };
+  const int total = seconds(Board("total"));
+  const int parts = seconds(Board("time 1")) + seconds(Board("time 2")) + seconds(Board("time 3"));
+  EXPECT_NEAR(total, parts, 2) << Board("total") << " against the three tracks' times, each rounded down";
+  EXPECT_GT(total, 0);
+  PictureFrom("drone_course_total", {39, 3.2f, 50}, {36, 3.2f, 50});
+}
+
 }  // namespace
 }  // namespace game
