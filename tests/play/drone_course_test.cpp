@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/activities/challenges/drone_target_tracks.h"
 #include "game/props/controllers/camera_prop_controllers.h"
+#include "game/vehicles/aircraft/rotor_zones.h"
 #include "game/vehicles/placement/drivable_flyer.h"
 #include "game/vehicles/systems/flying_vehicle.h"
 #include "play/flight_school.h"
@@ -174,6 +175,24 @@ TEST_F(DroneCourse, AfterTheLastTrackTheBoardShowsTheTotalOfAllThree) {
   EXPECT_NEAR(total, parts, 2) << Board("total") << " against the three tracks' times, each rounded down";
   EXPECT_GT(total, 0);
   PictureFrom("drone_course_total", {39, 3.2f, 50}, {36, 3.2f, 50});
+}
+
+TEST_F(DroneCourse, ADroneDrivenIntoTheGrassIsALifeLost) {
+  ASSERT_TRUE(TakeTheRemote(2));
+  const auto copter = Drone(2)->Get<zvDrivableCopter>();
+  ASSERT_TRUE(Reach(2, {50, 2.5f, 80}));
+  ASSERT_FALSE(copter->IsBroken());
+  // Full ahead and nothing else: it dips until its rotors strike the grass.
+  KeyDown(Key::W);
+  const bool broke = RunUntil([&] { return copter->IsBroken(); }, 15);
+  KeyUp(Key::W);
+  ASSERT_TRUE(broke) << "at " << Drone(2)->Position().z;
+  EXPECT_TRUE(Drone(2)->Find("rotor 0")->Get<zvDroneRotor>()->broken) << "its rotors broke on the ground";
+  RunFrames(2);
+  EXPECT_FALSE(course->Find("board/life 1")->IsActiveSelf());
+  EXPECT_FALSE(course->Find("board/life 2")->IsActiveSelf());
+  EXPECT_TRUE(course->Find("board/life 3")->IsActiveSelf()) << "two drones left: the third mark shows a life lost";
+  EXPECT_FALSE(course->Find("board/failed")->IsActiveSelf());
 }
 
 }  // namespace
