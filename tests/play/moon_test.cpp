@@ -31,10 +31,6 @@
 namespace game {
 namespace {
 
-// What one view of the Moon may cost at the middle quality: the town's budget.
-constexpr int kMostTriangles = 80'000;
-constexpr int kMostDrawCalls = 200;
-
 /// A place to look at the Moon from, as a player standing there would.
 struct Viewpoint {
   const char* name;
@@ -74,8 +70,8 @@ TEST_F(Moon, EveryPartLooksLikeTheMoonWithinTheBudgetOfAView) {
     const FrameCost cost = Look(view);
     fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles; shadows {:>3} and {:>6}\n", view.name, cost.drawCalls,
                cost.triangles, cost.shadowDrawCalls, cost.shadowTriangles);
-    EXPECT_LE(cost.triangles, kMostTriangles) << view.name;
-    EXPECT_LE(cost.drawCalls, kMostDrawCalls) << view.name;
+    EXPECT_LE(cost.triangles, kMostTrianglesInAView) << view.name;
+    EXPECT_LE(cost.drawCalls, kMostDrawCallsInAView) << view.name;
   }
 }
 
@@ -89,20 +85,11 @@ bool Playing(std::string_view clip) {
 /// A player at the keys with the green frog on the Moon, its home moved to where the test needs it.
 class MoonOnFoot : public Play {
  protected:
+  /// The green frog picked at a home moved to `at`; `setOut` then sets out what the test needs.
   void Start(const Vec3& at, float yaw, const std::function<void()>& setOut = {}) {
-    zvSaveSystem::SetPlatformDefaults();
-    EnterScene("Moon_Core");
-    if (setOut) setOut();
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-    RunFrames(2);
-    Find("green frog's home")->SetPose(at, FromEuler(0, yaw, 0));
-    Press(Key::Space);
-    RunSeconds(1);
-    Press(Key::Space);
-    const auto& players = zvPlayerManagement::Instance()->players;
-    ASSERT_EQ(players.Count(), 1);
-    frog = players[0]->avatar;
+    frog = PickTheGreenFrogByKeys(at, FromEuler(0, yaw, 0), "Moon_Core");
     ASSERT_TRUE(frog);
+    if (setOut) setOut();
     RunSeconds(1.5);
   }
   Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
