@@ -33,13 +33,8 @@ TEST_F(FlightSchool, TheTravelPageTakesTheFrogFromTheTownToTheAirfieldWithItsTit
   ASSERT_TRUE(WaitForText("Flight School")) << "every world is open from a new install";
   EXPECT_TRUE(Sees("The Moon"));
   Picture("travel_page_with_the_flight_school");
-  RunSeconds(0.35);
   // The town it is in comes first, then the Balance Room and the Race Tracks.
-  for (int down = 0; down < 3; ++down) {
-    Press(Key::DownArrow);
-    RunSeconds(0.2);
-  }
-  Press(Key::Return);
+  GoDownTheTravelPage(3);
   ASSERT_TRUE(RunUntil([] { return zvSceneNavigator::GetWorldID() == "flightschool"; }, 20));
   WaitUntilLoaded();
   EXPECT_TRUE(WaitForText("Join", 5)) << "a player joins the airfield anew";

@@ -114,12 +114,7 @@ TEST_F(Play, Moon) {
   OpenTheTravelPage();
   ASSERT_TRUE(WaitForText("The Moon"));
   Picture("moon_travel_page");
-  RunSeconds(0.35);
-  for (int down = 0; down < 4; ++down) {
-    Press(Key::DownArrow);
-    RunSeconds(0.2);
-  }
-  Press(Key::Return);
+  GoDownTheTravelPage(4);  // Past the town, the two rooms and the flight school.
   std::set<std::string> descriptions;
   std::set<std::string> texts;
   ASSERT_TRUE(RunUntil(

@@ -87,6 +87,15 @@ void Play::OpenTheTravelPage() {
   RunSeconds(0.4);
 }
 
+void Play::GoDownTheTravelPage(int places) {
+  RunSeconds(0.35);  // Past the calm that follows the page's freeze.
+  for (int down = 0; down < places; ++down) {
+    Press(Key::DownArrow);
+    RunSeconds(0.2);
+  }
+  Press(Key::Return);
+}
+
 void Play::WaitUntilLoaded() {
   ASSERT_TRUE(RunUntil([] { return !zvSceneLoading::IsLoading(); }, 30));
 }

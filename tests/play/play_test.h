@@ -37,6 +37,8 @@ class Play : public PlayerTest {
   List<Ref<zvPlayer>> JoinTwoByPads(TestPad (&pads)[2]);
   /// By the keys: Menu opens the phone, and its third app is Travel.
   void OpenTheTravelPage();
+  /// On the open travel page, steps down past the first `places` and goes to the next.
+  void GoDownTheTravelPage(int places);
   /// Fails the test if the scene is still loading after half a minute.
   void WaitUntilLoaded();
 
