@@ -31,14 +31,6 @@
 namespace game {
 namespace {
 
-/// A place to look at the Moon from, as a player standing there would.
-struct Viewpoint {
-  const char* name;
-  Vec3 at;
-  float yaw;
-  float pitch = 10;
-};
-
 /// The Moon as a visitor sees it.
 class Moon : public Play {
  protected:
@@ -46,18 +38,7 @@ class Moon : public Play {
     Play::SetUp();
     zvSaveSystem::SetPlatformDefaults();
     EnterScene("Moon_Core");
-    if (const auto overview = Find("overview camera")) overview->SetActive(false);
-    camera = Spawn(R"({"template": "camera/scene"})");
   }
-
-  FrameCost Look(const Viewpoint& view) {
-    camera->SetPose(view.at, FromEuler(view.pitch, view.yaw, 0));
-    RunSeconds(0.5);
-    Picture(fmt::format("moon_{}", view.name));
-    return Graphics::Get().LastCost();
-  }
-
-  Ref<SceneObject> camera;
 };
 
 TEST_F(Moon, EveryPartLooksLikeTheMoonWithinTheBudgetOfAView) {
@@ -66,13 +47,7 @@ TEST_F(Moon, EveryPartLooksLikeTheMoonWithinTheBudgetOfAView) {
                              {"airlock_outside", {4, 2, 26}, 190}, {"lander", {16, 3, 20}, 40},
                              {"rocks", {30, 3, 34}, 40},           {"rocket_home", {-24, 3, 22}, 315},
                              {"from_above", {0, 60, -70}, 0, 35},  {"craters", {40, 2, -10}, 150}};
-  for (const Viewpoint& view : views) {
-    const FrameCost cost = Look(view);
-    fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles; shadows {:>3} and {:>6}\n", view.name, cost.drawCalls,
-               cost.triangles, cost.shadowDrawCalls, cost.shadowTriangles);
-    EXPECT_LE(cost.triangles, kMostTrianglesInAView) << view.name;
-    EXPECT_LE(cost.drawCalls, kMostDrawCallsInAView) << view.name;
-  }
+  LookWithinTheBudget("moon", views);
 }
 
 /// Whether a sound of that clip is playing anywhere.
