@@ -10,13 +10,6 @@
 namespace game {
 namespace {
 
-/// A place to look at the airfield from, as a player standing or flying there would.
-struct Viewpoint {
-  const char* name;
-  Vec3 at;
-  float yaw;
-};
-
 /// The flight school as a visitor sees it.
 class FlightSchool : public Play {
  protected:
@@ -33,13 +26,8 @@ TEST_F(FlightSchool, TheTravelPageTakesTheFrogFromTheTownToTheAirfieldWithItsTit
   ASSERT_TRUE(WaitForText("Flight School")) << "every world is open from a new install";
   EXPECT_TRUE(Sees("The Moon"));
   Picture("travel_page_with_the_flight_school");
-  RunSeconds(0.35);
   // The town it is in comes first, then the Balance Room and the Race Tracks.
-  for (int down = 0; down < 3; ++down) {
-    Press(Key::DownArrow);
-    RunSeconds(0.2);
-  }
-  Press(Key::Return);
+  GoDownTheTravelPage(3);
   ASSERT_TRUE(RunUntil([] { return zvSceneNavigator::GetWorldID() == "flightschool"; }, 20));
   WaitUntilLoaded();
   EXPECT_TRUE(WaitForText("Join", 5)) << "a player joins the airfield anew";
@@ -69,21 +57,11 @@ TEST_F(FlightSchool, TheLakeIsWaterAndBelowTheFieldsLiesTheDeadlyFloor) {
 TEST_F(FlightSchool, EveryCornerOfTheAirfieldLooksLikeAnAirfieldWithinTheBudgetOfAView) {
   Arrive();
   ASSERT_EQ(Quality::Level(), Quality::kMiddle) << "the quality of a new installation";
-  if (const auto overview = Find("overview camera")) overview->SetActive(false);
-  const auto camera = Spawn(R"({"template": "camera/scene"})");
   const Viewpoint views[] = {{"homes", {0, 3, -20}, 0},      {"pad_and_tower", {-60, 4, 5}, 60},
                              {"mast", {-60, 6, 35}, 320},    {"over_the_field", {0, 40, -90}, 0},
                              {"lake", {240, 12, -240}, 135}, {"from_the_airship", {-80, 20, 40}, 120},
                              {"landmarks", {0, 60, 0}, 300}};
-  for (const Viewpoint& view : views) {
-    camera->SetPose(view.at, FromEuler(10, view.yaw, 0));
-    RunSeconds(0.5);
-    Picture(fmt::format("flight_school_{}", view.name));
-    const FrameCost cost = Graphics::Get().LastCost();
-    fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles\n", view.name, cost.drawCalls, cost.triangles);
-    EXPECT_LE(cost.triangles, kMostTrianglesInAView) << view.name;
-    EXPECT_LE(cost.drawCalls, kMostDrawCallsInAView) << view.name;
-  }
+  LookWithinTheBudget("flight_school", views);
 }
 
 }  // namespace

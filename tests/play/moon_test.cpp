@@ -31,18 +31,6 @@
 namespace game {
 namespace {
 
-// What one view of the Moon may cost at the middle quality: the town's budget.
-constexpr int kMostTriangles = 80'000;
-constexpr int kMostDrawCalls = 200;
-
-/// A place to look at the Moon from, as a player standing there would.
-struct Viewpoint {
-  const char* name;
-  Vec3 at;
-  float yaw;
-  float pitch = 10;
-};
-
 /// The Moon as a visitor sees it.
 class Moon : public Play {
  protected:
@@ -50,18 +38,7 @@ class Moon : public Play {
     Play::SetUp();
     zvSaveSystem::SetPlatformDefaults();
     EnterScene("Moon_Core");
-    if (const auto overview = Find("overview camera")) overview->SetActive(false);
-    camera = Spawn(R"({"template": "camera/scene"})");
   }
-
-  FrameCost Look(const Viewpoint& view) {
-    camera->SetPose(view.at, FromEuler(view.pitch, view.yaw, 0));
-    RunSeconds(0.5);
-    Picture(fmt::format("moon_{}", view.name));
-    return Graphics::Get().LastCost();
-  }
-
-  Ref<SceneObject> camera;
 };
 
 TEST_F(Moon, EveryPartLooksLikeTheMoonWithinTheBudgetOfAView) {
@@ -70,13 +47,7 @@ TEST_F(Moon, EveryPartLooksLikeTheMoonWithinTheBudgetOfAView) {
                              {"airlock_outside", {4, 2, 26}, 190}, {"lander", {16, 3, 20}, 40},
                              {"rocks", {30, 3, 34}, 40},           {"rocket_home", {-24, 3, 22}, 315},
                              {"from_above", {0, 60, -70}, 0, 35},  {"craters", {40, 2, -10}, 150}};
-  for (const Viewpoint& view : views) {
-    const FrameCost cost = Look(view);
-    fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles; shadows {:>3} and {:>6}\n", view.name, cost.drawCalls,
-               cost.triangles, cost.shadowDrawCalls, cost.shadowTriangles);
-    EXPECT_LE(cost.triangles, kMostTriangles) << view.name;
-    EXPECT_LE(cost.drawCalls, kMostDrawCalls) << view.name;
-  }
+  LookWithinTheBudget("moon", views);
 }
 
 /// Whether a sound of that clip is playing anywhere.
@@ -89,20 +60,11 @@ bool Playing(std::string_view clip) {
 /// A player at the keys with the green frog on the Moon, its home moved to where the test needs it.
 class MoonOnFoot : public Play {
  protected:
+  /// The green frog picked at a home moved to `at`; `setOut` then sets out what the test needs.
   void Start(const Vec3& at, float yaw, const std::function<void()>& setOut = {}) {
-    zvSaveSystem::SetPlatformDefaults();
-    EnterScene("Moon_Core");
-    if (setOut) setOut();
-    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-    RunFrames(2);
-    Find("green frog's home")->SetPose(at, FromEuler(0, yaw, 0));
-    Press(Key::Space);
-    RunSeconds(1);
-    Press(Key::Space);
-    const auto& players = zvPlayerManagement::Instance()->players;
-    ASSERT_EQ(players.Count(), 1);
-    frog = players[0]->avatar;
+    frog = PickTheGreenFrogByKeys(at, FromEuler(0, yaw, 0), "Moon_Core");
     ASSERT_TRUE(frog);
+    if (setOut) setOut();
     RunSeconds(1.5);
   }
   Vec3 Where() const { return frog->controllerManager()->GetCorePosition(); }
@@ -127,12 +89,7 @@ TEST_F(Play, Moon) {
   OpenTheTravelPage();
   ASSERT_TRUE(WaitForText("The Moon"));
   Picture("moon_travel_page");
-  RunSeconds(0.35);
-  for (int down = 0; down < 4; ++down) {
-    Press(Key::DownArrow);
-    RunSeconds(0.2);
-  }
-  Press(Key::Return);
+  GoDownTheTravelPage(4);  // Past the town, the two rooms and the flight school.
   std::set<std::string> descriptions;
   std::set<std::string> texts;
   ASSERT_TRUE(RunUntil(

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/avatar_instance_spawner.h"
 #include "game/core/scenes/scene_loading.h"
@@ -14,6 +15,7 @@
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
 #include "support/input_events.h"
+#include "support/picture.h"
 
 namespace game {
 
@@ -85,6 +87,31 @@ void Play::OpenTheTravelPage() {
   Press(Key::RightArrow);
   Press(Key::Return);
   RunSeconds(0.4);
+}
+
+void Play::GoDownTheTravelPage(int places) {
+  RunSeconds(0.35);  // Past the calm that follows the page's freeze.
+  for (int down = 0; down < places; ++down) {
+    Press(Key::DownArrow);
+    RunSeconds(0.2);
+  }
+  Press(Key::Return);
+}
+
+void Play::LookWithinTheBudget(std::string_view prefix, std::span<const Viewpoint> views) {
+  if (const auto overview = Find("overview camera")) overview->SetActive(false);
+  const auto camera = Spawn(R"({"template": "camera/scene"})");
+  for (const Viewpoint& view : views) {
+    camera->SetPose(view.at, FromEuler(view.pitch, view.yaw, 0));
+    RunSeconds(0.5);
+    Picture(fmt::format("{}_{}", prefix, view.name));
+    const FrameCost cost = Graphics::Get().LastCost();
+    fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles; shadows {:>3} and {:>6}\n", view.name, cost.drawCalls,
+               cost.triangles, cost.shadowDrawCalls, cost.shadowTriangles);
+    EXPECT_LE(cost.triangles, kMostTrianglesInAView) << view.name;
+    EXPECT_LE(cost.drawCalls, kMostDrawCallsInAView) << view.name;
+  }
+  Destroy(camera);
 }
 
 void Play::WaitUntilLoaded() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "game/prelude.h"
 #include "support/player_test.h"
@@ -14,6 +15,14 @@ class zvPlayer;
 // What one view of a world may cost at the middle quality.
 inline constexpr int kMostTrianglesInAView = 80'000;
 inline constexpr int kMostDrawCallsInAView = 200;
+
+/// A place to look at a world from, as a player standing or flying there would.
+struct Viewpoint {
+  const char* name;
+  Vec3 at;
+  float yaw;  ///< Degrees.
+  float pitch = 10;
+};
 
 /// Plays the shipped game headless, as a player with a fresh installation would.
 class Play : public PlayerTest {
@@ -37,6 +46,11 @@ class Play : public PlayerTest {
   List<Ref<zvPlayer>> JoinTwoByPads(TestPad (&pads)[2]);
   /// By the keys: Menu opens the phone, and its third app is Travel.
   void OpenTheTravelPage();
+  /// On the open travel page, steps down past the first `places` and goes to the next.
+  void GoDownTheTravelPage(int places);
+  /// In the loaded world, looks from each viewpoint through a camera of its own in place of the overview, writes
+  /// `<prefix>_<name>.png`, prints what each view cost, and holds it to the budget of a view.
+  void LookWithinTheBudget(std::string_view prefix, std::span<const Viewpoint> views);
   /// Fails the test if the scene is still loading after half a minute.
   void WaitUntilLoaded();
 

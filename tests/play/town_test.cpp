@@ -17,13 +17,6 @@
 namespace game {
 namespace {
 
-/// A place to look at the town from, as a player standing there would.
-struct Viewpoint {
-  const char* name;
-  Vec3 at;
-  float yaw;
-};
-
 /// The town as a visitor sees it, district by district.
 class Town : public Play {
  protected:
@@ -32,19 +25,7 @@ class Town : public Play {
     // As a new installation has it: the townsfolk about, and the frogs waiting at home and on the plinths.
     zvSaveSystem::SetPlatformDefaults();
     EnterScene(zvSceneNavigator::voveriz());
-    if (const auto overview = Find("overview camera")) overview->SetActive(false);
-    camera = Spawn(R"({"template": "camera/scene"})");
   }
-
-  /// Looks from a viewpoint, writes the picture, and answers what it cost.
-  FrameCost Look(const Viewpoint& view) {
-    camera->SetPose(view.at, FromEuler(10, view.yaw, 0));
-    RunSeconds(0.5);
-    Picture(fmt::format("town_{}", view.name));
-    return Graphics::Get().LastCost();
-  }
-
-  Ref<SceneObject> camera;
 };
 
 TEST_F(Town, EveryDistrictLooksLikeATownWithinTheBudgetOfAView) {
@@ -54,13 +35,7 @@ TEST_F(Town, EveryDistrictLooksLikeATownWithinTheBudgetOfAView) {
                              {"gardens", {46, 3, -66}, 185}, {"ring_and_ramp", {63, 3, 6}, 0},
                              {"car_park", {0, 4, 76}, 0},    {"tower_roof", {13, 24, 4}, 200},
                              {"spawn", {0, 3, -2}, 180},     {"from_the_beach", {-20, 3, -212}, 20}};
-  for (const Viewpoint& view : views) {
-    const FrameCost cost = Look(view);
-    fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles; shadows {:>3} and {:>6}\n", view.name, cost.drawCalls,
-               cost.triangles, cost.shadowDrawCalls, cost.shadowTriangles);
-    EXPECT_LE(cost.triangles, kMostTrianglesInAView) << view.name;
-    EXPECT_LE(cost.drawCalls, kMostDrawCallsInAView) << view.name;
-  }
+  LookWithinTheBudget("town", views);
 }
 
 /// A player at the keys, with the green frog set down somewhere in town.
