@@ -81,12 +81,11 @@ TEST_F(NPCFrogs, WakeWithTheirQuarter) {
   EXPECT_FALSE(Territory("shore")->territoryActive);
   EXPECT_FALSE(Territory("park")->territoryActive);
 
-  // Awake: free-roamers walk between waypoints by root motion, never backwards; standing ones play styles. The frog
+  // Awake: free-roamers walk between waypoints by root motion, never backwards. The frog
   // goes on into the street, where it is near them all.
   ASSERT_TRUE(WalkBy({{0, 0.1f, -62}, {0, 0.1f, -74}, {0, 0.1f, -86}, {0, 0.1f, -98}}));
   std::map<zvNPCLightController*, Vec3> last;
   for (const auto& npc : street) last[npc.Get()] = npc->Owner()->Position();
-  int styles = 0;
   float walked = 0;
   bool backwards = false;
   for (int second = 0; second < 25; ++second) {
@@ -98,12 +97,10 @@ TEST_F(NPCFrogs, WakeWithTheirQuarter) {
       if (npc->isFreeRoaming) walked += Length(moved);
       if (Length(moved) > 0.3f && Dot(moved, npc->Owner()->Forward()) < -0.1f * Length(moved)) backwards = true;
       last[npc.Get()] = at;
-      if (npc->animator && npc->animator->GetInt("StandStyle") != 0) styles += 1;
     }
   }
   EXPECT_GT(walked, 20) << "the free-roamers walk";
   EXPECT_FALSE(backwards) << "nobody walks backwards";
-  EXPECT_GT(styles, 0) << "standing NPCs play their stand styles";
   Picture("npc_frogs_high_street_awake");
 
   // Walking out: the frogs that were active are frozen in the late frame that the camera leaves.

@@ -1,5 +1,6 @@
 #include "game/npc/town/npc_event_manager.h"
 #include "game/npc/town/npc_light_controller.h"
+#include "game/npc/town/npc_light_manager.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "game/weapons/ballistics/bullet_message.h"
 #include "support/engine_test.h"
@@ -13,6 +14,7 @@ class NPCFrogMind : public EngineTest {
     Spawn(R"({"template": "managers/saves"})");
     RunFrames(1);
     zvSaveDataManager::GetInstance()->ActivateSaveData();
+    zvNPCLightManager::GetInstance();  // the trades answer as they do in a scene with townsfolk
   }
 
   /// A bare NPC of that type: no territory, body, animator or path follower.
