@@ -36,3 +36,11 @@ def gate_rumble():
 def lift_hum():
     """An electric motor running a lift: a steady hum with a buzz."""
     return level(faded(tone(4.0, 100, (1, 0.5, 0.25, 0.12)), 0.2, 0.4), 0.5)
+
+
+@asset
+def bell_toll():
+    """A big bell struck once: a low hum with its bright partials, ringing on for seconds."""
+    hum = struck(tone(5.0, 220, (1, 0.5, 0.35, 0.2, 0.12)), 1.4)
+    strike = struck(tone(0.6, 1180, (1, 0.4)), 0.12)
+    return level(layer((0, hum), (0, 0.4 * strike)), 0.8)

@@ -9,6 +9,7 @@ import numpy as np
 from art.kit.assets import declared_in
 from art.kit.model import Model
 from art.models import accessories
+from art.models.characters import frog_dances
 from art.models.characters.frog import coloured_frog
 from art.models.frogs import moves
 from art.models.frogs.frog import COLOURS, frog
@@ -59,7 +60,8 @@ class OlderFrog(unittest.TestCase):
             return chosen
 
         expressions = [1, 2, 5, 8, 10, 12, 17, 18, 20, 24, 31, 33, 40, 48, 49]
-        self.assertEqual(sorted(styles(self.machines["standing"])), sorted(expressions + list(moves.ATTACKS)))
+        expected = expressions + list(moves.ATTACKS) + list(frog_dances.DANCES) + list(frog_dances.TAUNTS)
+        self.assertEqual(sorted(styles(self.machines["standing"])), sorted(expected))
         self.assertEqual(sorted(styles(self.machines["fight"])), sorted(moves.ATTACKS))
         # The game reads these states by name.
         for machine, state in (("grounded_run", "Grounded"), ("grounded_run", "Jumping"), ("standing", "Idle")):

@@ -85,3 +85,30 @@ def post_box():
     pillar = lathe([(0.33, 0), (0.33, 0.2), (0.28, 0.22), (0.28, 1.1), (0.35, 1.14), (0.25, 1.32), (0, 1.38)], "yellow")
     badge = cylinder(0.09, 0.05, "navy", sides=8).turned(x=90).at(y=0.66, z=0.24)
     return pillar + box(0.28, 0.06, 0.06, "black").at(y=0.92, z=0.26) + badge
+
+
+@asset
+def tower_bell():
+    """A bell under a frame on the tower's roof: `frame` stands on the roof, and `bell` hangs from the frame's beam at
+    2.1 m, its mouth 1.05 below, swinging about x."""
+    post = box(0.16, 2.3, 0.16, "wood").at(y=1.15)
+    feet = box(0.5, 0.1, 0.5, "stone").at(x=0.75, y=0.05).paired()
+    frame = post.at(x=0.75).paired() + box(1.8, 0.18, 0.22, "wood").at(y=2.3) + feet
+    body = [(0.06, 0), (0.12, -0.1), (0.2, -0.35), (0.26, -0.75), (0.38, -1.0), (0.42, -1.05), (0, -1.05)]
+    bell = lathe(body, "gold", sides=10) + cylinder(0.04, 0.2, "charcoal", sides=5).at(y=-0.2)
+    clapper = sphere(0.07, "charcoal", sides=6).at(y=-0.95)
+    return Model([Node("frame", frame), Node("bell", bell + clapper, position=(0, 2.1, 0))])
+
+
+@asset
+def doormat():
+    """A mat 1.1 by 0.7 m and 3 cm thick, with a border."""
+    return box(1.1, 0.03, 0.7, "brown").at(y=0.015) + box(0.9, 0.01, 0.5, "sand").at(y=0.035)
+
+
+@asset
+def tower_door():
+    """A door in a frame, 1.2 by 2.2 m, its back against a wall at z 0 and its face towards +z."""
+    frame = box(1.4, 2.35, 0.08, "cream").at(y=1.175, z=0.04)
+    leaf = box(1.1, 2.15, 0.06, "navy").at(y=1.075, z=0.1)
+    return frame + leaf + sphere(0.04, "gold", sides=5).at(x=0.42, y=1.05, z=0.15)

@@ -6,6 +6,7 @@
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_instance_spawner.h"
+#include "game/avatar/entities/ipacs_avatar_wraps_generator.h"
 #include "game/npc/bots/bot_creation.h"
 #include "game/npc/bots/hive.h"
 #include "game/npc/bots/meds_cognition.h"
@@ -111,6 +112,9 @@ void zvBot::GenerateAvatar(zvBotCreation& creation, const Vec3& position, const 
   if (!creation.avatarPrefab) return LogError("zvBOT CREATION ERROR :: no avatar template");
   const Ref<SceneObject> body = Instantiate(creation.avatarPrefab, position, rotation);
   avatar = body->GetOrAdd<zvAvatar>();
+  if (creation.profileGenerator) {
+    avatar->SetEntity(zvAvatarEntity::GetEntity(creation.profileGenerator->CreateAvatarProfileInstance()));
+  }
   if (creation.hasWardrobe()) {
     if (const Ref<zvCharacterRigManager> rigs = avatar->rigManager()) {
       rigs->startWRAPSList = creation.WRAPSWardrobe()->GetWRAPS();

@@ -1,5 +1,7 @@
 #include "game/npc/bots/bot_creation.h"
 
+#include "game/avatar/entities/ipacs_avatar_wraps_generator.h"
+
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
@@ -15,7 +17,7 @@
 
 namespace game {
 
-ZV_DESCRIBE(zvBotCreation, "zvMEDS") { ZV_FIELDS(avatarPrefab, forceActive); }
+ZV_DESCRIBE(zvBotCreation, "zvMEDS") { ZV_FIELDS(avatarPrefab, profileGenerator, forceActive); }
 ZV_DESCRIBE(zvBotAvatar, "zvMEDS") { ZV_FIELDS(overrideAvatarControlType); }
 ZV_DESCRIBE(zvBotLimiter, "zvMEDS") { ZV_FIELDS(limiterParent, percent); }
 

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class zvIPACSAvatarProfileGenerator;
 class zvWRAPSWardrobe;
 
 /// Makes a bot and its avatar where it stands, once the managers that the avatar needs are there.
@@ -15,6 +16,9 @@ class zvBotCreation : public Component {
   static constexpr float kSpawnRise = 0.2f;  ///< Above the spawn point, so that the avatar drops onto the floor.
 
   Ref<SceneObject> avatarPrefab;
+  /// When set, each avatar made gets a character of its own from it, as the town's spawners give theirs, so that its
+  /// bot has a mind to go about the town with. Without one, a bot made here only stands where it came.
+  Ref<zvIPACSAvatarProfileGenerator> profileGenerator;
   int _botIdentity = -1;  ///< None yet: it makes its own bot.
   bool isLoading = true;
   bool inited = false;

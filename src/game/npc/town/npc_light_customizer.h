@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/npc/frogs/npc_light_controller.h"
+#include "game/npc/town/npc_light_controller.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -42,7 +42,7 @@ class zvNPCLightCustomizer : public Component {
  private:
   /// Sets the skin's material, when there is a skin.
   void ChooseSkin(zvNPCFrogType type, int costumeIndex);
-  void AddSeasonalExtras();
+  void AddSeasonalExtras(zvNPCFrogType type);
   void AddFaceMask(zvNPCFrogType type);
   void Wear(std::string_view accessory);
 };

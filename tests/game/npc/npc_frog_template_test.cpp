@@ -1,0 +1,126 @@
+#include "engine/animation/animation_machine.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/frog/costume/accessories_manager.h"
+#include "game/npc/town/npc_light_controller.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+/// Every object at and below `root` with that tag.
+List<Ref<SceneObject>> Tagged(const Ref<SceneObject>& root, std::string_view tag) {
+  List<Ref<SceneObject>> found;
+  if (root->Tag() == tag) found.Add(root);
+  for (const Ref<SceneObject>& child : root->Children()) found.AddAll(Tagged(child, tag));
+  return found;
+}
+
+/// The NPC frog as its territory makes it, on a floor, and woken as its territory wakes it.
+class NPCFrogTemplate : public EngineTest {
+ protected:
+  NPCFrogTemplate() {
+    Spawn(R"({"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [60, 1, 60]}}})");
+    npc = Spawn(R"({"template": "characters/npc_frog"})");
+    animator = npc->Get<Animator>();
+  }
+
+  /// A dynamic body with its moving machine, as an awake NPC in full physics.
+  void Wake(std::string_view machine = "npc/moving") {
+    animator->SetMachine(Load<AnimationMachine>(machine));
+    animator->updateMode = Animator::UpdateMode::PhysicsStep;
+    npc->Get<RigidBody>()->SetKinematic(false);
+  }
+
+  Ref<SceneObject> npc;
+  Ref<Animator> animator;
+};
+
+TEST_F(NPCFrogTemplate, ItIsMadeAsleepWithItsLimbsNamedOnceAndTaggedAndItsSlotsOnItsHead) {
+  EXPECT_EQ(npc->Tag(), "NPC");
+  EXPECT_EQ(npc->Layer(), LayerByName("Avatar"));
+  EXPECT_FALSE(animator->Machine()) << "asleep: no machine";
+  EXPECT_TRUE(npc->Get<RigidBody>()->IsKinematic());
+  EXPECT_EQ(npc->Get<RigidBody>()->Frozen(), Freeze::Rotation);
+  EXPECT_EQ(Tagged(npc, "NPCLimb").Count(), 14);
+  for (const char* limb : {"Hips", "Head", "LeftArm", "LeftForeArm", "LeftHand", "LeftUpLeg", "LeftLeg", "LeftFoot",
+                           "RightArm", "RightForeArm", "RightHand", "RightUpLeg", "RightLeg", "RightFoot"}) {
+    const std::string name = fmt::format("Character2_{}", limb);
+    int found = 0;
+    for (const Ref<SceneObject>& bone : Tagged(npc, "NPCLimb")) found += bone->Name() == name;
+    EXPECT_EQ(found, 1) << name;
+  }
+  EXPECT_EQ(animator->Bone(HumanBone::LeftForearm)->Name(), "Character2_LeftForeArm");
+  EXPECT_EQ(animator->Bone(HumanBone::Chest)->Name(), "Character2_Spine1");
+  const Ref<zvAccessoriesManager> slots = npc->Get<zvAccessoriesManager>();
+  slots->init(-1);
+  EXPECT_TRUE(slots->GetTargetByName("hatTarget"));
+  EXPECT_TRUE(slots->GetTargetByName("faceTarget"));
+  const auto skins = npc->GetAllInChildren<SkinnedMeshRenderer>();
+  ASSERT_EQ(skins.Count(), 3);
+  for (const auto& skin : skins) {
+    EXPECT_GE(skin->levels.Count(), skin->Owner()->Name() == "face" ? 1 : 2) << skin->Owner()->Name();
+    EXPECT_EQ(skin->drawDistance, 140) << skin->Owner()->Name();
+  }
+  const Ref<zvNPCLightController> controller = npc->Get<zvNPCLightController>();
+  ASSERT_TRUE(controller);
+  EXPECT_TRUE(controller->animationController && controller->standingAnimationController);
+  EXPECT_FALSE(controller->layerMask.Contains(LayerByName("Avatar")));
+}
+
+TEST_F(NPCFrogTemplate, AwakeItWalksForwardByRootMotionTurnsAndFallsAndGetsUpBothWays) {
+  Wake();
+  animator->SetFloat("Forward", 1);
+  RunSeconds(2);
+  EXPECT_NEAR(npc->Position().z, 2 * 1.4f, 0.4f) << "a walk, by the clip";
+  EXPECT_NEAR(npc->Position().y, 0, 0.05f);
+  EXPECT_TRUE(animator->GetBool("OnGround")) << "true until told otherwise";
+
+  animator->SetFloat("Forward", 0);
+  animator->SetFloat("Turn", 1);
+  const float heading = npc->Euler().y;
+  RunSeconds(0.5f);
+  EXPECT_NEAR(std::remainder(npc->Euler().y - heading, 360.0f), 75, 15) << "turning on the spot, to the right";
+
+  animator->SetFloat("Turn", 0);
+  for (const float side : {1.0f, 2.0f}) {
+    animator->SetFloat("standup", side);
+    animator->SetBool("fallen", true);
+    ASSERT_TRUE(RunUntil([&] { return animator->CurrentState().Is("froglayer.standUp"); }, 1)) << side;
+    animator->SetBool("fallen", false);
+    EXPECT_TRUE(RunUntil([&] { return animator->CurrentState().Is("Grounded"); }, 3)) << "and walks on";
+  }
+}
+
+TEST_F(NPCFrogTemplate, ItsUpperBodyTakesAPoseAndLeavesItForIdleAndItsStandingMachinePlaysEachStyle) {
+  Wake();
+  ASSERT_EQ(animator->LayerCount(), 2);
+  animator->SetLayerWeight(1, 1);
+  const auto idle = [&] { return animator->CurrentState(1).Is("upperbody.Idle") && !animator->IsInTransition(1); };
+  for (const int mode : {1, 2, 3}) {
+    animator->SetInt("UpperBodyMode", mode);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(idle()) << mode;
+    animator->SetInt("UpperBodyMode", 0);
+    EXPECT_TRUE(RunUntil([&] { return animator->NextState(1).Is("upperbody.Idle"); }, 2)) << mode;
+    ASSERT_TRUE(RunUntil(idle, 1));
+  }
+  animator->SetInt("UpperBodyMode", 5);
+  RunSeconds(2);
+  EXPECT_FALSE(animator->CurrentState(1).Is("upperbody.Idle")) << "a zombie keeps its arms up";
+
+  Wake("npc/standing");
+  for (const int style : {1, 2, 24, 25, 26, 70, 71, 72}) {
+    animator->SetInt("StandStyle", style);
+    RunFrames(2);
+    animator->SetInt("StandStyle", style > 2 ? style : 0);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(animator->CurrentState().Is("Idle") && !animator->IsInTransition()) << style;
+  }
+  animator->SetInt("StandStyle", 0);
+  EXPECT_TRUE(RunUntil([&] { return animator->CurrentState().Is("Idle"); }, 3));
+}
+
+}  // namespace
+}  // namespace game
