@@ -1,11 +1,55 @@
 #pragma once
 
+#include "game/avatar/controllers/avatar_controller.h"
+#include "game/npc/town/npc_light_controller.h"
+#include "game/vehicles/car/vehicle_controller.h"
 #include "play/props_in_town.h"
+#include "support/input_events.h"
 
 namespace game {
 
 /// A player at the keys in the town of the NPC frogs. Every play test of the NPC frogs shares this one fixture, as a
 /// suite of tests must.
-class NPCFrogs : public PropsInTown {};
+class NPCFrogs : public PropsInTown {
+ protected:
+  /// Starts at `at`, facing `yaw`, with a car at its left that it gets into at the door.
+  void StartInACar(const Vec3& at, float yaw) {
+    StartAt(at, yaw);
+    const Vec3 carAt = at + AngleAxis(yaw, kUp) * Vec3(1.3f, 0.25f, 0.1f);
+    car = Spawn(fmt::format(R"({{"template": "vehicles/car", "position": [{}, {}, {}], "rotation": [0, {}, 0]}})",
+                            carAt.x, carAt.y, carAt.z, yaw))
+              ->Get<VehicleController>();
+    ASSERT_TRUE(RunUntil([&] { return Seated(); }, 4)) << "at the door it gets in";
+    RunSeconds(1);
+  }
+  bool Seated() const {
+    const auto controller = frog->controllerManager()->activeController;
+    return controller && controller->isSeated();
+  }
+  /// Drives by the keys at the NPC, steering with A and D, until it lies in its ragdoll; then lets go of the keys.
+  bool DriveInto(const Ref<zvNPCLightController>& npc, double mostSeconds = 10) {
+    std::optional<Key> steering;
+    KeyDown(Key::W);
+    const bool felled = RunUntil(
+        [&] {
+          if (!npc || npc->IsRagdoll()) return true;
+          const float off = SignedAngle(car->Owner()->Forward() * Vec3(1, 0, 1),
+                                        (npc->GetLocation() - car->Owner()->Position()) * Vec3(1, 0, 1), kUp);
+          const std::optional<Key> want = std::abs(off) < 4 ? std::nullopt : std::optional(off > 0 ? Key::D : Key::A);
+          if (steering != want) {
+            if (steering) KeyUp(*steering);
+            if (want) KeyDown(*want);
+            steering = want;
+          }
+          return false;
+        },
+        mostSeconds);
+    if (steering) KeyUp(*steering);
+    KeyUp(Key::W);
+    return felled;
+  }
+
+  Ref<VehicleController> car;
+};
 
 }  // namespace game

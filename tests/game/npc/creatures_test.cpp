@@ -104,5 +104,43 @@ TEST_F(EggDial, TheDialStandsAtNoughtOutsideAHuntAndTurnsDownFrom315) {
   EXPECT_NEAR(dial->LocalEuler().y, 0, 0.01f) << "once it is over";
 }
 
+using NPCSpawner = EngineTest;
+
+TEST_F(NPCSpawner, ItScattersItsFrogsAMetreFromTheSharedWaypointsAndWithoutThemMakesNone) {
+  WriteContent("templates/tests/spawned_frog.json", R"({"name": "frog"})");
+  const auto here = Spawn(R"({"name": "here"})");
+  const auto spawned = [&] {
+    List<Ref<SceneObject>> made;
+    for (const auto& root : here->GetScene()->Roots())
+      if (root->Name() == "frogNPCSpawner") made.Add(root);
+    return made;
+  };
+  Spawn(R"({"components": {"zvNPCLightSpawner": {"npcPrefab": "tests/spawned_frog", "initSpawn": 5}}})");
+  RunFrames(2);
+  EXPECT_TRUE(spawned().IsEmpty()) << "no waypoint, no frog";
+
+  Restart();
+  WriteContent("templates/tests/spawned_frog.json", R"({"name": "frog"})");
+  const auto ways = Spawn(R"({"name": "ways", "children": [{"name": "way", "position": [0, 0, 0],
+      "components": {"WaypointNode": {}}, "repeat": {"count": 20, "step": [10, 0, 0]}}]})");
+  Spawn(R"({"components": {"zvNPCLightSpawner": {"npcPrefab": "tests/spawned_frog"}}})");
+  RunFrames(2);
+  const auto frogs = [&] {
+    List<Ref<SceneObject>> made;
+    for (const auto& root : ways->GetScene()->Roots())
+      if (root->Name() == "frogNPCSpawner") made.Add(root);
+    return made;
+  }();
+  ASSERT_EQ(frogs.Count(), 100);
+  OrderedMap<int, int> perWay;
+  for (const auto& frog : frogs) {
+    const Vec3 at = frog->Position();
+    const int way = RoundToInt(at.x / 10);
+    EXPECT_NEAR(Distance(at, {way * 10.0f, 0, 0}), 1, 1e-3f) << "a metre from its waypoint";
+    perWay[way] += 1;
+  }
+  EXPECT_EQ(perWay.Count(), 20) << "every waypoint has some";
+}
+
 }  // namespace
 }  // namespace game

@@ -207,5 +207,14 @@ TEST_F(NPCCostumes, AWornThingWobblesOnlyWhileItsNPCMoves) {
   EXPECT_EQ(hat->LocalEuler(), still);
 }
 
+TEST_F(NPCCostumes, TheSoundPlayerSitsAtItsParentsOriginButNeverMovesAnObjectAtTheRoot) {
+  const auto npc = Spawn(R"({"position": [4, 0, -120], "components": {"zvFrogNPCSoundPlayer": {}},
+                             "children": [{"name": "sounds", "position": [0, 1, 0.5],
+                                           "components": {"zvFrogNPCSoundPlayer": {}}}]})");
+  RunFrames(1);
+  EXPECT_EQ(npc->Position(), Vec3(4, 0, -120)) << "an NPC carrying it stays in its street";
+  EXPECT_EQ(npc->Find("sounds")->LocalPosition(), kZero);
+}
+
 }  // namespace
 }  // namespace game

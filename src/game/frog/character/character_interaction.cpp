@@ -14,6 +14,7 @@
 #include "game/frog/player/frog_scan.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/mechanics/physics/physics_tool_box.h"
+#include "game/npc/town/dummy_frog.h"
 #include "game/players/player.h"
 #include "game/props/carried/frog_carried_item.h"
 #include "game/props/carried/frog_item_placement.h"
@@ -117,7 +118,8 @@ bool zvCharacterInteraction::PickUpCast() {
     const Ref<RigidBody> body = hit.body;
     if (!body || body->IsKinematic()) continue;
     const Ref<SceneObject> object = body->Owner();
-    if (zvDepreciated::zvScan::IsFrog(object)) continue;
+    // An NPC's ragdoll is carried like anything loose; a frog's own limbs are not.
+    if (zvDepreciated::zvScan::IsFrog(object) && !object->Get<zvDummyReceiver>()) continue;
     if (object->Tag() == "nopickup" || object->Tag() == "FocusBody") continue;
     if (IsOwnBody(body)) continue;
     const auto limb = object->Get<zvCharacterV2::zvRagdollLimbUnit>();

@@ -110,7 +110,8 @@ void zvDummyReceiver::HitExplosion() {
 void zvDummyFrog::StartUp() {
   characterJoints = GetAllInChildren<CharacterJoint>(Inactive::Include);
   for (const auto& joint : characterJoints) joint->enableProjection = true;
-  lastHold = Clock::Now();
+  // An NPC that fell has already started the ragdoll's wait for its first try: its fall counts as the last release.
+  if (!_activated) lastHold = Clock::Now();
   if (autoActivate) {
     ActivateRagdoll();
     SetCallBack();
@@ -118,6 +119,7 @@ void zvDummyFrog::StartUp() {
 }
 
 void zvDummyFrog::ActivateRagdoll() {
+  _activated = true;
   skin = GetInChildren<SkinnedMeshRenderer>(Inactive::Include);
   ActivateMaterial();
   lastImpactSound = Clock::Now();
@@ -152,6 +154,7 @@ void zvDummyFrog::ManualActivation(const List<Ref<SceneObject>>& transforms, flo
     part->SetPosition((*limb)->Position());
     part->SetRotation((*limb)->Rotation());
   }
+  lastHold = Clock::Now();
   ActivateRagdoll();
   if (lifeSpan < 0) {
     SetCallBack();

@@ -177,6 +177,8 @@ class zvDummyFrog : public Component {
   Routine KillSequence(float breakTime);
   Routine DelayedBlast();
   Routine Swell();
+
+  bool _activated = false;
 };
 
 }  // namespace game

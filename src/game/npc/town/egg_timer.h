@@ -13,7 +13,7 @@ class zvEggTimer : public Component {
 
   Ref<AudioClip> alarmSound;
   int eggCount = 0;
-  float eggStartTime = 0;  ///< Game seconds.
+  float eggStartTime = -kHuntSeconds;  ///< Game seconds; at first as if a hunt had just ended, so none runs.
 
   /// The scene's, else one on the object "_zvEggTimer", which is made when missing.
   static Ref<zvEggTimer> GetInstance();

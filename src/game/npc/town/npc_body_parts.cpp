@@ -24,7 +24,10 @@ Random& Chance() {
 
 // Sounds.
 
-void zvFrogNPCSoundPlayer::Started() { Owner()->SetLocalPosition(kZero); }
+void zvFrogNPCSoundPlayer::Started() {
+  // It sits at its parent's origin; an object of its own at a scene's root, such as an NPC's, stays where it stands.
+  if (Owner()->Parent()) Owner()->SetLocalPosition(kZero);
+}
 
 void zvFrogNPCSoundPlayer::footStep(const Vec3& position, float volume) {
   if (footStepClips.IsEmpty()) return;

@@ -119,6 +119,7 @@ void zvNPCLightController::SetUpVariables() {
   if (moon && NPCType == zvNPCFrogType::ANT) playerDetailRange = farRange;
   if (const auto water = World::Get().FindByTag("WaterSurface")) baseWaterLevel = water->Position().y - 0.3f;
   checkMeshRender = GetInChildren<zvCheckRenderState>();
+  if (!customizer) customizer = GetInChildren<zvNPCLightCustomizer>();
   if (!npcPathfinder) npcPathfinder = GetInChildren<zvNPCLightPathfinder>();
   SetNewOffset();
   avatarCapsule = Get<CapsuleCollider>();

@@ -32,6 +32,7 @@ float WholeDegrees() { return static_cast<float>(Chance().Range(0, 360)); }
 void zvNPCLightSpawner::Started() {
   if (!useWayPoints || !npcPrefab) return;
   const auto manager = zvNPCLightManager::GetInstance();
+  if (manager->wayPoints.IsEmpty()) return;  // the manager would answer its own place: there is no waypoint
   for (int made = 0; made < initSpawn; ++made) {
     const Ref<SceneObject> spot = manager->GetRandomTargetPosition();
     if (!spot) continue;
