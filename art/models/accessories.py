@@ -100,6 +100,71 @@ def poophead():
 
 
 @asset
+def poopheadsad():
+    """The swirl gone limp: it sags to one side, and its tip droops."""
+    rings = join(torus(radius, 0.09, "brown", sides=10, thickness_sides=4).at(shift, height, 0.04)
+                 for radius, height, shift in ((0.27, -0.08, 0), (0.22, 0.1, 0.04), (0.14, 0.25, 0.09)))  # fmt: skip
+    tip = cone(0.09, 0.16, "brown", sides=8).turned(z=-95).at(0.2, 0.3, 0.04)
+    window = sphere(0.2, "white", sides=8).scaled(z=0.4).made_of(GLASS).at(0, 0.12, 0.3)
+    return rings + tip + window
+
+
+@asset
+def egghat():
+    """Half an egg shell worn as a helmet, speckled."""
+    shell = lathe([(0.22, 0), (0.225, 0.06), (0.2, 0.16), (0.13, 0.25), (0, 0.29)], "cream", sides=14)
+    zigzag = join(cone(0.03, 0.05, "cream", sides=4).turned(z=180).at(np.cos(a) * 0.21, 0.0, np.sin(a) * 0.21)
+                  for a in np.linspace(0, 2 * np.pi, 12, endpoint=False))  # fmt: skip
+    specks = join(sphere(0.018, "sand", sides=4).scaled(y=0.4).at(np.cos(a) * 0.19, 0.12, np.sin(a) * 0.19)
+                  for a in np.linspace(0.3, 2 * np.pi, 7, endpoint=False))  # fmt: skip
+    return (shell + zigzag + specks).at(0, 0.22, -0.02)
+
+
+@asset
+def deadlytsharkhat():
+    """A shark's head swallowing the frog's: grey above, white jaw below, with teeth round the face."""
+    top = sphere(0.3, "grey", sides=12).scaled(y=0.75, z=1.2).at(0, 0.22, -0.02)
+    snout = cone(0.16, 0.3, "grey", sides=10).turned(x=90).at(0, 0.34, 0.28)
+    fin = cone(0.09, 0.24, "slate", sides=4).scaled(z=0.3).at(0, 0.44, -0.1)
+    teeth = join(cone(0.02, 0.05, "white", sides=3).turned(z=180).at(np.sin(a) * 0.24, 0.12, np.cos(a) * 0.24)
+                 for a in np.linspace(-1.2, 1.2, 9))  # fmt: skip
+    eyes = join(sphere(0.03, "black", sides=6).at(x * 0.2, 0.34, 0.2) for x in (-1, 1))
+    return top + snout + fin + teeth + eyes
+
+
+@asset
+def santahat():
+    """A red stocking cap with a white brim, its tip flopped over with a bobble."""
+    brim = torus(0.2, 0.05, "white", sides=14, thickness_sides=5).at(0, 0.26, -0.03)
+    cap = lathe([(0.2, 0), (0.15, 0.12), (0.08, 0.22), (0, 0.28)], "red", sides=12).turned(z=-18).at(0, 0.27, -0.03)
+    bobble = sphere(0.05, "white", sides=8).at(0.12, 0.5, -0.03)
+    return brim + cap + bobble
+
+
+@asset
+def snowmanhat():
+    """A snowman's head over the frog's: a ball of snow with coal eyes, a carrot nose and a black top hat."""
+    ball = sphere(0.32, "white", sides=12).at(0, 0.16, 0.02)
+    eyes = join(sphere(0.03, "charcoal", sides=5).at(x * 0.11, 0.26, 0.3) for x in (-1, 1))
+    nose = cone(0.035, 0.16, "orange", sides=6).turned(x=90).at(0, 0.17, 0.36)
+    brim = cylinder(0.22, 0.02, "black", sides=12).at(0, 0.45, 0.0)
+    crown = cylinder(0.14, 0.2, "black", sides=12).at(0, 0.55, 0.0)
+    return ball + eyes + nose + brim + crown
+
+
+@asset
+def pumpkinhead():
+    """A carved pumpkin over the frog's head, lid and stalk on top."""
+    body = sphere(0.34, "orange", sides=12).scaled(y=0.8).at(0, 0.15, 0.02)
+    ribs = join(torus(0.3, 0.025, "brick", sides=12, thickness_sides=3).scaled(y=0.8).turned(y=a).turned(x=90)
+                .at(0, 0.15, 0.02) for a in (0, 45, 90, 135))  # fmt: skip
+    stalk = cylinder(0.03, 0.12, "leaf", sides=6).turned(z=12).at(0, 0.47, 0.02)
+    eyes = join(cone(0.06, 0.06, "black", sides=3).turned(x=90).at(x * 0.12, 0.24, 0.33) for x in (-1, 1))
+    mouth = box(0.24, 0.05, 0.02, "black").at(0, 0.06, 0.34)
+    return body + ribs + stalk + eyes + mouth
+
+
+@asset
 def saturnhead():
     ring = torus(0.5, 0.03, "gold", sides=14, thickness_sides=3).scaled(y=0.3).turned(z=-18).at(*BUBBLE_CENTRE)
     return _bubble(Material("glass", tint="sand", opacity=0.45)) + ring

@@ -83,3 +83,20 @@ def balloon_free(take):
 def balloon_pop():
     bang = struck(high_pass(noise(0.12, 51), 500), 0.015)
     return level(layer((0, bang), (0, struck(tone(0.08, glide(0.08, 300, 90)), 0.02))), 0.7)
+
+
+@asset
+def head_pop():
+    """A swollen head bursting: a wet smack, a deep burst and a hiss of air after it."""
+    burst = struck(low_pass(noise(0.25, 77), 1800), 0.03)
+    boom = struck(tone(0.3, glide(0.3, 180, 55)), 0.06)
+    hiss = 0.3 * faded(high_pass(noise(0.4, 78), 2500), attack=0.02, release=0.3)
+    return level(layer((0, burst), (0, boom), (0.05, hiss)), 0.85)
+
+
+@asset
+def egg_alarm():
+    """A wind-up kitchen timer going off: a bell struck fast for two seconds."""
+    strike = struck(tone(0.09, 2100, (1, 0.5, 0.3, 0.2)), 0.03)
+    rings = [(0.055 * n, strike * (0.8 + 0.2 * (n % 2))) for n in range(36)]
+    return level(layer(*rings), 0.8)

@@ -87,6 +87,18 @@ def _track():
     return flag
 
 
+def _plane():
+    """A biplane seen from the front: two wings, the nose between them and the propeller's disc."""
+    wings = rectangle(0.64, 0.07, (0.5, 0.38), 0.03) | rectangle(0.64, 0.07, (0.5, 0.58), 0.03)
+    struts = rectangle(0.04, 0.2, (0.26, 0.48)) | rectangle(0.04, 0.2, (0.74, 0.48))
+    return wings | struts | disc(0.1, (0.5, 0.48)) | stroke([(0.5, 0.72), (0.5, 0.62)], 0.06)
+
+
+def _moon():
+    """A crescent moon and a star."""
+    return disc(0.26, (0.46, 0.52)) - disc(0.22, (0.58, 0.46)) | disc(0.05, (0.72, 0.68))
+
+
 ICONS = {
     "menu": (_menu(), "navy"),
     "stuck": (_stuck(), "orange"),
@@ -101,6 +113,8 @@ ICONS = {
     "toilet": (_toilet(), "blue"),
     "pad": (_pad(), "purple"),
     "track": (_track(), "red"),
+    "plane": (_plane(), "sky"),
+    "moon": (_moon(), "navy"),
 }
 
 

@@ -123,6 +123,7 @@ SIGNS = {
     "right": CHEVRON.turned(90),
     "plus": MINUS | MINUS.turned(90),
     "minus": MINUS,
+    "rise": CHEVRON.moved(y=-0.08) | CHEVRON.moved(y=0.1),
     "confirm": stroke([(0.31, 0.52), (0.44, 0.65), (0.69, 0.37)], LINE + 0.01),
     "close": stroke([(0.35, 0.35), (0.65, 0.65)], LINE + 0.01).paired(),
 }

@@ -29,8 +29,13 @@ void Play::EnterTown() {
   EnterScene(zvSceneNavigator::voveriz());
 }
 
-Ref<zvAvatar> Play::PickTheGreenFrogByKeys(const Vec3& at, const Quat& rotation) {
-  EnterTown();
+Ref<zvAvatar> Play::PickTheGreenFrogByKeys(const Vec3& at, const Quat& rotation, std::string_view world) {
+  if (world.empty()) {
+    EnterTown();
+  } else {
+    zvSaveSystem::SetPlatformDefaults();
+    EnterScene(world);
+  }
   zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
   RunFrames(2);
   Find("green frog's home")->SetPose(at, rotation);

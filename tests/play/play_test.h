@@ -11,6 +11,10 @@ class zvAvatar;
 class zvBot;
 class zvPlayer;
 
+// What one view of a world may cost at the middle quality.
+inline constexpr int kMostTrianglesInAView = 80'000;
+inline constexpr int kMostDrawCallsInAView = 200;
+
 /// Plays the shipped game headless, as a player with a fresh installation would.
 class Play : public PlayerTest {
  protected:
@@ -18,9 +22,9 @@ class Play : public PlayerTest {
   void EnterScene(std::string_view name);
   /// The same for the home town, with the settings that leaving the title screen gives.
   void EnterTown();
-  /// In the home town, moves the green frog's home to `at`, then joins by Space and picks that frog on the plinths
-  /// by Space again. Answers the frog of the one player; empty when none was picked.
-  Ref<zvAvatar> PickTheGreenFrogByKeys(const Vec3& at, const Quat& rotation);
+  /// In the home town, or in another world's core scene, moves the green frog's home to `at`, then joins by Space and
+  /// picks that frog on the plinths by Space again. Answers the frog of the one player; empty when none was picked.
+  Ref<zvAvatar> PickTheGreenFrogByKeys(const Vec3& at, const Quat& rotation, std::string_view world = {});
   /// The town's population about just now: the bots with a body that the spawners under a population limiter made,
   /// in the order of their identities. Townsfolk that a district stands about on its own are not of it.
   static List<Ref<zvBot>> Population();

@@ -21,8 +21,8 @@ namespace game {
 class PropsInTown : public Play {
  protected:
   /// Starts the green frog at `at`, facing `yaw` degrees from north, and waits for it to stand.
-  void StartAt(const Vec3& at, float yaw = 0) {
-    frog = PickTheGreenFrogByKeys(at, AngleAxis(yaw, kUp));
+  void StartAt(const Vec3& at, float yaw = 0, std::string_view world = {}) {
+    frog = PickTheGreenFrogByKeys(at, AngleAxis(yaw, kUp), world);
     ASSERT_TRUE(frog) << "a frog picked on the plinths";
     RunSeconds(1.5);
   }

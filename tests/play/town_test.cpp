@@ -17,10 +17,6 @@
 namespace game {
 namespace {
 
-// What one view of the town may cost at the middle quality.
-constexpr int kMostTriangles = 80'000;
-constexpr int kMostDrawCalls = 200;
-
 /// A place to look at the town from, as a player standing there would.
 struct Viewpoint {
   const char* name;
@@ -62,8 +58,8 @@ TEST_F(Town, EveryDistrictLooksLikeATownWithinTheBudgetOfAView) {
     const FrameCost cost = Look(view);
     fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles; shadows {:>3} and {:>6}\n", view.name, cost.drawCalls,
                cost.triangles, cost.shadowDrawCalls, cost.shadowTriangles);
-    EXPECT_LE(cost.triangles, kMostTriangles) << view.name;
-    EXPECT_LE(cost.drawCalls, kMostDrawCalls) << view.name;
+    EXPECT_LE(cost.triangles, kMostTrianglesInAView) << view.name;
+    EXPECT_LE(cost.drawCalls, kMostDrawCallsInAView) << view.name;
   }
 }
 

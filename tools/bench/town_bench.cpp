@@ -9,8 +9,10 @@
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/npc/bots/bot_creation.h"
+#include "game/npc/town/npc_light_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/save/profiles/save_data_manager.h"
 #include "game/save/save_system.h"
 #include "support/input_events.h"
 
@@ -28,12 +30,14 @@ constexpr int kMostRings = 30;
 constexpr float kStreetLevel = 1;
 
 /// The home town as a player has it: loaded whole, the townsfolk at full density, and one frog, picked on the plinths
-/// by the keys, running to and fro through the square.
+/// by the keys, running to and fro through the square. The high street's NPC frogs are there as at a new install, or,
+/// with `npcFrogs` false, none are made, which costs what their quarters cost asleep.
 class TownBench {
  public:
-  explicit TownBench(int townsfolk) {
+  explicit TownBench(int townsfolk, bool npcFrogs = false) {
     zvSaveSystem::SetPlatformDefaults();
     zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 100);
+    if (!npcFrogs) zvSaveDataManager::SetInteger(0, zvSaveDataManager::SETTINGS, "npcquantity");
     zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
     zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz());
     _application.RunFrame();
@@ -121,8 +125,8 @@ class TownBench {
   bool _ahead = false;
 };
 
-void Frames(benchmark::State& state, int townsfolk) {
-  TownBench town(townsfolk);
+void Frames(benchmark::State& state, int townsfolk, bool npcFrogs = false) {
+  TownBench town(townsfolk, npcFrogs);
   for (auto _ : state) town.RunFrame();
   state.counters["townsfolk"] = TownBench::Townsfolk();
   // How many walk, stand or lie, as lying townsfolk cost the most.
@@ -135,6 +139,12 @@ void Frames(benchmark::State& state, int townsfolk) {
 
 void Town(benchmark::State& state) { Frames(state, kTownsfolk); }
 BENCHMARK(Town)->Name("Town/Frame")->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void HighStreetAwake(benchmark::State& state) {
+  Frames(state, kTownsfolk, true);
+  state.counters["npcFrogs"] = static_cast<double>(zvNPCLightManager::GetInstance()->GetActiveNPCs().Count());
+}
+BENCHMARK(HighStreetAwake)->Name("Town/HighStreetAwake")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void Town100(benchmark::State& state) { Frames(state, 100); }
 BENCHMARK(Town100)->Name("Town/Frame100Bots")->Iterations(600)->Unit(benchmark::kMillisecond);

@@ -13,11 +13,11 @@
 
 namespace game {
 
-/// Loads the home town as a player has it, puts the green frog's home where `home` answers once the town has loaded,
-/// and picks that frog by the keys, as a player joining does; with `fullCrowd`, the townsfolk at full density, as the
-/// town's own frame is measured. Throws when the town does not load or no frog is picked.
-inline void VisitTown(engine::BenchApplication& application, const std::function<Vec3()>& home,
-                      bool fullCrowd = false) {
+/// Loads the home town, or another world's core scene, as a player has it, puts the green frog's home where `home`
+/// answers once it has loaded, and picks that frog by the keys, as a player joining does; with `fullCrowd`, the
+/// townsfolk at full density, as the town's own frame is measured. Throws when it does not load or no frog is picked.
+inline void VisitTown(engine::BenchApplication& application, const std::function<Vec3()>& home, bool fullCrowd = false,
+                      std::string_view world = {}) {
   constexpr double kLongestLoad = 60;
   const auto runSeconds = [&](double seconds) {
     for (int frame = 0; frame < seconds * 60; ++frame) application.RunFrame();
@@ -26,10 +26,10 @@ inline void VisitTown(engine::BenchApplication& application, const std::function
   zvSaveSystem::SetPlatformDefaults();
   if (fullCrowd) zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, kFullDensity);
   zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
-  zvSceneNavigator::GoToScene(zvSceneNavigator::voveriz());
+  zvSceneNavigator::GoToScene(world.empty() ? std::string_view(zvSceneNavigator::voveriz()) : world);
   application.RunFrame();
   for (int frame = 0; frame < kLongestLoad * 60 && zvSceneLoading::IsLoading(); ++frame) application.RunFrame();
-  if (zvSceneLoading::IsLoading()) throw std::runtime_error("the town did not load");
+  if (zvSceneLoading::IsLoading()) throw std::runtime_error("the world did not load");
   const Ref<SceneObject> frogsHome = World::Get().FindByName("green frog's home");
   if (!frogsHome) throw std::runtime_error("the green frog has no home");
   frogsHome->SetPose(home(), kIdentity);

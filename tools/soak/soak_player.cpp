@@ -116,6 +116,8 @@ constexpr Vec3 kWorks{60, 0, 100};
 constexpr float kWorksReach = 25;
 /// The promenade between the jetty's boats and the cannon.
 constexpr Vec3 kShore{0, 0, -198};
+/// The middles of the NPC frogs' quarters: the high street's square, the shore's sand and the park's lawn.
+constexpr Vec3 kQuarters[] = {{-20, 0, -110}, {5, 0, -187}, {-84, 0, 40}};
 constexpr Vec3 kBrazier{47, 0, 100};
 /// Within this of the brazier, a throw lands on it.
 constexpr float kBesideTheBrazier = 2.2f;
@@ -279,7 +281,7 @@ void SoakPlayer::End() {
 void SoakPlayer::Act() {
   if (_hands.Tick()) return;
   if (InRoom()) return PlanRoom();
-  if (!InTown()) return PlanMenus();
+  if (!InTown() && !AwayInAWorld()) return PlanMenus();
   // With several players, it plays as any of those whose hands are still on the game. The universal player, who
   // hears every pad, is told of every pad that goes, but keeps the keys and the screen.
   std::vector<Ref<zvPlayer>> playing;
@@ -293,8 +295,10 @@ void SoakPlayer::Act() {
   if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
   if (frog->isSeated()) {
     if (InTheCannon(frog)) return FireTheCannon(player);
+    if (Flies(frog)) return PlanFlying(player);
     return RideOf(frog) ? PlanRiding(player) : PlanDriving(player);
   }
+  if (AwayInAWorld() && !frog->isDead() && !frog->isHidden()) return PlanAway(player, frog);
   PlanOnFoot(player, frog);
 }
 
@@ -482,7 +486,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        12,
                        FlatDistance(Where(frog), kWorks) < kWorksReach ? 24.0 : 8.0,
                        10,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 8.0 : 0.0})) {
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 8.0 : 0.0,
+                       8,
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -534,12 +540,40 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 22: PourFuel(player, frog); break;
     case 23: SitOnAViewer(player, frog); break;
     case 24: GoOnTheWater(player, frog); break;
-    default:  // Off to the room by the phone's travel page.
+    case 25: VisitAQuarter(player, frog); break;
+    case 26: OpenTheContainer(player, frog); break;
+    default:  // Off by the phone's travel page: to the room, or to the flight school or the Moon.
       OpenPhone();
-      Travel(1);
+      // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
+      Travel(std::array{1, 1, 3, 4}[_hands.Number(0, 3)]);
       _hands.ThenWait(1);
       break;
   }
+}
+
+void SoakPlayer::VisitAQuarter(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  const Vec3 quarter = kQuarters[_hands.Number(0, static_cast<int>(std::size(kQuarters)) - 1)];
+  const auto lost = std::make_shared<bool>(false);
+  // Into the crowd, and a look about it.
+  WalkTheWay(player, WalkingAvatar(frog), quarter, 3, lost);
+  _hands.ThenWait(_hands.Uniform(2, 8));
+}
+
+void SoakPlayer::OpenTheContainer(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  const Ref<SceneObject> crowbar = World::Get().FindByName("crowbar");
+  const Ref<SceneObject> container = World::Get().FindByName("shipping container");
+  if (!crowbar || !container) return Walk();
+  const auto where = WalkingAvatar(frog);
+  const auto lost = std::make_shared<bool>(false);
+  if (!Carries(frog)) {
+    GoToTheNearest(player, where, {crowbar}, kCollect);
+    _hands.ThenWait(0.8);
+  }
+  // Before its doors, which face west, and a throw at them.
+  WalkTheWay(player, where, container->Position() + Vec3(-7, 0, 0), 0.8f, lost);
+  WalkThrough(player, where, {container->Position() + Vec3(-6, 0, 0)}, 0.5f, lost);
+  _hands.Press(_hand, kThrow);
+  _hands.ThenWait(_hands.Uniform(3, 10));
 }
 
 void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {

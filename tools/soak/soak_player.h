@@ -80,6 +80,11 @@ class SoakPlayer {
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.
   void FlyThePack(const Ref<game::zvAvatar>& frog);
 
+  /// Walks into one of the NPC frogs' quarters, waking it, and looks about the crowd a while.
+  void VisitAQuarter(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Takes the crowbar from the promenade and throws it at the shipping container's doors, which lets the zombies out.
+  void OpenTheContainer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+
   // On the water (boats.cpp).
 
   /// The triggers that seat a frog in a boat at the jetty or in the cannon on the promenade.
@@ -89,6 +94,18 @@ class SoakPlayer {
   static bool InTheCannon(const Ref<game::zvAvatar>& frog);
   /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
   void FireTheCannon(const Ref<game::zvPlayer>& player);
+
+  // Away from the town (flights.cpp).
+
+  /// In a world that the travel page leads to, as the flight school or the Moon.
+  static bool AwayInAWorld();
+  static bool Flies(const Ref<game::zvAvatar>& frog);
+  /// The triggers that seat a frog in the helicopter or the airship.
+  static std::vector<Ref<SceneObject>> WaysIntoTheAir();
+  /// On foot away from the town: walks about, into an aircraft, falls, or goes home by the travel page.
+  void PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// In an aircraft: throttle and climb, lean or drive about, and out now and then.
+  void PlanFlying(const Ref<game::zvPlayer>& player);
 
   void Walk();
   /// Walks to the nearest of those things, and presses `then` when it is there. `where` tells where the frog is, and

@@ -45,6 +45,7 @@
 #include "game/props/carried/switch_pad.h"
 #include "game/props/prop_item.h"
 #include "game/ui/ui_display.h"
+#include "game/vehicles/seats/aircraft_seat_avatar_controllers.h"
 #include "game/vehicles/seats/boat_seat_avatar_controllers.h"
 #include "game/vehicles/seats/cannon_avatar_controller.h"
 #include "game/weapons/guns/gun_system.h"
@@ -61,6 +62,7 @@ constexpr float kProgress = 2;
 
 constexpr std::string_view kNames[] = {"reached the town",
                                        "reached the room",
+                                       "reached another world",
                                        "picked a frog",
                                        "fell",
                                        "carried",
@@ -90,6 +92,7 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "rode the sled",
                                        "took a boat",
                                        "climbed into the cannon",
+                                       "flew an aircraft",
                                        "lit a thing",
                                        "used the phone",
                                        "caught fire",
@@ -110,6 +113,7 @@ constexpr std::string_view kViewer = "viewer";
 constexpr std::string_view kSled = "sled";
 constexpr std::string_view kBoat = "boat";
 constexpr std::string_view kCannon = "cannon";
+constexpr std::string_view kAircraft = "aircraft";
 
 std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
   const auto manager = frog->controllerManager();
@@ -122,6 +126,9 @@ std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
   if (active.Is<game::zvSeatedViewedAvatarController>()) return kViewer;
   if (active.Is<game::zvBoatAvatarController>() || active.Is<game::zvBoatPassengerAvatarController>()) return kBoat;
   if (active.Is<game::zvCannonAvatarController>()) return kCannon;
+  if (active.Is<game::zvHeliCopterPilotAvatarController>() || active.Is<game::zvBlimpPilotAvatarController>()) {
+    return kAircraft;
+  }
   if (active.Is<game::zvSittingAvatarController>() || active.Is<game::zvTelescopeSeatAvatarController>() ||
       active.Is<game::zvKioskTerminalAvatarController>() || active.Is<game::zvLaunchCodesAvatarController>() ||
       active.Is<game::zvWardrobeAvatarController>() || active.Is<game::zvFAPSDeskAvatarController>() ||
@@ -259,6 +266,7 @@ std::optional<std::string> Watch::Look() {
     const bool inTown = game::zvSceneNavigator::IsVoveriz(scene);
     const bool wasInRoom = std::exchange(_inRoom, false);
     if (inTown && !wasInTown) Count(Activity::Town);
+    if (game::zvSceneNavigator::IsFlightSchool(scene) || game::zvSceneNavigator::IsMoon(scene)) Count(Activity::Away);
     if (inTown && wasInRoom) Count(Activity::Back);
     if (wasInTown && !inTown) Count(Activity::Leave);
     if (FindInScenes<game::zvFrogStarter>()) {
@@ -450,6 +458,7 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
     if (now.place == kSled) Count(Activity::Sled);
     if (now.place == kBoat) Count(Activity::Boat);
     if (now.place == kCannon) Count(Activity::Cannon);
+    if (now.place == kAircraft) Count(Activity::Flight);
   }
   // The arch moves a runner across the town in one step, out by a destination of its own.
   if (now.at && seen.at && !now.dead && !seen.dead && Distance(*now.at, *seen.at) > kTeleported &&

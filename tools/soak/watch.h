@@ -27,6 +27,7 @@ using namespace engine;
 enum class Activity {
   Town,
   Room,
+  Away,
   Join,
   Fall,
   Carry,
@@ -56,6 +57,7 @@ enum class Activity {
   Sled,
   Boat,
   Cannon,
+  Flight,
   Kindle,
   Phone,
   Burn,

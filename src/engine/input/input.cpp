@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/app/log.h"
 #include "engine/app/window.h"
@@ -49,19 +51,63 @@ List<Ref<InputDevice>> Input::Devices() {
   return attached;
 }
 
+namespace {
+
+/// What drives a named axis or button: keys and a mouse button on the keyboard's side, and a pair of controls of
+/// every pad. An axis reads the positive ones as 1 and the negative as -1; a button has only positive ones.
+struct NamedInput {
+  std::string_view name;
+  bool isAxis;
+  std::array<Key, 2> positiveKeys{};  ///< A key of 0 stands for none.
+  std::array<Key, 2> negativeKeys{};
+  std::optional<Mouse> mouseButton;
+  Control positive = Control::None;
+  Control negative = Control::None;
+};
+
+// clang-format off
+const NamedInput kNamedInputs[] = {
+    {"Horizontal", true, {Key::D, Key::RightArrow}, {Key::A, Key::LeftArrow}, {}, Control::LeftStickRight, Control::LeftStickLeft},
+    {"Vertical", true, {Key::W, Key::UpArrow}, {Key::S, Key::DownArrow}, {}, Control::LeftStickUp, Control::LeftStickDown},
+    {"X_RH_Stick", true, {}, {}, {}, Control::RightStickRight, Control::RightStickLeft},
+    {"X_RV_Stick", true, {}, {}, {}, Control::RightStickUp, Control::RightStickDown},
+    {"Fire1", true, {Key::LeftControl}, {}, Mouse::Left, Control::Action1},
+    {"X_R_Bumper", false, {}, {}, {}, Control::RightBumper},
+    {"X_L_Bumper", false, {}, {}, {}, Control::LeftBumper},
+    {"X_Y_Button", false, {}, {}, {}, Control::Action4},
+};
+// clang-format on
+
+const NamedInput* FindNamedInput(std::string_view name, bool isAxis, std::string_view reader) {
+  const auto* found = std::ranges::find(kNamedInputs, name, &NamedInput::name);
+  if (found != std::end(kNamedInputs) && found->isAxis == isAxis) return found;
+  ReportFault(nullptr, reader, fmt::format("no input {} is named \"{}\"", isAxis ? "axis" : "button", name));
+  return nullptr;
+}
+
+}  // namespace
+
 float Input::GetAxis(std::string_view name) {
-  if (name != "Horizontal") {
-    ReportFault(nullptr, "Input::GetAxis", fmt::format("no input axis is named \"{}\"", name));
-    return 0;
-  }
+  const NamedInput* axis = FindNamedInput(name, true, "Input::GetAxis");
+  if (!axis) return 0;
   const KeyboardAndMouse& keys = Get()._keyboard;
-  const auto held = [&](Key key) { return keys.Get(key).IsHeld() ? 1.0f : 0.0f; };
-  float value = std::max(held(Key::D), held(Key::RightArrow)) - std::max(held(Key::A), held(Key::LeftArrow));
+  const auto held = [&](const std::array<Key, 2>& any) {
+    return std::ranges::any_of(any, [&](Key key) { return key != Key{} && keys.Get(key).IsHeld(); }) ? 1.0f : 0.0f;
+  };
+  float value = held(axis->positiveKeys) - held(axis->negativeKeys);
+  if (axis->mouseButton && keys.Get(*axis->mouseButton).IsHeld()) value = 1;
   for (const Ref<InputDevice>& device : Devices()) {
-    const float stick = device->Get(kLeftStick).x;
-    if (std::abs(stick) > std::abs(value)) value = stick;
+    const float pushed = device->Get(axis->positive).Value() - device->Get(axis->negative).Value();
+    if (std::abs(pushed) > std::abs(value)) value = pushed;
   }
   return Clamp(value, -1, 1);
+}
+
+bool Input::GetButtonDown(std::string_view name) {
+  const NamedInput* button = FindNamedInput(name, false, "Input::GetButtonDown");
+  if (!button) return false;
+  return std::ranges::any_of(
+      Devices(), [&](const Ref<InputDevice>& device) { return device->Get(button->positive).WasPressed(); });
 }
 
 Ref<InputDevice> Input::ActiveDevice() { return Get()._active ? Get()._active : &Get()._keyboard; }

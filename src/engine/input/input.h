@@ -41,9 +41,14 @@ class Input : public Service<Input> {
   static void Attach(std::shared_ptr<InputDevice> device);
   /// Any key, mouse button, or button of any device.
   static bool AnyButtonWasPressed();
-  /// A named axis of every device together, -1 to 1: "Horizontal" is A and D, the left and right arrows and the left
-  /// stick's x of any pad, the strongest of them. Any other name is a fault, and 0.
+  /// A named axis of every device together, -1 to 1, the strongest of what drives it: the names are those of the
+  /// table in the source ("Horizontal" is A and D, the left and right arrows and the left stick's x of any pad). Any
+  /// other name is a fault, and 0.
   static float GetAxis(std::string_view name);
+  /// Whether a named button of that table went down in this frame on any device. Any other name is a fault.
+  static bool GetButtonDown(std::string_view name);
+  /// Whether a key went down in this frame.
+  static bool GetKeyDown(Key key) { return Keyboard().Get(key).WasPressed(); }
 
   /// The fingers on the screen, and those just lifted. The left mouse button makes one while the pointer is free.
   /// In a physics step, phases and deltas go from step to step.

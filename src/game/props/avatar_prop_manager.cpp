@@ -386,7 +386,11 @@ void zvAvatarPropManager::PropsProcessPhysics(const Ref<zvAvatar>& hub) {
   const List<Ref<zvPropItem>> carried = _carriedItems;
   bool released = false;
   for (const Ref<zvPropItem>& prop : carried) {
-    if (!prop) continue;
+    // One destroyed while carried has left its hand, as one let go has.
+    if (!prop) {
+      released = true;
+      continue;
+    }
     prop->ProcessPhysics(hub);
     released = released || !prop->fixing;
   }

@@ -394,6 +394,12 @@ void zvPropItem::ResetCollision() {
 
 // Release
 
+void zvPropItem::Destroyed() {
+  if (!fixing) return;
+  fixing->Release(this);
+  fixing = nullptr;
+}
+
 void zvPropItem::ReleaseObject() {
   if (!fixing) return;
   ResetCollision();

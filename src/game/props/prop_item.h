@@ -158,6 +158,8 @@ class zvPropItem : public Component {
 
  protected:
   void Started() override { Init(); }
+  /// A held prop that is destroyed, such as a canister that a hopper takes, frees the fixing that held it.
+  void Destroyed() override;
 
  private:
   void StayChild();

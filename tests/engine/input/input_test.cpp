@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <optional>
+
 #include "engine/input/action_set.h"
 #include "engine/input/touch_device.h"
 #include "support/engine_test.h"
@@ -160,8 +162,50 @@ TEST_F(InputTest, TheHorizontalAxisIsTheStrongestOfTheSideKeysAndEveryPadsLeftSt
     for (const Key key : each.keys) KeyUp(key);
     RunFrames(1);
   }
-  expectedFaults = 1;
-  EXPECT_EQ(Input::GetAxis("Vertical"), 0) << "the one named axis";
+}
+
+TEST_F(InputTest, TheOtherNamedAxesAndButtonsReadTheirKeysAndPadControls) {
+  TestPad pad;
+  struct Case {
+    std::string_view name;
+    std::optional<Key> key;
+    Control control;
+    float read;
+  };
+  const Case axes[] = {{"Vertical", Key::W, Control::None, 1},        {"Vertical", Key::DownArrow, Control::None, -1},
+                       {"Vertical", {}, Control::LeftStickDown, -1},  {"X_RH_Stick", {}, Control::RightStickLeft, -1},
+                       {"X_RV_Stick", {}, Control::RightStickUp, 1},  {"X_RV_Stick", Key::W, Control::None, 0},
+                       {"Fire1", Key::LeftControl, Control::None, 1}, {"Fire1", {}, Control::Action1, 1}};
+  for (const Case& each : axes) {
+    if (each.key) KeyDown(*each.key);
+    if (each.control != Control::None) pad.Down(each.control);
+    RunFrames(1);
+    EXPECT_NEAR(Input::GetAxis(each.name), each.read, 0.001f) << each.name << " " << static_cast<int>(each.control);
+    if (each.key) KeyUp(*each.key);
+    if (each.control != Control::None) pad.Up(each.control);
+    RunFrames(1);
+  }
+  // A button and a key each show once, in the frame they go down.
+  const std::pair<std::string_view, Control> buttons[] = {
+      {"X_R_Bumper", Control::RightBumper}, {"X_L_Bumper", Control::LeftBumper}, {"X_Y_Button", Control::Action4}};
+  for (const auto& [name, control] : buttons) {
+    pad.Down(control);
+    KeyDown(Key::C);
+    RunFrames(1);
+    EXPECT_TRUE(Input::GetButtonDown(name)) << name;
+    EXPECT_TRUE(Input::GetKeyDown(Key::C));
+    EXPECT_FALSE(Input::GetKeyDown(Key::O));
+    RunFrames(1);
+    EXPECT_FALSE(Input::GetButtonDown(name)) << name << " held";
+    EXPECT_FALSE(Input::GetKeyDown(Key::C));
+    pad.Up(control);
+    KeyUp(Key::C);
+    RunFrames(1);
+  }
+  expectedFaults = 3;
+  EXPECT_EQ(Input::GetAxis("Jump"), 0) << "an unknown name";
+  EXPECT_EQ(Input::GetAxis("X_Y_Button"), 0) << "a button is no axis";
+  EXPECT_FALSE(Input::GetButtonDown("Vertical")) << "nor an axis a button";
 }
 
 TEST_F(InputTest, IdenticalPadsStayApartAndALostOneDoesNotFallBackOnAnother) {

@@ -73,6 +73,20 @@ TEST_F(PropManager, APickedUpPropRidesInTheHandUntilItIsLetGo) {
   EXPECT_TRUE(props->carriedItems().IsEmpty()) << "and the list follows in the next step";
 }
 
+TEST_F(PropManager, AHeldPropThatIsDestroyedFreesItsHandForTheNext) {
+  props->PickUpPropItem(cone);
+  ASSERT_FALSE(props->handsEmpty());
+  const auto hand = cone->fixing;
+  Destroy(cone->Owner());  // As a hopper takes what is carried into it.
+  RunFrames(1);
+  EXPECT_TRUE(hand->available) << "the hand is free";
+  EXPECT_TRUE(props->handsEmpty());
+  props->ProcessPhysics(avatar);
+  EXPECT_TRUE(props->carriedItems().IsEmpty());
+  props->PickUpPropItem(ball);
+  EXPECT_TRUE(ball->fixing) << "and takes the next thing";
+}
+
 TEST_F(PropManager, ARefusedPickUpIsNotReportedAsDone) {
   WriteContent("templates/props/left_ball.json", R"({"template": "props/loose",
     "components": {"SphereCollider": {"radius": 0.3}, "zvPropItem": {"holdPosition": "./hold"}},

@@ -8,6 +8,7 @@
 #include "game/vehicles/aircraft/rotor_zones.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/vehicles/car/vehicle_damage.h"
+#include "game/vehicles/systems/helicopter_system.h"
 #include "game/vehicles/systems/vehicle_audio_player.h"
 #include "game/vehicles/twowheeler/bmx_system.h"
 #include "game/weapons/ballistics/explosion_manager.h"
@@ -350,7 +351,8 @@ TEST_F(Breakables, ACarIsWreckedByEnoughGunfireOrAFastCrashFromAbove) {
 }
 
 TEST_F(Breakables, AHelicopterComesDownSixSecondsAfterItsMainRotorBreaks) {
-  const auto heli = Spawn(R"({"components": {"zvHeliRotorZone": {}, "zvHelicopterSystem": {"mainRotor": "."},
+  const auto heli = Spawn(
+      R"({"components": {"zvHeliMainRotor": {}, "zvHeliRotorZone": {"rotor": "."}, "zvHelicopterSystem": {"mainRotor": "."},
       "zvHeliBreakableObject": {"helicopterController": ".", "rotors": ["."], "ballisticBreakThreshold": 0}}})");
   const auto wreck = heli->Get<zvHeliBreakableObject>();
   heli->Get<zvHeliRotorZone>()->BreakBlades();

@@ -33,6 +33,13 @@ class HazardTriggers : public FrogTest {
     return count;
   }
 
+  /// Ties the body to a ragdoll of its own, as an NPC ragdoll's activation does.
+  Ref<zvDummyReceiver> Receiver(const Ref<RigidBody>& body) {
+    const auto receiver = body->Owner()->Add<zvDummyReceiver>();
+    receiver->dummy = Spawn(R"({"components": {"zvDummyFrog": {"autoActivate": false}}})")->Get<zvDummyFrog>();
+    return receiver;
+  }
+
   Ref<RigidBody> Body(std::string_view tag) {
     const auto body = Spawn(fmt::format(R"({{"tag": "{}", "components": {{"RigidBody": {{"useGravity": false}},
         "SphereCollider": {{"radius": 0.2}}}}}})",
@@ -81,7 +88,7 @@ TEST_F(HazardTriggers, NPCsAndAnimalsAreTakenByTheirOwnRules) {
     const auto trigger = AddBite(c.fields);
     const int before = Effects();
     const auto body = Body(c.tag);
-    const auto receiver = c.hasReceiver ? body->Owner()->Add<zvDummyReceiver>() : nullptr;
+    const auto receiver = c.hasReceiver ? Receiver(body) : nullptr;
     if (c.hasPigeon) body->Owner()->Add<zvPigeonAnimation>();
     trigger->ProcessBody(body);
     RunFrames(1);
@@ -98,7 +105,7 @@ TEST_F(HazardTriggers, NPCsAndAnimalsAreTakenByTheirOwnRules) {
 TEST_F(HazardTriggers, ADeadNPCIsNotKilledAgain) {
   const auto trigger = AddBite();
   const auto body = Body("NPC");
-  const auto receiver = body->Owner()->Add<zvDummyReceiver>();
+  const auto receiver = Receiver(body);
   receiver->KillDetection();
   trigger->ProcessBody(body);
   RunFrames(1);

@@ -180,6 +180,17 @@ void zvSeatedAvatarController::LeaveAtExitPoint(const Vec3& velocity) {
   exitBody->SetVelocity(velocity);
 }
 
+void zvSeatedAvatarController::ReleaseFromVehicle(const Ref<RigidBody>& vehicle, float physicsDelta) {
+  if (releaseToRagdoll || !exitVehiclePosition) {
+    zvSeatedAvatarController::Release();
+    return;
+  }
+  if (placementTime->Seconds() < minimumExitInterval || released) return;
+  const Vec3 velocity = vehicle ? vehicle->Velocity() : kZero;
+  targetRagdollVelocity = velocity / physicsDelta;
+  LeaveAtExitPoint(velocity);
+}
+
 void zvSeatedAvatarController::ExitToRagdoll() {
   if (LetGo()) HandOverTo(kRagdollController);
 }

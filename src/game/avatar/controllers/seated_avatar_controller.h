@@ -79,6 +79,9 @@ class zvSeatedAvatarController : public zvAnimatedAvatarController {
   bool LetGo();
   /// Ends the stay through "vehicle_exit_controller", whose body starts at `exitVehiclePosition` with `velocity`.
   void LeaveAtExitPoint(const Vec3& velocity);
+  /// A vehicle's way out: at the exit point with the velocity of `vehicle`, refused within `minimumExitInterval` of
+  /// sitting down; straight to the ragdoll with `releaseToRagdoll` or without an exit point.
+  void ReleaseFromVehicle(const Ref<RigidBody>& vehicle, float physicsDelta);
   /// Asks for that controller. A released seat has no way out, so a refusal leads to the ragdoll.
   void HandOverTo(std::string_view controllerId);
 

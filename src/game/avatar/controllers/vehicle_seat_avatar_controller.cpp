@@ -28,16 +28,7 @@ void zvVehicleSeatAvatarController::ProcessPhysics(const Ref<zvAvatar>& avatar) 
   OnProcessPhysics(avatar);
 }
 
-void zvVehicleSeatAvatarController::Release() {
-  if (releaseToRagdoll || !exitVehiclePosition) {
-    Base::Release();
-    return;
-  }
-  if (placementTime->Seconds() < minimumExitInterval || released) return;
-  const Vec3 chassisVelocity = chassisBody ? chassisBody->Velocity() : kZero;
-  targetRagdollVelocity = chassisVelocity / physicsDelta;
-  LeaveAtExitPoint(chassisVelocity);
-}
+void zvVehicleSeatAvatarController::Release() { ReleaseFromVehicle(chassisBody, physicsDelta); }
 
 void zvVehicleExitAvatarController::Init() {
   Base::Init();

@@ -4,7 +4,10 @@
 
 namespace game {
 
+namespace zvUtilitiesV2 {
 class zvMoonSafeZone;
+}
+using zvUtilitiesV2::zvMoonSafeZone;
 
 /// The one frog component on the root of an older frog: its life from activation to death and respawn.
 class zvFrogData : public zvFrogPlayer {

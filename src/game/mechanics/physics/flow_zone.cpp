@@ -41,8 +41,10 @@ void zvFlowZone::TriggerStayed(const Ref<Collider>& other) {
   if (!_fanActive || !Owner()->IsActive() || !other) return;
   if (const Ref<zvObject> object = zvObject::ScanUpwardForzvObject(other->Owner()); object && object->IsCreature())
     object->ForceLimp();
-  const Ref<RigidBody> body = other->AttachedBody();
-  if (!body) return;
+  if (const Ref<RigidBody> body = other->AttachedBody()) PushBody(body);
+}
+
+void zvFlowZone::PushBody(const Ref<RigidBody>& body) {
   const float step = Clock::Delta();
   const Vec3 forward = Owner()->Forward();
   if (body->Mass() < kMostSpunMass) body->AddTorque(forward * power * step * kSpin * body->Mass(), ForceMode::Force);

@@ -31,6 +31,8 @@ class zvFlowZone : public Component {
  protected:
   void Started() override;
   void TriggerStayed(const Ref<Collider>& other) override;
+  /// One step of the stream on a body: it spins a light one, raises the pitch and pushes.
+  void PushBody(const Ref<RigidBody>& body);
 
   bool _fanActive = true;
   Ref<CapsuleCollider> capsule;

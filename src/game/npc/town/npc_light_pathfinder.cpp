@@ -35,6 +35,11 @@ bool zvNPCLightPathfinder::IsValid() {
   return startedPath;
 }
 
+bool zvNPCLightPathfinder::CheckValidPath() {
+  if (pathfinding) Path = pathfinding->path;
+  return !Path.IsEmpty();
+}
+
 Vec3 zvNPCLightPathfinder::GetNextPosition(const Vec3& position) {
   if (!Path.HasIndex(Index)) return position;
   distanceToTarget = Distance(position, Path[Index]);

@@ -34,8 +34,9 @@ class zvNPCLightPathfinder : public Component {
   /// Takes the seeker's latest way. Within a second of a request, whether one was asked for; later, whether it has
   /// points.
   bool IsValid();
-  /// Whether the current way has points, without looking for a new one.
-  bool CheckValidPath() const { return !Path.IsEmpty(); }
+  /// Whether the latest way answered has points, without looking for a new one: one asked for just now is answered
+  /// on a later frame, so this tells of the one before.
+  bool CheckValidPath();
   Vec3 GetTargetPosition() const { return destinationLoc; }
   bool HasReachedDestination() const { return destinationReached; }
   /// The point to walk to from `position`, moving on to the next within `minDist`.

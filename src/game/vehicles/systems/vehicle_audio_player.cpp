@@ -4,6 +4,8 @@
 #include "engine/physics/ship_controller.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/vehicles/aircraft/rotor_zones.h"
+#include "game/vehicles/systems/flying_vehicle.h"
+#include "game/vehicles/systems/helicopter_system.h"
 #include "game/vehicles/systems/lander_system.h"
 #include "game/vehicles/systems/segway_system.h"
 
@@ -17,6 +19,7 @@ ZV_DESCRIBE(zvVehicleAudioPlayer, "zvVehicles") {
 }
 ZV_DESCRIBE(zvBoatVehicleAudio, "zvVehicles") { ZV_FIELDS(shipController, thrustMagnitude); }
 ZV_DESCRIBE(zvDroneVehicleAudio, "zvVehicles") { ZV_FIELDS(drone); }
+ZV_DESCRIBE(zvHelicopterVehicleAudio, "zvVehicles") { ZV_FIELDS(breakBlades, helicopterSystem); }
 ZV_DESCRIBE(zvLanderSystemVehicleAudio, "zvVehicles") { ZV_FIELDS(lander, engineAudio); }
 ZV_DESCRIBE(zvSegwayVehicleAudio, "zvVehicles") { ZV_FIELDS(segway); }
 
@@ -137,6 +140,36 @@ void zvDroneVehicleAudio::EndAudio() {
   if (engineAudio) engineAudio->Stop();
 }
 
+// Helicopter.
+
+void zvHelicopterVehicleAudio::Initalize() {
+  Base::Initalize();
+  if (!helicopterSystem) helicopterSystem = Get<zvHelicopterSystem>();
+  engineAudio = GetVehicleAudioByName("engine");
+  warningAudio = GetVehicleAudioByName("warning");
+}
+
+void zvHelicopterVehicleAudio::EndAudio() {
+  Base::EndAudio();
+  if (engineAudio) engineAudio->Stop();
+  if (warningAudio) warningAudio->Stop();
+}
+
+void zvHelicopterVehicleAudio::UpdateAudio() {
+  constexpr float kWarning = 0.5f;
+  if (ended) return;
+  Base::UpdateAudio();
+  if (!engineAudio || !warningAudio || !helicopterSystem) return;
+  const Ref<zvHeliMainRotor>& main = helicopterSystem->mainRotor;
+  const Ref<zvHeliTailRotor>& tail = helicopterSystem->tailRotor;
+  if (main && main->broken) {
+    engineAudio->Stop();
+  } else if (main) {
+    engineAudio->UpdateAudio(main->currentRPMs / 60 * 360 / helicopterSystem->maxDps);
+  }
+  if ((main && main->broken) || (tail && tail->broken)) warningAudio->UpdateAudio(kWarning);
+}
+
 // Lander.
 
 void zvLanderSystemVehicleAudio::EndEngineAudio() {
@@ -146,7 +179,10 @@ void zvLanderSystemVehicleAudio::EndEngineAudio() {
 
 void zvLanderSystemVehicleAudio::UpdateAudio() {
   Base::UpdateAudio();
-  if (!ended && lander && engineAudio) engineAudio->UpdateAudio(lander->volumeTarget);
+  if (ended || !lander || !engineAudio) return;
+  // The engine is authored apart from the list, which alone is told the distance factor: it is told here.
+  engineAudio->vehicleVolume = vehicleVolume;
+  engineAudio->UpdateAudio(lander->volumeTarget);
 }
 
 // Segway.

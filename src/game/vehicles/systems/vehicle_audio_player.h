@@ -9,6 +9,7 @@ class ShipController;
 namespace game {
 
 class zvFantomDroneVehicle;
+class zvHelicopterSystem;
 class zvLanderSystem;
 class zvSegwaySystem;
 
@@ -123,7 +124,22 @@ class zvSegwayVehicleAudio : public zvVehicleAudioPlayer {
   void UpdateAudio() override;
 };
 
-// TODO(aircraft): the helicopter's audio (`zvHelicopterVehicleAudio`: engine after the main rotor's speed, warning
-// while a rotor is broken) comes with its rotors.
+/// A helicopter, which has no ignition: its engine sounds from the start, as loud as the main rotor is fast, and a
+/// warning sounds while either rotor is broken.
+class zvHelicopterVehicleAudio : public zvVehicleAudioPlayer {
+  ZV_TYPE(zvHelicopterVehicleAudio, zvVehicleAudioPlayer);
+
+ public:
+  Ref<AudioClip> breakBlades;  ///< Authored; not played here.
+  std::shared_ptr<zvVehicleAudio> engineAudio;
+  std::shared_ptr<zvVehicleAudio> warningAudio;
+  Ref<zvHelicopterSystem> helicopterSystem;  ///< This object's, when not set.
+
+  void Initalize() override;
+  void EndAudio() override;
+
+ protected:
+  void UpdateAudio() override;
+};
 
 }  // namespace game

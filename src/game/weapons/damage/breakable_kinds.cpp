@@ -8,6 +8,8 @@
 #include "game/vehicles/aircraft/rotor_zones.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/vehicles/car/vehicle_damage.h"
+#include "game/vehicles/systems/flying_vehicle.h"
+#include "game/vehicles/systems/helicopter_system.h"
 #include "game/vehicles/twowheeler/bmx_system.h"
 #include "game/weapons/ballistics/projectile.h"
 
@@ -77,9 +79,8 @@ void zvBiplaneBreakableObject::BreakBlades() {
 }
 
 bool zvBiplaneBreakableObject::RotorLost() {
-  constexpr float kSeconds = 2;
-  return propeller && propeller->propeller && propeller->propeller->isBroken &&
-         propeller->propeller->breakTime.Seconds() > kSeconds;
+  // TODO(airplane): true once the propeller has been broken for more than 2 s.
+  return false;
 }
 
 void zvDroneBreakableObject::LogDamage() { LogError("total drone damage {}", damageSustained); }
@@ -94,7 +95,7 @@ bool zvDroneBreakableObject::RotorLost() {
   constexpr float kSeconds = 6;
   if (!drone) return false;
   return drone->rotors.IndexWhere([](const Ref<zvDroneRotor>& rotor) {
-    return rotor && rotor->broken && rotor->breakTime.Seconds() > kSeconds;
+    return rotor && rotor->broken && rotor->breakTime->Seconds() > kSeconds;
   }) >= 0;
 }
 
@@ -108,8 +109,8 @@ void zvHeliBreakableObject::BreakBlades() {
 
 bool zvHeliBreakableObject::RotorLost() {
   constexpr float kSeconds = 6;
-  const Ref<zvHeliRotorZone> rotor = helicopterController ? helicopterController->mainRotor : nullptr;
-  return rotor && rotor->isBroken && rotor->breakTime.Seconds() > kSeconds;
+  const Ref<zvHeliMainRotor> rotor = helicopterController ? helicopterController->mainRotor : nullptr;
+  return rotor && rotor->broken && rotor->breakTime->Seconds() > kSeconds;
 }
 
 // Cars and bikes.

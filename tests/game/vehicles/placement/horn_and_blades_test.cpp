@@ -157,6 +157,7 @@ TEST_F(RotorBlades, AKillerBladeKillsTheTownsfolksLimbsAndSparesAnimals) {
         "components": {{"RigidBody": {{"mass": 5}}, "BoxCollider": {{"size": 0.3}}, "zvDummyReceiver": {{}}}}}})",
                                         c.tag))
                           ->Get<zvDummyReceiver>();
+    limb->dummy = Spawn(R"({"components": {"zvDummyFrog": {"autoActivate": false}}})")->Get<zvDummyFrog>();
     RunSeconds(0.65);
     EXPECT_EQ(limb->IsDead(), c.killed) << c.tag;
     Destroy(limb->Owner());

@@ -1,0 +1,90 @@
+#include "engine/render/graphics.h"
+#include "engine/render/quality.h"
+#include "game/avatar/avatar.h"
+#include "game/core/scenes/scene_navigator.h"
+#include "game/environment/water/water_manager.h"
+#include "game/save/save_system.h"
+#include "play/play_test.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// A place to look at the airfield from, as a player standing or flying there would.
+struct Viewpoint {
+  const char* name;
+  Vec3 at;
+  float yaw;
+};
+
+/// The flight school as a visitor sees it.
+class FlightSchool : public Play {
+ protected:
+  void Arrive() {
+    zvSaveSystem::SetPlatformDefaults();
+    EnterScene("FlightSchool_Core");
+  }
+};
+
+TEST_F(FlightSchool, TheTravelPageTakesTheFrogFromTheTownToTheAirfieldWithItsTitle) {
+  ASSERT_TRUE(PickTheGreenFrogByKeys({0, 0.05f, -8}, kIdentity));
+  RunSeconds(1);
+  OpenTheTravelPage();
+  ASSERT_TRUE(WaitForText("Flight School")) << "every world is open from a new install";
+  EXPECT_TRUE(Sees("The Moon"));
+  Picture("travel_page_with_the_flight_school");
+  RunSeconds(0.35);
+  // The town it is in comes first, then the Balance Room and the Race Tracks.
+  for (int down = 0; down < 3; ++down) {
+    Press(Key::DownArrow);
+    RunSeconds(0.2);
+  }
+  Press(Key::Return);
+  ASSERT_TRUE(RunUntil([] { return zvSceneNavigator::GetWorldID() == "flightschool"; }, 20));
+  WaitUntilLoaded();
+  EXPECT_TRUE(WaitForText("Join", 5)) << "a player joins the airfield anew";
+  Picture("flight_school_arrival");
+  Press(Key::Space);
+  RunSeconds(1);
+  Press(Key::Space);
+  RunSeconds(1.5);
+  OpenTheTravelPage();
+  EXPECT_TRUE(WaitForText("Voveriz Flight School", 5)) << "the page's title is the world's";
+  EXPECT_TRUE(Sees("Earn your wings"));
+  Picture("flight_school_travel_page");
+}
+
+TEST_F(FlightSchool, TheLakeIsWaterAndBelowTheFieldsLiesTheDeadlyFloor) {
+  Arrive();
+  EXPECT_TRUE(zvWaterManager::InWaterZone({300, -1, -300})) << "the lake";
+  EXPECT_NEAR(zvWaterManager::GetWaterLevelAtPosition({300, -1, -300}), -0.4f, 0.01f);
+  EXPECT_FALSE(zvWaterManager::InWaterZone({0, -1, 0})) << "not the field";
+  EXPECT_TRUE(Find("below the world"));
+  for (const char* name : {"west fields", "east fields", "north of the lake", "south of the lake", "pad"}) {
+    ASSERT_TRUE(Find(name)) << name;
+    EXPECT_EQ(Find(name)->Tag(), "ground") << name;
+  }
+}
+
+TEST_F(FlightSchool, EveryCornerOfTheAirfieldLooksLikeAnAirfieldWithinTheBudgetOfAView) {
+  Arrive();
+  ASSERT_EQ(Quality::Level(), Quality::kMiddle) << "the quality of a new installation";
+  if (const auto overview = Find("overview camera")) overview->SetActive(false);
+  const auto camera = Spawn(R"({"template": "camera/scene"})");
+  const Viewpoint views[] = {{"homes", {0, 3, -20}, 0},      {"pad_and_tower", {-60, 4, 5}, 60},
+                             {"mast", {-60, 6, 35}, 320},    {"over_the_field", {0, 40, -90}, 0},
+                             {"lake", {240, 12, -240}, 135}, {"from_the_airship", {-80, 20, 40}, 120},
+                             {"landmarks", {0, 60, 0}, 300}};
+  for (const Viewpoint& view : views) {
+    camera->SetPose(view.at, FromEuler(10, view.yaw, 0));
+    RunSeconds(0.5);
+    Picture(fmt::format("flight_school_{}", view.name));
+    const FrameCost cost = Graphics::Get().LastCost();
+    fmt::print("{:>16}: {:>3} draw calls, {:>6} triangles\n", view.name, cost.drawCalls, cost.triangles);
+    EXPECT_LE(cost.triangles, kMostTrianglesInAView) << view.name;
+    EXPECT_LE(cost.drawCalls, kMostDrawCallsInAView) << view.name;
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,140 @@
+#include <cmath>
+#include <map>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "game/avatar/avatar.h"
+#include "game/npc/town/npc_light_controller.h"
+#include "game/npc/town/npc_light_manager.h"
+#include "game/npc/town/npc_territory.h"
+#include "game/save/profiles/save_data_manager.h"
+#include "play/npc_frogs.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kHighStreet{-8, 0, -122};
+
+Ref<zvNPCTerritory> Territory(std::string_view name) {
+  const auto found = zvNPCLightManager::GetInstance()->territories.Find(std::string(name));
+  return found ? *found : nullptr;
+}
+List<Ref<zvNPCLightController>> Frogs(std::string_view territory) {
+  List<Ref<zvNPCLightController>> frogs;
+  if (const auto ground = Territory(territory))
+    for (const auto& [id, npc] : ground->npcs)
+      if (npc) frogs.Add(npc);
+  return frogs;
+}
+std::map<zvNPCFrogType, int> CountByType(std::string_view territory) {
+  std::map<zvNPCFrogType, int> counts;
+  for (const auto& npc : Frogs(territory)) counts[npc->NPCType] += 1;
+  return counts;
+}
+float CameraToHighStreet() { return Distance(Camera::Main()->Owner()->Position(), kHighStreet); }
+
+TEST_F(NPCFrogs, WakeWithTheirQuarter) {
+  StartAt({0, 0.1f, -40}, 180);
+  ASSERT_GT(CameraToHighStreet(), 75);
+  const auto street = Frogs("voveriz");
+  const auto criminals = Frogs("voveriz_criminals");
+  ASSERT_FALSE(street.IsEmpty());
+  ASSERT_FALSE(criminals.IsEmpty());
+
+  // At a new install ("npcquantity" 30) each gang of two or more has ⌈0.6 × authored⌉.
+  const auto counts = CountByType("voveriz");
+  for (const auto& [type, authored] :
+       std::initializer_list<std::pair<zvNPCFrogType, int>>{{zvNPCFrogType::CASUAL, 8},
+                                                            {zvNPCFrogType::BUSINESS, 4},
+                                                            {zvNPCFrogType::COFFEESHOP, 2},
+                                                            {zvNPCFrogType::MIME, 2},
+                                                            {zvNPCFrogType::POLICE, 3},
+                                                            {zvNPCFrogType::PROTESTER, 3}}) {
+    EXPECT_EQ(counts.contains(type) ? counts.at(type) : 0, static_cast<int>(std::ceil(0.6 * authored)))
+        << EnumName(type);
+  }
+  EXPECT_EQ(CountByType("voveriz_joke")[zvNPCFrogType::JOKE], 1) << "a gang of one never changes";
+
+  // Asleep from the start: nobody moves.
+  List<Vec3> before;
+  for (const auto& npc : street) before.Add(npc->Owner()->Position());
+  RunSeconds(3);
+  for (int i = 0; i < street.Count(); ++i) {
+    EXPECT_LT(Distance(street[i]->Owner()->Position(), before[i]), 0.01f) << "asleep NPC " << i;
+    EXPECT_TRUE(street[i]->IsUsingSimplePhysics());
+  }
+
+  // Walking in: in the late frame that the camera comes within 75 of the centre, both high-street territories wake.
+  bool wokeLate = false;
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kHighStreet,
+                                [&] {
+                                  wokeLate = wokeLate ||
+                                             (CameraToHighStreet() < 74.9f && !Territory("voveriz")->territoryActive);
+                                  return CameraToHighStreet() < 74;
+                                },
+                                30));
+  EXPECT_FALSE(wokeLate) << "the quarter wakes in the frame that the camera comes in";
+  EXPECT_TRUE(Territory("voveriz")->territoryActive);
+  EXPECT_TRUE(Territory("voveriz_criminals")->territoryActive) << "both high-street territories wake together";
+  EXPECT_FALSE(Territory("shore")->territoryActive);
+  EXPECT_FALSE(Territory("park")->territoryActive);
+
+  // Awake: free-roamers walk between waypoints by root motion, never backwards; standing ones play styles. The frog
+  // goes on into the street, where it is near them all.
+  ASSERT_TRUE(WalkBy({{0, 0.1f, -62}, {0, 0.1f, -74}, {0, 0.1f, -86}, {0, 0.1f, -98}}));
+  std::map<zvNPCLightController*, Vec3> last;
+  for (const auto& npc : street) last[npc.Get()] = npc->Owner()->Position();
+  int styles = 0;
+  float walked = 0;
+  bool backwards = false;
+  for (int second = 0; second < 25; ++second) {
+    RunSeconds(1);
+    for (const auto& npc : street) {
+      if (!npc || npc->IsRagdoll()) continue;
+      const Vec3 at = npc->Owner()->Position();
+      const Vec3 moved = (at - last[npc.Get()]) * Vec3(1, 0, 1);
+      if (npc->isFreeRoaming) walked += Length(moved);
+      if (Length(moved) > 0.3f && Dot(moved, npc->Owner()->Forward()) < -0.1f * Length(moved)) backwards = true;
+      last[npc.Get()] = at;
+      if (npc->animator && npc->animator->GetInt("StandStyle") != 0) styles += 1;
+    }
+  }
+  EXPECT_GT(walked, 20) << "the free-roamers walk";
+  EXPECT_FALSE(backwards) << "nobody walks backwards";
+  EXPECT_GT(styles, 0) << "standing NPCs play their stand styles";
+  Picture("npc_frogs_high_street_awake");
+
+  // Walking out: the frogs that were active are frozen in the late frame that the camera leaves.
+  const List<Ref<zvNPCLightController>> wereActive = Territory("voveriz")->activeNPCS;
+  bool sleptLate = false;
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {0, 0, 0},
+                                [&] {
+                                  sleptLate = sleptLate ||
+                                              (CameraToHighStreet() > 75.1f && Territory("voveriz")->territoryActive);
+                                  return CameraToHighStreet() > 76;
+                                },
+                                40));
+  EXPECT_FALSE(sleptLate) << "the quarter sleeps in the frame that the camera leaves";
+  EXPECT_FALSE(Territory("voveriz")->territoryActive);
+  for (const auto& npc : wereActive) {
+    if (!npc || npc->IsRagdoll()) continue;
+    EXPECT_TRUE(npc->IsUsingSimplePhysics()) << "those that were active sleep";
+  }
+  for (const auto& npc : Territory("voveriz")->activeNPCS) {
+    EXPECT_TRUE(npc->IsUsingSimplePhysics());
+    EXPECT_FALSE(npc->animator && npc->animator->Machine()) << "asleep, no machine";
+  }
+  std::map<zvNPCLightController*, Vec3> frozen;
+  for (const auto& npc : street)
+    if (npc) frozen[npc.Get()] = npc->Owner()->Position();
+  RunSeconds(3);
+  for (const auto& npc : street) {
+    if (!npc || npc->IsRagdoll()) continue;
+    EXPECT_LT(Distance(npc->Owner()->Position(), frozen[npc.Get()]), 0.05f);
+  }
+}
+
+}  // namespace
+}  // namespace game
