@@ -17,8 +17,7 @@ TEMPLATES = "content/templates"
 ELSEWHERE = {"yard/travel/square_pad", "yard/travel/promenade_landing", "tower/roof_bench"}
 OUT = "docs/images/town_map.png"
 # The scenes of the town that are no district of their own ground.
-NOT_GROUND = {"VoverizShire_Core", "VoverizShire_Core_VOVERIZONLY", "walkable", "props", "vehicles", "two_wheelers", "christmas",
-              "tower_roof"}
+NOT_GROUND = {"VoverizShire_Core", "VoverizShire_Core_VOVERIZONLY", "walkable", "props", "vehicles", "two_wheelers", "christmas"}
 # Ground set aside for the districts to come: name, x from, x to, z from, z to (metres).
 RESERVED = []
 # The sea district lies over the water, beyond the beach and inside the walls.
