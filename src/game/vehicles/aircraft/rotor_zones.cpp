@@ -6,6 +6,7 @@
 #include "game/core/objects/object.h"
 #include "game/environment/effects/emitter_manager.h"
 #include "game/environment/water/water_manager.h"
+#include "game/vehicles/airplane/airplane_parts.h"
 #include "game/vehicles/seats/aircraft_seat_avatar_controllers.h"
 #include "game/vehicles/systems/flying_vehicle.h"
 #include "game/weapons/damage/debris.h"
@@ -39,7 +40,7 @@ ZV_DESCRIBE(zvRotorZone, "zvVehicles") {
 }
 ZV_DESCRIBE(zvHeliRotorZone, "zvVehicles") { ZV_FIELDS(rotor); }
 ZV_DESCRIBE(zvDroneRotorZone, "zvVehicles") {}
-ZV_DESCRIBE(zvAirPlaneRotorZone, "zvVehicles") { ZV_FIELDS(debris); }
+ZV_DESCRIBE(zvAirPlaneRotorZone, "zvVehicles") { ZV_FIELDS(propeller, debris); }
 
 // The rotors.
 
@@ -153,9 +154,14 @@ void zvHeliRotorZone::BreakBlades() {
   }
 }
 
-void zvAirPlaneRotorZone::Started() { LookUpObject(); }
+void zvAirPlaneRotorZone::Started() {
+  LookUpObject();
+  if (!propeller) propeller = Get<PM_Airplane_Propeller>();
+  if (propeller) propeller->onPropellerSpin.AddOnce(this, &zvAirPlaneRotorZone::PropellerSpin);
+}
 
 void zvAirPlaneRotorZone::BreakBlades() {
+  if (propeller) propeller->BreakPropeller();
   for (const Ref<zvDebrisObject>& piece : debris) {
     if (!piece) continue;
     piece->Owner()->SetActive(true);

@@ -11,6 +11,7 @@ namespace game {
 
 using engine::ParticleSystem;
 
+class PM_Airplane_Propeller;
 class zvDebrisObject;
 class zvRotorBladeImpactDetection;
 struct zvFlyingInput;
@@ -132,12 +133,11 @@ class zvDroneRotorZone : public zvHeliRotorZone {
 };
 
 /// The zone of a biplane's propeller.
-// TODO(airplane): its `propeller` (the airplane's propeller, this object's when not set), whose spin it sweeps on and
-// which it breaks.
 class zvAirPlaneRotorZone : public zvRotorZone {
   ZV_TYPE(zvAirPlaneRotorZone, zvRotorZone);
 
  public:
+  Ref<PM_Airplane_Propeller> propeller;  ///< This object's, when not set.
   List<Ref<zvDebrisObject>> debris;
 
   /// The propeller's spin event carries a turn, taken as a rate.

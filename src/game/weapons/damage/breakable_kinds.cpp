@@ -6,6 +6,7 @@
 #include "game/core/objects/object.h"
 #include "game/core/objects/vehicle_system.h"
 #include "game/vehicles/aircraft/rotor_zones.h"
+#include "game/vehicles/airplane/airplane_parts.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/vehicles/car/vehicle_damage.h"
 #include "game/vehicles/systems/flying_vehicle.h"
@@ -79,8 +80,9 @@ void zvBiplaneBreakableObject::BreakBlades() {
 }
 
 bool zvBiplaneBreakableObject::RotorLost() {
-  // TODO(airplane): true once the propeller has been broken for more than 2 s.
-  return false;
+  constexpr float kSeconds = 2;
+  const Ref<PM_Airplane_Propeller> blades = propeller ? propeller->propeller : nullptr;
+  return blades && blades->broken() && blades->breakTime().Seconds() > kSeconds;
 }
 
 void zvDroneBreakableObject::LogDamage() { LogError("total drone damage {}", damageSustained); }
