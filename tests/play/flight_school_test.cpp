@@ -1,3 +1,4 @@
+#include "play/flight_school.h"
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 #include "game/avatar/avatar.h"
@@ -84,6 +85,26 @@ TEST_F(FlightSchool, EveryCornerOfTheAirfieldLooksLikeAnAirfieldWithinTheBudgetO
     EXPECT_LE(cost.triangles, kMostTrianglesInAView) << view.name;
     EXPECT_LE(cost.drawCalls, kMostDrawCallsInAView) << view.name;
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using FlightSchoolTower = FlightSchoolVisit;
+
+TEST_F(FlightSchoolTower, TheOldPilotsCapByTheDoorVanishesWhenTouchedAndTheAcesHangOnlyForThoseWhoOwnTheCap) {
+  StartAtTheSchool({-22, 0.05f, 9}, 0);
+  EXPECT_FALSE(Find("wall of aces")) << "hidden: nobody owns the pilot's cap";
+  const auto hat = Find("pilot's hat");
+  ASSERT_TRUE(hat);
+  Picture("flight_school_pilots_hat");
+  const Vec3 at = hat->Position();
+  EXPECT_TRUE(WalkTheKeysToward([&] { return Where(); }, at, [&] { return !hat->IsActive(); }, 8))
+      << "walked into it at " << fmt::to_string(Where());
+  EXPECT_FALSE(hat->IsActive()) << "it vanishes";
 }
 
 }  // namespace
