@@ -11,13 +11,6 @@
 namespace game {
 namespace {
 
-/// A place to look at the airfield from, as a player standing or flying there would.
-struct Viewpoint {
-  const char* name;
-  Vec3 at;
-  float yaw;
-};
-
 /// The flight school as a visitor sees it.
 class FlightSchool : public Play {
  protected:

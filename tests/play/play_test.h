@@ -15,6 +15,13 @@ class zvPlayer;
 inline constexpr int kMostTrianglesInAView = 80'000;
 inline constexpr int kMostDrawCallsInAView = 200;
 
+/// A place to look at a world from, as a player standing or flying there would.
+struct Viewpoint {
+  const char* name;
+  Vec3 at;
+  float yaw;  ///< Degrees from north.
+};
+
 /// Plays the shipped game headless, as a player with a fresh installation would.
 class Play : public PlayerTest {
  protected:

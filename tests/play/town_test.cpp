@@ -17,13 +17,6 @@
 namespace game {
 namespace {
 
-/// A place to look at the town from, as a player standing there would.
-struct Viewpoint {
-  const char* name;
-  Vec3 at;
-  float yaw;
-};
-
 /// The town as a visitor sees it, district by district.
 class Town : public Play {
  protected:
