@@ -1,3 +1,4 @@
+#include "play/flight_school.h"
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 #include "game/avatar/avatar.h"
@@ -62,6 +63,26 @@ TEST_F(FlightSchool, EveryCornerOfTheAirfieldLooksLikeAnAirfieldWithinTheBudgetO
                              {"lake", {240, 12, -240}, 135}, {"from_the_airship", {-80, 20, 40}, 120},
                              {"landmarks", {0, 60, 0}, 300}};
   LookWithinTheBudget("flight_school", views);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using FlightSchoolTower = FlightSchoolVisit;
+
+TEST_F(FlightSchoolTower, TheOldPilotsCapByTheDoorVanishesWhenTouchedAndTheAcesHangOnlyForThoseWhoOwnTheCap) {
+  StartAtTheSchool({-22, 0.05f, 9}, 0);
+  EXPECT_FALSE(Find("wall of aces")) << "hidden: nobody owns the pilot's cap";
+  const auto hat = Find("pilot's hat");
+  ASSERT_TRUE(hat);
+  Picture("flight_school_pilots_hat");
+  const Vec3 at = hat->Position();
+  EXPECT_TRUE(WalkTheKeysToward([&] { return Where(); }, at, [&] { return !hat->IsActive(); }, 8))
+      << "walked into it at " << fmt::to_string(Where());
+  EXPECT_FALSE(hat->IsActive()) << "it vanishes";
 }
 
 }  // namespace

@@ -150,3 +150,40 @@ TEST_F(Helicopter, ThePadsWallOfTheTowerBreaksTheRotorWhichBringsItDownSixSecond
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Helicopter, FlownOutOverTheLakeAndLetDownItsBladesBreakInTheWater) {
+  BoardIt();
+  Press(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return Rate() > 2999; }, 10));
+  Hold(Key::Space, 2);
+  // South-east, back and right on the stick, toward the lake 450 m off, keeping about 8 m up with the throttle.
+  KeyDown(Key::S);
+  KeyDown(Key::D);
+  bool throttle = false;
+  const auto overTheLake = [&] {
+    const Vec3 at = heli->Position();
+    return at.x > 260 && at.x < 340 && at.z > -340 && at.z < -260;
+  };
+  const bool there = RunUntil(
+      [&] {
+        if (std::exchange(throttle, Height() < 8 && Body()->Velocity().y < 2) != throttle) {
+          throttle ? KeyDown(Key::Space) : KeyUp(Key::Space);
+        }
+        return overTheLake();
+      },
+      150);
+  KeyUp(Key::S);
+  KeyUp(Key::D);
+  KeyUp(Key::Space);
+  ASSERT_TRUE(there) << "it never reached the lake: at " << fmt::to_string(heli->Position());
+  // Let down, it sinks into the water until its blades meet the surface.
+  const auto rotor = system->mainRotor;
+  EXPECT_TRUE(RunUntil([&] { return rotor->broken; }, 20)) << "at " << fmt::to_string(heli->Position());
+  Picture("helicopter_in_the_lake");
+}
+
+}  // namespace
+}  // namespace game

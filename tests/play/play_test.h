@@ -20,8 +20,8 @@ inline constexpr int kMostDrawCallsInAView = 200;
 struct Viewpoint {
   const char* name;
   Vec3 at;
-  float yaw;  ///< Degrees.
-  float pitch = 10;
+  float yaw;  ///< Degrees from north.
+  float pitch = 10;  ///< Degrees.
 };
 
 /// Plays the shipped game headless, as a player with a fresh installation would.

@@ -7,11 +7,13 @@
 #include "engine/physics/rigid_body.h"
 #include "game/mechanics/physics/lift_cluster.h"
 #include "game/vehicles/aircraft/rotor_zones.h"
+#include "game/vehicles/airplane/airplane_parts.h"
 #include "game/vehicles/seats/aircraft_seat_avatar_controllers.h"
 #include "game/vehicles/systems/airship_controller.h"
 #include "game/vehicles/systems/blade_flow_zone.h"
 #include "game/vehicles/systems/helicopter_system.h"
 #include "game/vehicles/systems/vehicle_audio_player.h"
+#include "game/weapons/damage/breakable_kinds.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -255,6 +257,32 @@ TEST_F(Aircraft, BreakingAHeliZoneFreesItsDebrisInactiveOnesToo) {
   EXPECT_FALSE(blade->Parent());
   EXPECT_TRUE(blade->Get<RigidBody>());
   EXPECT_TRUE(heli->Get<zvHeliMainRotor>()->broken);
+}
+
+TEST_F(Aircraft, APropellerZoneSweepsOnItsSpinAndItsBreakFreesTheDebrisAndDownsTheBiplaneTwoSecondsLater) {
+  const auto plane =
+      Spawn(R"({"components": {"PM_Airplane_Propeller": {"mainProp": "./solid", "blurredProp": "./blurred"},
+      "zvAirPlaneRotorZone": {"bladeCenter": ".", "debris": ["./piece:zvDebrisObject"]},
+      "zvBiplaneBreakableObject": {"propeller": ".", "ballisticBreakThreshold": 0}},
+    "children": [{"name": "solid"}, {"name": "blurred"},
+                 {"name": "piece", "active": false, "components": {"zvDebrisObject": {"desiredMass": 2}}}]})");
+  RunFrames(1);
+  const auto zone = plane->Get<zvAirPlaneRotorZone>();
+  const auto propeller = plane->Get<PM_Airplane_Propeller>();
+  EXPECT_EQ(zone->propeller, propeller) << "found on its object";
+  const float before = zone->lastCheck;
+  propeller->onPropellerSpin(3000);
+  EXPECT_NE(zone->lastCheck, before) << "its spin runs the sweep";
+  zone->BreakBlades();
+  EXPECT_TRUE(propeller->broken());
+  const auto piece = World::Get().FindByName("piece");
+  ASSERT_TRUE(piece) << "the debris is set free";
+  EXPECT_FALSE(piece->Parent());
+  const auto wreck = plane->Get<zvBiplaneBreakableObject>();
+  RunSeconds(1.5);
+  EXPECT_FALSE(wreck->broken);
+  RunSeconds(1);
+  EXPECT_TRUE(wreck->broken) << "2 s after its propeller";
 }
 
 TEST_F(Aircraft, TheHelicopterSoundsAsFastAsItsRotorAndWarnsWhileEitherRotorIsBroken) {

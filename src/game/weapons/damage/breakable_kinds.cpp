@@ -81,8 +81,8 @@ void zvBiplaneBreakableObject::BreakBlades() {
 
 bool zvBiplaneBreakableObject::RotorLost() {
   constexpr float kSeconds = 2;
-  if (!propeller || !propeller->propeller || !propeller->propeller->broken()) return false;
-  return propeller->propeller->breakTime().Seconds() > kSeconds;
+  const Ref<PM_Airplane_Propeller> blades = propeller ? propeller->propeller : nullptr;
+  return blades && blades->broken() && blades->breakTime().Seconds() > kSeconds;
 }
 
 void zvDroneBreakableObject::LogDamage() { LogError("total drone damage {}", damageSustained); }
