@@ -178,5 +178,39 @@ TEST_F(NPCFrogs, DressByTrade) {
   }
 }
 
+/// How many of the high street's frogs wear that hat, and how many a skin of that kind.
+std::pair<int, int> Dressed(std::string_view hat, zvNPCFrogType skinKind) {
+  const auto& skins = zvNPCCostumeOrganizor::GetInstance()->GetCostumeProfileByType(skinKind).MaterialSlots;
+  int hats = 0;
+  int skinned = 0;
+  for (const std::string_view territory : {"voveriz", "voveriz_criminals", "voveriz_joke"}) {
+    for (const auto& npc : Standing(territory)) {
+      hats += Worn(npc).Contains(std::string(hat));
+      const auto skin = npc->GetCustomizer() ? npc->GetCustomizer()->skin : nullptr;
+      skinned += skin && skins.Contains(skin->SharedMaterial());
+    }
+  }
+  return {hats, skinned};
+}
+
+TEST_F(NPCFrogs, DressByTradeOnChristmasEveInSantaSkinsAndHats) {
+  Clock::SetDate({2026, 12, 24});
+  StartAt({0, 0.1f, -118}, 0);
+  RunSeconds(2);
+  const auto [hats, skins] = Dressed("santahat", zvNPCFrogType::SANTA);
+  EXPECT_GT(hats, 0);
+  EXPECT_GT(skins, 0);
+  EXPECT_GT(Dressed("snowmanhat", zvNPCFrogType::SANTA).first + hats, 1);
+  Picture("npc_frogs_high_street_on_christmas_eve");
+}
+
+TEST_F(NPCFrogs, DressByTradeOnHalloweenInPumpkinHeads) {
+  Clock::SetDate({2026, 10, 31});
+  StartAt({0, 0.1f, -118}, 0);
+  RunSeconds(2);
+  EXPECT_GT(Dressed("pumpkinhead", zvNPCFrogType::HALLOWEEN).first, 0);
+  Picture("npc_frogs_high_street_on_halloween");
+}
+
 }  // namespace
 }  // namespace game
