@@ -35,34 +35,25 @@ bool zvFrogNPCAction::CheckActivation(const Vec3& npcPosition) {
 
 void zvNPCEventManager::NPCEvent(zvNPCEventSource source, const Vec3& position, float detectRadius, float safeRadius,
                                  float timeOut) {
-  zvNPCEvent event;
-  event.eventSource = source;
-  event.pos = position;
-  event.radius = detectRadius;
-  event.exitdistance = safeRadius;
-  event.timeLimit = timeOut;
-  AddEvent(event);
+  AddEvent({.eventSource = source,
+            .radius = detectRadius,
+            .exitdistance = safeRadius,
+            .pos = position,
+            .timeLimit = timeOut});
 }
 
 void zvNPCEventManager::NPCEvent(zvNPCEventSource source, const Ref<SceneObject>& target, float detectRadius,
                                  float safeRadius, float timeOut) {
-  zvNPCEvent event;
-  event.eventSource = source;
-  event.target = target;
-  event.pos = target ? target->Position() : kZero;
-  event.radius = detectRadius;
-  event.exitdistance = safeRadius;
-  event.timeLimit = timeOut;
-  AddEvent(event);
+  AddEvent({.eventSource = source,
+            .radius = detectRadius,
+            .exitdistance = safeRadius,
+            .pos = target ? target->Position() : kZero,
+            .target = target,
+            .timeLimit = timeOut});
 }
 
 void zvNPCEventManager::NewFearEvent(const Vec3& position, float radius, float safe, zvNPCEventSource source) {
-  zvNPCEvent event;
-  event.eventSource = source;
-  event.pos = position;
-  event.radius = radius;
-  event.exitdistance = safe;
-  AddEvent(event);
+  AddEvent({.eventSource = source, .radius = radius, .exitdistance = safe, .pos = position});
 }
 
 void zvNPCEventManager::AddEvent(zvNPCEvent event) {
