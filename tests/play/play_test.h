@@ -20,7 +20,7 @@ inline constexpr int kMostDrawCallsInAView = 200;
 struct Viewpoint {
   const char* name;
   Vec3 at;
-  float yaw;  ///< Degrees from north.
+  float yaw;         ///< Degrees from north.
   float pitch = 10;  ///< Degrees.
 };
 
