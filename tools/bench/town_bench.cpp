@@ -135,15 +135,14 @@ void Frames(benchmark::State& state, int townsfolk, bool npcFrogs = false) {
     if (avatar->IsBot()) ++controllers[avatar->controllerManager()->activeControllerName];
   }
   for (const auto& [name, count] : controllers) state.counters[name] = count;
+  // How many NPC frogs the awake quarters run.
+  if (npcFrogs) state.counters["npcFrogs"] = zvNPCLightManager::GetInstance()->GetActiveNPCs().Count();
 }
 
 void Town(benchmark::State& state) { Frames(state, kTownsfolk); }
 BENCHMARK(Town)->Name("Town/Frame")->Iterations(600)->Unit(benchmark::kMillisecond);
 
-void HighStreetAwake(benchmark::State& state) {
-  Frames(state, kTownsfolk, true);
-  state.counters["npcFrogs"] = static_cast<double>(zvNPCLightManager::GetInstance()->GetActiveNPCs().Count());
-}
+void HighStreetAwake(benchmark::State& state) { Frames(state, kTownsfolk, true); }
 BENCHMARK(HighStreetAwake)->Name("Town/HighStreetAwake")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void Town100(benchmark::State& state) { Frames(state, 100); }

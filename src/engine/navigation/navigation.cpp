@@ -1,7 +1,5 @@
 #include "engine/navigation/navigation.h"
 
-#include <chrono>
-
 #include "engine/engine.h"
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/navigation_agent.h"
@@ -45,19 +43,15 @@ void Navigation::Forget(const PathSeeker& seeker) {
 
 void Navigation::AnswerSearches() {
   // A search over the town takes well under a millisecond, so a hundred asked at once are all answered within a few
-  // frames; the share keeps a crowd of them from stalling one frame.
-  constexpr int kLeastPerFrame = 8;
-  constexpr double kShareOfFrame = 0.002;  // Seconds.
+  // frames, and a crowd of them never stalls one. A count, not a share of the frame's time, so that a run plays the
+  // same on any machine.
+  constexpr size_t kPerFrame = 16;
   // A mesh that is being built is waited for, as by anyone who needs it; without one, the searches wait.
   if (_searches.empty() || !GetCrowd()) return;
-  const auto began = std::chrono::steady_clock::now();
-  size_t answered = 0;
-  while (answered < _searches.size()) {
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
-    if (static_cast<int>(answered) >= kLeastPerFrame && spent.count() > kShareOfFrame) break;
-    const Search& search = _searches[answered++];
-    if (!search.seeker) continue;
-    search.seeker->Answer(FindWay(search.from, search.to, search.range));
+  const size_t answered = std::min(_searches.size(), kPerFrame);
+  for (size_t i = 0; i < answered; ++i) {
+    const Search& search = _searches[i];
+    if (search.seeker) search.seeker->Answer(FindWay(search.from, search.to, search.range));
   }
   _searches.erase(_searches.begin(), _searches.begin() + static_cast<std::ptrdiff_t>(answered));
 }

@@ -56,7 +56,7 @@ class Navigation : public Service<Navigation> {
 
   void Ask(PathSeeker& seeker, const Vec3& from, const Vec3& to, float range);
   void Forget(const PathSeeker& seeker);
-  /// As many as fit into a share of the frame, and always a few.
+  /// A few each frame, in the order asked.
   void AnswerSearches();
 
   /// Starts on a mesh in the background. Whoever needs it first waits for it, so timing never shows in the game.
