@@ -84,8 +84,8 @@ void zvNPCZone::GetMarkers() {
   if (std::exchange(hasGotMarkers, true)) return;
   markers = GetAllInChildren<zvNPCMarker>();
   availableMarkers = markers;
-  Random chance(SeedOf(zoneName));
-  RandomOrder(availableMarkers, chance);
+  _chance = Random(SeedOf(zoneName));
+  RandomOrder(availableMarkers, _chance);
 }
 
 bool zvNPCZone::HasAvailableMarker() {
@@ -104,11 +104,14 @@ Ref<zvNPCMarker> zvNPCZone::GetNextAvailableMarker() {
 Ref<SceneObject> zvNPCZone::GetRandomMarkerTransform() {
   GetMarkers();
   if (markers.IsEmpty()) return nullptr;
-  const auto& marker = markers[RandomRange(0, markers.Count())];
+  const auto& marker = markers[_chance.Range(0, markers.Count())];
   return marker ? marker->Owner() : nullptr;
 }
 
-double zvNPCZone::GetRandomDouble() { return RandomValue(); }
+double zvNPCZone::GetRandomDouble() {
+  GetMarkers();
+  return _chance.Value();
+}
 
 // The territory.
 
