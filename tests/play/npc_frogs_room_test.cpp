@@ -31,7 +31,9 @@ Ref<zvNPCLightController> NearestStanding(const List<Ref<zvNPCLightController>>&
 }  // namespace
 
 TEST_F(NPCFrogs, OlderFrogMeetsTheTownsfolk) {
-  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor([] {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor([this] {
+    // The room's townsfolk stand by the pool for this test alone: the room's other tests walk where they would.
+    Spawn(R"({"template": "rooms/balance_room/townsfolk"})");
     const auto start = Find("start");
     ASSERT_TRUE(start);
     start->SetPose(kBeds, AngleAxis(180, kUp));
