@@ -117,8 +117,8 @@ TEST_F(NPCFrogs, WakeWithTheirQuarter) {
   // It has walked in backwards, facing the view; the player turns the view to the street, so that it sees them.
   ASSERT_TRUE(TurnTheViewToward(kHighStreet));
   // Meanwhile those that stand still play a stand style now and then, one every 5 to 20 s while they stand: the
-  // robbers, whose quarter has no markers for them, stand where they were put; one who reached a marker walks on about
-  // it.
+  // robbers, whose quarter has no markers for them, stand where they were put. One who has reached a marker keeps it as
+  // its way, and waits there in its walk.
   std::map<zvNPCLightController*, StandWatch> standing;
   List<float> gaps;
   const auto watchTheStanding = [&] {
