@@ -163,9 +163,18 @@ TEST_F(NPCFrogs, WakeWithTheirQuarter) {
         stander = npc;
   ASSERT_TRUE(stander) << "an NPC stands";
   EXPECT_TRUE(TurnTheViewToward(stander->Owner()->Position()));
+  EXPECT_TRUE(WalkTheKeysToward([&] { return Where(); }, stander->Owner()->Position(),
+                                [&] { return Distance(Where(), stander->Owner()->Position()) < 5; }, 20))
+      << "the player walks up to it";
+  EXPECT_TRUE(TurnTheViewToward(stander->Owner()->Position()));
   EXPECT_TRUE(RunUntil([&] { return StandWatch::InAStyle(*stander); }, 21)) << "it plays a style";
   RunSeconds(0.4);
   Picture("npc_frogs_stand_style");
+  constexpr Vec3 kBackInTheStreet{0, 0.1f, -98};
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kBackInTheStreet,
+                                [&] { return Distance(Where() * Vec3(1, 0, 1), kBackInTheStreet * Vec3(1, 0, 1)) < 2; },
+                                20))
+      << "back in the street";
   ASSERT_TRUE(TurnTheViewToward({0, 0, 0})) << "the player looks the way out";
 
   // Walking out: the frogs that were active are frozen in the late frame that the camera leaves.
