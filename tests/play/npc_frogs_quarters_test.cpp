@@ -35,6 +35,36 @@ std::map<zvNPCFrogType, int> CountByType(std::string_view territory) {
 }
 float CameraToHighStreet() { return Distance(Camera::Main()->Owner()->Position(), kHighStreet); }
 
+/// What a player sees of one NPC standing still: when it starts a stand style, and how long after the last.
+struct StandWatch {
+  static bool Stands(const zvNPCLightController& npc) {
+    return npc.animator && npc.animator->Machine() && npc.animator->Machine() == npc.standingAnimationController;
+  }
+  /// Any state of the standing machine but its idle, or on the way to one.
+  static bool InAStyle(const zvNPCLightController& npc) {
+    if (!Stands(npc)) return false;
+    const Animator& animator = *npc.animator;
+    return animator.IsInTransition(0) ? !animator.NextState(0).Is("Idle") : !animator.CurrentState(0).Is("Idle");
+  }
+  void Look(const zvNPCLightController& npc, List<float>& gaps) {
+    if (!Stands(npc)) {
+      *this = {.styles = styles};
+      return;
+    }
+    const bool now = InAStyle(npc);
+    if (now && !inStyle) {
+      if (lastStart >= 0) gaps.Add(static_cast<float>(Clock::Now() - lastStart));
+      lastStart = Clock::Now();
+      ++styles;
+    }
+    inStyle = now;
+  }
+
+  double lastStart = -1;  ///< Game seconds at the start of the last style seen while it stood on.
+  bool inStyle = false;
+  int styles = 0;
+};
+
 TEST_F(NPCFrogs, WakeWithTheirQuarter) {
   StartAt({0, 0.1f, -40}, 180);
   ASSERT_GT(CameraToHighStreet(), 75);
@@ -84,12 +114,25 @@ TEST_F(NPCFrogs, WakeWithTheirQuarter) {
   // Awake: free-roamers walk between waypoints by root motion, never backwards. The frog
   // goes on into the street, where it is near them all.
   ASSERT_TRUE(WalkBy({{0, 0.1f, -62}, {0, 0.1f, -74}, {0, 0.1f, -86}, {0, 0.1f, -98}}));
+  // It has walked in backwards, facing the view; the player turns the view to the street, so that it sees them.
+  ASSERT_TRUE(TurnTheViewToward(kHighStreet));
+  // Meanwhile those that stand still play a stand style now and then, one every 5 to 20 s while they stand: the
+  // robbers, whose quarter has no markers for them, stand where they were put. One who has reached a marker keeps it as
+  // its way, and waits there in its walk.
+  std::map<zvNPCLightController*, StandWatch> standing;
+  List<float> gaps;
+  const auto watchTheStanding = [&] {
+    for (const auto& group : {street, criminals})
+      for (const auto& npc : group)
+        if (npc && !npc->isFreeRoaming) standing[npc.Get()].Look(*npc, gaps);
+    return false;
+  };
   std::map<zvNPCLightController*, Vec3> last;
   for (const auto& npc : street) last[npc.Get()] = npc->Owner()->Position();
   float walked = 0;
   bool backwards = false;
   for (int second = 0; second < 25; ++second) {
-    RunSeconds(1);
+    (void)RunUntil(watchTheStanding, 1);
     for (const auto& npc : street) {
       if (!npc || npc->IsRagdoll()) continue;
       const Vec3 at = npc->Owner()->Position();
@@ -101,7 +144,38 @@ TEST_F(NPCFrogs, WakeWithTheirQuarter) {
   }
   EXPECT_GT(walked, 20) << "the free-roamers walk";
   EXPECT_FALSE(backwards) << "nobody walks backwards";
+  int styles = 0;
+  for (const auto& [npc, watch] : standing) styles += watch.styles;
+  EXPECT_GT(styles, 0) << "standing NPCs play stand styles";
+  EXPECT_FALSE(gaps.IsEmpty()) << "one NPC standing on plays another";
+  for (const float gap : gaps) {
+    EXPECT_GE(gap, 4.9f) << "stand styles come 5 to 20 s apart";
+    EXPECT_LE(gap, 20.5f) << "stand styles come 5 to 20 s apart";
+  }
   Picture("npc_frogs_high_street_awake");
+
+  // A look at one standing in a stand style.
+  Ref<zvNPCLightController> stander;
+  for (const auto& group : {street, criminals})
+    for (const auto& npc : group)
+      if (npc && !npc->isFreeRoaming && StandWatch::Stands(*npc) &&
+          (!stander || Distance(npc->Owner()->Position(), Where()) < Distance(stander->Owner()->Position(), Where())))
+        stander = npc;
+  ASSERT_TRUE(stander) << "an NPC stands";
+  EXPECT_TRUE(TurnTheViewToward(stander->Owner()->Position()));
+  EXPECT_TRUE(WalkTheKeysToward([&] { return Where(); }, stander->Owner()->Position(),
+                                [&] { return Distance(Where(), stander->Owner()->Position()) < 5; }, 20))
+      << "the player walks up to it";
+  EXPECT_TRUE(TurnTheViewToward(stander->Owner()->Position()));
+  EXPECT_TRUE(RunUntil([&] { return StandWatch::InAStyle(*stander); }, 21)) << "it plays a style";
+  RunSeconds(0.4);
+  Picture("npc_frogs_stand_style");
+  constexpr Vec3 kBackInTheStreet{0, 0.1f, -98};
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kBackInTheStreet,
+                                [&] { return Distance(Where() * Vec3(1, 0, 1), kBackInTheStreet * Vec3(1, 0, 1)) < 2; },
+                                20))
+      << "back in the street";
+  ASSERT_TRUE(TurnTheViewToward({0, 0, 0})) << "the player looks the way out";
 
   // Walking out: the frogs that were active are frozen in the late frame that the camera leaves.
   const List<Ref<zvNPCLightController>> wereActive = Territory("voveriz")->activeNPCS;
