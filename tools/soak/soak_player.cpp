@@ -12,6 +12,7 @@
 #include "engine/object/world.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/controller_ids.h"
 #include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/avatar/detection/avatar_triggers.h"
 #include "game/camera/camera_component.h"
@@ -216,6 +217,11 @@ bool CarriesAGun(const Ref<zvAvatar>& frog) {
 
 Vec3 Where(const Ref<zvAvatar>& frog) { return frog->controllerManager()->GetCorePosition(); }
 
+/// On a ladder the frog counts as seated, but it is the stick that climbs it, and Jump that lets go.
+bool OnALadder(const Ref<zvAvatar>& frog) {
+  return frog->controllerManager()->IsControllerActive(game::kClimbingLadderController);
+}
+
 /// Metres apart over the ground.
 float FlatDistance(const Vec3& one, const Vec3& other) { return Length(Vec3(one.x - other.x, 0, one.z - other.z)); }
 
@@ -295,6 +301,7 @@ void SoakPlayer::Act() {
   if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
   if (frog->isSeated()) {
     if (InTheCannon(frog)) return FireTheCannon(player);
+    if (OnALadder(frog)) return PlanClimbing(player);
     if (Flies(frog)) return PlanFlying(player);
     return RideOf(frog) ? PlanRiding(player) : PlanDriving(player);
   }
@@ -434,6 +441,40 @@ void SoakPlayer::PlanDriving(const Ref<zvPlayer>& player) {
     default: OpenPhone(); return;
   }
   if (_hands.Chance(0.5)) _hands.Press(hand, kGetOut);
+  _hands.ThenWait(_hands.Uniform(0.2, 1));
+}
+
+void SoakPlayer::PlanClimbing(const Ref<zvPlayer>& player) {
+  _hand = HandOf(player);
+  const Hand hand = _hand;
+  // The touch controls of a ladder have no Sprint: on the screen it is climbed at a walk, and never slid.
+  const bool sprints = hand != Hand::Fingers && _hands.Chance(0.3);
+  const size_t pick = _hands.Pick({5, 3, sprints ? 1.0 : 0.0, 2, 1});
+  switch (pick) {
+    case 0:    // Up, a little aslant now and then, to the top or part of the way...
+    case 1: {  // ...or down, to the foot or part of the way.
+      const Vec2 stick(static_cast<float>(_hands.Uniform(-0.3, 0.3)), pick == 0 ? 1.f : -1.f);
+      if (sprints) _hands.Hold(hand, kSprint);
+      _hands.Then([this, hand, stick, frames = static_cast<int>(_hands.Uniform(1, 8) * 60)]() mutable {
+        _hands.Push(hand, stick);
+        return --frames > 0;
+      });
+      _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+      if (sprints) _hands.Release(hand, kSprint);
+      break;
+    }
+    case 2:  // Sprint with the stick down slides, and off the foot limp.
+      _hands.Hold(hand, kSprint);
+      _hands.Then([this, hand, frames = static_cast<int>(_hands.Uniform(0.5, 4) * 60)]() mutable {
+        _hands.Push(hand, Vec2(0, -1));
+        return --frames > 0;
+      });
+      _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+      _hands.Release(hand, kSprint);
+      break;
+    case 3: _hands.Press(hand, kJump); break;  // Lets go, once it has held on a while.
+    default: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
+  }
   _hands.ThenWait(_hands.Uniform(0.2, 1));
 }
 

@@ -36,6 +36,8 @@ class SoakPlayer {
   void PlanJoining();
   void PlanPhone(const Ref<game::zvPlayer>& player);
   void PlanDriving(const Ref<game::zvPlayer>& player);
+  /// On a ladder: up or down it with the stick, a slide, or Jump to let go.
+  void PlanClimbing(const Ref<game::zvPlayer>& player);
   void PlanOnFoot(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// In a room, where the players are older frogs.
   void PlanRoom();
