@@ -95,7 +95,8 @@ void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvA
     if (remote->prop && !remote->prop->IsHeld()) remotes.push_back(remote->prop->Owner());
   }
   const auto where = [frog] { return OnItsFeet(frog); };
-  switch (_hands.Pick({6, ways.empty() ? 0.0 : 10.0, remotes.empty() ? 0.0 : 4.0, 2, 2, 1})) {
+  // A visit lasts a few minutes: long enough to walk across the field to what stands there, and fly it.
+  switch (_hands.Pick({6, ways.empty() ? 0.0 : 10.0, remotes.empty() ? 0.0 : 4.0, 2, 2, 0.3})) {
     case 0: Walk(); break;
     // A seat's trigger lies some way off across the field: the frog walks the way there and sits as it steps in.
     case 1:
@@ -144,7 +145,7 @@ void SoakPlayer::PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game
   // remote away.
   const Hand hand = HandOf(player);
   if (!RemoteHeldBy(frog)->interactionEnabled) {
-    if (_hands.Chance(0.15)) {
+    if (_hands.Chance(0.35)) {
       _hands.Press(hand, kThrow);
     } else {
       _hands.Press(hand, kUse);
