@@ -1,25 +1,50 @@
 // The soak's hands away from the town, in the worlds that the travel page leads to: about the flight school, into its
-// helicopter and airship, up, about and out again, and home.
+// helicopter, airship and biplane or behind a drone's remote, onto the Moon's lander, up, about and out again, and
+// home.
 
+#include "engine/object/world.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/detection/avatar_triggers.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/players/player.h"
+#include "game/props/avatar_prop_manager.h"
+#include "game/props/controllers/camera_prop_controllers.h"
+#include "game/props/prop_item.h"
 #include "game/vehicles/seats/aircraft_seat_avatar_controllers.h"
+#include "game/vehicles/seats/airplane_pilot_avatar_controller.h"
+#include "game/vehicles/seats/lander_seat_avatar_controller.h"
 #include "soak_player.h"
 
 namespace soak {
 namespace {
 
+// Space is the throttle of the helicopter and the biplane and lifts a drone; the lander's thrust is Jump.
 constexpr Gesture kThrottle{Key::Space, Control::RightTrigger, "jump"};
+constexpr Gesture kThrust{Key::Space, Control::Action1, "jump"};
 constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
 constexpr Gesture kAscend{Key::C, Control::Action2, "ascend"};
 constexpr Gesture kGetOut{Key::E, Control::Action4, "exit"};
+constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
+// Looks through the remote that the frog holds, or away from it again.
+constexpr Gesture kUse{Key::L, Control::RightTrigger, "shoot", Mouse::Left};
+constexpr Gesture kThrow{Key::R, Control::RightBumper, "throw"};
 
 bool IsAircraft(const Ref<game::zvAvatarController>& seat) {
-  return seat && (seat.Is<game::zvHeliCopterPilotAvatarController>() || seat.Is<game::zvBlimpPilotAvatarController>());
+  return seat && (seat.Is<game::zvHeliCopterPilotAvatarController>() || seat.Is<game::zvBlimpPilotAvatarController>() ||
+                  seat.Is<game::zvAirplanePilotAvatarController>() || seat.Is<game::zvLunarLanderAvatarController>());
 }
+
+// The Moon's base, inside its walls, where a frog has air; the lander stands outside, past the airlock.
+constexpr float kBaseHalfWidth = 20;  // m, along x
+constexpr float kBaseHalfDepth = 15;  // m, along z
+// A step beyond the airlock's outer door.
+constexpr Vec3 kOutOfTheAirlock{0, 0, 22};
+
+constexpr float kReachOfASeat = 1.3f;  // m
+
+bool InTheBase(const Vec3& at) { return std::abs(at.x) < kBaseHalfWidth && std::abs(at.z) < kBaseHalfDepth; }
 
 std::optional<Vec3> OnItsFeet(const Ref<game::zvAvatar>& frog) {
   if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
@@ -35,6 +60,15 @@ bool SoakPlayer::AwayInAWorld() {
 bool SoakPlayer::Flies(const Ref<game::zvAvatar>& frog) {
   const auto manager = frog ? frog->controllerManager() : nullptr;
   return manager && IsAircraft(manager->activeController);
+}
+
+Ref<game::zvTaranisViewPropController> SoakPlayer::RemoteHeldBy(const Ref<game::zvAvatar>& frog) {
+  const auto props = frog ? frog->propManager() : nullptr;
+  if (!props) return nullptr;
+  for (const auto& remote : FindAllInScenes<game::zvTaranisViewPropController>()) {
+    if (remote->prop && props->carriedItems().Contains(remote->prop)) return remote;
+  }
+  return nullptr;
 }
 
 std::vector<Ref<SceneObject>> SoakPlayer::WaysIntoTheAir() {
@@ -54,15 +88,24 @@ void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvA
     _hands.ThenWait(1);
     return;
   }
+  if (RemoteHeldBy(frog)) return PlanTheRemote(player, frog);
   const std::vector<Ref<SceneObject>> ways = WaysIntoTheAir();
-  switch (_hands.Pick({6, ways.empty() ? 0.0 : 10.0, 2, 2, 1})) {
+  std::vector<Ref<SceneObject>> remotes;
+  for (const auto& remote : FindAllInScenes<game::zvTaranisViewPropController>()) {
+    if (remote->prop && !remote->prop->IsHeld()) remotes.push_back(remote->prop->Owner());
+  }
+  const auto where = [frog] { return OnItsFeet(frog); };
+  // A visit lasts a few minutes: long enough to walk across the field to what stands there, and fly it.
+  switch (_hands.Pick({6, ways.empty() ? 0.0 : 10.0, remotes.empty() ? 0.0 : 4.0, 2, 2, 0.3})) {
     case 0: Walk(); break;
+    // A seat's trigger lies some way off across the field: the frog walks the way there and sits as it steps in.
     case 1:
-      GoTo(
-          player, [frog] { return OnItsFeet(frog); }, ways, std::nullopt);
+      if (game::zvSceneNavigator::IsMoonWorld()) return GoToTheLander(player, frog, ways);
+      GoToTheNearest(player, where, ways, std::nullopt);
       break;
-    case 2: Fall(); break;
-    case 3: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
+    case 2: GoToTheNearest(player, where, remotes, kCollect); break;
+    case 3: Fall(); break;
+    case 4: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
     default:
       OpenPhone();
       Travel(1);
@@ -71,14 +114,67 @@ void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvA
   }
 }
 
-void SoakPlayer::PlanFlying(const Ref<game::zvPlayer>& player) {
-  // Spins up and climbs with the throttle, leans or drives about a while, climbs or sinks, and now and then gets out.
+void SoakPlayer::GoToTheLander(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog,
+                               const std::vector<Ref<SceneObject>>& ways) {
+  // Outside there is no air: a frog without a helmet walks into the booth that puts one on, and steps out of it.
+  const auto where = [frog] { return OnItsFeet(frog); };
+  const std::optional<Vec3> at = where();
+  if (!at) return;
+  const auto lost = std::make_shared<bool>(false);
+  const Ref<SceneObject> booth = World::Get().FindByName("helmet booth");
+  const auto physiology = frog->physiology();
+  if (booth && physiology && physiology->requireAir) {
+    WalkTheWay(player, where, booth->Position(), 0.4f, lost);
+    _hands.ThenDo([this, hand = _hand] { _hands.Push(hand, Vec2(0)); });
+    _hands.ThenWait(2);
+    Walk();
+    return;
+  }
+  // Helmeted, from inside the base by the airlock: onto its pad, which lifts the door, and on out through it.
+  const Ref<SceneObject> airlock = World::Get().FindByName("airlock");
+  const Ref<SceneObject> pad = airlock ? airlock->Find("pad inside") : nullptr;
+  if (pad && InTheBase(*at)) {
+    WalkTheWay(player, where, pad->Position(), 0.5f, lost);
+    WalkTheWay(player, where, kOutOfTheAirlock, kReachOfASeat, lost);
+  }
+  GoToTheNearest(player, where, ways, std::nullopt);
+}
+
+void SoakPlayer::PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
+  // Looks through the remote, lifts its drone and flies it about a while, looks up again, and now and then throws the
+  // remote away.
   const Hand hand = HandOf(player);
-  _hands.Press(hand, kThrottle);
-  _hands.Hold(hand, _hands.Chance(0.5) ? kThrottle : kAscend);
-  _hands.ThenWait(_hands.Uniform(0.5, 3));
+  if (!RemoteHeldBy(frog)->interactionEnabled) {
+    if (_hands.Chance(0.35)) {
+      _hands.Press(hand, kThrow);
+    } else {
+      _hands.Press(hand, kUse);
+    }
+    _hands.ThenWait(_hands.Uniform(0.3, 1));
+    return;
+  }
+  _hands.Hold(hand, kThrottle);
+  _hands.ThenWait(_hands.Uniform(0.5, 2.5));
   _hands.Release(hand, kThrottle);
-  _hands.Release(hand, kAscend);
+  const Vec2 lean(static_cast<float>(_hands.Uniform(-1, 1)), static_cast<float>(_hands.Uniform(-1, 1)));
+  _hands.Then([this, hand, lean, frames = static_cast<int>(_hands.Uniform(1, 4) * 60)]() mutable {
+    if (hand != Hand::Fingers) _hands.Push(hand, lean);
+    return --frames > 0;
+  });
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  if (_hands.Chance(0.3)) _hands.Press(hand, kUse);
+  _hands.ThenWait(_hands.Uniform(0.2, 1));
+}
+
+void SoakPlayer::PlanFlying(const Ref<game::zvPlayer>& player) {
+  // Spins up and climbs with the throttle or the thrust, leans or drives about a while, climbs or sinks, and now and
+  // then gets out.
+  const Hand hand = HandOf(player);
+  const Gesture climb = _hands.Pick({2, 1, 1}) == 0 ? kThrottle : _hands.Chance(0.5) ? kAscend : kThrust;
+  _hands.Press(hand, kThrottle);
+  _hands.Hold(hand, climb);
+  _hands.ThenWait(_hands.Uniform(0.5, 4));
+  _hands.Release(hand, climb);
   const Vec2 lean(static_cast<float>(_hands.Uniform(-1, 1)), static_cast<float>(_hands.Uniform(-1, 1)));
   _hands.Hold(hand, kAccelerate);
   _hands.Then([this, hand, lean, frames = static_cast<int>(_hands.Uniform(1, 6) * 60)]() mutable {

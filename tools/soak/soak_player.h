@@ -9,6 +9,7 @@ namespace game {
 class zvAvatar;
 class zvFrogData;
 class zvPlayer;
+class zvTaranisViewPropController;
 }  // namespace game
 
 namespace soak {
@@ -102,10 +103,18 @@ class SoakPlayer {
   /// In a world that the travel page leads to, as the flight school or the Moon.
   static bool AwayInAWorld();
   static bool Flies(const Ref<game::zvAvatar>& frog);
-  /// The triggers that seat a frog in the helicopter or the airship.
+  /// The triggers that seat a frog in the helicopter, the airship, the biplane or the lander.
   static std::vector<Ref<SceneObject>> WaysIntoTheAir();
-  /// On foot away from the town: walks about, into an aircraft, falls, or goes home by the travel page.
+  /// The view of the drone's remote that the frog carries, if it carries one.
+  static Ref<game::zvTaranisViewPropController> RemoteHeldBy(const Ref<game::zvAvatar>& frog);
+  /// On foot away from the town: walks about, into an aircraft, to a drone's remote, falls, or goes home by the
+  /// travel page.
   void PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// On the Moon: by the helmet booth if the frog has no helmet, out through the airlock, and to the lander's hatch.
+  void GoToTheLander(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog,
+                     const std::vector<Ref<SceneObject>>& ways);
+  /// With a remote in hand: looks through it and flies its drone, looks up, or throws the remote away.
+  void PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// In an aircraft: throttle and climb, lean or drive about, and out now and then.
   void PlanFlying(const Ref<game::zvPlayer>& player);
 

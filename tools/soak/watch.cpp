@@ -43,11 +43,14 @@
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/carried/switch_pad.h"
+#include "game/props/controllers/camera_prop_controllers.h"
 #include "game/props/prop_item.h"
 #include "game/ui/ui_display.h"
 #include "game/vehicles/seats/aircraft_seat_avatar_controllers.h"
+#include "game/vehicles/seats/airplane_pilot_avatar_controller.h"
 #include "game/vehicles/seats/boat_seat_avatar_controllers.h"
 #include "game/vehicles/seats/cannon_avatar_controller.h"
+#include "game/vehicles/seats/lander_seat_avatar_controller.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/wraps/worn/wraps_packs.h"
 #include "sled.h"
@@ -115,20 +118,31 @@ constexpr std::string_view kBoat = "boat";
 constexpr std::string_view kCannon = "cannon";
 constexpr std::string_view kAircraft = "aircraft";
 
+bool FliesADrone(const Ref<game::zvAvatar>& frog) {
+  const auto props = frog->propManager();
+  return props && std::ranges::any_of(FindAllInScenes<game::zvTaranisViewPropController>(), [&](const auto& remote) {
+           return remote->interactionEnabled && remote->prop && props->carriedItems().Contains(remote->prop);
+         });
+}
+
 std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
   const auto manager = frog->controllerManager();
   if (manager->IsControllerActive(game::kClimbingLadderController)) return kLadder;
+  // Behind a drone's remote, the frog flies what it looks through.
+  if (FliesADrone(frog)) return kAircraft;
   const Ref<game::zvAvatarController> active = manager->activeController;
   if (!active) return {};
+  // The lander's seat has a view of its own: it is an aircraft first.
+  if (active.Is<game::zvHeliCopterPilotAvatarController>() || active.Is<game::zvBlimpPilotAvatarController>() ||
+      active.Is<game::zvAirplanePilotAvatarController>() || active.Is<game::zvLunarLanderAvatarController>()) {
+    return kAircraft;
+  }
   if (RidesASled(frog)) return kSled;
   if (active.Is<game::zvPortalooAvatarController>()) return kToilet;
   if (active.Is<game::zvTeleportPadAvatarController>()) return kTeleportPad;
   if (active.Is<game::zvSeatedViewedAvatarController>()) return kViewer;
   if (active.Is<game::zvBoatAvatarController>() || active.Is<game::zvBoatPassengerAvatarController>()) return kBoat;
   if (active.Is<game::zvCannonAvatarController>()) return kCannon;
-  if (active.Is<game::zvHeliCopterPilotAvatarController>() || active.Is<game::zvBlimpPilotAvatarController>()) {
-    return kAircraft;
-  }
   if (active.Is<game::zvSittingAvatarController>() || active.Is<game::zvTelescopeSeatAvatarController>() ||
       active.Is<game::zvKioskTerminalAvatarController>() || active.Is<game::zvLaunchCodesAvatarController>() ||
       active.Is<game::zvWardrobeAvatarController>() || active.Is<game::zvFAPSDeskAvatarController>() ||
