@@ -55,6 +55,12 @@ bool InMoonScene() {
 
 Ref<zvNPCCostumeOrganizor> Organizer() { return zvNPCCostumeOrganizor::GetInstance(); }
 
+/// The players' range test: a player's avatar, or in the rooms its frog, closer than `range` metres.
+bool PlayerNear(const Vec3& point, float range) {
+  return zvNPCLightManager::HasInstance() ? zvNPCLightManager::GetInstance()->PlayerInRange(point, range)
+                                          : zvPlayerManagement::PlayersInRange(point, range);
+}
+
 Vec3 Flat(Vec3 v) {
   v.y = 0;
   return v;
@@ -166,6 +172,12 @@ void zvNPCLightController::Started() {
   if (body) body->SetFrozen(Freeze::Rotation);
 }
 
+void zvNPCLightController::Destroyed() {
+  // However its object goes, a registered NPC leaves its territory, which then counts it gone.
+  if (!destroyed && variablesSet && territory) territory->RemoveNPC(this);
+  destroyed = true;
+}
+
 void zvNPCLightController::SetPhysicsMode(bool simple) {
   useSimplePhysics = simple;
   if (animator) animator->updateMode = simple ? Animator::UpdateMode::Frame : Animator::UpdateMode::PhysicsStep;
@@ -258,9 +270,9 @@ bool zvNPCLightController::NPCLateUpdate() {
   }
   const Vec3 here = Owner()->Position();
   if (fears || attacks)
-    playerInRange = searchRange < playerDetailRange && zvPlayerManagement::PlayersInRange(here, playerDetailRange);
+    playerInRange = searchRange < playerDetailRange && PlayerNear(here, playerDetailRange);
   else
-    playerInRange = zvPlayerManagement::PlayersInRange(here, playerDetailRange);
+    playerInRange = PlayerNear(here, playerDetailRange);
   if (NPCType == zvNPCFrogType::PROTESTER) HoldSign();
   if (actionActive) return true;
   if (!hasTarget() || Clock::Now() - lastCheck > checkInterval) {

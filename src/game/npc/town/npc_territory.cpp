@@ -84,8 +84,8 @@ void zvNPCZone::GetMarkers() {
   if (std::exchange(hasGotMarkers, true)) return;
   markers = GetAllInChildren<zvNPCMarker>();
   availableMarkers = markers;
-  Random chance(SeedOf(zoneName));
-  RandomOrder(availableMarkers, chance);
+  _chance = Random(SeedOf(zoneName));
+  RandomOrder(availableMarkers, _chance);
 }
 
 bool zvNPCZone::HasAvailableMarker() {
@@ -104,11 +104,14 @@ Ref<zvNPCMarker> zvNPCZone::GetNextAvailableMarker() {
 Ref<SceneObject> zvNPCZone::GetRandomMarkerTransform() {
   GetMarkers();
   if (markers.IsEmpty()) return nullptr;
-  const auto& marker = markers[RandomRange(0, markers.Count())];
+  const auto& marker = markers[_chance.Range(0, markers.Count())];
   return marker ? marker->Owner() : nullptr;
 }
 
-double zvNPCZone::GetRandomDouble() { return RandomValue(); }
+double zvNPCZone::GetRandomDouble() {
+  GetMarkers();
+  return _chance.Value();
+}
 
 // The territory.
 
@@ -396,6 +399,8 @@ void zvNPCTerritory::AddAccessoryToAll(const std::string& accessoryId) {
 void zvNPCTerritory::RemoveAccessoryToAll(const std::string& accessoryId) {
   for (const auto& [id, npc] : npcs) {
     if (!npc) continue;
+    // One lying down when it was put on all would otherwise stand up in it after the others have lost theirs.
+    if (npc->queuedAccessory == accessoryId) npc->queuedAccessory.clear();
     const auto dresser = npc->GetCustomizer();
     if (!dresser) continue;
     dresser->SetAccesoriesManager();

@@ -72,6 +72,9 @@ class zvNPCZone : public Component {
   /// Any of its markers, taken or not; empty when it has none.
   Ref<SceneObject> GetRandomMarkerTransform();
   double GetRandomDouble();
+
+ private:
+  Random _chance;  ///< Its own, seeded by its name: standing townsfolk change nothing else that chance decides.
 };
 
 /// The ground of some gangs of NPC frogs: makes them once, keeps them, wakes them while a camera is inside and puts
