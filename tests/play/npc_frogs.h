@@ -3,15 +3,20 @@
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/npc/town/npc_light_controller.h"
 #include "game/vehicles/car/vehicle_controller.h"
+#include "play/older_frog.h"
 #include "play/props_in_town.h"
 #include "support/input_events.h"
 
 namespace game {
 
-/// A player at the keys in the town of the NPC frogs. Every play test of the NPC frogs shares this one fixture, as a
-/// suite of tests must.
-class NPCFrogs : public PropsInTown {
+/// A player at the keys in the town of the NPC frogs, or at a pad with the older frog in the Balance Room, where the
+/// room's own NPC frogs walk round the pool. Every play test of the NPC frogs shares this one fixture, as a suite of
+/// tests must; in the town, `frog` and `Where` are the green frog's, and the older frog's are `OlderFrogPlay`'s.
+class NPCFrogs : public PropsInTown, public OlderFrogPlay {
  protected:
+  using PropsInTown::frog;
+  using PropsInTown::Where;
+
   /// Starts at `at`, facing `yaw`, with a car at its left that it gets into at the door.
   void StartInACar(const Vec3& at, float yaw) {
     StartAt(at, yaw);

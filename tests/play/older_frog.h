@@ -30,7 +30,7 @@ inline float Across(const Vec3& a, const Vec3& b) { return Length(Vec3(a.x - b.x
 
 /// A player's frog in the Balance Room: the player joins by keys, pad or touch, Jump gets the frog out of its bed, and
 /// the stick walks it, as the camera shows the way, to a point, turns it and stands it up.
-class OlderFrogPlay : public Play {
+class OlderFrogPlay : public virtual Play {
  protected:
   /// Enters the room; `setOut`, when given, sets out what the test needs in it before anyone joins, and the room runs
   /// `settle` seconds.

@@ -18,7 +18,7 @@
 namespace game {
 
 /// A player at the keys whose green frog starts somewhere in the town to try its things out.
-class PropsInTown : public Play {
+class PropsInTown : public virtual Play {
  protected:
   /// Starts the green frog at `at`, facing `yaw` degrees from north, and waits for it to stand.
   void StartAt(const Vec3& at, float yaw = 0, std::string_view world = {}) {

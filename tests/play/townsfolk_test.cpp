@@ -120,7 +120,9 @@ class TownsfolkAndTraffic : public Townsfolk {
 
 TEST_F(TownsfolkAndTraffic, OneRunOverFallsAndGetsUpAndOneKilledLiesLimpThenGoes) {
   const Ref<zvBot> walker = Bots()[0];
-  Place(walker, car->Owner()->Position() + Vec3(0, 0, 14));
+  // Ten metres up the street: from there it walks east toward the tower's front, and the car meets it short of the
+  // tower's corner.
+  Place(walker, car->Owner()->Position() + Vec3(0, 0, 10));
   RunFrames(2);
   // The player drives at it, steering for it as it walks.
   KeyDown(Key::W);

@@ -1,5 +1,3 @@
-#include "game/frog/player/frog_data.h"
-#include "game/frog/player/frog_manager.h"
 #include "game/npc/town/npc_event_manager.h"
 #include "game/npc/town/npc_light_controller.h"
 #include "game/npc/town/npc_light_manager.h"
@@ -140,20 +138,6 @@ TEST_F(NPCFrogMind, AnAntCountsItsDeathAndTheFiftiethAsksForItsHead) {
   const auto casual = Frog(zvNPCFrogType::CASUAL);
   casual->HitByBullet(shot);
   EXPECT_EQ(casual->health, 14) << "bullets hurt only ants";
-}
-
-TEST_F(NPCFrogMind, InARoomAPlayersFrogIsAPlayerInRange) {
-  const auto registry = SceneObject::Create("frogs")->Add<zvDepreciated::zvFrogManager>();
-  const auto frog = SceneObject::Create("frog")->Add<zvFrogData>();
-  frog->frogStarted = true;
-  registry->playerFrogs.Add(frog);
-  const auto npc = Frog(zvNPCFrogType::POLICE);
-  npc->baseWaterLevel = -100;
-  for (const auto& [distance, near] : std::initializer_list<std::pair<float, bool>>{{20, true}, {60, false}}) {
-    frog->Owner()->SetPosition({0, 0, distance});
-    npc->NPCLateUpdate();
-    EXPECT_EQ(npc->playerInRange, near) << distance << " m: the room's players have frogs but no avatars";
-  }
 }
 
 }  // namespace

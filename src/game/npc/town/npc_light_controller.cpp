@@ -15,6 +15,7 @@
 #include "game/frog/costume/accessories_manager.h"
 #include "game/frog/costume/costume_manager.h"
 #include "game/frog/player/frog_data.h"
+#include "game/frog/player/frog_manager.h"
 #include "game/npc/sharks/shark_events.h"
 #include "game/npc/town/dummy_frog.h"
 #include "game/npc/town/npc_body_parts.h"
@@ -25,12 +26,29 @@
 #include "game/npc/town/npc_light_pathfinder.h"
 #include "game/npc/town/npc_territory.h"
 #include "game/npc/wildlife/limb_detection.h"
+#include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "game/vehicles/placement/car_parts.h"
 #include "game/weapons/ballistics/bullet_message.h"
 
 namespace game {
+
+namespace {
+
+/// Whether a player is strictly within `range` of `point`: its avatar in the town, or, in the older frog's rooms,
+/// where a player has no avatar, its frog.
+bool PlayerNear(const Vec3& point, float range) {
+  if (zvPlayerManagement::PlayersInRange(point, range)) return true;
+  bool withoutAvatar = false;
+  for (const auto& player : zvPlayerManagement::GetPlayers()) withoutAvatar |= player && !player->avatar;
+  if (!withoutAvatar) return false;
+  for (const auto& frog : zvDepreciated::zvFrogManager::GetInstance()->GetPlayerFrogs())
+    if (Length(frog->GetLocation() - point) < range) return true;
+  return false;
+}
+
+}  // namespace
 
 ZV_DESCRIBE(zvNPCLight, "zvNPC") { ZV_FIELDS(health); }
 
@@ -54,12 +72,6 @@ bool InMoonScene() {
 }
 
 Ref<zvNPCCostumeOrganizor> Organizer() { return zvNPCCostumeOrganizor::GetInstance(); }
-
-/// The players' range test: a player's avatar, or in the rooms its frog, closer than `range` metres.
-bool PlayerNear(const Vec3& point, float range) {
-  return zvNPCLightManager::HasInstance() ? zvNPCLightManager::GetInstance()->PlayerInRange(point, range)
-                                          : zvPlayerManagement::PlayersInRange(point, range);
-}
 
 Vec3 Flat(Vec3 v) {
   v.y = 0;

@@ -1,12 +1,9 @@
 #include "game/npc/town/npc_light_manager.h"
 
 #include "engine/navigation/path_seeker.h"
-#include "game/frog/player/frog_data.h"
-#include "game/frog/player/frog_manager.h"
 #include "game/npc/town/egg_timer.h"
 #include "game/npc/town/npc_light_controller.h"
 #include "game/npc/town/npc_territory.h"
-#include "game/players/player_management.h"
 
 namespace game {
 
@@ -153,19 +150,6 @@ void zvNPCLightManager::EndEggTimer() {
 void zvNPCLightManager::RemoveEggHats() {
   for (const auto& [name, territory] : territories)
     if (territory) territory->RemoveEggHats();
-}
-
-bool zvNPCLightManager::PlayerInRange(const Vec3& point, float range) {
-  if (zvPlayerManagement::PlayersInRange(point, range)) return true;
-  // Players without avatars are those of the rooms, who play as frogs; the town never looks for the frogs' register.
-  if (!_frogs && Clock::Now() - _frogsLookedFor >= 1 && zvPlayerManagement::GetActivePlayers().IsEmpty()) {
-    _frogsLookedFor = Clock::Now();
-    _frogs = FindInScenes<zvDepreciated::zvFrogManager>(Inactive::Include);
-  }
-  if (!_frogs) return false;
-  for (const auto& frog : _frogs->GetPlayerFrogs())
-    if (LengthSquared(frog->GetLocation() - point) < range * range) return true;
-  return false;
 }
 
 // The loops.

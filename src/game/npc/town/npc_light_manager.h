@@ -7,9 +7,6 @@ namespace game {
 class zvDummyFrog;
 class zvNPCLightController;
 class zvNPCTerritory;
-namespace zvDepreciated {
-class zvFrogManager;
-}
 
 /// Registers the scene's territories, shares its waypoints among them, and runs the NPCs of those that a camera is in.
 /// Holds the two town-wide modes: the shark attack and the egg hunt.
@@ -61,9 +58,6 @@ class zvNPCLightManager : public Component {
   bool GetUseEggTimer() const { return eggHatsActive; }
 
   void CheckActiveTerritories();
-  /// Whether a player is closer than `range` metres to `point`: by its avatar, or, in the rooms, where players have
-  /// none, by its frog.
-  bool PlayerInRange(const Vec3& point, float range);
 
  protected:
   void Frame() override;
@@ -74,10 +68,7 @@ class zvNPCLightManager : public Component {
  private:
   static inline Static<Ref<zvNPCLightManager>> s_instance;
 
-  Random _chance{0x4E50434D};
-  Ref<zvDepreciated::zvFrogManager> _frogs;  ///< The register of the rooms' frogs, looked for at most once a second.
-  float _frogsLookedFor =
-      -1;  ///< Game seconds.  ///< Its own, so that the townsfolk change nothing else that chance decides.
+  Random _chance{0x4E50434D};  ///< Its own, so that the townsfolk change nothing else that chance decides.
 };
 
 }  // namespace game

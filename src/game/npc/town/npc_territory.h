@@ -74,7 +74,7 @@ class zvNPCZone : public Component {
   double GetRandomDouble();
 
  private:
-  Random _chance;  ///< Its own, seeded by its name: standing townsfolk change nothing else that chance decides.
+  Random _chance;  ///< Its own, seeded by its name when it gathers its markers, as the territory's is.
 };
 
 /// The ground of some gangs of NPC frogs: makes them once, keeps them, wakes them while a camera is inside and puts

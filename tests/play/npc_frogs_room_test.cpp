@@ -1,0 +1,113 @@
+#include "engine/object/clock.h"
+#include "play/npc_frogs.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// The beds, moved onto the free floor north of the pool, their feet toward it.
+constexpr Vec3 kBeds{12, 0, 23};
+
+List<Ref<zvNPCLightController>> RoomFolk(std::optional<zvNPCFrogType> type = std::nullopt) {
+  List<Ref<zvNPCLightController>> found;
+  for (const auto& npc : FindAllInScenes<zvNPCLightController>())
+    if (!npc->destroyed && (!type || npc->NPCType == *type)) found.Add(npc);
+  return found;
+}
+
+/// Metres from the NPC to the nearest point of the older frog's body, across the floor.
+float Gap(const Ref<zvNPCLightController>& npc, const Vec3& at) { return Across(npc->GetLocation(), at); }
+
+/// The nearest of those standing on their feet, reached from the pool's north side, where the beds are.
+Ref<zvNPCLightController> NearestStanding(const List<Ref<zvNPCLightController>>& among, const Vec3& at) {
+  Ref<zvNPCLightController> best;
+  for (const auto& npc : among) {
+    if (npc->IsRagdoll() || npc->GetLocation().z < 12.5f) continue;
+    if (!best || Gap(npc, at) < Gap(best, at)) best = npc;
+  }
+  return best;
+}
+
+}  // namespace
+
+TEST_F(NPCFrogs, OlderFrogMeetsTheTownsfolk) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor([this] {
+    // The room's townsfolk stand by the pool for this test alone: the room's other tests walk where they would.
+    Spawn(R"({"template": "rooms/balance_room/townsfolk"})");
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose(kBeds, AngleAxis(180, kUp));
+    start->Find("sign")->SetActive(false);
+  }));
+  const Ref<zvFrogData> older = OlderFrogPlay::frog;
+  RunSeconds(3);  // The room's folk go to their places.
+  ASSERT_EQ(RoomFolk().Count(), 6);
+
+  // Pushes the stick at `strength` toward the NPC until `done`, for at most `seconds`; whether it was.
+  const auto pushInto = [&](const Ref<zvNPCLightController>& npc, float strength, const std::function<bool()>& done,
+                            double seconds) {
+    const double until = Clock::Now() + seconds;
+    bool reached = false;
+    while (Clock::Now() < until && !(reached = done())) {
+      pad->PushLeftStick(StickFor(npc->GetLocation() - Location(), strength));
+      RunFrames(1);
+    }
+    pad->PushLeftStick({0, 0});
+    return reached;
+  };
+  // Comes round to `metres` from the NPC on the far side from the pool: along the floor north of the pool, clear of
+  // the teleporter pad there, and for one on the south side down the east side and along the south strip.
+  const auto besides = [&](const Ref<zvNPCLightController>& npc, float metres) {
+    const Vec3 at = npc->GetLocation();
+    ASSERT_TRUE(GoTo({Location().x, 0, 21}, 0.6f, 20))
+        << "on the floor behind the pads, from " << fmt::format("{}", Location());
+    const float side = at.z > 0 ? 1.0f : -1.0f;
+    if (side < 0) {
+      ASSERT_TRUE(GoTo({23.5f, 0, 21}, 0.6f, 20)) << "at the north-east corner";
+      ASSERT_TRUE(GoTo({23.5f, 0, -21}, 0.6f, 30)) << "down the east side, at " << fmt::format("{}", Location());
+    }
+    ASSERT_TRUE(GoTo({at.x, 0, 21 * side}, 0.6f, 30)) << "behind the NPC";
+    ASSERT_TRUE(GoTo(at + Vec3(0, 0, metres * side), 0.4f, 10))
+        << "beside the NPC, at " << fmt::format("{}", Location()) << " for " << fmt::format("{}", at);
+    TurnTo(at);
+  };
+  // A frog knocked limp on the way is stood up with Stand, as a player does.
+  const auto onItsFeet = [&] {
+    if (!Limp()) return;
+    ASSERT_TRUE(GetUp()) << "the older frog stands again";
+    RunSeconds(1);
+  };
+
+  // Walking into a policeman, the older frog goes limp; the policeman stands.
+  const auto policeman = NearestStanding(RoomFolk(zvNPCFrogType::POLICE), Location());
+  ASSERT_TRUE(policeman) << "a policeman by the pool's north side";
+  ASSERT_NO_FATAL_FAILURE(besides(policeman, 2.5f));
+  ASSERT_TRUE(pushInto(
+      policeman, 0.6f, [&] { return Limp(); }, 10))
+      << "walked into, it knocks the frog limp; the frog is at " << fmt::format("{}", Location())
+      << ", the policeman at " << fmt::format("{}", policeman->GetLocation());
+  EXPECT_LE(older->runSpeed, 1.2f) << "at a walk";
+  EXPECT_FALSE(policeman->IsRagdoll()) << "the policeman stands";
+  Picture("npc_frogs_older_frog_limp_by_the_policeman");
+  // The limp frog's limbs, falling against him, may fell him after all: a limp frog's touch fells any NPC.
+  RunSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(onItsFeet());
+  ASSERT_TRUE(RunUntil([&] { return !policeman->IsRagdoll(); }, 8)) << "the policeman stands";
+
+  // Running into him fells him.
+  ASSERT_NO_FATAL_FAILURE(besides(policeman, 3));
+  ContactSheet falling;
+  ASSERT_TRUE(pushInto(
+      policeman, 1, [&] { return policeman->IsRagdoll(); }, 10))
+      << "run into, the policeman falls";
+  EXPECT_GT(older->runSpeed, 1.2f) << "at a run";
+  pad->PushLeftStick({0, 0});
+  RunWatching(0.8, [&, frame = 0]() mutable {
+    if (frame++ % 6 == 0) falling.Add();
+  });
+  falling.Write("npc_frogs_falling_and_limp");
+  ASSERT_TRUE(GetUp()) << "the older frog stands again";
+  Picture("npc_frogs_policeman_felled_by_the_running_frog");
+}
+
+}  // namespace game
