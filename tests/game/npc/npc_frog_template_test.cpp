@@ -4,6 +4,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/frog/costume/accessories_manager.h"
 #include "game/npc/town/npc_light_controller.h"
+#include "game/npc/town/npc_territory.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -61,7 +62,8 @@ TEST_F(NPCFrogTemplate, ItIsMadeAsleepWithItsLimbsNamedOnceAndTaggedAndItsSlotsO
   ASSERT_EQ(skins.Count(), 3);
   for (const auto& skin : skins) {
     EXPECT_GE(skin->levels.Count(), skin->Owner()->Name() == "face" ? 1 : 2) << skin->Owner()->Name();
-    EXPECT_EQ(skin->drawDistance, 140) << skin->Owner()->Name();
+    const bool small = skin->Owner()->Name() == "face" || skin->Owner()->Name() == "eyes";
+    EXPECT_EQ(skin->drawDistance, small ? 25 : 140) << skin->Owner()->Name();
   }
   const Ref<zvNPCLightController> controller = npc->Get<zvNPCLightController>();
   ASSERT_TRUE(controller);
@@ -120,6 +122,40 @@ TEST_F(NPCFrogTemplate, ItsUpperBodyTakesAPoseAndLeavesItForIdleAndItsStandingMa
   }
   animator->SetInt("StandStyle", 0);
   EXPECT_TRUE(RunUntil([&] { return animator->CurrentState().Is("Idle"); }, 3));
+}
+
+TEST_F(NPCFrogTemplate, GettingUpItWaitsForItsStandUpUnlessItsMachineWasTakenMeanwhile) {
+  Spawn(R"({"name": "sea", "tag": "WaterSurface", "position": [0, -10, 0]})");
+  const Ref<zvNPCTerritory> quarter =
+      Spawn(R"({"name": "quarter", "components": {"zvNPCTerritory": {"startAutomatically": false}}})")
+          ->Get<zvNPCTerritory>();
+  const Ref<zvNPCLightController> controller = npc->Get<zvNPCLightController>();
+  controller->territory = quarter;
+  controller->BeginNPC(false);
+  const auto hips = Spawn(R"({"name": "hips", "position": [0, 0.2, 0]})");
+  const auto standUp = [&] {
+    controller->WakeFrog();
+    EXPECT_TRUE(controller->ExitNPCRagdoll(hips, {0, 0, -1}));
+    controller->UpdateAnimatorVariables();
+    EXPECT_TRUE(controller->lastFallen) << "until the stand-up plays, nothing else is told";
+  };
+  const auto over = [&] {
+    controller->UpdateAnimatorVariables();
+    return !controller->lastFallen;
+  };
+  standUp();
+  EXPECT_TRUE(RunUntil(over, 2)) << "the stand-up reached, it is over";
+  EXPECT_FALSE(animator->GetBool("fallen"));
+  ASSERT_TRUE(RunUntil([&] { return !animator->CurrentState(0).Is("froglayer.standUp"); }, 3));
+
+  // Its quarter falls asleep before the stand-up plays, and wakes: the machine comes back on its feet.
+  standUp();
+  controller->SleepFrog();
+  controller->WakeFrog();
+  controller->playerInRange = true;
+  controller->UpdateMovement();
+  ASSERT_TRUE(animator->Machine());
+  EXPECT_TRUE(RunUntil(over, 2)) << "no stand-up is coming, so it must not wait for one";
 }
 
 }  // namespace

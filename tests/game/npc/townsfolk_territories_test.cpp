@@ -142,5 +142,51 @@ TEST_F(NPCTerritories, TheManagerSharesTheWaypointsInsideEachTerritoryOnce) {
   EXPECT_EQ(near, (List<Vec3>{{5, 0, 0}})) << "strictly closer than the radius";
 }
 
+TEST_F(NPCTerritories, AnNPCLeavesItsTerritoryHoweverItsObjectGoes) {
+  const auto territory = Territory();
+  const auto made = [&] {
+    const auto npc =
+        Spawn(R"({"name": "npc", "components": {"zvNPCLightController": {}}})")->Get<zvNPCLightController>();
+    npc->territory = territory;
+    npc->BeginNPC(false);
+    return npc;
+  };
+  const auto byItself = made();
+  const auto byOthers = made();
+  ASSERT_EQ(territory->npcs.Count(), 2);
+  ASSERT_EQ(territory->activeNPCS.Count(), 2);
+  byItself->DestroyNPC();
+  Destroy(byOthers->Owner());
+  RunFrames(1);
+  EXPECT_TRUE(territory->npcs.IsEmpty()) << "a destroyed NPC is no longer counted, so it can be replaced";
+  EXPECT_TRUE(territory->activeNPCS.IsEmpty());
+}
+
+TEST_F(NPCTerritories, AHatForAllWaitsForThoseLyingDownUntilItIsTakenOffAll) {
+  const auto territory = Territory();
+  const auto npc = Spawn(R"({"name": "npc", "components": {"zvNPCLightController": {}}})")->Get<zvNPCLightController>();
+  npc->territory = territory;
+  npc->BeginNPC(false);
+  npc->isRagdoll = true;
+  territory->AddEggHats();
+  EXPECT_EQ(npc->queuedAccessory, "egghat") << "put on when it stands up";
+  territory->RemoveEggHats();
+  EXPECT_EQ(npc->queuedAccessory, "") << "the hunt over, it stands up without one";
+  territory->AddSharkHat();
+  territory->RemoveEggHats();
+  EXPECT_EQ(npc->queuedAccessory, "deadlytsharkhat") << "only the hat taken off is forgotten";
+}
+
+TEST_F(NPCTerritories, AStandingSpotIsDrawnFromItsZonesOwnChance) {
+  const auto zone = Spawn(R"({"name": "zone", "components": {"zvNPCZone": {}}, "children": [
+      {"name": "a", "components": {"zvNPCMarker": {}}}, {"name": "b", "components": {"zvNPCMarker": {}}}]})")
+                        ->Get<zvNPCZone>();
+  SeedRandom(7);
+  const float next = RandomValue();
+  SeedRandom(7);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(zone->GetRandomMarkerTransform());
+  EXPECT_EQ(RandomValue(), next) << "the shared chance, which the rest of the town draws from, is left as it was";
+}
+
 }  // namespace
 }  // namespace game

@@ -184,6 +184,12 @@ void zvNPCLightController::Started() {
   if (body) body->SetFrozen(Freeze::Rotation);
 }
 
+void zvNPCLightController::Destroyed() {
+  // However its object goes, a registered NPC leaves its territory, which then counts it gone.
+  if (!destroyed && variablesSet && territory) territory->RemoveNPC(this);
+  destroyed = true;
+}
+
 void zvNPCLightController::SetPhysicsMode(bool simple) {
   useSimplePhysics = simple;
   if (animator) animator->updateMode = simple ? Animator::UpdateMode::Frame : Animator::UpdateMode::PhysicsStep;

@@ -279,6 +279,7 @@ class zvNPCLightController : public zvNPCLight, public zvIFlammable {
 
  protected:
   void Started() override;
+  void Destroyed() override;
   void CollisionBegan(const Collision& collision) override;
 
  private:

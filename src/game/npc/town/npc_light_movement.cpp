@@ -201,7 +201,8 @@ void zvNPCLightController::UpdateAnimatorVariables() {
     return;
   }
   if (lastFallen != fallen) {
-    if (lastFallen && !animator->CurrentState(0).Is("froglayer.standUp")) return;
+    // A machine given back after none starts on its feet with "fallen" clear: the stand-up it waited for is over.
+    if (lastFallen && animator->GetBool("fallen") && !animator->CurrentState(0).Is("froglayer.standUp")) return;
     animator->SetBool("fallen", fallen);
     lastFallen = fallen;
     return;

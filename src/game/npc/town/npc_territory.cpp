@@ -399,6 +399,8 @@ void zvNPCTerritory::AddAccessoryToAll(const std::string& accessoryId) {
 void zvNPCTerritory::RemoveAccessoryToAll(const std::string& accessoryId) {
   for (const auto& [id, npc] : npcs) {
     if (!npc) continue;
+    // One lying down when it was put on all would otherwise stand up in it after the others have lost theirs.
+    if (npc->queuedAccessory == accessoryId) npc->queuedAccessory.clear();
     const auto dresser = npc->GetCustomizer();
     if (!dresser) continue;
     dresser->SetAccesoriesManager();
