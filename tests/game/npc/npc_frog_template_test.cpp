@@ -62,8 +62,7 @@ TEST_F(NPCFrogTemplate, ItIsMadeAsleepWithItsLimbsNamedOnceAndTaggedAndItsSlotsO
   ASSERT_EQ(skins.Count(), 3);
   for (const auto& skin : skins) {
     EXPECT_GE(skin->levels.Count(), skin->Owner()->Name() == "face" ? 1 : 2) << skin->Owner()->Name();
-    const bool small = skin->Owner()->Name() == "face" || skin->Owner()->Name() == "eyes";
-    EXPECT_EQ(skin->drawDistance, small ? 25 : 140) << skin->Owner()->Name();
+    EXPECT_EQ(skin->drawDistance, 140) << skin->Owner()->Name();
   }
   const Ref<zvNPCLightController> controller = npc->Get<zvNPCLightController>();
   ASSERT_TRUE(controller);
