@@ -259,6 +259,32 @@ TEST_F(RendererTest, ASkinIsDrawnOnlyWithinItsDrawDistanceAndTellsItsWatchersSoH
   EXPECT_GT(Picture().ShareOf(kRed), 0) << "magnified, it looks nearer";
 }
 
+TEST_F(RendererTest, SkinsOfMaterialsThatDifferInColourAloneAreDrawnJoinedEachInItsOwnColour) {
+  const auto paint = [&](Color color) {
+    const Ref<Material> material = MakeUnlit();
+    material->color = color;
+    return material;
+  };
+  const Ref<SkinnedMeshRenderer> red = AddBox<SkinnedMeshRenderer>({-3, 0, 0}, kWhite);
+  red->SetSharedMaterial(paint(kRed));
+  const Ref<SkinnedMeshRenderer> green = AddBox<SkinnedMeshRenderer>({0, 0, 0}, kWhite);
+  green->SetSharedMaterial(paint(kGreen));
+  AddBox<SkinnedMeshRenderer>({3, 0, 0}, kBlue);
+  EXPECT_EQ(DrawCalls(), 1);
+  EXPECT_EQ(Graphics::Get().LastCost().triangles, 36);
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kRed));
+  EXPECT_TRUE(LooksLike(Seen({0, 0, 0}), kGreen));
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kBlue)) << "its tint kept";
+
+  // Whatever else differs keeps a skin apart, and a mesh that is not a skin is never joined.
+  green->SharedMaterial()->doubleSided = true;
+  AddBox({0, 3, 0}, kWhite);
+  EXPECT_EQ(DrawCalls(), 3);
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kRed) && LooksLike(Seen({3, 0, 0}), kBlue));
+  unlit->vertexColors = false;
+  EXPECT_EQ(DrawCalls(), 4) << "a material that shows no vertex colours cannot keep a tint in them";
+}
+
 TEST_F(RendererTest, ASkinLeavesOutItsHiddenPartsAtEveryLevelInOneDrawCall) {
   // Two quads side by side, the left one a part; a part that runs past the indices is cut to them.
   const auto halves = [] {
