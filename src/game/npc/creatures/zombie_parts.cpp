@@ -2,7 +2,9 @@
 
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/objects/object.h"
 #include "game/npc/creatures/zombie_controller.h"
+#include "game/weapons/ballistics/projectile.h"
 
 namespace game {
 
@@ -61,6 +63,13 @@ void zvZombieReceiver::HitByBullet(const zvBulletMessage& message) {
 void zvZombieReceiver::HitExplosion() {
   if (zombie) zombie->HitExplosion();
 }
+
+void zvZombieReceiver::BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) {
+  const float damage = impact.projectile ? impact.projectile->damage() * impactMultiplier : 0;
+  HitByBullet({.hitPoint = impact.pos, .killPower = RoundToInt(damage)});
+}
+
+Ref<zvObject> zvZombieReceiver::obj() { return zvObject::ScanUpwardForzvObject(Owner()); }
 
 // The spawner.
 

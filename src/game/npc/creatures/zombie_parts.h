@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/weapons/ballistics/ballistic_impact.h"
 #include "game/weapons/ballistics/bullet_message.h"
+#include "game/weapons/ballistics/explosion_impact.h"
 
 namespace engine {
 struct Collision;
@@ -35,8 +37,9 @@ class zvZombiePathfinder : public Component {
   Vec3 GetTargetPosition() const { return destinationLoc; }
 };
 
-/// On each limb of a zombie: passes its collisions, shots and blasts on to the zombie.
-class zvZombieReceiver : public Component {
+/// On each limb of a zombie: passes its collisions, shots and blasts on to the zombie. A round of the avatars' guns
+/// reaches it as a shot of the round's damage, and an explosion as a blast.
+class zvZombieReceiver : public Component, public zvIBallistics, public zvIExplosive {
   ZV_TYPE(zvZombieReceiver, Component);
 
  public:
@@ -45,6 +48,12 @@ class zvZombieReceiver : public Component {
 
   void HitByBullet(const zvBulletMessage& message);
   void HitExplosion();
+
+  void BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) override;
+  std::string GetImpactName() override { return "blood"; }
+  Ref<SceneObject> ballisticImpactParent() override { return Owner(); }
+  Ref<zvObject> obj() override;
+  void ExplosiveImpact(const zvExplosionImpact& /*impact*/) override { HitExplosion(); }
 
  protected:
   void Started() override;
