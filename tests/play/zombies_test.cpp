@@ -22,10 +22,12 @@ class BloodyVoveriz : public Play {
 
 TEST_F(BloodyVoveriz, TheTownAtNightWithItsGraveyardLooksTheWorldWithinTheBudgetOfAView) {
   EXPECT_EQ(FindAllInScenes<zvZombieController>().Count(), 12);
+  RunSeconds(12);
+  EXPECT_EQ(FindAllInScenes<zvAgentCrowd>().Count(), 10) << "one skeleton a second";
   const Viewpoint views[] = {{"graveyard", {-96, 3, 58}, 0, 12},
                              {"crypt", {-96, 2, 70}, 0, 5},
                              {"start", {1.5f, 2, -12}, 0, 5},
-                             {"high_street", {-18, 2, -150}, 0, 5}};
+                             {"skeletons", {0, 7, -165}, 0, 45}};
   LookWithinTheBudget("blood", views);
 }
 
