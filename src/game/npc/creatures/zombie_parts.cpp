@@ -16,6 +16,7 @@ ZV_DESCRIBE(zvZombieReceiver, "zvNPC") {
   ZV_FIELDS(zombie, rb);
   ZV_OPERATIONS(HitExplosion);
 }
+ZV_DESCRIBE(zvCHAPSBehaviourRagdoll, "zvNPC") { ZV_FIELDS(ragdoll); }
 ZV_DESCRIBE(zvZombieSpawner, "zvNPC") {
   ZV_FIELDS(spawnInterval, maxInterval, minInterval, spawnRange, zombiePrefab, spawnLocation);
   ZV_OPERATIONS(SpawnZombie, CheckSpawning);
@@ -70,6 +71,13 @@ void zvZombieReceiver::BallisticImpact(const zvBallisticImpact& impact, float im
 }
 
 Ref<zvObject> zvZombieReceiver::obj() { return zvObject::ScanUpwardForzvObject(Owner()); }
+
+// Fire among the avatars'.
+
+void zvCHAPSBehaviourRagdoll::Ignite() {
+  if (!ragdoll) ragdoll = Owner()->Get<zvDummyFrog>();
+  if (ragdoll && !ragdoll->IsBurning()) ragdoll->HitByFire();
+}
 
 // The spawner.
 

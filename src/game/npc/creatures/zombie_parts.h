@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/body/physiology/chaps_behaviour.h"
 #include "game/prelude.h"
 #include "game/weapons/ballistics/ballistic_impact.h"
 #include "game/weapons/ballistics/bullet_message.h"
@@ -11,6 +12,7 @@ struct Collision;
 
 namespace game {
 
+class zvDummyFrog;
 class zvZombieController;
 
 /// Asks an outside path finder for a zombie's route with the named message "FindJSPath", and walks the answer.
@@ -58,6 +60,17 @@ class zvZombieReceiver : public Component, public zvIBallistics, public zvIExplo
  protected:
   void Started() override;
   void CollisionBegan(const Collision& collision) override;
+};
+
+/// The fire of an NPC ragdoll among the avatars' fires: what would light it sets its ragdoll alight, which then burns
+/// by its own rules.
+class zvCHAPSBehaviourRagdoll : public zvCHAPSBehaviour {
+  ZV_TYPE(zvCHAPSBehaviourRagdoll, zvCHAPSBehaviour);
+
+ public:
+  Ref<zvDummyFrog> ragdoll;  ///< On its object, found when it is first lit.
+
+  void Ignite() override;
 };
 
 /// Makes a zombie from its template at a spot, when told to.
