@@ -1,9 +1,11 @@
+#include "engine/animation/animator.h"
 #include "engine/canvas/text.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/constant_force.h"
 #include "engine/physics/rigid_body.h"
 #include "game/npc/creatures/agent_animator.h"
+#include "game/npc/creatures/agent_locomotion.h"
 #include "game/npc/creatures/crowd_generation.h"
 #include "game/npc/creatures/mesh_agent.h"
 #include "game/npc/creatures/moon_checker.h"
@@ -177,6 +179,34 @@ TEST_F(Crowd, AnAgentWalksToTheDestinationsOfItsGenerator) {
   const Vec3 at = member->Owner()->Position();
   EXPECT_LT(std::abs(at.x), 10.5f);
   EXPECT_LT(std::abs(at.z), 10.5f);
+}
+
+TEST_F(Crowd, TheSkeletonsWalkSetsItsSpeedAtOnceFromIdleAndDampedOnceWalking) {
+  const auto animator = Spawn(R"({"name": "walker", "components": {"Animator": {"machine": "npc/skeleton"}},
+      "children": [{"model": "npcs/skeleton"}]})")
+                            ->Get<Animator>();
+  RunFrames(1);
+  zvSkeletonLocomotion walk;
+  walk.InitLocomotion(animator);
+  ASSERT_TRUE(animator->CurrentState().Is("Locomotion.Idle"));
+  walk.Do(1.4f, 0);
+  EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1.4f) << "undamped while idle";
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        walk.Do(1.4f, 0);
+        return animator->CurrentState().Is("Locomotion.WalkRun") && !animator->IsInTransition();
+      },
+      3));
+  walk.Do(0.4f, 30);
+  EXPECT_GT(animator->GetFloat("Speed"), 0.5f) << "damped once walking";
+  EXPECT_LT(animator->GetFloat("Speed"), 1.4f);
+  EXPECT_GT(animator->GetFloat("AngularSpeed"), 0);
+  EXPECT_LT(animator->GetFloat("AngularSpeed"), 150) << "toward 30 degrees over 0.2 s, damped";
+  EXPECT_FLOAT_EQ(animator->GetFloat("Direction"), 30) << "not held outside a turn";
+
+  zvPigLocomotion blind;
+  blind.Do(1, 10);  // without an animator it only logs
+  EXPECT_EQ(CountLogged("animator - null"), 1);
 }
 
 TEST_F(Crowd, AMoonCheckerMakesItsBodyHeavierOnlyOnTheMoon) {

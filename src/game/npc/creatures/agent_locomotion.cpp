@@ -13,9 +13,9 @@ void zvLocomotion::InitLocomotion(const Ref<Animator>& animator) {
 
 }  // namespace zvNavigation
 
-zvStateLocomotion::zvStateLocomotion(std::string_view name) {
+zvStateLocomotion::zvStateLocomotion(std::string_view made) {
   zvStateLocomotion::InitLocomotion(nullptr);
-  LogInfo("make {}", name);
+  LogInfo("{}", made);
 }
 
 void zvStateLocomotion::InitLocomotion(const Ref<Animator>& animator) {

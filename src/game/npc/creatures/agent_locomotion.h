@@ -37,8 +37,8 @@ class zvStateLocomotion : public zvNavigation::zvLocomotion {
   void Do(float speed, float direction) override;
 
  protected:
-  /// Initialises once without an animator and logs "make " and the name; the agent then initialises it with one.
-  explicit zvStateLocomotion(std::string_view name);
+  /// Initialises once without an animator and logs `made`; the agent then initialises it with one.
+  explicit zvStateLocomotion(std::string_view made);
 
   // The parameters' names, looked up once.
   std::string_view m_SpeedId;
@@ -48,12 +48,12 @@ class zvStateLocomotion : public zvNavigation::zvLocomotion {
 
 class zvPigLocomotion : public zvStateLocomotion {
  public:
-  zvPigLocomotion() : zvStateLocomotion("zvPigLocomotion") {}
+  zvPigLocomotion() : zvStateLocomotion("make zvPigLocomotion") {}
 };
 
 class zvSkeletonLocomotion : public zvStateLocomotion {
  public:
-  zvSkeletonLocomotion() : zvStateLocomotion("zvSkeletonLocomotion") {}
+  zvSkeletonLocomotion() : zvStateLocomotion("make zvSkeletonLocomotion") {}
 };
 
 /// A snowman's walk: its animator bounces its parts, so this only keeps the animator and the root.
