@@ -14,7 +14,7 @@
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/npc/alligators/alligator.h"
-#include "game/npc/sharks/shark_events.h"
+#include "game/npc/wildlife/shark_events.h"
 #include "game/npc/town/dummy_frog.h"
 #include "game/npc/wildlife/limb_detection.h"
 #include "game/props/carried/frog_carried_item.h"
