@@ -109,7 +109,9 @@ void zvCreatureWalkingAvatarController::ActivateControls(const Ref<zvAvatar>& av
   if (!root || !head || !root->body() || !head->body()) return;
   const Vec3 toHead = head->body()->Position() - root->body()->Position();
   const Vec3 flat(toHead.x, 0, toHead.z);
-  if (LengthSquared(flat) == 0) return;
+  // Upright, the head stands over the root, and the level way between them says nothing of where it faces.
+  constexpr float kLeastLean = 0.25f;  // Metres.
+  if (Length(flat) < kLeastLean) return;
   Owner()->LookAt(Owner()->Position() + Normalized(flat), kUp);
 }
 
