@@ -63,6 +63,22 @@ class RidingAPig : public Play, public testing::WithParamInterface<Hands> {
       case Hands::TOUCH: return Tap(ScreenPointOf(Button("collect")));
     }
   }
+  /// Space, the pad's Action1, or the touch screen's jump button.
+  void Jump() {
+    switch (GetParam()) {
+      case Hands::KEYS: return Press(Key::Space);
+      case Hands::PAD: return Press(*pad, Control::Action1);
+      case Hands::TOUCH: return Tap(ScreenPointOf(Button("jump")));
+    }
+  }
+  /// C, the pad's Action2, or the touch screen's stand button: a limp frog gets up.
+  void Stand() {
+    switch (GetParam()) {
+      case Hands::KEYS: return Press(Key::C);
+      case Hands::PAD: return Press(*pad, Control::Action2);
+      case Hands::TOUCH: return Tap(ScreenPointOf(Button("stand")));
+    }
+  }
   /// The stick held up (1) or down (-1), or let go (0); with `sprint`, Sprint too.
   void Stick(float y, bool sprint = false) {
     switch (GetParam()) {
@@ -186,6 +202,31 @@ TEST_P(RidingAPig, FromTheFrontNobodyGetsOn) {
   RunSeconds(1.5);
   EXPECT_FALSE(Riding()) << "the saddle is reached from behind";
   EXPECT_NE(PigController(), "walking_controller");
+}
+
+TEST_P(RidingAPig, ALimpPigOffersNoSaddle) {
+  StandBy(true);
+  Use();
+  ASSERT_TRUE(RunUntil([&] { return Riding(); }, 2));
+  // Jump, which a pig does as a leap into a limp fall, and off it.
+  Stick(1);
+  RunSeconds(1);
+  Jump();
+  Stick(0);
+  ASSERT_TRUE(RunUntil([&] { return pig->isLimp(); }, 2)) << "the pig is " << PigController();
+  if (Riding()) Use();
+  ASSERT_TRUE(RunUntil([&] { return !Riding(); }, 3)) << "off the limp pig";
+  RunSeconds(3);
+  ASSERT_TRUE(pig->isLimp());
+  EXPECT_FALSE(Saddle()->interactionObject->IsActive()) << "the saddle's selector is off";
+
+  // The frog gets up behind the lying pig, and E there does nothing.
+  Stand();
+  ASSERT_TRUE(RunUntil([&] { return frog->controllerManager()->activeControllerName == "walking_controller"; }, 6))
+      << "the frog is " << frog->controllerManager()->activeControllerName;
+  Use();
+  RunSeconds(1.5);
+  EXPECT_FALSE(Riding());
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, RidingAPig, testing::Values(Hands::KEYS, Hands::PAD, Hands::TOUCH),
