@@ -210,15 +210,48 @@ TYPED_TEST(Snowballs, ItPicksUpOnlySmallLightThingsOfItsLayersAndLetsThemGoWhenI
     EXPECT_EQ(static_cast<bool>(ball->Owner()->template Get<FixedJoint>()), c.taken);
     if (!c.taken) continue;
     EXPECT_EQ(ball->snowFixings.size(), 1u);
+  }
+}
 
-    // Once it is gone, what it held is free and itself again.
-    ball->RemoveBall();
-    this->RunFrames(2);
+TYPED_TEST(Snowballs, WhatItHoldsGoesFreeAndIsItselfAgainWhenKnockedOffAndWhenTheBallMergesOrSplats) {
+  this->AddManager();
+  const float radius = TypeParam::Ball::CalcRadiusFromVolume(20 * 50000);
+  enum class Ending { KnockedOff, Merged, Splatted };
+  for (int index = 0; const Ending ending : {Ending::KnockedOff, Ending::Merged, Ending::Splatted}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    const float y = 6.0f * index++;
+    const auto ball = this->MakeBall(radius, {-2, y, 0});
+    const auto box = this->AddBox(5, 0.3f, {0, y, 0});
+    this->RunSeconds(1.1);
+    this->Collide(ball->rb, 1.5f);
+    ASSERT_EQ(box->Owner()->Tag(), "FocusBody");
     const auto fixing = box->Owner()->template Get<zvSnowFixingCore>();
-    ASSERT_TRUE(fixing);
+    ASSERT_TRUE(fixing && fixing->attached);
+    switch (ending) {
+      case Ending::KnockedOff: box->AddForce({0, 5000, 0}, ForceMode::Impulse); break;
+      case Ending::Merged: {
+        ball->rb->SetVelocity(kZero);
+        const auto bigger = this->MakeBall(radius * 1.5f, ball->Owner()->Position() + Vec3(0, 0, 3));
+        this->RunSeconds(1.1);
+        bigger->rb->SetVelocity({0, 0, -4});
+        break;
+      }
+      case Ending::Splatted: ball->RemoveBall(); break;
+    }
+    this->RunSeconds(1);
     EXPECT_FALSE(fixing->attached);
-    EXPECT_EQ(box->Owner()->Tag(), "Meat");
-    EXPECT_NEAR(box->Mass(), c.mass, 1e-4f);
+    EXPECT_EQ(box->Owner()->Tag(), "Meat") << "its own tag back";
+    EXPECT_NEAR(box->Mass(), 5, 1e-4f);
+    EXPECT_EQ(!ball || ball->removed, ending != Ending::KnockedOff);
+
+    // Free, it may be taken again, away from all else.
+    box->Owner()->SetPosition({20, y, 0});
+    box->SetVelocity(kZero);
+    box->SetAngularVelocity(kZero);
+    const auto another = this->MakeBall(radius, {18, y, 0});
+    this->RunSeconds(1.1);
+    this->Collide(another->rb, 1.5f);
+    EXPECT_EQ(box->Owner()->Tag(), "FocusBody");
   }
 }
 
