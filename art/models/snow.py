@@ -5,7 +5,7 @@ from art.kit.shapes import box, cone, cylinder, dome, lathe, sphere
 
 # A ball of radius 0.33 shown at scale 1: the game scales it to its size. Rounder levels for bigger balls.
 BALL = 0.33
-LEVELS = {"ball_0": 6, "ball_1": 10, "ball_2": 14, "ball_3": 20}
+LEVELS = {"ball_0": 10, "ball_1": 14, "ball_2": 18, "ball_3": 24}
 
 
 @variants(**{name: dict(sides=sides) for name, sides in LEVELS.items()})
@@ -60,3 +60,9 @@ def snow_sign():
     posts = box(0.08, 1.2, 0.08, "brown").at(x=0.7).paired()
     cap = lathe([(0, 0), (0.85, 0), (0.8, 0.08), (0, 0.1)], "white", sides=8).scaled(z=0.1).at(y=2.0)
     return board + posts + cap
+
+
+@asset
+def snow_patch():
+    """A level disc of packed snow, 5 m across and 0.2 thick, with a soft rim: where snowballs wait."""
+    return lathe([(0, 0.2), (2.3, 0.2), (2.5, 0.1), (2.55, 0)], "white", sides=20, crease=40)
