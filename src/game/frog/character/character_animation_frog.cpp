@@ -10,7 +10,7 @@
 #include "game/frog/player/frog_data.h"
 #include "game/frog/ragdoll/invert_scale.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
-#include "game/npc/foot_print.h"
+#include "game/npc/wildlife/foot_print.h"
 #include "game/save/profiles/save_data_manager.h"
 
 namespace game {
