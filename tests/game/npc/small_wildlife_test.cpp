@@ -16,10 +16,12 @@ namespace {
 
 class SmallWildlife : public EngineTest {};
 
-TEST_F(SmallWildlife, AFootprintLiesAlongWorldXOnFlatGroundAndAlongTheFootOnASlope) {
+TEST_F(SmallWildlife, AFootprintLiesAlongWorldXOnFlatGroundAlongTheFootOnASlopeAndOnlyOnItsGround) {
   Spawn(R"({"name": "ground", "static": true, "position": [0, -0.5, 0],
       "components": {"BoxCollider": {"size": [40, 1, 40]}}})");
   Spawn(R"({"name": "slope", "static": true, "position": [10, 0, 0], "rotation": [0, 0, 20],
+      "components": {"BoxCollider": {"size": [4, 1, 4]}}})");
+  Spawn(R"({"name": "floor", "static": true, "layer": "Terrain", "position": [-5, -0.5, 30],
       "components": {"BoxCollider": {"size": [4, 1, 4]}}})");
   const auto renderer =
       Spawn(R"({"name": "prints", "components": {"zvPaintTrailRenderer": {}}})")->Get<zvPaintTrailRenderer>();
@@ -39,10 +41,11 @@ TEST_F(SmallWildlife, AFootprintLiesAlongWorldXOnFlatGroundAndAlongTheFootOnASlo
   EXPECT_LT(Distance(Vec3(renderer->markAt(1)->tangent), foot->Owner()->Right()), 0.001f);
   EXPECT_NEAR(Angle(renderer->markAt(1)->normal, kUp), 20, 1);
 
-  foot->Owner()->SetPosition({-5, 3, 0});
-  foot->TryPrint();
-  ASSERT_EQ(foot->lastMark, 2) << "with nothing below, a print at the foot, facing up";
-  EXPECT_EQ(renderer->markAt(2)->normal, kUp);
+  for (const Vec3& off : {Vec3(-5, 3, 0), Vec3(-5, 0.05f, 30)}) {
+    foot->Owner()->SetPosition(off);
+    foot->TryPrint();
+  }
+  EXPECT_EQ(renderer->markCount(), 2) << "none in the air, nor on ground off the mask";
 }
 
 TEST_F(SmallWildlife, MassMultiplicationMakesEveryBodyHeavierOnce) {

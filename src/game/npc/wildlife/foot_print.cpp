@@ -16,14 +16,11 @@ void zvFootPrint::Started() {
 
 void zvFootPrint::TryPrint() {
   const Ref<SceneObject> foot = footTransform ? footTransform : Owner();
-  Vec3 position = foot->Position();
-  Vec3 normal = kUp;
-  if (const auto hit = CastRay(position + kCastRise * kUp, kDown, kCastLength, depositLayerMask)) {
-    position = hit->point;
-    normal = hit->normal;
-  }
-  const Vec3 orientation = Dot(normal, kUp) < 1 ? foot->Right() : kRight;
-  if (printRenderer) lastMark = printRenderer->AddDrop(position, normal, orientation, kWidth, kIntensity);
+  // Only ground of the mask takes a print: without it below, a print would hang in the air at the foot.
+  const auto hit = CastRay(foot->Position() + kCastRise * kUp, kDown, kCastLength, depositLayerMask);
+  if (!hit || !printRenderer) return;
+  const Vec3 orientation = Dot(hit->normal, kUp) < 1 ? foot->Right() : kRight;
+  lastMark = printRenderer->AddDrop(hit->point, hit->normal, orientation, kWidth, kIntensity);
 }
 
 }  // namespace game
