@@ -12,9 +12,9 @@ namespace game {
 namespace {
 
 /// A pigeon of plain models, and the ground under it.
-class Pigeons : public EngineTest {
+class PigeonLife : public EngineTest {
  protected:
-  Pigeons() {
+  PigeonLife() {
     Spawn(R"({"name": "ground", "static": true, "position": [0, -0.5, 0],
         "components": {"BoxCollider": {"size": [40, 1, 40]}}})");
     // Templates stand far below, as copies are made active as they are.
@@ -57,7 +57,7 @@ class Pigeons : public EngineTest {
   Ref<zvPigeonAnimation> pigeon;
 };
 
-TEST_F(Pigeons, FlapsThirtyBeatsInTwentySecondsAndStandsWhenTold) {
+TEST_F(PigeonLife, FlapsThirtyBeatsInTwentySecondsAndStandsWhenTold) {
   EXPECT_EQ(Looks(), "soar open open") << "it starts gliding";
   EXPECT_GE(pigeon->shitInterval, 1);
   EXPECT_LE(pigeon->shitInterval, 10);
@@ -91,7 +91,7 @@ TEST_F(Pigeons, FlapsThirtyBeatsInTwentySecondsAndStandsWhenTold) {
   EXPECT_EQ(Looks().substr(0, 4), "soar");
 }
 
-TEST_F(Pigeons, FlapDoesNothingWhenItIsFlappingInactiveOrDead) {
+TEST_F(PigeonLife, FlapDoesNothingWhenItIsFlappingInactiveOrDead) {
   pigeon->Flap();
   RunSeconds(5);
   const float started = pigeon->flapTime;
@@ -108,7 +108,7 @@ TEST_F(Pigeons, FlapDoesNothingWhenItIsFlappingInactiveOrDead) {
   EXPECT_FALSE(pigeon->isFlapping);
 }
 
-TEST_F(Pigeons, StrongShotsAndAnyBlastKillItOnce) {
+TEST_F(PigeonLife, StrongShotsAndAnyBlastKillItOnce) {
   struct Case {
     const char* what;
     float damage;  // Of a bullet; negative for a blast.
@@ -140,7 +140,7 @@ TEST_F(Pigeons, StrongShotsAndAnyBlastKillItOnce) {
   }
 }
 
-TEST_F(Pigeons, AsAFlockMemberItDropsADroppingEachIntervalWhileItMayMove) {
+TEST_F(PigeonLife, AsAFlockMemberItDropsADroppingEachIntervalWhileItMayMove) {
   const auto dropping = Spawn(R"({"name": "dropping", "tag": "Dropping", "position": [0, -100, 0]})");
   const auto bird = Instantiate(pigeon->Owner(), Vec3(0, 20, 0), kIdentity);
   bird->Get<zvPigeonAnimation>()->shitPrefab = dropping;

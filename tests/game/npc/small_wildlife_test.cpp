@@ -1,6 +1,10 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/camera/player_camera_component.h"
 #include "game/environment/effects/paint_trail_renderer.h"
 #include "game/frog/character/frog_controller.h"
@@ -76,6 +80,30 @@ TEST_F(SmallWildlife, SandFadesOffInAboutThreeSecondsAndStops) {
   skin->SetFloat("_sandblend", 0.5f);
   RunSeconds(1);
   EXPECT_EQ(skin->GetFloat("_sandblend"), 0.5f) << "and writes no more";
+}
+
+TEST_F(SmallWildlife, TheBuriedAlligatorsPoseIsFrozenIntoItsCollider) {
+  const auto gator = Spawn(R"({"name": "gator", "position": [0, 0, 10], "components": {"MeshCollider": {},
+      "zvAlligatorBakeMesh": {"skinnedMesh": "./model/body", "meshCol": ".:MeshCollider"}},
+      "children": [{"name": "model", "model": "wildlife/sand_alligator"}]})");
+  const auto skin = gator->Find("model/body")->Get<SkinnedMeshRenderer>();
+  ASSERT_TRUE(skin);
+  // Bent before the first frame: the head bone turned aside, as a pose it was left in.
+  const auto head = gator->Find("model/**/gator_Head");
+  ASSERT_TRUE(head);
+  head->SetLocalRotation(AngleAxis(60, kUp) * head->LocalRotation());
+  RunFrames(2);
+  const auto collider = gator->Get<MeshCollider>();
+  const Ref<Mesh> baked = collider->GetMesh();
+  ASSERT_TRUE(baked);
+  EXPECT_NE(baked, skin->SharedMesh()) << "a mesh of its own";
+  EXPECT_EQ(baked->VertexCount(), skin->SharedMesh()->VertexCount());
+  const auto onTheBack = CastRay({0, 5, 10}, kDown, 10);
+  ASSERT_TRUE(onTheBack);
+  EXPECT_EQ(onTheBack->collider, Ref<Collider>(collider));
+  EXPECT_GT(onTheBack->point.y, 0.4f);
+  const auto whereTheHeadWas = CastRay({0, 5, 11.6f}, kDown, 4.6f);
+  EXPECT_FALSE(whereTheHeadWas && whereTheHeadWas->collider == Ref<Collider>(collider)) << "the head lies turned aside";
 }
 
 TEST_F(SmallWildlife, SkeletonsShrugBladesOff) {

@@ -1,0 +1,109 @@
+#include "engine/navigation/flock.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
+#include "game/environment/effects/paint_trail_renderer.h"
+#include "game/npc/wildlife/pigeon.h"
+#include "game/props/prop_item.h"
+#include "play/on_foot_in_town.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// A flock over the open ground south of the middle of town, its four perches on the ground, and the green frog
+/// standing 8 m off with a rifle at its feet.
+class Pigeons : public OnFootInTown {
+ protected:
+  static constexpr Vec3 kFlock{0, 9, -22};
+
+  void SetUp() override {
+    OnFootInTown::SetUp();
+    Join({0, 0.05f, -12}, FromEuler(0, 180, 0));
+    flock = Spawn(fmt::format(R"({{"template": "wildlife/pigeon_flock", "position": [{}, {}, {}], "inner": {{
+        "perches/perch_1": {{"position": [1.5, -9, 0]}}, "perches/perch_2": {{"position": [-1.5, -9, 0]}},
+        "perches/perch_3": {{"position": [0, -9, 1.5]}}, "perches/perch_4": {{"position": [0, -9, -1.5]}}}}}})",
+                              kFlock.x, kFlock.y, kFlock.z))
+                ->Get<Flock>();
+    RunFrames(2);
+  }
+  List<Ref<zvFlockBird>> Birds() const {
+    List<Ref<zvFlockBird>> birds;
+    for (const auto& member : flock->Members())
+      if (const auto bird = member.As<zvFlockBird>()) birds.Add(bird);
+    return birds;
+  }
+  Ref<zvFlockBird> Perched() const {
+    for (const auto& bird : Birds())
+      if (!bird->move) return bird;
+    return nullptr;
+  }
+  static int Feathers() {
+    int puffs = 0;
+    for (const auto& system : FindAllInScenes<ParticleSystem>())
+      puffs += system->Owner()->Name() == "feathers" && system->IsAlive();
+    return puffs;
+  }
+
+  Ref<Flock> flock;
+};
+
+TEST_F(Pigeons, TheFlockCirclesAndLandsItsDroppingsSplatOnTheGroundAndAShotLeavesFeathers) {
+  ASSERT_EQ(Birds().Count(), 8);
+  std::vector<float> travelled(8, 0);
+  std::vector<Vec3> last;
+  for (const auto& bird : Birds()) last.push_back(bird->Owner()->Position());
+  bool landed = false;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    RunFrames(1);
+    const auto birds = Birds();
+    for (int i = 0; i < birds.Count(); ++i) {
+      const Vec3 now = birds[i]->Owner()->Position();
+      travelled[i] += Distance(now, last[i]);
+      last[i] = now;
+      EXPECT_LT(Length((now - kFlock) * Vec3(1, 0, 1)), 40) << "it keeps about its flock";
+    }
+    landed = landed || static_cast<bool>(Perched());
+  }
+  for (const float distance : travelled) EXPECT_GT(distance, 100) << "each flew its rounds";
+  EXPECT_TRUE(landed) << "and now and then one lands";
+  Picture("pigeons_circle");
+
+  const auto drops = World::Get().FindByName("zvBirdDrops");
+  ASSERT_TRUE(drops) << "the first dropping made the shared renderer";
+  const auto splats = drops->Get<zvPaintTrailRenderer>();
+  EXPECT_GE(splats->markCount(), 10) << "droppings fall in flight";
+  int onSomething = 0;
+  for (int mark = 0; mark < splats->markCount(); ++mark) {
+    const auto* splat = splats->markAt(mark);
+    if (!splat) continue;
+    // Along its normal into what it lies on; one at the very edge of a roof may miss it.
+    const auto under = CastRay(splat->pos + 0.3f * splat->normal, -splat->normal, 0.5f);
+    if (!under) continue;
+    ++onSomething;
+    EXPECT_FALSE(under->collider->AttachedBody()) << "on the ground or a roof, never on a body such as a car";
+  }
+  EXPECT_GE(onSomething, splats->markCount() * 9 / 10);
+
+  // A perched pigeon, shot with the rifle.
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Perched()); }, 90));
+  const auto target = Perched();
+  const Vec3 at = target->Owner()->Position() + Vec3(0, 0.13f, 0);
+  const auto rifle =
+      Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [{}, 0.2, {}]}})", FrogAt().x, FrogAt().z - 0.9f))
+          ->Get<zvPropItem>();
+  RunSeconds(1);
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+  const int feathersBefore = Feathers();
+  ASSERT_TRUE(AimAt(at));
+  Fire();
+  RunSeconds(0.5);
+  EXPECT_FALSE(target && target->Owner()->IsActive()) << "the shot pigeon is gone";
+  EXPECT_GT(Feathers(), feathersBefore) << "in a puff of feathers";
+  Picture("pigeon_shot");
+}
+
+}  // namespace
+}  // namespace game
