@@ -38,11 +38,12 @@ class Pigeons : public OnFootInTown {
       if (!bird->move) return bird;
     return nullptr;
   }
+  /// Feathers in the air, of the dead pigeons' puffs and the blasts' effect.
   static int Feathers() {
-    int puffs = 0;
+    int feathers = 0;
     for (const auto& system : FindAllInScenes<ParticleSystem>())
-      puffs += system->Owner()->Name() == "feathers" && system->IsAlive();
-    return puffs;
+      if (system->Owner()->Name() == "feathers") feathers += static_cast<int>(system->Particles().size());
+    return feathers;
   }
 
   Ref<Flock> flock;
@@ -103,6 +104,20 @@ TEST_F(Pigeons, TheFlockCirclesAndLandsItsDroppingsSplatOnTheGroundAndAShotLeave
   EXPECT_FALSE(target && target->Owner()->IsActive()) << "the shot pigeon is gone";
   EXPECT_GT(Feathers(), feathersBefore) << "in a puff of feathers";
   Picture("pigeon_shot");
+
+  // A barrel among the perches, shot once another pigeon sits there: the blast takes the pigeon too.
+  const auto barrel = Spawn(
+      fmt::format(R"({{"template": "props/explosive_barrel", "position": [{}, 0.5, {}]}})", kFlock.x + 0.3f, kFlock.z));
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Perched()); }, 120));
+  const auto sitter = Perched();
+  const int feathersBeforeTheBlast = Feathers();
+  ASSERT_TRUE(AimAt(barrel->Position()));
+  Fire();
+  ASSERT_TRUE(RunUntil([&] { return !barrel || !barrel->IsActive(); }, 2)) << "the barrel goes off";
+  RunSeconds(0.3);
+  EXPECT_FALSE(sitter && sitter->Owner()->IsActive()) << "the blast kills the pigeon";
+  EXPECT_GT(Feathers(), feathersBeforeTheBlast);
+  Picture("pigeon_blasted");
 }
 
 }  // namespace
