@@ -120,5 +120,31 @@ TEST_F(Pigeons, TheFlockCirclesAndLandsItsDroppingsSplatOnTheGroundAndAShotLeave
   Picture("pigeon_blasted");
 }
 
+TEST_F(Pigeons, UpCloseItStandsFlapsGlidesAndLiesDead) {
+  // Four in a row before the frog, on the rail of a bench's height, with nothing to fly them: the sheet of its looks.
+  const Vec3 ahead = FrogAt() + ProjectOnPlane(frog->targetTransform()->Forward(), kUp) * 2.2f;
+  const Vec3 across = Normalized(Cross(kUp, frog->targetTransform()->Forward()));
+  List<Ref<zvPigeonAnimation>> row;
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 at = ahead + across * (0.5f * static_cast<float>(i) - 0.5f) + Vec3(0, 0.9f, 0);
+    row.Add(Spawn(fmt::format(R"({{"template": "wildlife/pigeon", "position": [{}, {}, {}], "rotation": [0, 90, 0]}})",
+                              at.x, at.y, at.z))
+                ->Get<zvPigeonAnimation>());
+  }
+  const Vec3 last = ahead + across * 1.0f + Vec3(0, 1, 0);
+  Spawn(fmt::format(R"({{"template": "wildlife/pigeon_dead", "position": [{}, {}, {}]}})", last.x, last.y, last.z));
+  RunFrames(2);
+  row[0]->Stand();
+  row[1]->Flap();
+  const auto shows = [](const Ref<SceneObject>& model) { return model->IsActiveSelf(); };
+  for (int moment = 0; moment < 3; ++moment) {
+    RunSeconds(0.11);
+    EXPECT_TRUE(shows(row[0]->pigeon.stand) && shows(row[0]->leftWing.closed));
+    EXPECT_TRUE(shows(row[1]->pigeon.soar) && (shows(row[1]->leftWing.mid) || shows(row[1]->leftWing.open)));
+    EXPECT_TRUE(shows(row[2]->pigeon.soar) && shows(row[2]->rightWing.open));
+    Picture(fmt::format("pigeons_sheet_{}", moment));
+  }
+}
+
 }  // namespace
 }  // namespace game
