@@ -201,6 +201,16 @@ TEST_F(RendererTest, DissolvingEatsASurfaceAway) {
   EXPECT_EQ(Picture().ShareOf(kRed), 0);
 }
 
+TEST_F(RendererTest, SandCoversASurfaceByItsBlend) {
+  AddBox(kZero, kRed);
+  unlit->SetColor("_SandColor", kBlue);
+  EXPECT_TRUE(LooksLike(Seen(kZero), kRed)) << "none without a blend";
+  for (const auto [blend, seen] : {std::pair{1.0f, kBlue}, std::pair{2.0f, kBlue}, std::pair{-1.0f, kRed}}) {
+    unlit->SetFloat("_sandblend", blend);
+    EXPECT_TRUE(LooksLike(Seen(kZero), seen)) << blend << ": held to 0..1";
+  }
+}
+
 TEST_F(RendererTest, ASkinFollowsItsBonesAndBlendShapes) {
   const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({0, 0, -50}, kRed);
   const Ref<Mesh> mesh = skin->OwnMesh();
