@@ -124,23 +124,33 @@ TEST_F(Zombies, OneWhoseHandTouchesTheFrogHoldsOnUntilTheFrogIsTwoMetresOff) {
   const auto zombie = Zombie(2);
   ASSERT_TRUE(zombie);
   const Vec3 hand = zombie->Owner()->Find("**/Character2_RightHand")->Get<RigidBody>()->Position();
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  int frames = 0;
+  const auto now_and_then = [&] {
+    if (++frames % 25 == 0) sheet.Add();
+  };
   // The frog walks up to the zombie's hand and over it.
-  bool held = false;
-  WalkTheKeysToward([&] { return Where(); }, hand, [&] { return zombie->isFixed; }, 10);
-  held = zombie->isFixed;
-  ASSERT_TRUE(held) << "the hand took hold of the frog";
-  Picture("zombies_holding");
+  WalkTheKeysToward([&] { return Where(); }, hand,
+                    [&] {
+                      now_and_then();
+                      return zombie->isFixed;
+                    },
+                    10);
+  ASSERT_TRUE(zombie->isFixed) << "the hand took hold of the frog";
+  sheet.Add();
   // Away it runs; the zombie is dragged a while, and lets go once the frog is 2 m from it.
   float apart = 0;
-  const Vec3 away = Where() + Vec3(0, 0, -8);
   KeyDown(Key::LeftShift);
-  WalkTheKeysToward([&] { return Where(); }, away,
+  WalkTheKeysToward([&] { return Where(); }, Where() + Vec3(0, 0, -8),
                     [&] {
+                      now_and_then();
                       apart = Distance(Hips(zombie), frog->targetTransform()->Position());
                       return !zombie->isFixed;
                     },
                     10);
   KeyUp(Key::LeftShift);
+  sheet.Add();
+  sheet.Write("zombies_holding");
   EXPECT_FALSE(zombie->isFixed);
   EXPECT_GT(apart, 1.9f) << "it held on until the frog was 2 m off";
 }
