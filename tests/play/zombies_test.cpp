@@ -155,6 +155,83 @@ TEST_F(Zombies, OneWhoseHandTouchesTheFrogHoldsOnUntilTheFrogIsTwoMetresOff) {
   EXPECT_GT(apart, 1.9f) << "it held on until the frog was 2 m off";
 }
 
+TEST_F(Zombies, OneWakesAndDragsItselfToMeatThrownNearItAndRestsOnceTheMeatIsGone) {
+  Arrive(kGraveyard + Vec3(4, 0.05f, -16), 90);
+  const auto zombie = Zombie(3);
+  ASSERT_TRUE(zombie);
+  Lay(zombie, Where() + Vec3(7, 0.3f, 0));
+  const auto meat = TakeUp("props/meat");
+  ASSERT_TRUE(Holds(meat));
+  // Thrown to land 3 m short of the zombie.
+  ASSERT_TRUE(AimTheArcAt(meat, Hips(zombie) + Vec3(-3, 0.1f, 0)));
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  RunSeconds(1.5);
+  ASSERT_LT(Distance(meat->Owner()->Position(), Hips(zombie)), zombie->meatRange) << "the meat lies near it";
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  sheet.Add();
+  // Within its longest rest it wakes and goes for the meat.
+  const float before = Distance(meat->Owner()->Position(), Hips(zombie));
+  ASSERT_TRUE(RunUntil([&] { return zombie->hasMeatTarget && !zombie->isSleeping; }, zombie->maxSleepTime + 1));
+  for (int i = 0; i < 4; ++i) {
+    RunSeconds(1);
+    sheet.Add();
+  }
+  EXPECT_LT(Distance(meat->Owner()->Position(), Hips(zombie)), before - 1) << "it drags itself toward the meat";
+
+  // The frog takes the meat away; at its next look the zombie rests, and stays where it is.
+  ASSERT_TRUE(WalkBy({meat->Owner()->Position() - Vec3(0.8f, 0, 0)}));
+  ASSERT_TRUE(PickUp(meat));
+  ASSERT_TRUE(WalkBy({Where() + Vec3(-8, 0, 0)}));
+  EXPECT_TRUE(RunUntil([&] { return zombie->isSleeping; }, zombie->checkInterval + 0.5)) << "it rests";
+  EXPECT_FALSE(zombie->hasMeatTarget);
+  sheet.Add();
+  sheet.Write("zombies_meat");
+}
+
+TEST_F(Zombies, SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndCountsIt) {
+  const Vec3 bonfire = Find("bonfire")->Position();
+  Arrive(bonfire + Vec3(-1.2f, 0.05f, -6), 0);
+  const auto zombie = Zombie(4);
+  ASSERT_TRUE(zombie);
+  Lay(zombie, bonfire + Vec3(-2.6f, 0.3f, 0));
+  const int killed = Score("zombiesKilled");
+  const int points = Score("SCPPoints");
+  // Meat thrown just past the fire draws the zombie through it.
+  const auto meat = TakeUp("props/meat");
+  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(1.4f, 0.1f, 0)));
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  ASSERT_TRUE(RunUntil([&] { return zombie->onFire; }, 20)) << "it drags itself into the fire";
+  sheet.Add();
+  ASSERT_TRUE(RunUntil([&] { return zombie->isCrispy; }, zvZombieController::kBurnSeconds + 1));
+  sheet.Add();
+  EXPECT_FALSE(zombie->isKilled) << "burnt once, it is bare bones";
+  EXPECT_FALSE(zombie->skin->IsEnabled());
+  for (const auto& bone : zombie->skeleton) EXPECT_TRUE(bone->IsEnabled());
+  const Vec3 bare = Hips(zombie);
+  RunSeconds(1);
+  sheet.Add();
+
+  // The meat thrown onto the fire draws it back in, and the second fire kills it.
+  ASSERT_TRUE(WalkBy({meat->Owner()->Position() + Vec3(-0.8f, 0, 0)}));
+  ASSERT_TRUE(PickUp(meat));
+  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -4)}));
+  ASSERT_TRUE(TurnTheViewToward(bonfire));
+  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.3f, 0)));
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  ASSERT_TRUE(RunUntil([&] { return zombie->isKilled; }, 25)) << "the second fire kills it";
+  EXPECT_GT(Distance(bare, Hips(zombie)), 0.5f) << "it walked on as bare bones";
+  sheet.Add();
+  RunSeconds(4);
+  sheet.Add();
+  sheet.Write("zombies_fire");
+  EXPECT_EQ(Score("zombiesKilled"), killed + 1);
+  EXPECT_EQ(Score("SCPPoints"), points + 3);
+}
+
 TEST_F(Zombies, AShotStunsAZombieAndABlastOnlyStunsIt) {
   Arrive(kGraveyard + Vec3(-2, 0.05f, -12), 0);
   const auto zombie = Zombie(1);
