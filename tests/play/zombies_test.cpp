@@ -83,6 +83,13 @@ class Zombies : public FireYard {
     const Vec3 way = camera->DirectionToLocal(point - camera->Position());
     return {Degrees(std::atan2(way.x, way.z)), Degrees(std::atan2(way.y, Length(Vec2(way.x, way.z))))};
   }
+  /// The mouse turns the view onto `point`, as a player looks at something.
+  void LookAt(const Vec3& point) {
+    for (int frame = 0; frame < 120 && Length(Sighting(point)) > 1; ++frame) {
+      MoveMouseBy(Sighting(point) * 3.0f);
+      RunFrames(1);
+    }
+  }
   /// With the aim held, the mouse brings the crosshair and the held gun's muzzle onto `target`; then one click.
   bool ShootAt(const Ref<zvPropItem>& gun, const std::function<Vec3()>& target) {
     const Ref<SceneObject> muzzle = gun->Owner()->Find("muzzle");
@@ -157,27 +164,30 @@ TEST_F(Zombies, OneWhoseHandTouchesTheFrogHoldsOnUntilTheFrogIsTwoMetresOff) {
   EXPECT_GT(apart, 1.9f) << "it held on until the frog was 2 m off";
 }
 
-TEST_F(Zombies, DISABLED_OneWakesAndDragsItselfToMeatThrownNearItAndRestsOnceTheMeatIsGone) {
+TEST_F(Zombies, OneWakesAndDragsItselfToMeatThrownNearItAndRestsOnceTheMeatIsGone) {
   Arrive(kGraveyard + Vec3(4, 0.05f, -16), 90);
-  const auto meat = TakeUp("props/meat");
+  const auto meat = TakeUp("blood/meat");
   ASSERT_TRUE(Holds(meat));
   ASSERT_TRUE(AimTheArcAt(meat, Where() + Vec3(3, 0.12f, 0)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
-  RunSeconds(2);
+  RunSeconds(1);
+  ASSERT_TRUE(RunUntil([&] { return Length(meat->Get<RigidBody>()->Velocity()) < 0.05f; }, 5)) << "it comes to rest";
   // A zombie lies resting some 3 m beyond where the meat came down.
   const Vec3 landed = meat->Owner()->Position();
   const auto zombie = Zombie(3);
   ASSERT_TRUE(zombie);
   Lay(zombie, landed + Normalized((landed - Where()) * Vec3(1, 0, 1)) * 3.2f + Vec3(0, 0.3f, 0));
   zombie->SleepZombie();
+  LookAt((landed + Hips(zombie)) * 0.5f);
   ContactSheet sheet(0.6f, 0.7f, 0.15f);
   sheet.Add();
   // Within its longest rest it wakes and goes for the meat.
   ASSERT_TRUE(RunUntil([&] { return zombie->hasMeatTarget && !zombie->isSleeping; }, zombie->maxSleepTime + 1));
   const float before = Distance(meat->Owner()->Position(), Hips(zombie));
-  for (int i = 0; i < 2; ++i) {
-    RunSeconds(1);
+  // It warms up over half a minute from the start of its rest, so it shambles slowly at first.
+  for (int i = 0; i < 6; ++i) {
+    RunSeconds(1.5);
     sheet.Add();
   }
   EXPECT_LT(Distance(meat->Owner()->Position(), Hips(zombie)), before - 0.5f) << "it drags itself toward the meat";
@@ -201,7 +211,7 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   const int killed = Score("zombiesKilled");
   const int points = Score("SCPPoints");
   // Meat thrown just past the fire draws the zombie through it.
-  const auto meat = TakeUp("props/meat");
+  const auto meat = TakeUp("blood/meat");
   ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(1.2f, 0.12f, 0)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
