@@ -205,13 +205,15 @@ TEST_F(Zombies, OneWakesAndDragsItselfToMeatThrownNearItAndRestsOnceTheMeatIsGon
 
 TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndCountsIt) {
   const Vec3 bonfire = kBonfire;
-  Arrive(bonfire + Vec3(-1.2f, 0.05f, -6), 0);
+  Arrive(bonfire + Vec3(-2.2f, 0.05f, -2.2f), 45);
   const auto zombie = Zombie(4);
   ASSERT_TRUE(zombie);
   const int killed = Score("zombiesKilled");
   const int points = Score("SCPPoints");
   // Meat thrown just past the fire draws the zombie through it.
   const auto meat = TakeUp("blood/meat");
+  Picture("zombies_fire_start");
+  fprintf(stderr, "DBG frog %.1f %.1f %s\n", Where().x, Where().z, Controller().c_str());
   ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(1.2f, 0.12f, 0)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
@@ -221,8 +223,13 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   ASSERT_LT(Distance(landed * Vec3(1, 0, 1), bonfire), 1.8f) << "the meat came down past the fire";
   Lay(zombie, landed + Normalized((bonfire - landed) * Vec3(1, 0, 1)) * 3.4f + Vec3(0, 0.3f, 0));
   zombie->SleepZombie();
+  LookAt(bonfire);
   ContactSheet sheet(0.6f, 0.7f, 0.15f);
-  ASSERT_TRUE(RunUntil([&] { return zombie->onFire; }, 20)) << "it drags itself into the fire";
+  const bool lit = RunUntil([&] { return zombie->onFire; }, 25);
+  fprintf(stderr, "DBG meat-fire %.2f zombie-fire %.2f sleeping %d meat %d\n",
+          Distance(meat->Owner()->Position(), bonfire), Distance(Hips(zombie), bonfire), zombie->isSleeping,
+          zombie->hasMeatTarget);
+  ASSERT_TRUE(lit) << "it drags itself into the fire";
   sheet.Add();
   ASSERT_TRUE(RunUntil([&] { return zombie->isCrispy; }, zvZombieController::kBurnSeconds + 1));
   sheet.Add();
