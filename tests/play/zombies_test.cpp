@@ -43,7 +43,7 @@ TEST_F(BloodyVoveriz, TheTownAtNightWithItsGraveyardLooksTheWorldWithinTheBudget
 class Zombies : public FireYard {
  protected:
   static constexpr Vec3 kGraveyard{-96, 0, 71};
-  static constexpr Vec3 kBonfire{-102, 0, 62.5f};
+  static constexpr Vec3 kBonfire{-90, 0, 62.5f};
 
   void SetUp() override {
     Play::SetUp();
@@ -205,15 +205,15 @@ TEST_F(Zombies, OneWakesAndDragsItselfToMeatThrownNearItAndRestsOnceTheMeatIsGon
 
 TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndCountsIt) {
   const Vec3 bonfire = kBonfire;
-  Arrive(bonfire + Vec3(-2.2f, 0.05f, -2.2f), 45);
+  Arrive(bonfire + Vec3(-7, 0.05f, 0), 90);
   const auto zombie = Zombie(4);
   ASSERT_TRUE(zombie);
   const int killed = Score("zombiesKilled");
   const int points = Score("SCPPoints");
   // Meat thrown just past the fire draws the zombie through it.
   const auto meat = TakeUp("blood/meat");
-  Picture("zombies_fire_start");
-  fprintf(stderr, "DBG frog %.1f %.1f %s\n", Where().x, Where().z, Controller().c_str());
+  ASSERT_TRUE(WalkBy({bonfire + Vec3(-2.6f, 0, 0)}));
+  ASSERT_TRUE(TurnTheViewToward(bonfire));
   ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(1.2f, 0.12f, 0)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
@@ -226,36 +226,35 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   LookAt(bonfire);
   ContactSheet sheet(0.6f, 0.7f, 0.15f);
   const bool lit = RunUntil([&] { return zombie->onFire; }, 25);
-  fprintf(stderr, "DBG meat-fire %.2f zombie-fire %.2f sleeping %d meat %d\n",
           Distance(meat->Owner()->Position(), bonfire), Distance(Hips(zombie), bonfire), zombie->isSleeping,
           zombie->hasMeatTarget);
-  ASSERT_TRUE(lit) << "it drags itself into the fire";
-  sheet.Add();
-  ASSERT_TRUE(RunUntil([&] { return zombie->isCrispy; }, zvZombieController::kBurnSeconds + 1));
-  sheet.Add();
-  EXPECT_FALSE(zombie->isKilled) << "burnt once, it is bare bones";
-  EXPECT_FALSE(zombie->skin->IsEnabled());
-  for (const auto& bone : zombie->skeleton) EXPECT_TRUE(bone->IsEnabled());
-  const Vec3 bare = Hips(zombie);
-  RunSeconds(1);
-  sheet.Add();
+          ASSERT_TRUE(lit) << "it drags itself into the fire";
+          sheet.Add();
+          ASSERT_TRUE(RunUntil([&] { return zombie->isCrispy; }, zvZombieController::kBurnSeconds + 1));
+          sheet.Add();
+          EXPECT_FALSE(zombie->isKilled) << "burnt once, it is bare bones";
+          EXPECT_FALSE(zombie->skin->IsEnabled());
+          for (const auto& bone : zombie->skeleton) EXPECT_TRUE(bone->IsEnabled());
+          const Vec3 bare = Hips(zombie);
+          RunSeconds(1);
+          sheet.Add();
 
-  // The meat thrown onto the fire draws it back in, and the second fire kills it.
-  ASSERT_TRUE(WalkBy({meat->Owner()->Position() + Vec3(-0.8f, 0, 0)}));
-  ASSERT_TRUE(PickUp(meat));
-  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -4)}));
-  ASSERT_TRUE(TurnTheViewToward(bonfire));
-  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.3f, 0)));
-  Press(Key::R);
-  KeyUp(Key::LeftControl);
-  ASSERT_TRUE(RunUntil([&] { return zombie->isKilled; }, 25)) << "the second fire kills it";
-  EXPECT_GT(Distance(bare, Hips(zombie)), 0.5f) << "it walked on as bare bones";
-  sheet.Add();
-  RunSeconds(4);
-  sheet.Add();
-  sheet.Write("zombies_fire");
-  EXPECT_EQ(Score("zombiesKilled"), killed + 1);
-  EXPECT_EQ(Score("SCPPoints"), points + 3);
+          // The meat thrown onto the fire draws it back in, and the second fire kills it.
+          ASSERT_TRUE(WalkBy({meat->Owner()->Position() + Vec3(-0.8f, 0, 0)}));
+          ASSERT_TRUE(PickUp(meat));
+          ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -4)}));
+          ASSERT_TRUE(TurnTheViewToward(bonfire));
+          ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.3f, 0)));
+          Press(Key::R);
+          KeyUp(Key::LeftControl);
+          ASSERT_TRUE(RunUntil([&] { return zombie->isKilled; }, 25)) << "the second fire kills it";
+          EXPECT_GT(Distance(bare, Hips(zombie)), 0.5f) << "it walked on as bare bones";
+          sheet.Add();
+          RunSeconds(4);
+          sheet.Add();
+          sheet.Write("zombies_fire");
+          EXPECT_EQ(Score("zombiesKilled"), killed + 1);
+          EXPECT_EQ(Score("SCPPoints"), points + 3);
 }
 
 TEST_F(Zombies, AShotStunsAZombieAndABlastOnlyStunsIt) {
