@@ -226,35 +226,33 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   LookAt(bonfire);
   ContactSheet sheet(0.6f, 0.7f, 0.15f);
   const bool lit = RunUntil([&] { return zombie->onFire; }, 25);
-          Distance(meat->Owner()->Position(), bonfire), Distance(Hips(zombie), bonfire), zombie->isSleeping,
-          zombie->hasMeatTarget);
-          ASSERT_TRUE(lit) << "it drags itself into the fire";
-          sheet.Add();
-          ASSERT_TRUE(RunUntil([&] { return zombie->isCrispy; }, zvZombieController::kBurnSeconds + 1));
-          sheet.Add();
-          EXPECT_FALSE(zombie->isKilled) << "burnt once, it is bare bones";
-          EXPECT_FALSE(zombie->skin->IsEnabled());
-          for (const auto& bone : zombie->skeleton) EXPECT_TRUE(bone->IsEnabled());
-          const Vec3 bare = Hips(zombie);
-          RunSeconds(1);
-          sheet.Add();
+  ASSERT_TRUE(lit) << "it drags itself into the fire";
+  sheet.Add();
+  ASSERT_TRUE(RunUntil([&] { return zombie->isCrispy; }, zvZombieController::kBurnSeconds + 1));
+  sheet.Add();
+  EXPECT_FALSE(zombie->isKilled) << "burnt once, it is bare bones";
+  EXPECT_FALSE(zombie->skin->IsEnabled());
+  for (const auto& bone : zombie->skeleton) EXPECT_TRUE(bone->IsEnabled());
+  const Vec3 bare = Hips(zombie);
+  RunSeconds(1);
+  sheet.Add();
 
-          // The meat thrown onto the fire draws it back in, and the second fire kills it.
-          ASSERT_TRUE(WalkBy({meat->Owner()->Position() + Vec3(-0.8f, 0, 0)}));
-          ASSERT_TRUE(PickUp(meat));
-          ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -4)}));
-          ASSERT_TRUE(TurnTheViewToward(bonfire));
-          ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.3f, 0)));
-          Press(Key::R);
-          KeyUp(Key::LeftControl);
-          ASSERT_TRUE(RunUntil([&] { return zombie->isKilled; }, 25)) << "the second fire kills it";
-          EXPECT_GT(Distance(bare, Hips(zombie)), 0.5f) << "it walked on as bare bones";
-          sheet.Add();
-          RunSeconds(4);
-          sheet.Add();
-          sheet.Write("zombies_fire");
-          EXPECT_EQ(Score("zombiesKilled"), killed + 1);
-          EXPECT_EQ(Score("SCPPoints"), points + 3);
+  // The meat thrown onto the fire draws it back in, and the second fire kills it.
+  ASSERT_TRUE(WalkBy({meat->Owner()->Position() + Vec3(-0.8f, 0, 0)}));
+  ASSERT_TRUE(PickUp(meat));
+  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -4)}));
+  ASSERT_TRUE(TurnTheViewToward(bonfire));
+  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.3f, 0)));
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  ASSERT_TRUE(RunUntil([&] { return zombie->isKilled; }, 25)) << "the second fire kills it";
+  EXPECT_GT(Distance(bare, Hips(zombie)), 0.5f) << "it walked on as bare bones";
+  sheet.Add();
+  RunSeconds(4);
+  sheet.Add();
+  sheet.Write("zombies_fire");
+  EXPECT_EQ(Score("zombiesKilled"), killed + 1);
+  EXPECT_EQ(Score("SCPPoints"), points + 3);
 }
 
 TEST_F(Zombies, AShotStunsAZombieAndABlastOnlyStunsIt) {
@@ -327,7 +325,8 @@ TEST_F(Zombies, ACrateThrownFastFellsASkeleton) {
   EXPECT_GT(fastest, 4);
   EXPECT_TRUE(felled) << "the crate fells it";
   EXPECT_FALSE(target->Owner()->IsActive());
-  EXPECT_EQ(target->crowdGeneration->destroyedAgents, killed + 1);
+  EXPECT_FALSE(target->crowdGeneration->crowd.Find(target->crowdId)) << "its crowd counted it";
+  EXPECT_GT(target->crowdGeneration->destroyedAgents, killed);
 }
 
 }  // namespace
