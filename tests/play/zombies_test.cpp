@@ -43,7 +43,7 @@ TEST_F(BloodyVoveriz, TheTownAtNightWithItsGraveyardLooksTheWorldWithinTheBudget
 class Zombies : public FireYard {
  protected:
   static constexpr Vec3 kGraveyard{-96, 0, 71};
-  static constexpr Vec3 kBonfire{-90, 0, 62.5f};
+  static constexpr Vec3 kBonfire{-88, 0, 58};
 
   void SetUp() override {
     Play::SetUp();
@@ -214,10 +214,11 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   const auto meat = TakeUp("blood/meat");
   ASSERT_TRUE(WalkBy({bonfire + Vec3(-2.6f, 0, 0)}));
   ASSERT_TRUE(TurnTheViewToward(bonfire));
-  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(1.2f, 0.12f, 0)));
+  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, 1.2f)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
-  RunSeconds(2);
+  ASSERT_TRUE(RunUntil([&] { return Length(meat->Get<RigidBody>()->Velocity()) < 0.05f; }, 5)) << "it comes to rest";
+  ASSERT_TRUE(WalkBy({Where() + Vec3(-4, 0, 0)}));
   // A zombie lies on the far side of the fire from where the meat came down.
   const Vec3 landed = meat->Owner()->Position();
   ASSERT_LT(Distance(landed * Vec3(1, 0, 1), bonfire), 1.8f) << "the meat came down past the fire";
@@ -237,12 +238,12 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   RunSeconds(1);
   sheet.Add();
 
-  // The meat thrown onto the fire draws it back in, and the second fire kills it.
+  // The meat thrown back across the fire draws it through again, and the second fire kills it.
   ASSERT_TRUE(WalkBy({meat->Owner()->Position() + Vec3(-0.8f, 0, 0)}));
   ASSERT_TRUE(PickUp(meat));
-  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -4)}));
+  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -2.6f)}));
   ASSERT_TRUE(TurnTheViewToward(bonfire));
-  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.3f, 0)));
+  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, -1.1f)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
   ASSERT_TRUE(RunUntil([&] { return zombie->isKilled; }, 25)) << "the second fire kills it";
