@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(OlderFrogWildlife, RidingTheOlderPigHandsItTheRidersPlayerNumberAndBack) {
   ASSERT_NO_FATAL_FAILURE(WakeIn("balanceRoom"));
-  // The saddled pig behind the plain wall's east end.
+  // The saddled pig east of the pool.
   Ref<zvFrogData> pig;
   for (const auto& each : FindAllInScenes<zvFrogData>()) {
     if (each->loadSystem == "pigs/PigSystemRidden") pig = each;
