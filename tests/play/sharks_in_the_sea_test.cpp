@@ -59,8 +59,9 @@ TEST_F(SharksInTheSea, ACrateSwumIntoASharksMouthStaysThereAndASecondNeverDoes) 
   const float held = Distance(first->Position(), shark->jawFix->Position());
   // The second floats a little way before its nose as it swims on.
   const Vec3 ahead = shark->jawFix->Position() + shark->controlBody->Owner()->Right() * 2.5f;
-  const auto second = Spawn(fmt::format(R"({{"template": "props/crate", "position": [{}, -0.8, {}]}})", ahead.x, ahead.z))
-                          ->Get<RigidBody>();
+  const auto second =
+      Spawn(fmt::format(R"({{"template": "props/crate", "position": [{}, -0.8, {}]}})", ahead.x, ahead.z))
+          ->Get<RigidBody>();
   RunSeconds(6);
   EXPECT_TRUE(Fixed(shark, first)) << "it stays fixed as the shark swims on";
   EXPECT_NEAR(Distance(first->Position(), shark->jawFix->Position()), held, 0.2f);
