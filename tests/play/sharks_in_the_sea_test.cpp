@@ -12,8 +12,8 @@ namespace {
 /// The green frog near the end of the jetty, where the sharks swim.
 class SharksInTheSea : public OnFootInTown {
  protected:
-  /// On the west edge of the jetty, short of the boats moored near its end and of the coin telescope at the end.
-  static constexpr Vec3 kJettySide{38.8f, 0.4f, -216};
+  /// On the west edge of the jetty near its end, south of the motorboat moored there and beside the coin telescope.
+  static constexpr Vec3 kJettySide{38.9f, 0.4f, -232};
 
   std::string Controller() const { return frog->controllerManager()->activeControllerName; }
   /// Whether `body` hangs on a joint from `shark`'s steered body.
@@ -44,6 +44,7 @@ TEST_F(SharksInTheSea, TheSpawnerByTheJettyKeepsThreeSharksAboutItWhichPassThePl
     EXPECT_EQ(shark->meal, nullptr) << "the player's frog is no older frog, and passes every shark's jaws";
   }
   EXPECT_EQ(Controller(), "ragdoll_controller") << "still afloat, uneaten";
+  (void)LookAt([&] { return spawner->sharks[0]->controlBody->Position(); });
   Picture("sharks_off_the_jetty");
 }
 
@@ -67,6 +68,7 @@ TEST_F(SharksInTheSea, ACrateSwumIntoASharksMouthStaysThereAndASecondNeverDoes) 
   EXPECT_NEAR(Distance(first->Position(), shark->jawFix->Position()), held, 0.2f);
   EXPECT_GT(Distance(second->Position(), ahead), 0.5f) << "the second is pushed ahead of the first";
   EXPECT_FALSE(Fixed(shark, second)) << "a second never sticks";
+  (void)LookAt([&] { return shark->controlBody->Position(); });
   Picture("shark_with_a_crate_in_its_jaws");
 }
 
