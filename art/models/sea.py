@@ -28,11 +28,10 @@ def mirror_patch():
 
 @asset
 def shore():
-    """A beach about a lawn 400 metres square, sloping down to the sea bed. From 236 metres out the sea is 5 metres
-    deep and more, deep enough for the sharks to swim under a frog."""
-    profile = [(200, 0), (210, -0.5), (222, -2), (236, -5.9), (250, -9), (900, -12)]
+    """A beach about a lawn 400 metres square, sloping down to the sea bed."""
+    profile = [(200, 0), (210, -0.5), (222, -2), (250, -9), (900, -12)]
     bands = []
-    for (near, high), (far, low), colour in zip(profile, profile[1:], ("sand", "sand", "teal", "navy", "navy")):
+    for (near, high), (far, low), colour in zip(profile, profile[1:], ("sand", "sand", "teal", "navy")):
         a, b, c, d = (-near, high, near), (-far, low, far), (far, low, far), (near, high, near)
         bands.append(Mesh.of([(a, b, c), (a, c, d)], colour))
     return join([join(bands).turned(y=angle) for angle in (0, 90, 180, 270)])
