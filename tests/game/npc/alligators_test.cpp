@@ -347,6 +347,15 @@ TEST_F(AlligatorBite, ALimbIsPulledToTheBitePointAndAPlayerTagWithoutAFrogIsLeft
   RunSteps(2);
   EXPECT_EQ(bite->GetFoodBody(), npc->Get<RigidBody>()) << "a full mouth takes no more";
   EXPECT_EQ(second->Get<zvTestPreyLimb>()->mouths, 0);
+
+  Destroy(npc);
+  Destroy(second);
+  RunFrames(2);
+  const auto fin = Spawn(R"({"name": "fin", "position": [0.8, 20, 0], "components": {"RigidBody": {},
+      "BoxCollider": {"size": [0.2, 0.2, 0.2]}, "zvSharkLimb": {}}})");
+  RunSteps(1);
+  EXPECT_EQ(bite->GetFoodBody(), fin->Get<RigidBody>()) << "an empty mouth takes a shark's part";
+  EXPECT_EQ(bite->foodSource, zvFoodSource::SHARK);
 }
 
 using JawSuckZones = Alligators;
@@ -397,13 +406,13 @@ TEST_F(JawSuckZones, TheMouthSucksHarderTheWiderItsJawsAreOpen) {
   const auto zone = alligator->suckZones.First();
   RunSteps(1);
   EXPECT_NEAR(alligator->MouthClosure(), 1, 0.05f) << "shut as it is made";
-  EXPECT_LT(zone->power, 0.02f);
+  EXPECT_LT(zone->power, 0.05f * alligator->openMouthSuckRatio);
   const auto jaw = alligator->topJaw;
   jaw->SetKinematic(true);
   jaw->SetRotation(AngleAxis(-60, kForward) * jaw->Rotation());
   RunSteps(2);
   EXPECT_NEAR(zone->power, alligator->openMouthSuckRatio * (1 - alligator->MouthClosure()), 1e-4f);
-  EXPECT_GT(zone->power, 0.05f) << "open, it draws";
+  EXPECT_GT(zone->power, 0.3f * alligator->openMouthSuckRatio) << "open, it draws";
 }
 
 using SuckBreathing = EngineTest;

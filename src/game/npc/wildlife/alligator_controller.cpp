@@ -37,6 +37,7 @@ ZV_DESCRIBE(zvAlligatorController, "zvNPC") {
   ZV_OPERATIONS(SetControlled, ReleaseControls, RequestJump);
 }
 ZV_DESCRIBE(zvAlligatorControllerz, "zvNPC") {}
+ZV_DESCRIBE(zvAlligatorSaddleSeat, "zvNPC") { ZV_FIELDS(rider); }
 ZV_DESCRIBE(zvAlligatorLimb, "zvNPC") {
   ZV_FIELDS(alligator, shotCount);
   ZV_OPERATIONS(HitByBlade, HitByFire, EndBurning, HitByNerf, HitByExplosion, AddMystery);
@@ -441,6 +442,18 @@ void zvAlligatorBase::ExplodeAlligator() {
   const Quat rotation = at->Rotation();
   if (explodedAlligator) Instantiate(explodedAlligator, position, rotation);
   if (alligatorPieces) Instantiate(alligatorPieces, position, rotation);
+}
+
+// The saddle.
+
+void zvAlligatorSaddleSeat::ActivatePlayerControl(const Value& table) {
+  isControlled = true;
+  if (rider) rider->ActivatePlayerControl(table);
+}
+
+void zvAlligatorSaddleSeat::DeactivatePlayerControl(const Value& table) {
+  const bool wasControlled = std::exchange(isControlled, false);
+  if (wasControlled && rider) rider->DeactivateControls();
 }
 
 // Limbs.

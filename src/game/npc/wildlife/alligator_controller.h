@@ -3,7 +3,9 @@
 #include "engine/object/enum.h"
 #include "game/environment/effects/flammable.h"
 #include "game/mechanics/physics/aim_stabilization.h"
+#include "game/mechanics/travel/portaloos.h"
 #include "game/npc/wildlife/creature.h"
+#include "game/npc/wildlife/vermin.h"
 #include "game/prelude.h"
 #include "game/weapons/ballistics/bullet_message.h"
 
@@ -16,6 +18,7 @@ class zvJawSuckZone;
 class zvPlayer;
 class zvPlayerPlacement;
 class zvSeekTarget;
+class zvSeekTargetPlayerOverride;
 
 /// How an alligator moves this physics step.
 ZV_ENUM(zvAlligatorMovementyStyle, WATER = 0, GROUND = 1, AIR = 2);
@@ -210,16 +213,29 @@ class zvAlligatorControllerz : public zvAlligatorBase {
   void PhysicsStep() override { UpdateMovement(); }
 };
 
+/// The saddle's seat of a magic alligator: a frog that takes it steers the alligator through its rider's seek target,
+/// which is handed the frog and the seat's placement as the frog sits down and as it leaves.
+class zvAlligatorSaddleSeat : public zvTablePlacementBehaviour {
+  ZV_TYPE(zvAlligatorSaddleSeat, zvTablePlacementBehaviour);
+
+ public:
+  Ref<zvSeekTargetPlayerOverride> rider;  ///< The alligator's rider's seek target.
+
+  using zvTablePlacementBehaviour::ActivatePlayerControl;
+  using zvTablePlacementBehaviour::DeactivatePlayerControl;
+  void ActivatePlayerControl(const Value& table) override;
+  void DeactivatePlayerControl(const Value& table) override;
+};
+
 /// On every body of an alligator: hands hits on to the full controller.
-class zvAlligatorLimb : public Component, public zvIFlammable {
+class zvAlligatorLimb : public Component, public zvIVermin, public zvIFlammable {
   ZV_TYPE(zvAlligatorLimb, Component);
 
  public:
   Ref<zvAlligatorController> alligator;  ///< Empty under the older controller: its hits reach nobody.
   int shotCount = 0;                     ///< Kill power taken.
 
-  // TODO(pigeons): `HitByBlade` as the vermin interface once it lands.
-  void HitByBlade() {}
+  void HitByBlade() override {}
   void HitByFire() override;
   bool IsBurning() override;
   void EndBurning() override;
