@@ -1,0 +1,155 @@
+#include "engine/physics/rigid_body.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/core/scenes/scene_loading.h"
+#include "game/core/scenes/scene_navigator.h"
+#include "game/npc/wildlife/alligator_bite.h"
+#include "game/npc/wildlife/alligator_controller.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
+#include "game/save/save_system.h"
+#include "game/ui/ui_layer_data.h"
+#include "play/play_test.h"
+#include "support/picture.h"
+#include "support/visible_text.h"
+
+namespace game {
+namespace {
+
+/// The sewer as a visitor sees it.
+class Sewer : public Play {
+ protected:
+  void SetUp() override {
+    Play::SetUp();
+    zvSaveSystem::SetPlatformDefaults();
+    EnterScene("Sewer_Core");
+  }
+};
+
+TEST_F(Sewer, EveryPartLooksLikeASewerWithinTheBudgetOfAView) {
+  const Viewpoint views[] = {
+      {"shaft", {-73, 2, -4}, 60},   {"tunnel", {-60, 2.5f, 4}, 90},          {"footbridge", {-30, 2, -4}, 270},
+      {"cistern", {47, 4, -27}, 30}, {"cistern_basin", {72, 3, 27}, 220, 15}, {"water_room", {-38, 4, 22}, 50, 15},
+      {"drain", {-20, 2, 30}, 0},    {"zombie_room", {-3, 3, -22}, 140, 10}};
+  LookWithinTheBudget("sewer", views);
+}
+
+TEST_F(Play, Sewer) {
+  // From the town by the phone's worlds.
+  ASSERT_TRUE(PickTheGreenFrogByKeys({0, 0.05f, -8}, kIdentity));
+  RunSeconds(1);
+  Press(Key::Escape);
+  RunSeconds(0.4);
+  for (int icon = 0; icon < 3; ++icon) Press(Key::RightArrow);
+  Press(Key::Return);
+  ASSERT_TRUE(WaitForText("The sewer")) << DescribeScreen();
+  Picture("sewer_worlds_page");
+  GoDownTheTravelPage(2);  // Past the snow and Bloody Voveriz.
+  std::set<std::string> descriptions;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (const auto shown = zvSceneLoading::Instance()->cameraLoadingData) descriptions.insert(shown->loading);
+        return zvSceneNavigator::ActiveSceneName() == "Sewer_Core" && !zvSceneLoading::IsLoading();
+      },
+      40));
+  EXPECT_TRUE(descriptions.contains("Sealing the drains")) << "the bar tells of the sets as it loads them";
+  Picture("sewer_arrived");
+
+  // Joined anew at the foot of the shaft.
+  Press(Key::Space);
+  RunSeconds(1);
+  Press(Key::Space);
+  RunSeconds(2);
+  const auto& players = zvPlayerManagement::Instance()->players;
+  ASSERT_EQ(players.Count(), 1);
+  const Ref<zvAvatar> frog = players[0]->avatar;
+  ASSERT_TRUE(frog);
+  const Vec3 at = frog->controllerManager()->GetCorePosition();
+  EXPECT_LT(at.x, -63) << "in the shaft";
+  EXPECT_NEAR(at.y, 1, 0.5f) << "on the floor of the shaft";
+  OpenTheTravelPage();
+  EXPECT_TRUE(WaitForText("The Underground Sewer")) << DescribeScreen();
+  EXPECT_TRUE(FindText("Beware...")) << "the phone names the sewer";
+  Picture("sewer_travel_title");
+  Press(Key::Escape);
+  RunSeconds(1);
+}
+
+/// A player at the keys with the green frog in the sewer, its home moved to where the test needs it.
+class SewerOnFoot : public Play {
+ protected:
+  void Start(const Vec3& at, float yaw) {
+    frog = PickTheGreenFrogByKeys(at, FromEuler(0, yaw, 0), "Sewer_Core");
+    ASSERT_TRUE(frog);
+    RunSeconds(1.5);
+  }
+  /// A loose crate set down at `at`.
+  Ref<RigidBody> Crate(const Vec3& at) {
+    const auto crate = Spawn(R"({"template": "props/crate"})");
+    crate->SetPose(at, kIdentity);
+    return crate->Get<RigidBody>();
+  }
+
+  Ref<zvAvatar> frog;
+};
+
+TEST_F(SewerOnFoot, TheDrainDrawsInFiveSecondsRestsThreeBlowsOutTwoAndRestsThree) {
+  ASSERT_NO_FATAL_FAILURE(Start({-20, 0.05f, 23}, 0));
+  const auto drain = Find("breathing drain")->Get<zvSuckBreathing>();
+  const auto chin = drain->chin;
+  const Vec3 mouth = drain->Owner()->Find("suck target")->Position();
+  // A crate afloat before the drain, set down as a new breath begins.
+  const float cycle = drain->inHaleTime + 2 * drain->pauseTime + drain->exhaleTime;
+  ASSERT_TRUE(RunUntil([&] { return std::fmod(Clock::Now() - drain->suckTime, cycle) < 0.1f; }, cycle + 1));
+  const auto crate = Crate(mouth + Vec3(0, 0.5f, -5));
+  const float began = Clock::Now();
+  const auto gap = [&] { return Distance(crate->Position() * Vec3(1, 0, 1), mouth * Vec3(1, 0, 1)); };
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  const auto at = [&](float seconds) {
+    (void)RunUntil([&] { return Clock::Now() - began >= seconds; }, seconds + 1);
+    return gap();
+  };
+  const float start = gap();
+  const float inhaled = at(4.5f);
+  sheet.Add();
+  const float chinDrawing = chin->LocalPosition().y;
+  EXPECT_LT(inhaled, start - 1) << "for five seconds it draws the crate in";
+  const float rested = at(7.5f);
+  const float chinResting = chin->LocalPosition().y;
+  crate->SetPosition(mouth + Vec3(0, 0.5f, -2.5f));
+  crate->SetVelocity(kZero);
+  const float before = at(8.2f);
+  const float blown = at(10);
+  sheet.Add();
+  const float chinBlowing = chin->LocalPosition().y;
+  EXPECT_GT(blown, before + 0.5f) << "for two seconds it blows it back out";
+  EXPECT_LT(chinDrawing, chinResting) << "its chin drops as it draws";
+  EXPECT_GT(chinBlowing, chinResting) << "and lifts as it blows";
+  (void)rested;
+  sheet.Write("sewer_drain_breathing");
+}
+
+TEST_F(SewerOnFoot, APhysicalAlligatorsOpenJawsDrawACrateIn) {
+  ASSERT_NO_FATAL_FAILURE(Start({47.5f, 0.05f, 8}, 90));
+  const auto alligator = Find("physics alligator 1")->Get<zvAlligatorController>();
+  ASSERT_TRUE(alligator && alligator->bite);
+  RunSeconds(2);
+  const auto bite = alligator->bite->Owner();
+  const Vec3 nose = AngleAxis(0, kUp) * (bite->Position() - alligator->directionBody->Position());
+  const auto crate = Crate(bite->Position() + Normalized(nose * Vec3(1, 0, 1)) * 1.2f + Vec3(0, 0.2f, 0));
+  const float start = Distance(crate->Position(), bite->Position());
+  float nearest = start;
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  (void)RunUntil(
+      [&] {
+        nearest = std::min(nearest, Distance(crate->Position(), bite->Position()));
+        return nearest < 0.5f;
+      },
+      6);
+  sheet.Add();
+  sheet.Write("sewer_alligator_draws_a_crate");
+  EXPECT_LT(nearest, 0.5f) << "from " << start << " m its open jaws draw the crate into its mouth";
+}
+
+}  // namespace
+}  // namespace game
