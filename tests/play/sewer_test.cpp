@@ -8,6 +8,7 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
+#include "game/save/saved_information.h"
 #include "game/ui/ui_layer_data.h"
 #include "play/play_test.h"
 #include "support/picture.h"
@@ -149,6 +150,49 @@ TEST_F(SewerOnFoot, APhysicalAlligatorsOpenJawsDrawACrateIn) {
   sheet.Add();
   sheet.Write("sewer_alligator_draws_a_crate");
   EXPECT_LT(nearest, 0.5f) << "from " << start << " m its open jaws draw the crate into its mouth";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(SewerOnFoot, TheThirdLanternGivesTheLanternHatAndTakenLanternsStayGoneAfterARestart) {
+  ASSERT_NO_FATAL_FAILURE(Start({-58, 0.05f, 4.5f}, 90));
+  // Three lanterns hung in the frog's way along the north walkway.
+  for (int lantern = 1; lantern <= 3; ++lantern) {
+    const auto hung = Find(fmt::format("lantern {}", lantern));
+    ASSERT_TRUE(hung);
+    hung->SetPosition({-56.0f + 2.5f * lantern, 0.6f, 4.5f});
+  }
+  RunFrames(2);
+  const auto where = [&] { return frog->controllerManager()->GetCorePosition(); };
+  bool earlyReward = false;
+  (void)WalkTheKeysToward(
+      where, {-46, 0, 4.5f},
+      [&] {
+        earlyReward |= Find("lantern 3") && Find("lantern 3")->IsActive() && FindText("UNLOCKED!");
+        return where().x > -47;
+      },
+      10);
+  const bool rewarded = static_cast<bool>(WaitForText("UNLOCKED!", 3));
+  EXPECT_FALSE(earlyReward) << "nothing before the third";
+  EXPECT_TRUE(zvSavedInformation::IsCostumeItemUnlocked("lantern_hat"));
+  EXPECT_FALSE(zvSavedInformation::IsCostumeItemUnlocked("dragon_hat")) << "that takes all eight";
+  Picture("sewer_lantern_reward");
+  ASSERT_TRUE(rewarded) << DescribeScreen();
+  for (int lantern = 1; lantern <= 3; ++lantern)
+    EXPECT_FALSE(Find(fmt::format("lantern {}", lantern))) << "smashed, lantern " << lantern << " is gone";
+  EXPECT_TRUE(Find("lantern 4"));
+
+  Restart();
+  zvSaveSystem::SetPlatformDefaults();
+  EnterScene("Sewer_Core");
+  RunSeconds(1);
+  for (int lantern = 1; lantern <= 3; ++lantern)
+    EXPECT_FALSE(Find(fmt::format("lantern {}", lantern))) << "taken, lantern " << lantern << " stays gone";
+  EXPECT_TRUE(Find("lantern 4")) << "the others still hang";
 }
 
 }  // namespace
