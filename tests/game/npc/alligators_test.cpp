@@ -125,7 +125,8 @@ TEST_F(Alligators, HitsTakeTwiceTheKillPowerAndAFireProofOneTakesThreeBlastsOf50
     alligator->invincible = c.invincible;
     const auto limb = alligator->Owner()->Find("rear")->Get<zvAlligatorLimb>();
     if (c.killPower) limb->HitByBullet(zvBulletMessage{.killPower = c.killPower});
-    for (int blast = 0; blast < c.blasts; ++blast) limb->HitByExplosion();
+    // The avatars' explosions reach a limb as the older ones do.
+    for (int blast = 0; blast < c.blasts; ++blast) blast % 2 ? limb->HitByExplosion() : limb->ExplosiveImpact({});
     RunFrames(1);
     EXPECT_EQ(!object, c.dies);
     if (object) Destroy(object);

@@ -15,6 +15,7 @@
 #include "game/npc/wildlife/seek_target.h"
 #include "game/players/player.h"
 #include "game/players/player_actions.h"
+#include "game/weapons/ballistics/projectile.h"
 
 namespace game {
 
@@ -481,6 +482,11 @@ void zvAlligatorLimb::HitByExplosion() {
 void zvAlligatorLimb::AddMystery() {
   if (alligator) alligator->AddMystery();
 }
+void zvAlligatorLimb::BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) {
+  const float damage = impact.projectile ? impact.projectile->damage() * impactMultiplier : 0;
+  HitByBullet(zvBulletMessage{.hitPoint = impact.pos, .killPower = RoundToInt(damage)});
+}
+
 Ref<SceneObject> zvAlligatorLimb::GetMysteryParent() { return alligator ? alligator->Owner() : nullptr; }
 
 }  // namespace game

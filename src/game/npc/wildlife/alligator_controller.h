@@ -7,7 +7,9 @@
 #include "game/npc/wildlife/creature.h"
 #include "game/npc/wildlife/vermin.h"
 #include "game/prelude.h"
+#include "game/weapons/ballistics/ballistic_impact.h"
 #include "game/weapons/ballistics/bullet_message.h"
+#include "game/weapons/ballistics/explosion_impact.h"
 
 namespace game {
 
@@ -227,8 +229,13 @@ class zvAlligatorSaddleSeat : public zvTablePlacementBehaviour {
   void DeactivatePlayerControl(const Value& table) override;
 };
 
-/// On every body of an alligator: hands hits on to the full controller.
-class zvAlligatorLimb : public Component, public zvIVermin, public zvIFlammable {
+/// On every body of an alligator: hands hits on to the full controller. A round of the avatars' guns reaches it as a
+/// shot of the round's damage, and an explosion as a blast.
+class zvAlligatorLimb : public Component,
+                        public zvIVermin,
+                        public zvIFlammable,
+                        public zvIBallistics,
+                        public zvIExplosive {
   ZV_TYPE(zvAlligatorLimb, Component);
 
  public:
@@ -246,6 +253,12 @@ class zvAlligatorLimb : public Component, public zvIVermin, public zvIFlammable 
   void AddMystery();
   /// The alligator's object, whose toilet object stands for all of its limbs.
   Ref<SceneObject> GetMysteryParent();
+
+  void BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) override;
+  std::string GetImpactName() override { return "blood"; }
+  Ref<SceneObject> ballisticImpactParent() override { return Owner(); }
+  Ref<zvObject> obj() override { return nullptr; }
+  void ExplosiveImpact(const zvExplosionImpact& /*impact*/) override { HitByExplosion(); }
 };
 
 }  // namespace game
