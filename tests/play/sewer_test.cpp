@@ -197,3 +197,47 @@ TEST_F(SewerOnFoot, TheThirdLanternGivesTheLanternHatAndTakenLanternsStayGoneAft
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Sewer, ThePhysicalAlligatorsSwimWorkTheirJawsAndFall) {
+  if (const auto overview = Find("overview camera")) overview->SetActive(false);
+  const auto camera = Spawn(R"({"template": "camera/scene"})");
+  const auto alligator = Find("physics alligator 1")->Get<zvAlligatorController>();
+  ASSERT_TRUE(alligator);
+  const auto head = alligator->directionBody;
+  const Vec3 start = head->Position();
+  const auto lookAt = [&](const Vec3& at, float distance, float height) {
+    const Vec3 from = at + Vec3(distance * 0.7f, height, -distance * 0.7f);
+    camera->SetPose(from, LookRotation(at - from));
+  };
+  ContactSheet sheet(0.8f, 0.8f, 0.1f);
+  float widest = 0;
+  for (int moment = 0; moment < 4; ++moment) {
+    (void)RunUntil(
+        [&] {
+          widest = std::max(widest, 1 - alligator->MouthClosure());
+          lookAt(alligator->stabalizeBody->Position(), 6, 3);
+          return false;
+        },
+        0.7);
+    sheet.Add();
+  }
+  EXPECT_GT(Distance(head->Position(), start), 0.3f) << "it swims";
+  EXPECT_GT(widest, 0.1f) << "its jaws open and shut";
+  // One hauled up over the west ledge falls onto it.
+  const auto falling = Spawn(R"({"template": "wildlife/alligator", "name": "falling alligator"})");
+  falling->SetPose({47.5f, 4, 16}, AngleAxis(30, kForward));
+  const auto torso = falling->Find("torso");
+  for (int moment = 0; moment < 3; ++moment) {
+    lookAt({47.5f, 1.5f, 16}, 6, 1.5f);
+    RunSeconds(0.35);
+    sheet.Add();
+  }
+  EXPECT_LT(torso->Position().y, 1) << "it has fallen onto the ledge";
+  sheet.Write("sewer_alligators");
+}
+
+}  // namespace
+}  // namespace game
