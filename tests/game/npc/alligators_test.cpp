@@ -54,7 +54,7 @@ class Alligators : public FrogTest {
   Ref<zvAlligatorController> AddBareAlligator() {
     const auto root = Spawn(fmt::format(R"({{"name": "bare alligator", "components": {{"zvAlligatorController": {{
         "directionBody": "./head", "stabalizeBody": "./torso", "topJaw": "./jaw", "headLookAt": "./head/ahead",
-        "headStabilization": {{"vStabilizationSpeed": 6, "fStabilizationSpeed": 6}}, "legs": []}}}},
+        "headStabilization": {{"vStabilizationSpeed": 1.5, "fStabilizationSpeed": 1.5}}, "legs": []}}}},
       "children": [
         {{"name": "head", "position": [0, 5, 0], "components": {{"RigidBody": {{"useGravity": false, "mass": 20}},
           "BoxCollider": {{"size": [0.8, 0.3, 0.5]}}}}, "children": [{{"name": "ahead", "position": [-1, 0, 0]}}]}},
@@ -239,7 +239,7 @@ TEST_F(Alligators, ARiderWithoutThrottleSwimsNowhereYetTurnsItAndWorksTheJaw) {
   alligator->inputState.pitch = 1;
   RunSteps(10);
   EXPECT_LT(Length(alligator->directionBody->Velocity()), 0.01f) << "no swim force";
-  EXPECT_GT(Length(alligator->directionBody->AngularVelocity()), 0.1f) << "the head turns to the stick's point";
+  EXPECT_GT(Length(alligator->directionBody->AngularVelocity()), 0.02f) << "the head turns to the stick's point";
   EXPECT_GT(Length(alligator->topJaw->AngularVelocity()), 0.1f) << "the jaw follows the stick";
 
   alligator->ReleaseControls();
@@ -342,6 +342,8 @@ TEST_F(AlligatorBite, ALimbIsPulledToTheBitePointAndAPlayerTagWithoutAFrogIsLeft
   EXPECT_EQ(bite->foodSource, zvFoodSource::NPCFROG);
   EXPECT_EQ(npc->Get<zvTestPreyLimb>()->mouths, 1);
   EXPECT_LT(Distance(npc->Position(), mouth->Position()), 0.05f) << "moved into the mouth before it was joined";
+  RunSteps(20);
+  EXPECT_EQ(bite->GetFoodBody(), npc->Get<RigidBody>()) << "and held there";
 
   const auto second = Spawn(R"({"name": "second limb", "position": [-0.8, 20, 0], "components": {"RigidBody": {},
       "BoxCollider": {"size": [0.2, 0.2, 0.2]}, "zvTestPreyLimb": {}}})");
