@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/frog/frog_test.h"
+#include "game/frog/player/frog_placement.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/frog/ragdoll/ragdoll_limb_unit.h"
 #include "game/npc/town/dummy_frog.h"
@@ -288,6 +289,28 @@ TEST_F(Alligators, WhatItHoldsMoreThanTenSecondsDies) {
   EXPECT_EQ(bite->GetFoodBody(), limb);
   RunSeconds(0.8);
   EXPECT_TRUE(frog->HasBeenKilled());
+}
+
+TEST_F(Alligators, TheMagicAlligatorsSaddleHandsItsRiderTheReinsAndTakesThemBack) {
+  Floor();
+  const auto magic = Spawn(R"({"template": "wildlife/magic_alligator", "position": [0, 0.3, 0]})");
+  RunFrames(1);
+  const auto alligator = magic->Get<zvAlligatorController>();
+  const auto rider = magic->Get<zvSeekTargetPlayerOverride>();
+  const auto seat = magic->Get<zvAlligatorSaddleSeat>();
+  ASSERT_TRUE(alligator && rider && seat);
+  EXPECT_EQ(alligator->seeker, rider) << "it steers by its rider's seek target";
+  EXPECT_TRUE(alligator->saddle->IsActive()) << "saddled";
+  const auto frog = AddFrog(AddPlayer(1));
+  const auto placement = alligator->saddlePlacement.As<zvFrogPlacement>();
+  ASSERT_TRUE(placement);
+  seat->ActivatePlayerControl(frog, placement);
+  EXPECT_TRUE(rider->isControlled);
+  EXPECT_TRUE(alligator->isControlled);
+  alligator->inputState.move = 1;
+  seat->DeactivatePlayerControl(frog, placement);
+  EXPECT_FALSE(rider->isControlled || alligator->isControlled);
+  EXPECT_EQ(alligator->inputState.move, 0) << "its input is let go";
 }
 
 using AlligatorBite = Alligators;
