@@ -165,6 +165,10 @@ TEST_F(Alligators, FireKillsTheFullOneAfterFiveSecondsAndNeverTheOlderOne) {
   RunSeconds(0.4);
   EXPECT_FALSE(object);
 
+  const auto lit = AddAlligator();
+  lit->Get<zvCHAPSBehaviourAlligator>()->Ignite();
+  EXPECT_TRUE(lit->onFire) << "the avatars' fire lights it too";
+
   const auto proof = AddAlligator();
   proof->fireProof = true;
   proof->HitByFire();

@@ -39,6 +39,7 @@ ZV_DESCRIBE(zvAlligatorController, "zvNPC") {
 }
 ZV_DESCRIBE(zvAlligatorControllerz, "zvNPC") {}
 ZV_DESCRIBE(zvAlligatorSaddleSeat, "zvNPC") { ZV_FIELDS(rider); }
+ZV_DESCRIBE(zvCHAPSBehaviourAlligator, "zvNPC") { ZV_FIELDS(alligator); }
 ZV_DESCRIBE(zvAlligatorLimb, "zvNPC") {
   ZV_FIELDS(alligator, shotCount);
   ZV_OPERATIONS(HitByBlade, HitByFire, EndBurning, HitByNerf, HitByExplosion, AddMystery);
@@ -443,6 +444,13 @@ void zvAlligatorBase::ExplodeAlligator() {
   const Quat rotation = at->Rotation();
   if (explodedAlligator) Instantiate(explodedAlligator, position, rotation);
   if (alligatorPieces) Instantiate(alligatorPieces, position, rotation);
+}
+
+// The avatars' fire.
+
+void zvCHAPSBehaviourAlligator::Ignite() {
+  if (!alligator) alligator = Get<zvAlligatorBase>();
+  if (alligator && !alligator->IsBurning()) alligator->HitByFire();
 }
 
 // The saddle.

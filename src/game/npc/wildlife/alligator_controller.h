@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/enum.h"
+#include "game/body/physiology/chaps_behaviour.h"
 #include "game/environment/effects/flammable.h"
 #include "game/mechanics/physics/aim_stabilization.h"
 #include "game/mechanics/travel/portaloos.h"
@@ -213,6 +214,17 @@ class zvAlligatorControllerz : public zvAlligatorBase {
 
  protected:
   void PhysicsStep() override { UpdateMovement(); }
+};
+
+/// The fire of an alligator among the avatars' fires: what would light it sets the alligator alight, which then burns
+/// by its own rules.
+class zvCHAPSBehaviourAlligator : public zvCHAPSBehaviour {
+  ZV_TYPE(zvCHAPSBehaviourAlligator, zvCHAPSBehaviour);
+
+ public:
+  Ref<zvAlligatorBase> alligator;  ///< On this object, found when it is first lit.
+
+  void Ignite() override;
 };
 
 /// The saddle's seat of a magic alligator: a frog that takes it steers the alligator through its rider's seek target,
