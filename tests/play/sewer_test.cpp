@@ -1,15 +1,24 @@
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/entities/avatar_entity.h"
+#include "game/avatar/entities/ipacs_avatar_profile.h"
+#include "game/core/counters/nads_object.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/npc/wildlife/alligator_bite.h"
 #include "game/npc/wildlife/alligator_controller.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/props/avatar_prop_manager.h"
+#include "game/props/prop_item.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_information.h"
 #include "game/ui/ui_layer_data.h"
+#include "game/weapons/ballistics/bullet_impact.h"
+#include "game/weapons/ballistics/projectile.h"
+#include "game/weapons/guns/ammunition_data.h"
+#include "game/weapons/guns/gun_system.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 #include "support/visible_text.h"
@@ -237,6 +246,66 @@ TEST_F(Sewer, ThePhysicalAlligatorsSwimWorkTheirJawsAndFall) {
   }
   EXPECT_LT(torso->Position().y, 1) << "it has fallen onto the ledge";
   sheet.Write("sewer_alligators");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(SewerOnFoot, ARifleRoundTakesTwiceItsKillPowerFromAPhysicalAlligatorOf150To299) {
+  ASSERT_NO_FATAL_FAILURE(Start({47.5f, 0.05f, -14}, 0));
+  // The rifle at the frog's feet, collected with E and aimed with the left control key.
+  const Ref<SceneObject> body = frog->targetTransform();
+  const Vec3 feet = body->Position() + ProjectOnPlane(body->Forward(), kUp) * 0.9f;
+  const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [{}, 0.2, {}]}})", feet.x, feet.z))
+                         ->Get<zvPropItem>();
+  const auto gun = rifle->Get<zvGunSystem>();
+  int shots = 0;
+  gun->OnShoot.Add([&] { ++shots; });
+  gun->ammunitionData->shell->ammoNADS->SetValue(20, frog->avatarEntity()->profile->avatarid);
+  RunSeconds(1);
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+  KeyDown(Key::LeftControl);
+  RunSeconds(1);
+  // An alligator hauled out onto the ledge where the frog aims, ten metres on.
+  const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
+  const Vec3 ahead = Normalized(ProjectOnPlane(aim - body->Position(), kUp));
+  const auto alligator = Find("physics alligator 2")->Get<zvAlligatorController>();
+  alligator->Owner()->SetActive(false);
+  const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
+  const Vec3 spot = body->Position() + ahead * 8.0f;
+  hauled->SetPose({aim.x, 0.1f, spot.z}, kIdentity);  // Side on, across the line of the aim.
+  RunSeconds(1.5);
+  const auto target = hauled->Get<zvAlligatorController>();
+  const int health = target->health;
+  EXPECT_GE(health, 150);
+  EXPECT_LE(health, 299);
+  const auto onTheAlligator = [&] {
+    const Vec3 at = frog->propManager()->targetingSystem().targetPosition();
+    return Distance(at * Vec3(1, 0, 1), target->stabalizeBody->Position() * Vec3(1, 0, 1)) < 0.6f && at.y > 0.05f;
+  };
+  for (int step = 0; step < 300 && !onTheAlligator(); ++step) {
+    MoveMouseBy({0, 1});
+    RunFrames(2);
+  }
+  ASSERT_TRUE(onTheAlligator()) << "the alligator is in the sights";
+  RunSeconds(0.3);
+  MouseDown();
+  RunFrames(1);
+  MouseUp();
+  RunSeconds(0.5);
+  KeyUp(Key::LeftControl);
+  Picture("sewer_alligator_shot");
+  ASSERT_EQ(shots, 1);
+  // A round's kill power is its damage times its impact's multiplier.
+  const auto round = gun->ammunitionData->shell->bullet;
+  const int killPower =
+      RoundToInt(round->Get<zvProjectile>()->damage() * round->GetInChildren<zvBulletImpact>()->impactMultiplier);
+  EXPECT_EQ(target->health, health - 2 * killPower) << "a round of kill power " << killPower;
 }
 
 }  // namespace
