@@ -100,7 +100,49 @@ class SewerOnFoot : public Play {
     return crate->Get<RigidBody>();
   }
 
+  /// The rifle at the frog's feet, collected with E and aimed with the left control key, which stays held.
+  void CollectTheRifleAndAim() {
+    const Ref<SceneObject> body = frog->targetTransform();
+    const Vec3 feet = body->Position() + ProjectOnPlane(body->Forward(), kUp) * 0.9f;
+    rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [{}, 0.2, {}]}})", feet.x, feet.z))
+                ->Get<zvPropItem>();
+    gun = rifle->Get<zvGunSystem>();
+    gun->OnShoot.Add([this] { ++shots; });
+    gun->ammunitionData->shell->ammoNADS->SetValue(20, frog->avatarEntity()->profile->avatarid);
+    RunSeconds(1);
+    Press(Key::E);
+    RunSeconds(1);
+    ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+    KeyDown(Key::LeftControl);
+    RunSeconds(1);
+  }
+  /// A spot on the ledge on the line of the aim, `metres` ahead of the frog.
+  Vec3 OnTheAim(float metres) const {
+    const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
+    const Ref<SceneObject> body = frog->targetTransform();
+    const Vec3 ahead = Normalized(ProjectOnPlane(aim - body->Position(), kUp));
+    return {aim.x, 0.1f, (body->Position() + ahead * metres).z};
+  }
+  /// Raises the view a little at a time until the aim is `onIt`, then fires one round.
+  [[nodiscard]] bool RaiseTheAimAndFire(const std::function<bool(const Vec3&)>& onIt) {
+    const auto aim = [&] { return frog->propManager()->targetingSystem().targetPosition(); };
+    for (int step = 0; step < 300 && !onIt(aim()); ++step) {
+      MoveMouseBy({0, 1});
+      RunFrames(2);
+    }
+    if (!onIt(aim())) return false;
+    RunSeconds(0.3);
+    MouseDown();
+    RunFrames(1);
+    MouseUp();
+    RunSeconds(0.5);
+    return true;
+  }
+
   Ref<zvAvatar> frog;
+  Ref<zvPropItem> rifle;
+  Ref<zvGunSystem> gun;
+  int shots = 0;
 };
 
 TEST_F(SewerOnFoot, TheDrainDrawsInFiveSecondsRestsThreeBlowsOutTwoAndRestsThree) {
@@ -256,48 +298,19 @@ namespace {
 
 TEST_F(SewerOnFoot, ARifleRoundTakesTwiceItsKillPowerFromAPhysicalAlligatorOf150To299) {
   ASSERT_NO_FATAL_FAILURE(Start({47.5f, 0.05f, -14}, 0));
-  // The rifle at the frog's feet, collected with E and aimed with the left control key.
-  const Ref<SceneObject> body = frog->targetTransform();
-  const Vec3 feet = body->Position() + ProjectOnPlane(body->Forward(), kUp) * 0.9f;
-  const auto rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [{}, 0.2, {}]}})", feet.x, feet.z))
-                         ->Get<zvPropItem>();
-  const auto gun = rifle->Get<zvGunSystem>();
-  int shots = 0;
-  gun->OnShoot.Add([&] { ++shots; });
-  gun->ammunitionData->shell->ammoNADS->SetValue(20, frog->avatarEntity()->profile->avatarid);
-  RunSeconds(1);
-  Press(Key::E);
-  RunSeconds(1);
-  ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
-  KeyDown(Key::LeftControl);
-  RunSeconds(1);
-  // An alligator hauled out onto the ledge where the frog aims, ten metres on.
-  const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
-  const Vec3 ahead = Normalized(ProjectOnPlane(aim - body->Position(), kUp));
-  const auto alligator = Find("physics alligator 2")->Get<zvAlligatorController>();
-  alligator->Owner()->SetActive(false);
+  ASSERT_NO_FATAL_FAILURE(CollectTheRifleAndAim());
+  // An alligator hauled out onto the ledge, side on across the line of the aim, eight metres on.
+  Find("physics alligator 2")->SetActive(false);
   const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
-  const Vec3 spot = body->Position() + ahead * 8.0f;
-  hauled->SetPose({aim.x, 0.1f, spot.z}, kIdentity);  // Side on, across the line of the aim.
+  hauled->SetPose(OnTheAim(8), kIdentity);
   RunSeconds(1.5);
   const auto target = hauled->Get<zvAlligatorController>();
   const int health = target->health;
   EXPECT_GE(health, 150);
   EXPECT_LE(health, 299);
-  const auto onTheAlligator = [&] {
-    const Vec3 at = frog->propManager()->targetingSystem().targetPosition();
+  ASSERT_TRUE(RaiseTheAimAndFire([&](const Vec3& at) {
     return Distance(at * Vec3(1, 0, 1), target->stabalizeBody->Position() * Vec3(1, 0, 1)) < 0.6f && at.y > 0.05f;
-  };
-  for (int step = 0; step < 300 && !onTheAlligator(); ++step) {
-    MoveMouseBy({0, 1});
-    RunFrames(2);
-  }
-  ASSERT_TRUE(onTheAlligator()) << "the alligator is in the sights";
-  RunSeconds(0.3);
-  MouseDown();
-  RunFrames(1);
-  MouseUp();
-  RunSeconds(0.5);
+  })) << "the alligator is in the sights";
   KeyUp(Key::LeftControl);
   Picture("sewer_alligator_shot");
   ASSERT_EQ(shots, 1);
@@ -306,6 +319,26 @@ TEST_F(SewerOnFoot, ARifleRoundTakesTwiceItsKillPowerFromAPhysicalAlligatorOf150
   const int killPower =
       RoundToInt(round->Get<zvProjectile>()->damage() * round->GetInChildren<zvBulletImpact>()->impactMultiplier);
   EXPECT_EQ(target->health, health - 2 * killPower) << "a round of kill power " << killPower;
+}
+
+TEST_F(SewerOnFoot, ABarrelsBlastBesideAPhysicalAlligatorKillsIt) {
+  ASSERT_NO_FATAL_FAILURE(Start({47.5f, 0.05f, -14}, 0));
+  ASSERT_NO_FATAL_FAILURE(CollectTheRifleAndAim());
+  // An explosive barrel on the ledge where the frog aims, and an alligator hauled out beside it.
+  Find("physics alligator 2")->SetActive(false);
+  const Vec3 spot = OnTheAim(9);
+  const auto barrel = Spawn(R"({"template": "props/explosive_barrel", "name": "barrel"})");
+  barrel->SetPose(spot + Vec3(0, 0.4f, 0), kIdentity);
+  const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
+  hauled->SetPose(spot + Vec3(0, 0, 1.4f), kIdentity);
+  RunSeconds(1.5);
+  ASSERT_TRUE(RaiseTheAimAndFire([&](const Vec3& at) {
+    return Distance(at * Vec3(1, 0, 1), barrel->Position() * Vec3(1, 0, 1)) < 0.5f && at.y > 0.2f;
+  })) << "the barrel is in the sights";
+  KeyUp(Key::LeftControl);
+  EXPECT_TRUE(RunUntil([&] { return !hauled; }, 2)) << "the blast kills the alligator";
+  EXPECT_TRUE(Find("alligator pieces")) << "and it bursts into its pieces";
+  Picture("sewer_alligator_blasted");
 }
 
 }  // namespace
