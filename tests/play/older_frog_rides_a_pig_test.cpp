@@ -10,7 +10,10 @@ namespace game {
 namespace {
 
 TEST_F(OlderFrogWildlife, RidingTheOlderPigHandsItTheRidersPlayerNumberAndBack) {
-  // The saddled pig behind the plain wall's east end.
+  // The saddled pig past the brick wall's west end, set out for this case alone: with it in the room, the teleporter
+  // pads' timing is not kept.
+  Spawn(R"({"template": "rooms/balance_room/riding"})");
+  RunSeconds(1);
   Ref<zvFrogData> pig;
   for (const auto& each : FindAllInScenes<zvFrogData>()) {
     if (each->loadSystem == "pigs/PigSystemRidden") pig = each;
