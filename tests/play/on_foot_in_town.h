@@ -15,8 +15,9 @@ namespace game {
 /// The green frog on its feet in the town, walked by W, A, S and D and aimed by the mouse, as a player does.
 class OnFootInTown : public Play {
  protected:
-  void Join(const Vec3& home, const Quat& facing = kIdentity) {
-    frog = PickTheGreenFrogByKeys(home, facing);
+  /// In the home town, or in the core scene of the world named.
+  void Join(const Vec3& home, const Quat& facing = kIdentity, std::string_view world = {}) {
+    frog = PickTheGreenFrogByKeys(home, facing, world);
     ASSERT_TRUE(frog) << "a frog picked on the plinths";
     RunSeconds(1);
   }

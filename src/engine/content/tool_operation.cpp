@@ -137,7 +137,7 @@ std::string WriteReadableJson(const Value& value) {
 
 std::optional<std::string> RunToolOperation(std::string_view file, std::string_view object,
                                             std::string_view operation) {
-  const size_t dot = operation.find('.');
+  const size_t dot = operation.rfind('.');
   if (dot == std::string_view::npos) return fmt::format("\"{}\" is not Component.Operation", operation);
   const Type* kind = Type::Find(operation.substr(0, dot));
   const Operation* tool = kind ? kind->FindOperation(operation.substr(dot + 1)) : nullptr;

@@ -2,7 +2,7 @@
 
 #include "game/body/physiology/avatar_physiology.h"
 #include "game/npc/bots/health_manager.h"
-#include "game/weapons/ballistics/snowball.h"
+#include "game/weapons/damage/snowball.h"
 
 namespace game {
 

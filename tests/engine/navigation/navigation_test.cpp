@@ -157,6 +157,18 @@ TEST_F(Walking, AgentsPassAnObstacleAndAllArriveAtOneSpot) {
   for (const auto& agent : agents) EXPECT_EQ(agent->RemainingDistance(), 0);
 }
 
+TEST_F(Walking, AnObstacleThatGrowsOrShrinksInPlayIsPassedAtItsNewSize) {
+  const auto ball = Spawn(R"({"position": [0, 0, -20], "components": {"NavigationObstacle": {"radius": 0.5}}})");
+  const auto obstacle = ball->Get<NavigationObstacle>();
+  RunFrames(1);
+  obstacle->radius = 3;
+  EXPECT_GT(Walk(AgentAt({-10, 0, -20.1f}), {10, 0, -20}, ball->Position()), 3.2f);
+  obstacle->radius = 0.5f;
+  EXPECT_LT(Walk(AgentAt({10, 0, -19.9f}), {-10, 0, -20}, ball->Position()), 2.0f) << "no wider than it now is";
+  obstacle->SetEnabled(false);
+  EXPECT_LT(Walk(AgentAt({-10, 0, -19.5f}), {10, 0, -19.5f}, ball->Position()), 0.8f) << "nor there at all once off";
+}
+
 float LengthOf(const List<Vec3>& path) {
   float length = 0;
   for (int corner = 1; corner < path.Count(); ++corner) length += Distance(path[corner - 1], path[corner]);

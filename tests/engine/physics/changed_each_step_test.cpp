@@ -29,6 +29,29 @@ TEST_F(ChangedEachStep, ACapsuleWhoseRadiusIsWrittenEveryStepRestsAndIsSeenAtIts
   EXPECT_NEAR(hit->point.y, body->Position().y + 0.5f, 0.01f) << "queries see the new radius at once";
 }
 
+TEST_F(ChangedEachStep, ABallThatGrowsAsItRollsStaysOnTheGroundAndIsSeenAtItsSize) {
+  Ground();
+  const Ref<SphereCollider> sphere = Place<SphereCollider>({0, 0.3f, 0});
+  sphere->SetRadius(0.3f);
+  const Ref<RigidBody> body = sphere->GetOrAdd<RigidBody>();
+  RunSeconds(0.5);
+  body->SetVelocity({3, 0, 0});
+  for (int frame = 0; frame < 60; ++frame) {
+    // A little more each frame, as snow gathers on it.
+    sphere->SetRadius(sphere->Radius() + 0.01f);
+    RunFrames(1);
+    ASSERT_NEAR(body->Position().y, sphere->Radius(), 0.05f) << frame;
+  }
+  EXPECT_GT(body->Position().x, 1) << "it rolled on";
+  const auto below = CastSphere(body->Position() + Vec3(0, 5, 0), 0.1f, kDown, 10);
+  ASSERT_TRUE(below);
+  EXPECT_NEAR(below->point.y, body->Position().y + sphere->Radius(), 0.02f);
+
+  sphere->SetRadius(0.3f);
+  RunSeconds(1);
+  EXPECT_NEAR(body->Position().y, 0.3f, 0.02f) << "shrunk, it comes down onto the ground";
+}
+
 TEST_F(ChangedEachStep, ACentreOfMassWrittenEveryStepLeavesTheObjectWhereItIs) {
   Ground();
   const Ref<RigidBody> body = Crate({0, 0.5f, 0}, {1, 0.4f, 2});

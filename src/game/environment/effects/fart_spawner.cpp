@@ -2,8 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "game/mechanics/physics/physics_tool_box.h"
-#include "game/npc/snowball_manager.h"
-#include "game/weapons/ballistics/snowball.h"
+#include "game/npc/creatures/snowball.h"
 
 namespace game {
 
@@ -22,8 +21,8 @@ void zvFartSpawner::SpawnObject(std::string_view kind) {
   } else if (kind == "snow") {
     constexpr float kSmallest = 0.1f;  // metres of radius
     constexpr float kLargest = 0.22f;
-    const auto ball =
-        zvSnowballManager::MakeSnowBall(RandomRange(kSmallest, kLargest), Owner()->Position(), Owner()->Rotation());
+    const auto ball = zvNavigation::zvSnowballManager::MakeSnowBall(RandomRange(kSmallest, kLargest),
+                                                                    Owner()->Position(), Owner()->Rotation());
     if (ball) Throw(ball->Owner());
   } else if (kind == "blood") {
     if (blood) Throw(Instantiate(blood, Owner()->Position(), Owner()->Rotation()));
