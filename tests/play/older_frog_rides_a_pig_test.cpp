@@ -12,8 +12,7 @@ namespace {
 TEST_F(OlderFrogWildlife, RidingTheOlderPigHandsItTheRidersPlayerNumberAndBack) {
   // The saddled pig past the brick wall's west end, set out for this case alone: with it in the room, the teleporter
   // pads' timing is not kept.
-  Spawn(R"({"template": "rooms/balance_room/riding"})");
-  RunSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(WakeIn("balanceRoom", [this] { Spawn(R"({"template": "rooms/balance_room/riding"})"); }));
   Ref<zvFrogData> pig;
   for (const auto& each : FindAllInScenes<zvFrogData>()) {
     if (each->loadSystem == "pigs/PigSystemRidden") pig = each;
