@@ -10,9 +10,10 @@ namespace game {
 namespace {
 
 TEST_F(OlderFrogWildlife, RidingTheOlderPigHandsItTheRidersPlayerNumberAndBack) {
-  // The saddled pig past the brick wall's west end, set out for this case alone: with it in the room, the teleporter
-  // pads' timing is not kept.
+  // The riding pig is set out for this case alone: standing in the room, it takes the older frog's pad from the
+  // other cases (see the scene).
   ASSERT_NO_FATAL_FAILURE(WakeIn("balanceRoom", [this] { Spawn(R"({"template": "rooms/balance_room/riding"})"); }));
+  // The saddled pig east of the pool.
   Ref<zvFrogData> pig;
   for (const auto& each : FindAllInScenes<zvFrogData>()) {
     if (each->loadSystem == "pigs/PigSystemRidden") pig = each;
