@@ -99,6 +99,32 @@ def _moon():
     return disc(0.26, (0.46, 0.52)) - disc(0.22, (0.58, 0.46)) | disc(0.05, (0.72, 0.68))
 
 
+def _worlds():
+    """A globe: its rim, its equator and a meridian."""
+    rim = disc(0.27) - disc(0.21)
+    meridian = rectangle(0.26, 0.54, corner=0.13).outline(0.05)
+    return rim | stroke([(0.24, 0.5), (0.76, 0.5)], 0.05) | meridian
+
+
+def _snow():
+    """A snowflake of three strokes."""
+    flake = stroke([(0.5, 0.22), (0.5, 0.78)], LINE)
+    return flake | flake.turned(60) | flake.turned(120)
+
+
+def _blood():
+    """A drop."""
+    return disc(0.19, (0.5, 0.42)) | polygon([(0.33, 0.48), (0.67, 0.48), (0.5, 0.8)])
+
+
+def _sewer():
+    """A manhole cover, its grid cut through."""
+    cover = disc(0.27)
+    for x in (0.4, 0.5, 0.6):
+        cover = cover - rectangle(0.04, 0.36, (x, 0.5))
+    return cover
+
+
 ICONS = {
     "menu": (_menu(), "navy"),
     "stuck": (_stuck(), "orange"),
@@ -115,6 +141,10 @@ ICONS = {
     "track": (_track(), "red"),
     "plane": (_plane(), "sky"),
     "moon": (_moon(), "navy"),
+    "worlds": (_worlds(), "teal"),
+    "snow": (_snow(), "sky"),
+    "blood": (_blood(), "wine"),
+    "sewer": (_sewer(), "slate"),
 }
 
 

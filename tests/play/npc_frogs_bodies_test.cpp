@@ -178,12 +178,12 @@ TEST_F(NPCFrogs, DressByTrade) {
   }
 }
 
-/// How many of the high street's frogs wear that hat, and how many a skin of that kind.
+/// How many of the town's standing frogs wear that hat, and how many a skin of that kind.
 std::pair<int, int> Dressed(std::string_view hat, zvNPCFrogType skinKind) {
   const auto& skins = zvNPCCostumeOrganizor::GetInstance()->GetCostumeProfileByType(skinKind).MaterialSlots;
   int hats = 0;
   int skinned = 0;
-  for (const std::string_view territory : {"voveriz", "voveriz_criminals", "voveriz_joke"}) {
+  for (const std::string_view territory : {"voveriz", "voveriz_criminals", "voveriz_joke", "shore", "park"}) {
     for (const auto& npc : Standing(territory)) {
       hats += Worn(npc).Contains(std::string(hat));
       const auto skin = npc->GetCustomizer() ? npc->GetCustomizer()->skin : nullptr;

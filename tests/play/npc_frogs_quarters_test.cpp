@@ -76,8 +76,8 @@ TEST_F(NPCFrogs, WakeWithTheirQuarter) {
   // At a new install ("npcquantity" 30) each gang of two or more has ⌈0.6 × authored⌉.
   const auto counts = CountByType("voveriz");
   for (const auto& [type, authored] :
-       std::initializer_list<std::pair<zvNPCFrogType, int>>{{zvNPCFrogType::CASUAL, 8},
-                                                            {zvNPCFrogType::BUSINESS, 4},
+       std::initializer_list<std::pair<zvNPCFrogType, int>>{{zvNPCFrogType::CASUAL, 6},
+                                                            {zvNPCFrogType::BUSINESS, 3},
                                                             {zvNPCFrogType::COFFEESHOP, 2},
                                                             {zvNPCFrogType::MIME, 2},
                                                             {zvNPCFrogType::POLICE, 3},

@@ -29,6 +29,8 @@ _TORSO = blend(
 )
 _BELLY = ellipsoid((0, 0.86, 0.2), (0.195, 0.235, 0.2))
 _THROAT = ellipsoid((0, 1.13, 0.14), (0.12, 0.22, 0.12))
+# Where it is painted in its belly's colour.
+BELLY = blend(0.05, _BELLY, _THROAT)
 
 
 def _digit(start, end, radius):
@@ -87,7 +89,7 @@ def bare_skin(triangles=TRIANGLES):
 
 
 def body(skin, belly, spots, triangles=TRIANGLES):
-    painted = bare_skin(triangles).painted(skin).painted(belly, where=blend(0.05, _BELLY, _THROAT))
+    painted = bare_skin(triangles).painted(skin).painted(belly, where=BELLY)
     # Spots are too small to see on the thinnest.
     far = triangles <= LEVELS[-1][1]
     marks = [] if far else [sculpt.spot(FIELD, (x, y, -0.17), radius, spots) for x, y, radius in SPOTS]

@@ -3,15 +3,24 @@ its moving and standing machines play. Its skin's colours are pale, for each tra
 
 import dataclasses
 
+import numpy as np
+
+from art.kit import sculpt
 from art.kit.assets import asset
+from art.kit.sculpt import blend, ellipsoid
 from art.models.characters import frog_actions, frog_dances, frog_gaits
+from art.models.characters import frog_body
 from art.models.characters.frog import coloured_frog
+from art.models.characters.frog_head import EYE_RADIUS, HALF_WIDTH, MOUTH_CENTRE, NAPE, SNOUT
 from art.models.characters.frog_actions import action
 from art.models.characters.frog_poses import ANKLE_HEIGHT, STANDING, both
 from art.models.characters.frog_skeleton import SKELETON
 from art.models.frogs import moves
 
 COLOURS = dict(skin="frog", belly="butter", spots="pine")
+# From so many metres on, a townsperson is one thin skin with its head and eyes in it, and its face and eyes are not
+# drawn apart (the template's draw distance of the two): a crowd seen down the street costs little. (metres, triangles)
+FAR = (25, 120)
 # The bones' names in the file, where they differ from the frog's own.
 NAMES = {
     "Chest": "Spine1",
@@ -83,7 +92,27 @@ def clips():
     return [moves.with_curves(clip) for clip in shared + expressions + [*_upper_body(), _flinch()]]
 
 
+def _far_frog(skin, belly, spots):
+    """The whole frog as one skin, for where its face and eyes are a few pixels across."""
+    head = ellipsoid(MOUTH_CENTRE + (0, 0.03, 0.02), (HALF_WIDTH, 0.15, (SNOUT + NAPE) / 2))
+    eyes = sculpt.mirrored(ellipsoid(SKELETON.rest["LeftEye"] * (-1, 1, 1), EYE_RADIUS * 1.1))
+    field = blend(0.04, frog_body.FIELD, head, eyes)
+    mesh = sculpt.sculpt(field, (-0.92, -0.04, -0.24), (0.92, 1.5, 0.4), "white", FAR[1])
+    eyeball = sculpt.mirrored(ellipsoid(SKELETON.rest["LeftEye"] * (-1, 1, 1) + (0, 0.01, 0.02), EYE_RADIUS * 1.05))
+    mesh = mesh.painted(skin).painted(belly, where=frog_body.BELLY).painted("white", where=eyeball)
+    in_head = SKELETON.rigid("Head")
+
+    def weigh(points):
+        # The head and eyes go with the head; the rest as the body's own skin goes.
+        share = np.clip((points[:, 1:2] - 1.16) / 0.04, 0, 1)
+        return share * in_head(points) + (1 - share) * frog_body.weights(points)
+
+    return mesh.weighted(weigh)
+
+
 @asset
 def npc_frog():
     frog = coloured_frog(**COLOURS)
-    return dataclasses.replace(frog, skeleton=NPC_SKELETON, clips=clips())
+    nodes = [dataclasses.replace(node, levels=[*node.levels, (FAR[0], _far_frog(**COLOURS))]) if node.name == "body"
+             else node for node in frog.nodes]  # fmt: skip
+    return dataclasses.replace(frog, nodes=nodes, skeleton=NPC_SKELETON, clips=clips())

@@ -35,8 +35,12 @@ struct DrawItem {
   Mat4 matrix{1};                      ///< From the mesh to the world.
   const Texture* texture = nullptr;    ///< In place of the material's.
   Color tint = kWhite;
-  int order = 0;                  ///< Added to the renderer's `sortingOrder`.
-  bool inOrder = false;           ///< Takes its turn among the transparent items even if it is opaque.
+  int order = 0;         ///< Added to the renderer's `sortingOrder`.
+  bool inOrder = false;  ///< Takes its turn among the transparent items even if it is opaque.
+  /// Rewritten in every frame anyway, such as a bent skin: an opaque one whose material shows vertex colours is drawn
+  /// joined into one mesh with the others drawn alike, its tint kept in the colours, so that a crowd costs few draw
+  /// calls.
+  bool mayJoin = false;
   std::optional<Rect> scissor{};  ///< In the screen's or target's pixels, from the bottom left.
 };
 

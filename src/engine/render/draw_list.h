@@ -1,8 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/math/bounds.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/view.h"
 
 namespace engine {
@@ -27,6 +30,7 @@ class DrawList {
   void Reset(const View& view, std::vector<Bounds> lamps = {});
   void Add(Renderer& renderer, const Bounds& bounds);
   void Add(const DrawItem& item, const Bounds& bounds, bool receiveShadows, int rendererSerial = 0);
+  /// Joins what may be joined, then sorts.
   void Sort();
 
   /// Those that are drawn alike stand together, and near things come before what they hide.
@@ -35,10 +39,16 @@ class DrawList {
 
  private:
   void SortOpaque();
+  void Join();
 
   const View* _view = nullptr;
   std::vector<Bounds> _lamps;
   DrawItems _collected;
+  std::vector<Entry> _joinable;
+  /// The joined meshes, kept from view to view so that their memory and their copies in the picture are reused.
+  std::deque<Mesh> _joined;
+  /// The white materials of those joined meshes whose members' materials differ in colour.
+  std::vector<std::shared_ptr<Material>> _whites;
 };
 
 }  // namespace engine

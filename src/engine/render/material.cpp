@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <tuple>
+
 #include "engine/object/describe.h"
 #include "engine/object/static.h"
 #include "engine/object/world.h"
@@ -43,6 +45,33 @@ Ref<Material> Material::PlainBlended() {
     blended->doubleSided = true;
   }
   return blended;
+}
+
+bool Material::DiffersInColorAlone(const Material& other) const {
+  const auto look = [](const Material& material) {
+    return std::tie(material.shading, material.blend, material.emission, material.gloss, material.texture,
+                    material.textureScale, material.textureOffset, material.vertexColors, material.doubleSided,
+                    material.depthTest, material.fog, material._floats, material._colors, material._textures);
+  };
+  return look(*this) == look(other);
+}
+
+void Material::TakeAllButColor(const Material& other) {
+  shading = other.shading;
+  blend = other.blend;
+  color = kWhite;
+  emission = other.emission;
+  gloss = other.gloss;
+  texture = other.texture;
+  textureScale = other.textureScale;
+  textureOffset = other.textureOffset;
+  vertexColors = other.vertexColors;
+  doubleSided = other.doubleSided;
+  depthTest = other.depthTest;
+  fog = other.fog;
+  _floats = other._floats;
+  _colors = other._colors;
+  _textures = other._textures;
 }
 
 bool Material::HasProperty(std::string_view name) const {

@@ -53,6 +53,10 @@ class Material : public Asset, public std::enable_shared_from_this<Material> {
   void SetTexture(std::string_view name, const Ref<Texture>& value);
 
   bool IsTransparent() const { return blend == Blend::Alpha || blend == Blend::Additive; }
+  /// Whether the two would draw a mesh alike if they had the same colour.
+  bool DiffersInColorAlone(const Material& other) const;
+  /// Takes every setting of `other` but its colour, and is white: for a mesh that carries that colour in its vertices.
+  void TakeAllButColor(const Material& other);
 
  private:
   OrderedMap<std::string, float> _floats;

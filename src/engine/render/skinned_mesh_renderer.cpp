@@ -194,7 +194,9 @@ void SkinnedMeshRenderer::Collect(const DrawView& view, DrawItems& items) {
     _bentPose = std::move(pose);
     Bend(_bentPose, _bent);
   }
+  const size_t first = items.size();
   CollectMesh(_bent, Mat4(1), Tint(), items);
+  for (size_t index = first; index < items.size(); ++index) items[index].mayJoin = true;
 }
 
 }  // namespace engine

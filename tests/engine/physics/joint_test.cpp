@@ -285,5 +285,47 @@ TEST_F(JointTest, ThrownRagdollHoldsTogetherStaysInsideAndSleeps) {
   }
 }
 
+TEST_F(JointTest, ManyFixedJointsAddedInPlayHoldTheirBodiesToOneAndLetGoOneByOne) {
+  // A swimmer, weightless and pushed along, takes one more load at each of its sides every few steps, as a mouth
+  // takes what comes into it; the loads ride where they were taken, and the ones let go fall away alone.
+  Physics::SetGravity(kZero);
+  const Ref<RigidBody> swimmer = Crate(kZero, {2, 1, 1});
+  swimmer->SetMass(50);
+  constexpr int kLoads = 12;
+  List<Ref<RigidBody>> loads;
+  List<Ref<FixedJoint>> holds;
+  List<Vec3> offsets;
+  for (int index = 0; index < kLoads; ++index) {
+    const Vec3 offset = AngleAxis(index * 360.f / kLoads, kRight) * Vec3(0, 1.2f, 0) + Vec3(index * 0.1f - 0.6f, 0, 0);
+    const Ref<RigidBody> load = Ball(swimmer->Owner()->PointToWorld(offset), 0.3f);
+    load->SetMass(1);
+    const Ref<FixedJoint> hold = swimmer->Owner()->Add<FixedJoint>();
+    hold->SetConnectedBody(load);
+    loads.Add(load);
+    holds.Add(hold);
+    offsets.Add(offset);
+    swimmer->AddForce(kForward * 400.f);
+    swimmer->AddTorque(kUp * 20.f);
+    RunSteps(3);
+  }
+  RunSteps(50);
+  const auto held = [&](int index) {
+    return Distance(loads[index]->Owner()->Position(), swimmer->Owner()->PointToWorld(offsets[index]));
+  };
+  EXPECT_GT(swimmer->Position().z, 1) << "it carried its loads along";
+  for (int index = 0; index < kLoads; ++index) EXPECT_LT(held(index), 0.05f) << index;
+
+  for (int index = 0; index < kLoads; index += 2) Destroy(holds[index]);
+  swimmer->AddForce(kForward * 5000.f);
+  RunSteps(50);
+  for (int index = 0; index < kLoads; ++index) {
+    if (index % 2 == 0) {
+      EXPECT_GT(held(index), 0.5f) << index << " was let go";
+    } else {
+      EXPECT_LT(held(index), 0.05f) << index << " is still held";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -201,6 +201,16 @@ TEST_F(RendererTest, DissolvingEatsASurfaceAway) {
   EXPECT_EQ(Picture().ShareOf(kRed), 0);
 }
 
+TEST_F(RendererTest, SandCoversASurfaceByItsBlend) {
+  AddBox(kZero, kRed);
+  unlit->SetColor("_SandColor", kBlue);
+  EXPECT_TRUE(LooksLike(Seen(kZero), kRed)) << "none without a blend";
+  for (const auto [blend, seen] : {std::pair{1.0f, kBlue}, std::pair{2.0f, kBlue}, std::pair{-1.0f, kRed}}) {
+    unlit->SetFloat("_sandblend", blend);
+    EXPECT_TRUE(LooksLike(Seen(kZero), seen)) << blend << ": held to 0..1";
+  }
+}
+
 TEST_F(RendererTest, ASkinFollowsItsBonesAndBlendShapes) {
   const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({0, 0, -50}, kRed);
   const Ref<Mesh> mesh = skin->OwnMesh();
@@ -257,6 +267,32 @@ TEST_F(RendererTest, ASkinIsDrawnOnlyWithinItsDrawDistanceAndTellsItsWatchersSoH
 
   camera->fieldOfView = 30;
   EXPECT_GT(Picture().ShareOf(kRed), 0) << "magnified, it looks nearer";
+}
+
+TEST_F(RendererTest, SkinsOfMaterialsThatDifferInColourAloneAreDrawnJoinedEachInItsOwnColour) {
+  const auto paint = [&](Color color) {
+    const Ref<Material> material = MakeUnlit();
+    material->color = color;
+    return material;
+  };
+  const Ref<SkinnedMeshRenderer> red = AddBox<SkinnedMeshRenderer>({-3, 0, 0}, kWhite);
+  red->SetSharedMaterial(paint(kRed));
+  const Ref<SkinnedMeshRenderer> green = AddBox<SkinnedMeshRenderer>({0, 0, 0}, kWhite);
+  green->SetSharedMaterial(paint(kGreen));
+  AddBox<SkinnedMeshRenderer>({3, 0, 0}, kBlue);
+  EXPECT_EQ(DrawCalls(), 1);
+  EXPECT_EQ(Graphics::Get().LastCost().triangles, 36);
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kRed));
+  EXPECT_TRUE(LooksLike(Seen({0, 0, 0}), kGreen));
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kBlue)) << "its tint kept";
+
+  // Whatever else differs keeps a skin apart, and a mesh that is not a skin is never joined.
+  green->SharedMaterial()->doubleSided = true;
+  AddBox({0, 3, 0}, kWhite);
+  EXPECT_EQ(DrawCalls(), 3);
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kRed) && LooksLike(Seen({3, 0, 0}), kBlue));
+  unlit->vertexColors = false;
+  EXPECT_EQ(DrawCalls(), 4) << "a material that shows no vertex colours cannot keep a tint in them";
 }
 
 TEST_F(RendererTest, ASkinLeavesOutItsHiddenPartsAtEveryLevelInOneDrawCall) {

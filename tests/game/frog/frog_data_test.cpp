@@ -5,7 +5,7 @@
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/frog_test.h"
 #include "game/frog/player/frog_placement.h"
-#include "game/npc/sharks/shark_controller.h"
+#include "game/npc/wildlife/shark_controller.h"
 #include "game/phone/map/frog_tracking_manager.h"
 #include "game/ui/layers/ui_text_layers.h"
 #include "game/ui/ui_camera.h"

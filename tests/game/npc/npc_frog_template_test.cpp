@@ -60,10 +60,18 @@ TEST_F(NPCFrogTemplate, ItIsMadeAsleepWithItsLimbsNamedOnceAndTaggedAndItsSlotsO
   EXPECT_TRUE(slots->GetTargetByName("faceTarget"));
   const auto skins = npc->GetAllInChildren<SkinnedMeshRenderer>();
   ASSERT_EQ(skins.Count(), 3);
-  for (const auto& skin : skins) {
-    EXPECT_GE(skin->levels.Count(), skin->Owner()->Name() == "face" ? 1 : 2) << skin->Owner()->Name();
-    EXPECT_EQ(skin->drawDistance, 140) << skin->Owner()->Name();
+  // The body is drawn to 140 m; its farthest level carries the head and eyes from where their own skins end.
+  const auto skin = [&](std::string_view name) {
+    return *std::ranges::find_if(skins, [&](const auto& each) { return each->Owner()->Name() == name; });
+  };
+  const Ref<SkinnedMeshRenderer> body = skin("body");
+  ASSERT_GE(body->levels.Count(), 3);
+  EXPECT_EQ(body->drawDistance, 140);
+  for (const char* name : {"face", "eyes"}) {
+    EXPECT_GE(skin(name)->levels.Count(), 1) << name;
+    EXPECT_EQ(skin(name)->drawDistance, body->levels.Last().distance) << name;
   }
+  EXPECT_GT(body->levels.Last().mesh->indices.Count(), body->levels[0].mesh->indices.Count() / 8) << "a whole frog";
   const Ref<zvNPCLightController> controller = npc->Get<zvNPCLightController>();
   ASSERT_TRUE(controller);
   EXPECT_TRUE(controller->animationController && controller->standingAnimationController);

@@ -5,8 +5,8 @@
 #include "engine/physics/rigid_body.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/frog_test.h"
-#include "game/npc/pigeons/pigeon_animation.h"
 #include "game/npc/town/dummy_frog.h"
+#include "game/npc/wildlife/pigeon.h"
 
 namespace game {
 namespace {

@@ -227,6 +227,7 @@ bool Body::IsDrowsy() const { return _restSeconds >= kSecondsToSleep; }
 void Body::BeginStep() {
   jointed.clear();
   isLimb = false;
+  links = 0;
   isJointedToDynamic = false;
   if (std::exchange(_hadGravity, component.useGravity) != component.useGravity) Wake();
   if (!IsAwake()) return;

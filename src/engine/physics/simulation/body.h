@@ -67,6 +67,7 @@ class Body final : public Carrier {
   std::vector<const Body*> jointed;  ///< Those that it must not collide with.
   int jumps = 0;                     ///< Counts the changes after which a joint's stored impulses mean nothing.
   bool isLimb = false;               ///< Of a ragdoll, in this step.
+  int links = 0;                     ///< Links that hold it in this step.
   bool isBlocked = false;  ///< Scenery stopped it in this substep, so projection moves its neighbours instead.
   int island = 0;          ///< Scratch for the search for islands.
   int depth = 0;           ///< Of its object in the tree.

@@ -132,6 +132,8 @@ void Link::BeginStep() {
   if (!own) return;
 
   own->isLimb = own->isLimb || _setup.rules.isLimb;
+  ++own->links;
+  if (other) ++other->links;
   if (other && own->IsDynamic() != other->IsDynamic()) (own->IsDynamic() ? other : own)->isJointedToDynamic = true;
   const int jumps = own->jumps + (other ? other->jumps : 0);
   if (std::exchange(_jumps, jumps) != jumps) {
@@ -167,6 +169,7 @@ void Link::AddRows(Solver& solver, float seconds) {
   if (!IsSolved()) return;
   _solver = &solver;
   _seconds = seconds;
+  _iterations = Solver::IterationsFor(std::max(own->links, other ? other->links : 0));
   const Pose ownFrame = OwnFrame();
   const Pose otherFrame = OtherFrame();
 
@@ -288,6 +291,7 @@ void Link::AddLimit(int slot, Row row, float room, const LimitSpring& spring) {
 void Link::Add(int slot, Row row) {
   if (!IsFinite(row.speed + row.softness)) return ReportFault(&joint, "the physics step", "a figure is not finite");
   row.impulse = &_impulses[slot];
+  row.iterations = _iterations;
   _directions[slot] = slot < kTwistLow ? row.linear : row.angularA;
   _usedSlots |= 1u << slot;
   _solver->rows.push_back(row);

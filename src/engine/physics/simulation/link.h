@@ -113,6 +113,7 @@ class Link {
 
   Solver* _solver = nullptr;
   float _seconds = 0;
+  int _iterations = 0;  ///< For its rows in this substep.
   uint32_t _usedSlots = 0;
   std::array<float, kSlots> _impulses{};
   std::array<Vec3, kSlots> _directions;

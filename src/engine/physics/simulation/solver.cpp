@@ -46,8 +46,11 @@ void Solver::Solve(std::span<Body* const> awake, std::span<const Contact> contac
 
 void Solver::convertJoints(btTypedConstraint** /*constraints*/, int /*count*/, const btContactSolverInfo& info) {
   m_tmpSolverNonContactConstraintPool.resizeNoInitialize(static_cast<int>(rows.size()));
-  for (int index = 0; const Row& row : rows)
+  m_maxOverrideNumSolverIterations = kIterations;
+  for (int index = 0; const Row& row : rows) {
     Convert(row, m_tmpSolverNonContactConstraintPool[index++], info.m_timeStep);
+    m_maxOverrideNumSolverIterations = std::max(m_maxOverrideNumSolverIterations, row.iterations);
+  }
 }
 
 void Solver::Convert(const Row& row, btSolverConstraint& constraint, float seconds) {
@@ -78,7 +81,7 @@ void Solver::Convert(const Row& row, btSolverConstraint& constraint, float secon
   constraint.m_cfm = row.softness * mass;
   constraint.m_lowerLimit = std::max(row.least, -SIMD_INFINITY);
   constraint.m_upperLimit = std::min(row.most, SIMD_INFINITY);
-  constraint.m_overrideNumSolverIterations = kIterations;
+  constraint.m_overrideNumSolverIterations = std::max(kIterations, row.iterations);
 
   // A little less than all of it, or the correction that is in it would ring on.
   constexpr float kWarmStart = 0.85f;

@@ -25,6 +25,7 @@ struct Row {
   float least = -kInfinity;
   float most = kInfinity;
   float* impulse = nullptr;  ///< The first guess going in, the answer coming out.
+  int iterations = 0;        ///< Passes over it, when it needs more than the solver's own.
 
   /// Along `direction`, between a point of each.
   static Row Linear(Carrier* a, const Vec3& pointA, Carrier* b, const Vec3& pointB, const Vec3& direction);
@@ -38,6 +39,16 @@ struct Row {
 class Solver final : private btSequentialImpulseConstraintSolver {
  public:
   static constexpr int kIterations = 10;
+  /// A body held by more links than this gets more passes over their rows, each further link `kIterationsPerLink`.
+  static constexpr int kLinksWithinIterations = 4;
+  static constexpr int kIterationsPerLink = 3;
+  static constexpr int kMostIterations = 60;
+
+  /// For the rows of links on a body that `links` hold: enough for them all to settle, as one pass over many rows
+  /// that share a body leaves each of them short.
+  static int IterationsFor(int links) {
+    return std::min(kIterations + kIterationsPerLink * std::max(links - kLinksWithinIterations, 0), kMostIterations);
+  }
   /// The share of an error that one substep mends.
   static constexpr float kCorrection = 0.2f;
   /// Resting contacts overlap this much, so that they are not lost and found in turn.

@@ -28,6 +28,8 @@ MaterialBlock BlockOf(const Material& material) {
   } else {
     block[3] = {material.vertexColors, material.GetFloat("_Cutoff", kUsualCutoff), material.GetFloat("_Dissolve"),
                 Clamp01(material.GetFloat("_burntAmount"))};
+    constexpr Color kSand{0.78f, 0.66f, 0.43f};
+    block[4] = Vec4(Vec3(ToLinear(material.GetColor("_SandColor", kSand))), Clamp01(material.GetFloat("_sandblend")));
   }
   return block;
 }

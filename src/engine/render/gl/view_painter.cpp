@@ -83,7 +83,9 @@ void ViewPainter::Gather(const View& view, Test passes, DrawList& list) {
   }
   for (const auto& [key, batch] : _batches.All()) {
     const Bounds& bounds = batch.mesh.GetBounds();
-    if (!passes(bounds, key.castShadows) || !view.Admits(key.layer, bounds)) continue;
+    // A batch is as far as its middle for its layer's distance: measured to its near side, a whole cell of things
+    // beyond the distance would be drawn with the one that is within.
+    if (!passes(bounds, key.castShadows) || !view.Admits(key.layer, Bounds{bounds.center, kZero})) continue;
     list.Add({.mesh = &batch.mesh, .material = batch.material.Get()}, bounds, key.receiveShadows);
   }
   list.Sort();

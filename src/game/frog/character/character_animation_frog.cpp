@@ -10,14 +10,15 @@
 #include "game/frog/player/frog_data.h"
 #include "game/frog/ragdoll/invert_scale.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
-#include "game/npc/foot_print.h"
+#include "game/npc/wildlife/foot_print.h"
 #include "game/save/profiles/save_data_manager.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view kPrintScene = "Zubrel_VoverizShire_Xmas";
+// Where the frog's feet leave prints: the snowy shire, and the Balance Room, whose sands take them.
+constexpr std::array<std::string_view, 2> kPrintScenes = {"Zubrel_VoverizShire_Xmas", "balanceRoom"};
 constexpr std::string_view kDefaultCombo = "default";
 constexpr float kTurnGain = -0.01f;
 constexpr float kFreeStep = 0.08f;  ///< Metres a step per unit of forward, when the animator does not move the body.
@@ -61,7 +62,7 @@ ZV_DESCRIBE(zvCharacterAnimationFrog, "zvCharacter") {
 }
 
 void zvCharacterAnimationFrog::StartFrog() {
-  usePrints = zvSceneNavigator::ActiveSceneName() == kPrintScene;
+  usePrints = std::ranges::find(kPrintScenes, zvSceneNavigator::ActiveSceneName()) != kPrintScenes.end();
   attackLauncher = Get<zvAttackLauncher>();
   animator = Get<Animator>();
   animationControlTime = Clock::Now();

@@ -21,7 +21,7 @@
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/mechanics/physics/physics_body_manager.h"
 #include "game/mechanics/travel/mystery_toilet.h"
-#include "game/npc/sharks/shark_controller.h"
+#include "game/npc/wildlife/shark_controller.h"
 #include "game/npc/town/npc_costume_organizor.h"
 #include "game/npc/town/npc_light_manager.h"
 #include "game/phone/map/frog_tracking_manager.h"

@@ -16,7 +16,7 @@
 #include "game/frog/costume/costume_manager.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_manager.h"
-#include "game/npc/sharks/shark_events.h"
+#include "game/npc/wildlife/shark_events.h"
 #include "game/npc/town/dummy_frog.h"
 #include "game/npc/town/npc_body_parts.h"
 #include "game/npc/town/npc_costume_organizor.h"

@@ -1,9 +1,9 @@
 #include "game/npc/town/npc_light_spawner.h"
 
-#include "game/npc/alligators/alligator.h"
 #include "game/npc/town/egg_timer.h"
 #include "game/npc/town/npc_light_customizer.h"
 #include "game/npc/town/npc_light_manager.h"
+#include "game/npc/wildlife/alligator_controller.h"
 #include "game/players/player.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_player.h"
-#include "game/npc/alligators/alligator.h"
+#include "game/npc/wildlife/alligator_controller.h"
 #include "game/npc/wildlife/creature.h"
 #include "game/players/player.h"
 

@@ -6,9 +6,9 @@
 #include "engine/physics/rigid_body.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/mechanics/physics/physics_tool_box.h"
-#include "game/npc/pigeons/pigeon_animation.h"
 #include "game/npc/town/dummy_frog.h"
 #include "game/npc/wildlife/limb_detection.h"
+#include "game/npc/wildlife/pigeon.h"
 
 namespace game {
 

@@ -22,6 +22,8 @@ varying vec3 surfaceAlbedo;
 #if VERTEX
 
 #define burnt material[3].w
+// The colour of the sand that covers a surface, and how much of it: 0 none, 1 all.
+#define sandCover material[4]
 // What a surface turns to as it chars: nearly black, with a little of the ember's brown.
 const vec3 kCharred = vec3(0.035, 0.025, 0.02);
 
@@ -33,6 +35,7 @@ void main() {
   vec3 place = WorldPosition();
   vec3 facing = WorldNormal();
   vec4 albedo = Albedo();
+  albedo.rgb = mix(albedo.rgb, sandCover.rgb, sandCover.w);
   albedo.rgb = mix(albedo.rgb, kCharred, burnt);
   gl_Position = viewProjection * vec4(place, 1.0);
 
