@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/canvas/text.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/physics/rigid_body.h"
@@ -9,6 +11,7 @@
 #include "game/npc/creatures/snowman_animator.h"
 #include "game/props/prop_item.h"
 #include "game/save/save_system.h"
+#include "game/weapons/damage/snowball.h"
 #include "play/fire_yard.h"
 #include "support/picture.h"
 
@@ -174,6 +177,38 @@ TEST_F(PlaySnowmen, TheLimpFrogKnocksOneDown) {
   Picture("snowmen_felled_by_the_limp_frog");
   EXPECT_TRUE(FellApart(where));
   EXPECT_GE(Crowd()->destroyedAgents, killed + 1);
+}
+
+TEST_F(PlaySnowmen, TheyWalkRoundABallOfMoreThanOneAndAHalfMetres) {
+  StartAt(kSquare + Vec3(0, 0, 16), 180, "Snow_Core");
+  ASSERT_TRUE(RunUntil([] { return Walking().Count() == 15; }, 20));
+  // A ball of 1.8 m set down in the square, on the way between the fountain and the board.
+  const Vec3 at = kSquare + Vec3(-6, 1.8f, 4);
+  const auto ball = zvSnowballManager::MakeSnowBall(1.8f, at, kIdentity);
+  ASSERT_TRUE(ball);
+  ball->rb->SetKinematic(true);
+  ASSERT_TRUE(ball->obsticle->IsEnabled()) << "big enough to walk round";
+  const auto off = [&](const Ref<zvAgentCrowd>& member) {
+    return Distance(member->Owner()->Position() * Vec3(1, 0, 1), at * Vec3(1, 0, 1));
+  };
+  // Those that first come out where it lies are left out: they never walked into it.
+  std::set<const zvAgentCrowd*> outside;
+  float closest = kInfinity;
+  int passing = 0;
+  for (int frame = 0; frame < 40 * 60; ++frame) {
+    RunFrames(1);
+    for (const auto& member : Walking()) {
+      if (!outside.contains(member.Get())) {
+        if (off(member) > 1.8f + 1) outside.insert(member.Get());
+        continue;
+      }
+      closest = std::min(closest, off(member));
+      passing += off(member) < 1.8f + 2;
+    }
+  }
+  PictureFrom("snowmen_round_a_big_ball", at + Vec3(0, 8, 10), at);
+  EXPECT_GT(passing, 0) << "snowmen came by";
+  EXPECT_GT(closest, 1.8f + 0.2f) << "none walked into it";
 }
 
 }  // namespace

@@ -130,6 +130,14 @@ TYPED_TEST(Snowballs, ItsRadiusGivesItsVolumeMassSplitLimitScaleAndObstacle) {
     EXPECT_EQ(ball->obsticle->IsEnabled(), on) << radius;
     EXPECT_NEAR(ball->obsticle->radius, radius * 1.25f, 1e-5f);
   }
+  // Grown past 1.5 m by rolling, it is an obstacle of its new size; made big, it stays one once it has started.
+  ball->IncreaseVolume(TypeParam::Ball::CalculateVolume(160) - ball->GetVolume());
+  EXPECT_TRUE(ball->obsticle->IsEnabled());
+  EXPECT_NEAR(ball->obsticle->radius, 1.6f * 1.25f, 1e-3f);
+  const auto big = this->MakeBall(1.8f, {10, 0, 0});
+  this->RunFrames(2);
+  EXPECT_TRUE(big->obsticle->IsEnabled());
+  EXPECT_NEAR(big->obsticle->radius, 1.8f * 1.25f, 1e-5f);
 }
 
 TYPED_TEST(Snowballs, ABreakSplitsItInThreeOnceASecondAndASmallOneSplats) {

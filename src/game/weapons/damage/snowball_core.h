@@ -144,9 +144,9 @@ class zvSnowBallCore : public BallBase {
   float GetVolume() const { return volume; }
   static float CalculateVolume(float radius) { return zvSnowBallSizes::CalculateVolume(radius); }
   static float CalcRadiusFromVolume(float v) { return zvSnowBallSizes::CalcRadiusFromVolume(v); }
-  /// Sizes the collider and the obstacle to `radius` metres, then all else.
+  /// Sizes the collider to `radius` metres, then all else.
   void UpdateWithRadius(float radius);
-  /// Layer, mass, scale, split limit, record and detail from the collider's radius.
+  /// Obstacle, layer, mass, scale, split limit, record and detail from the collider's radius.
   void UpdateSize();
   /// Adds `amount` cm^3.
   void IncreaseVolume(float amount);
