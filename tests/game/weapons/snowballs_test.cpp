@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "game/environment/effects/fire_manager.h"
 #include "game/npc/creatures/snowball.h"
 #include "game/save/saved_information.h"
 #include "game/save/saved_world.h"
@@ -302,6 +303,19 @@ TYPED_TEST(Snowballs, WithoutATemplateTheManagerMakesNoBallAndSaysSo) {
   this->AddManager(false, false);
   EXPECT_FALSE(this->MakeBall(0.5f));
   EXPECT_EQ(CountLogged("NO DEFAULT SNOW BALL"), 1);
+}
+
+using WildSnowballs = Snowballs<WildBall>;
+
+TEST_F(WildSnowballs, FireSplitsItAsAShotDoes) {
+  AddManager();
+  const auto ball = MakeBall(1, {0, 10, 0});
+  RunSeconds(1.1);
+  const auto fire = Spawn(R"({"components": {"zvFireManager": {}}})")->Get<zvFireManager>();
+  fire->SetOnFire(ball->rb);
+  EXPECT_NEAR(ball->sphereCol->Radius(), std::cbrt(1.0f / 3), 1e-3f);
+  EXPECT_EQ(BallsInPlay().Count(), 3);
+  EXPECT_FALSE(ball->IsBurning()) << "snow never burns on";
 }
 
 /// The sign, with the interface, a saved world and three costumes of our own.
