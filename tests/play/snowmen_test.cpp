@@ -140,7 +140,7 @@ TEST_F(PlaySnowmen, ACrateThrownFastKnocksOneIntoPartsAndSnowballsAndTheBoardCou
   EXPECT_GT(fastest, 4);
   ASSERT_TRUE(felled) << "the crate fells it";
   RunSeconds(0.5);
-  Picture("snowmen_felled_by_a_crate");
+  PictureFrom("snowmen_felled_by_a_crate", where + Vec3(0, 4, 6), where);
   EXPECT_FALSE(target->Owner()->IsActive());
   EXPECT_TRUE(FellApart(where));
   EXPECT_GE(Crowd()->destroyedAgents, killed + 1);
@@ -174,7 +174,7 @@ TEST_F(PlaySnowmen, TheLimpFrogKnocksOneDown) {
   KeyUp(Key::W);
   EXPECT_TRUE(felled) << "the limp frog fells it";
   RunSeconds(0.5);
-  Picture("snowmen_felled_by_the_limp_frog");
+  PictureFrom("snowmen_felled_by_the_limp_frog", where + Vec3(0, 4, 6), where);
   EXPECT_TRUE(FellApart(where));
   EXPECT_GE(Crowd()->destroyedAgents, killed + 1);
 }
