@@ -80,18 +80,22 @@ TEST_F(PlaySnowmen, TheCrowdComesOneASecondUpToFifteenAndEachSnowmanBouncesTwice
   EXPECT_LE(mostInASecond, 2) << "one a second";
   PictureFrom("snowmen_in_the_square", kSquare + Vec3(0, 9, 18), kSquare);
 
-  // The feet of one go up and down twice in each second.
-  const auto snowman = Walking()[0];
-  const auto animator = snowman->Owner()->Get<zvNavigation::zvSnowmanAnimator>();
-  ASSERT_TRUE(animator && animator->feet);
+  // The feet of one go up and down twice in each second: watched for three seconds, on another if it is felled.
   List<float> tops;
-  float before = animator->feet->LocalPosition().y, rising = 0;
-  for (int frame = 0; frame < 180; ++frame) {
-    RunFrames(1);
-    const float now = animator->feet->LocalPosition().y;
-    if (rising > 0 && now < before) tops.Add(Clock::Now());
-    rising = now - before;
-    before = now;
+  for (int attempt = 0; attempt < 5 && tops.Count() < 5; ++attempt) {
+    tops.Clear();
+    const auto snowman = Walking()[0];
+    const auto animator = snowman->Owner()->Get<zvNavigation::zvSnowmanAnimator>();
+    ASSERT_TRUE(animator && animator->feet);
+    float before = animator->feet->LocalPosition().y, rising = 0;
+    for (int frame = 0; frame < 180 && !snowman->isKilled; ++frame) {
+      RunFrames(1);
+      const float now = animator->feet->LocalPosition().y;
+      if (rising > 0 && now < before) tops.Add(Clock::Now());
+      rising = now - before;
+      before = now;
+    }
+    if (snowman->isKilled) tops.Clear();
   }
   ASSERT_GE(tops.Count(), 5);
   EXPECT_NEAR((tops[tops.Count() - 1] - tops[0]) / static_cast<float>(tops.Count() - 1), 0.5f, 0.03f)
