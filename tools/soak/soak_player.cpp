@@ -137,6 +137,12 @@ constexpr float kBeforeTheWayIn = 1.6f;  ///< Metres out from the middle of what
 constexpr float kSight = 40;
 
 bool InTown() { return game::zvSceneNavigator::IsVoverizShire(); }
+/// Voveriz under snow, Bloody Voveriz or the sewer: worlds of their own that the phone's worlds app leads to.
+bool InAWorld() {
+  const std::string scene = game::zvSceneNavigator::ActiveSceneName();
+  return game::zvSceneNavigator::IsSnow(scene) || game::zvSceneNavigator::IsBlood(scene) ||
+         game::zvSceneNavigator::IsSewer(scene);
+}
 /// A room that the travel page leads to, whose players are older frogs.
 bool InRoom() { return static_cast<bool>(FindInScenes<game::zvFrogStarter>()); }
 
@@ -583,10 +589,16 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 24: GoOnTheWater(player, frog); break;
     case 25: VisitAQuarter(player, frog); break;
     case 26: OpenTheContainer(player, frog); break;
-    default:  // Off by the phone's travel page: to the room, or to the flight school or the Moon.
+    default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
-      // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
-      Travel(std::array{1, 1, 3, 4}[_hands.Number(0, 3)]);
+      if (InAWorld() && _hands.Chance(0.5)) {
+        Travel(0);  // Home to the town, the travel page's first row.
+      } else if (_hands.Chance(0.4)) {
+        VisitAWorld(_hands.Number(0, 2));
+      } else {
+        // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
+        Travel(std::array{1, 1, 3, 4}[_hands.Number(0, 3)]);
+      }
       _hands.ThenWait(1);
       break;
   }
@@ -1331,13 +1343,18 @@ void SoakPlayer::Shoot() {
   if (aims) _hands.Release(hand, kStrafe);
 }
 
-void SoakPlayer::Travel(int row) {
-  // The travel page is the third icon of the home page's dock.
-  for (const Gesture& step : {kRight, kRight, kSubmit}) {
-    _hands.Press(_hand, step);
+void SoakPlayer::Travel(int row) { OpenApp(2, row); }
+
+void SoakPlayer::VisitAWorld(int row) { OpenApp(3, row); }
+
+void SoakPlayer::OpenApp(int icon, int row) {
+  // The home page's dock: the menu, the stuck button, the travel page and the worlds.
+  for (int step = 0; step < icon; ++step) {
+    _hands.Press(_hand, kRight);
     _hands.ThenWait(0.15);
   }
-  _hands.ThenWait(0.4);
+  _hands.Press(_hand, kSubmit);
+  _hands.ThenWait(0.55);
   for (int step = 0; step < row; ++step) {
     _hands.Press(_hand, kDown);
     _hands.ThenWait(0.15);

@@ -66,6 +66,7 @@ constexpr float kProgress = 2;
 constexpr std::string_view kNames[] = {"reached the town",
                                        "reached the room",
                                        "reached another world",
+                                       "reached snow, blood or the sewer",
                                        "picked a frog",
                                        "fell",
                                        "carried",
@@ -281,6 +282,10 @@ std::optional<std::string> Watch::Look() {
     const bool wasInRoom = std::exchange(_inRoom, false);
     if (inTown && !wasInTown) Count(Activity::Town);
     if (game::zvSceneNavigator::IsFlightSchool(scene) || game::zvSceneNavigator::IsMoon(scene)) Count(Activity::Away);
+    if (game::zvSceneNavigator::IsSnow(scene) || game::zvSceneNavigator::IsBlood(scene) ||
+        game::zvSceneNavigator::IsSewer(scene)) {
+      Count(Activity::World);
+    }
     if (inTown && wasInRoom) Count(Activity::Back);
     if (wasInTown && !inTown) Count(Activity::Leave);
     if (FindInScenes<game::zvFrogStarter>()) {

@@ -28,6 +28,7 @@ enum class Activity {
   Town,
   Room,
   Away,
+  World,
   Join,
   Fall,
   Carry,
