@@ -535,7 +535,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        10,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 8.0 : 0.0,
                        8,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0})) {
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
+                       InTown() ? 8.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -589,12 +590,15 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 24: GoOnTheWater(player, frog); break;
     case 25: VisitAQuarter(player, frog); break;
     case 26: OpenTheContainer(player, frog); break;
+    case 27:  // To Voveriz under snow, Bloody Voveriz or the sewer, by the phone's worlds app.
+      OpenPhone();
+      VisitAWorld(_hands.Number(0, 2));
+      _hands.ThenWait(1);
+      break;
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
         Travel(0);  // Home to the town, the travel page's first row.
-      } else if (_hands.Chance(0.4)) {
-        VisitAWorld(_hands.Number(0, 2));
       } else {
         // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
         Travel(std::array{1, 1, 3, 4}[_hands.Number(0, 3)]);
