@@ -27,6 +27,8 @@
 #include "game/mechanics/doors/auto_door_trigger.h"
 #include "game/mechanics/doors/lifts.h"
 #include "game/mechanics/travel/teleport.h"
+#include "game/npc/creatures/mesh_agent.h"
+#include "game/npc/creatures/zombie_controller.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -536,7 +538,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kShore) < kWalkable ? 8.0 : 0.0,
                        8,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
-                       InTown() ? 8.0 : 0.0})) {
+                       InTown() ? 8.0 : 0.0,
+                       InAWorld() ? 16.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -595,6 +598,14 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       VisitAWorld(_hands.Number(0, 2));
       _hands.ThenWait(1);
       break;
+    case 28: {
+      // Into the nearest snowman, skeleton or zombie, which a frog's touch fells or wakes, and a leap at it.
+      std::vector<Ref<SceneObject>> creatures;
+      for (const auto& agent : FindAllInScenes<game::zvAgentCrowd>()) creatures.push_back(agent->Owner());
+      for (const auto& zombie : FindAllInScenes<game::zvZombieController>()) creatures.push_back(zombie->Owner());
+      GoToTheNearest(player, WalkingAvatar(frog), creatures, kJump);
+      break;
+    }
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
