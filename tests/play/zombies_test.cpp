@@ -238,14 +238,16 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   RunSeconds(1);
   sheet.Add();
 
-  // The meat thrown back across the fire draws it through again, and the second fire kills it.
-  ASSERT_TRUE(WalkBy({meat->Owner()->Position() + Vec3(-0.8f, 0, 0)}));
-  ASSERT_TRUE(PickUp(meat));
-  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -2.6f)}));
+  // Another joint thrown back across the fire, the newest meat near it, draws it through again, and the second
+  // fire kills it.
+  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -2.8f)}));
   ASSERT_TRUE(TurnTheViewToward(bonfire));
-  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, -1.1f)));
+  const auto second = TakeUp("blood/meat");
+  ASSERT_TRUE(Holds(second));
+  ASSERT_TRUE(AimTheArcAt(second, bonfire + Vec3(0, 0.12f, -1.2f)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
+  ASSERT_TRUE(WalkBy({Where() + Vec3(-4, 0, 0)}));
   ASSERT_TRUE(RunUntil([&] { return zombie->isKilled; }, 25)) << "the second fire kills it";
   EXPECT_GT(Distance(bare, Hips(zombie)), 0.5f) << "it walked on as bare bones";
   sheet.Add();
