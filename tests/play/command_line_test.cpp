@@ -59,7 +59,8 @@ TEST_F(CommandLine, MistakesAreExplained) {
   WriteContent("project.json", "{}");
   WriteContent("templates/bad.json", R"({"layer": "Lava"})");
   const std::pair<std::string, std::string> cases[] = {
-      {"--headless --scene Atlantis", "no scene \"Atlantis\"; the scenes are Showroom, StartUp"},
+      {"--headless --scene Atlantis", "no scene \"Atlantis\"; the scenes are "},
+      {"--headless --scene Atlantis", "Showroom, StartUp, V2_MainMenu"},
       {"--headless --seconds abc", "expected a number of seconds from 0 to 10000000, found \"abc\""},
       {"--headless --seconds -1", "found \"-1\""},
       {"--fly", "--fly"},

@@ -10,8 +10,10 @@ namespace game {
 namespace {
 
 TEST_F(OlderFrogWildlife, RidingTheOlderPigHandsItTheRidersPlayerNumberAndBack) {
-  ASSERT_NO_FATAL_FAILURE(WakeIn("balanceRoom"));
-  // The saddled pig behind the plain wall's east end.
+  // The riding pig is set out for this case alone: standing in the room, it takes the older frog's pad from the
+  // other cases (see the scene).
+  ASSERT_NO_FATAL_FAILURE(WakeIn("balanceRoom", [this] { Spawn(R"({"template": "rooms/balance_room/riding"})"); }));
+  // The saddled pig east of the pool.
   Ref<zvFrogData> pig;
   for (const auto& each : FindAllInScenes<zvFrogData>()) {
     if (each->loadSystem == "pigs/PigSystemRidden") pig = each;

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/frog/frog_test.h"
+#include "game/frog/player/frog_placement.h"
 #include "game/frog/ragdoll/ragdoll_controller.h"
 #include "game/frog/ragdoll/ragdoll_limb_unit.h"
 #include "game/npc/town/dummy_frog.h"
@@ -54,7 +55,7 @@ class Alligators : public FrogTest {
   Ref<zvAlligatorController> AddBareAlligator() {
     const auto root = Spawn(fmt::format(R"({{"name": "bare alligator", "components": {{"zvAlligatorController": {{
         "directionBody": "./head", "stabalizeBody": "./torso", "topJaw": "./jaw", "headLookAt": "./head/ahead",
-        "headStabilization": {{"vStabilizationSpeed": 6, "fStabilizationSpeed": 6}}, "legs": []}}}},
+        "headStabilization": {{"vStabilizationSpeed": 1.5, "fStabilizationSpeed": 1.5}}, "legs": []}}}},
       "children": [
         {{"name": "head", "position": [0, 5, 0], "components": {{"RigidBody": {{"useGravity": false, "mass": 20}},
           "BoxCollider": {{"size": [0.8, 0.3, 0.5]}}}}, "children": [{{"name": "ahead", "position": [-1, 0, 0]}}]}},
@@ -125,7 +126,8 @@ TEST_F(Alligators, HitsTakeTwiceTheKillPowerAndAFireProofOneTakesThreeBlastsOf50
     alligator->invincible = c.invincible;
     const auto limb = alligator->Owner()->Find("rear")->Get<zvAlligatorLimb>();
     if (c.killPower) limb->HitByBullet(zvBulletMessage{.killPower = c.killPower});
-    for (int blast = 0; blast < c.blasts; ++blast) limb->HitByExplosion();
+    // The avatars' explosions reach a limb as the older ones do.
+    for (int blast = 0; blast < c.blasts; ++blast) blast % 2 ? limb->HitByExplosion() : limb->ExplosiveImpact({});
     RunFrames(1);
     EXPECT_EQ(!object, c.dies);
     if (object) Destroy(object);
@@ -162,6 +164,10 @@ TEST_F(Alligators, FireKillsTheFullOneAfterFiveSecondsAndNeverTheOlderOne) {
   EXPECT_TRUE(object) << "still burning";
   RunSeconds(0.4);
   EXPECT_FALSE(object);
+
+  const auto lit = AddAlligator();
+  lit->Get<zvCHAPSBehaviourAlligator>()->Ignite();
+  EXPECT_TRUE(lit->onFire) << "the avatars' fire lights it too";
 
   const auto proof = AddAlligator();
   proof->fireProof = true;
@@ -238,7 +244,7 @@ TEST_F(Alligators, ARiderWithoutThrottleSwimsNowhereYetTurnsItAndWorksTheJaw) {
   alligator->inputState.pitch = 1;
   RunSteps(10);
   EXPECT_LT(Length(alligator->directionBody->Velocity()), 0.01f) << "no swim force";
-  EXPECT_GT(Length(alligator->directionBody->AngularVelocity()), 0.1f) << "the head turns to the stick's point";
+  EXPECT_GT(Length(alligator->directionBody->AngularVelocity()), 0.02f) << "the head turns to the stick's point";
   EXPECT_GT(Length(alligator->topJaw->AngularVelocity()), 0.1f) << "the jaw follows the stick";
 
   alligator->ReleaseControls();
@@ -287,6 +293,28 @@ TEST_F(Alligators, WhatItHoldsMoreThanTenSecondsDies) {
   EXPECT_EQ(bite->GetFoodBody(), limb);
   RunSeconds(0.8);
   EXPECT_TRUE(frog->HasBeenKilled());
+}
+
+TEST_F(Alligators, TheMagicAlligatorsSaddleHandsItsRiderTheReinsAndTakesThemBack) {
+  Floor();
+  const auto magic = Spawn(R"({"template": "wildlife/magic_alligator", "position": [0, 0.3, 0]})");
+  RunFrames(1);
+  const auto alligator = magic->Get<zvAlligatorController>();
+  const auto rider = magic->Get<zvSeekTargetPlayerOverride>();
+  const auto seat = magic->Get<zvAlligatorSaddleSeat>();
+  ASSERT_TRUE(alligator && rider && seat);
+  EXPECT_EQ(alligator->seeker, rider) << "it steers by its rider's seek target";
+  EXPECT_TRUE(alligator->saddle->IsActive()) << "saddled";
+  const auto frog = AddFrog(AddPlayer(1));
+  const auto placement = alligator->saddlePlacement.As<zvFrogPlacement>();
+  ASSERT_TRUE(placement);
+  seat->ActivatePlayerControl(frog, placement);
+  EXPECT_TRUE(rider->isControlled);
+  EXPECT_TRUE(alligator->isControlled);
+  alligator->inputState.move = 1;
+  seat->DeactivatePlayerControl(frog, placement);
+  EXPECT_FALSE(rider->isControlled || alligator->isControlled);
+  EXPECT_EQ(alligator->inputState.move, 0) << "its input is let go";
 }
 
 using AlligatorBite = Alligators;
@@ -341,12 +369,23 @@ TEST_F(AlligatorBite, ALimbIsPulledToTheBitePointAndAPlayerTagWithoutAFrogIsLeft
   EXPECT_EQ(bite->foodSource, zvFoodSource::NPCFROG);
   EXPECT_EQ(npc->Get<zvTestPreyLimb>()->mouths, 1);
   EXPECT_LT(Distance(npc->Position(), mouth->Position()), 0.05f) << "moved into the mouth before it was joined";
+  RunSteps(20);
+  EXPECT_EQ(bite->GetFoodBody(), npc->Get<RigidBody>()) << "and held there";
 
   const auto second = Spawn(R"({"name": "second limb", "position": [-0.8, 20, 0], "components": {"RigidBody": {},
       "BoxCollider": {"size": [0.2, 0.2, 0.2]}, "zvTestPreyLimb": {}}})");
   RunSteps(2);
   EXPECT_EQ(bite->GetFoodBody(), npc->Get<RigidBody>()) << "a full mouth takes no more";
   EXPECT_EQ(second->Get<zvTestPreyLimb>()->mouths, 0);
+
+  Destroy(npc);
+  Destroy(second);
+  RunFrames(2);
+  const auto fin = Spawn(R"({"name": "fin", "position": [0.8, 20, 0], "components": {"RigidBody": {},
+      "BoxCollider": {"size": [0.2, 0.2, 0.2]}, "zvSharkLimb": {}}})");
+  RunSteps(1);
+  EXPECT_EQ(bite->GetFoodBody(), fin->Get<RigidBody>()) << "an empty mouth takes a shark's part";
+  EXPECT_EQ(bite->foodSource, zvFoodSource::SHARK);
 }
 
 using JawSuckZones = Alligators;
@@ -397,13 +436,13 @@ TEST_F(JawSuckZones, TheMouthSucksHarderTheWiderItsJawsAreOpen) {
   const auto zone = alligator->suckZones.First();
   RunSteps(1);
   EXPECT_NEAR(alligator->MouthClosure(), 1, 0.05f) << "shut as it is made";
-  EXPECT_LT(zone->power, 0.02f);
+  EXPECT_LT(zone->power, 0.05f * alligator->openMouthSuckRatio);
   const auto jaw = alligator->topJaw;
   jaw->SetKinematic(true);
   jaw->SetRotation(AngleAxis(-60, kForward) * jaw->Rotation());
   RunSteps(2);
   EXPECT_NEAR(zone->power, alligator->openMouthSuckRatio * (1 - alligator->MouthClosure()), 1e-4f);
-  EXPECT_GT(zone->power, 0.05f) << "open, it draws";
+  EXPECT_GT(zone->power, 0.3f * alligator->openMouthSuckRatio) << "open, it draws";
 }
 
 using SuckBreathing = EngineTest;

@@ -10,6 +10,7 @@
 #include "game/npc/town/npc_light_controller.h"
 #include "game/npc/wildlife/alligator_controller.h"
 #include "game/npc/wildlife/limb_detection.h"
+#include "game/npc/wildlife/shark_events.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void zvAlligatorBite::TriggerBegan(const Ref<Collider>& other) {
     if (Grab(body, zvFoodSource::NPCFROG)) limb->EnterMouth();
     return;
   }
-  // TODO(sharks): a shark part is grabbed as SHARK once the shark's limb lands.
+  if (body->Owner()->Get<zvSharkLimb>()) Grab(body, zvFoodSource::SHARK);
 }
 
 bool zvAlligatorBite::Grab(const Ref<RigidBody>& body, zvFoodSource source) {

@@ -15,6 +15,7 @@
 #include "game/npc/wildlife/seek_target.h"
 #include "game/players/player.h"
 #include "game/players/player_actions.h"
+#include "game/weapons/ballistics/projectile.h"
 
 namespace game {
 
@@ -37,6 +38,8 @@ ZV_DESCRIBE(zvAlligatorController, "zvNPC") {
   ZV_OPERATIONS(SetControlled, ReleaseControls, RequestJump);
 }
 ZV_DESCRIBE(zvAlligatorControllerz, "zvNPC") {}
+ZV_DESCRIBE(zvAlligatorSaddleSeat, "zvNPC") { ZV_FIELDS(rider); }
+ZV_DESCRIBE(zvCHAPSBehaviourAlligator, "zvNPC") { ZV_FIELDS(alligator); }
 ZV_DESCRIBE(zvAlligatorLimb, "zvNPC") {
   ZV_FIELDS(alligator, shotCount);
   ZV_OPERATIONS(HitByBlade, HitByFire, EndBurning, HitByNerf, HitByExplosion, AddMystery);
@@ -443,6 +446,25 @@ void zvAlligatorBase::ExplodeAlligator() {
   if (alligatorPieces) Instantiate(alligatorPieces, position, rotation);
 }
 
+// The avatars' fire.
+
+void zvCHAPSBehaviourAlligator::Ignite() {
+  if (!alligator) alligator = Get<zvAlligatorBase>();
+  if (alligator && !alligator->IsBurning()) alligator->HitByFire();
+}
+
+// The saddle.
+
+void zvAlligatorSaddleSeat::ActivatePlayerControl(const Value& table) {
+  isControlled = true;
+  if (rider) rider->ActivatePlayerControl(table);
+}
+
+void zvAlligatorSaddleSeat::DeactivatePlayerControl(const Value& table) {
+  const bool wasControlled = std::exchange(isControlled, false);
+  if (wasControlled && rider) rider->DeactivateControls();
+}
+
 // Limbs.
 
 void zvAlligatorLimb::HitByFire() {
@@ -468,6 +490,11 @@ void zvAlligatorLimb::HitByExplosion() {
 void zvAlligatorLimb::AddMystery() {
   if (alligator) alligator->AddMystery();
 }
+void zvAlligatorLimb::BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) {
+  const float damage = impact.projectile ? impact.projectile->damage() * impactMultiplier : 0;
+  HitByBullet(zvBulletMessage{.hitPoint = impact.pos, .killPower = RoundToInt(damage)});
+}
+
 Ref<SceneObject> zvAlligatorLimb::GetMysteryParent() { return alligator ? alligator->Owner() : nullptr; }
 
 }  // namespace game

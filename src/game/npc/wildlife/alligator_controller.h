@@ -1,11 +1,16 @@
 #pragma once
 
 #include "engine/object/enum.h"
+#include "game/body/physiology/chaps_behaviour.h"
 #include "game/environment/effects/flammable.h"
 #include "game/mechanics/physics/aim_stabilization.h"
+#include "game/mechanics/travel/portaloos.h"
 #include "game/npc/wildlife/creature.h"
+#include "game/npc/wildlife/vermin.h"
 #include "game/prelude.h"
+#include "game/weapons/ballistics/ballistic_impact.h"
 #include "game/weapons/ballistics/bullet_message.h"
+#include "game/weapons/ballistics/explosion_impact.h"
 
 namespace game {
 
@@ -16,6 +21,7 @@ class zvJawSuckZone;
 class zvPlayer;
 class zvPlayerPlacement;
 class zvSeekTarget;
+class zvSeekTargetPlayerOverride;
 
 /// How an alligator moves this physics step.
 ZV_ENUM(zvAlligatorMovementyStyle, WATER = 0, GROUND = 1, AIR = 2);
@@ -210,16 +216,45 @@ class zvAlligatorControllerz : public zvAlligatorBase {
   void PhysicsStep() override { UpdateMovement(); }
 };
 
-/// On every body of an alligator: hands hits on to the full controller.
-class zvAlligatorLimb : public Component, public zvIFlammable {
+/// The fire of an alligator among the avatars' fires: what would light it sets the alligator alight, which then burns
+/// by its own rules.
+class zvCHAPSBehaviourAlligator : public zvCHAPSBehaviour {
+  ZV_TYPE(zvCHAPSBehaviourAlligator, zvCHAPSBehaviour);
+
+ public:
+  Ref<zvAlligatorBase> alligator;  ///< On this object, found when it is first lit.
+
+  void Ignite() override;
+};
+
+/// The saddle's seat of a magic alligator: a frog that takes it steers the alligator through its rider's seek target,
+/// which is handed the frog and the seat's placement as the frog sits down and as it leaves.
+class zvAlligatorSaddleSeat : public zvTablePlacementBehaviour {
+  ZV_TYPE(zvAlligatorSaddleSeat, zvTablePlacementBehaviour);
+
+ public:
+  Ref<zvSeekTargetPlayerOverride> rider;  ///< The alligator's rider's seek target.
+
+  using zvTablePlacementBehaviour::ActivatePlayerControl;
+  using zvTablePlacementBehaviour::DeactivatePlayerControl;
+  void ActivatePlayerControl(const Value& table) override;
+  void DeactivatePlayerControl(const Value& table) override;
+};
+
+/// On every body of an alligator: hands hits on to the full controller. A round of the avatars' guns reaches it as a
+/// shot of the round's damage, and an explosion as a blast.
+class zvAlligatorLimb : public Component,
+                        public zvIVermin,
+                        public zvIFlammable,
+                        public zvIBallistics,
+                        public zvIExplosive {
   ZV_TYPE(zvAlligatorLimb, Component);
 
  public:
   Ref<zvAlligatorController> alligator;  ///< Empty under the older controller: its hits reach nobody.
   int shotCount = 0;                     ///< Kill power taken.
 
-  // TODO(pigeons): `HitByBlade` as the vermin interface once it lands.
-  void HitByBlade() {}
+  void HitByBlade() override {}
   void HitByFire() override;
   bool IsBurning() override;
   void EndBurning() override;
@@ -230,6 +265,12 @@ class zvAlligatorLimb : public Component, public zvIFlammable {
   void AddMystery();
   /// The alligator's object, whose toilet object stands for all of its limbs.
   Ref<SceneObject> GetMysteryParent();
+
+  void BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) override;
+  std::string GetImpactName() override { return "blood"; }
+  Ref<SceneObject> ballisticImpactParent() override { return Owner(); }
+  Ref<zvObject> obj() override { return nullptr; }
+  void ExplosiveImpact(const zvExplosionImpact& /*impact*/) override { HitByExplosion(); }
 };
 
 }  // namespace game

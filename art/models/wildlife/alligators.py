@@ -17,7 +17,7 @@ def _scutes(length, width, height, count):
 
 
 @asset
-def head():
+def alligator_head():
     """The lower jaw and skull, 0.8 m long; the top jaw rides above its front half."""
     skull = box(0.8, 0.3, 0.5, "leaf", bevel=0.06)
     eyes = None
@@ -34,7 +34,7 @@ def head():
 
 
 @asset
-def top_jaw():
+def alligator_top_jaw():
     """The snout, 0.78 m long, hinged at its back end; the teeth point down."""
     snout = box(0.78, 0.14, 0.46, "pine", bevel=0.04)
     nostrils = box(0.06, 0.03, 0.2, "charcoal").at(x=-0.34, y=0.07)
@@ -47,21 +47,21 @@ def top_jaw():
 
 
 @asset
-def torso():
+def alligator_torso():
     body = box(1.3, 0.4, 0.75, "leaf", bevel=0.1)
     belly = box(1.2, 0.04, 0.66, "sand").at(y=-0.19)
     return body + belly + _scutes(1.2, 0.75, 0.4, 6)
 
 
 @asset
-def rear():
+def alligator_rear():
     body = box(1.0, 0.34, 0.6, "leaf", bevel=0.08)
     belly = box(0.9, 0.04, 0.52, "sand").at(y=-0.16)
     return body + belly + _scutes(0.9, 0.6, 0.34, 5)
 
 
 @asset
-def tail():
+def alligator_tail():
     """Narrowing toward +x."""
     root = box(0.55, 0.2, 0.32, "leaf", bevel=0.05).at(x=-0.27)
     tip = box(0.55, 0.14, 0.2, "pine", bevel=0.04).at(x=0.27)
@@ -69,7 +69,7 @@ def tail():
 
 
 @asset
-def leg():
+def alligator_leg():
     """A short leg with its foot splayed out along z."""
     upper = box(0.2, 0.16, 0.3, "pine", bevel=0.04)
     foot = box(0.24, 0.05, 0.14, "leaf").at(y=-0.06, z=0.1)
@@ -77,6 +77,6 @@ def leg():
 
 
 @asset
-def chunk():
+def alligator_chunk():
     """A piece of a burst alligator."""
     return box(0.3, 0.2, 0.25, "leaf", bevel=0.05) + box(0.26, 0.03, 0.2, "wine").at(y=-0.1)

@@ -5,7 +5,7 @@ from art.kit.synth import buzz, faded, glide, layer, level, low_pass, noise, res
 
 
 @takes(3)
-def bite(take):
+def alligator_bite(take):
     """Two rows of teeth meeting: a hard clack over a short, heavy thud."""
     clack = struck(resonate(noise(0.08, 300 + take), 2400 + 200 * take, 4200, sharpness=3), 0.012)
     thud = struck(tone(0.18, 95 + 10 * take, harmonics=(1, 2)), 0.05)
@@ -13,7 +13,7 @@ def bite(take):
 
 
 @takes(3)
-def hiss(take):
+def alligator_hiss(take):
     """A long breath forced through the throat, with a growl under it."""
     seconds = 1.1 + 0.2 * take
     breath = resonate(noise(seconds, 320 + take), 3000, 5200, sharpness=2)
@@ -22,7 +22,7 @@ def hiss(take):
 
 
 @asset
-def burst():
+def alligator_burst():
     """A wet pop and the splatter after it."""
     pop = struck(low_pass(noise(0.3, 340), 1800), 0.06)
     boom = struck(tone(0.5, 60, harmonics=(1, 2, 3)), 0.12)
