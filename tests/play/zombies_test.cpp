@@ -39,6 +39,22 @@ TEST_F(BloodyVoveriz, TheTownAtNightWithItsGraveyardLooksTheWorldWithinTheBudget
   LookWithinTheBudget("blood", views);
 }
 
+/// The older frog's room of zombies, as a visitor sees it before getting up.
+class ZombieTestingSewer : public Play {
+ protected:
+  void SetUp() override {
+    Play::SetUp();
+    zvSaveSystem::SetPlatformDefaults();
+    EnterScene("Sewer_celtic");
+  }
+};
+
+TEST_F(ZombieTestingSewer, TheVaultAndItsSixZombiesLookARoomWithinTheBudgetOfAView) {
+  EXPECT_EQ(FindAllInScenes<zvZombieController>().Count(), 6);
+  const Viewpoint views[] = {{"from_the_beds", {14, 2.2f, 6}, 235, 12}, {"zombies", {-4, 6, -10}, 320, 35}};
+  LookWithinTheBudget("sewer_celtic", views);
+}
+
 /// A player at the keys with the green frog in Bloody Voveriz, by the graveyard's south gate.
 class Zombies : public FireYard {
  protected:
