@@ -230,15 +230,15 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   const auto meat = TakeUp("blood/meat");
   ASSERT_TRUE(WalkBy({bonfire + Vec3(-2.6f, 0, 0)}));
   ASSERT_TRUE(TurnTheViewToward(bonfire));
-  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, 1.2f)));
+  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, 2.3f)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
   ASSERT_TRUE(RunUntil([&] { return Length(meat->Get<RigidBody>()->Velocity()) < 0.05f; }, 5)) << "it comes to rest";
   ASSERT_TRUE(WalkBy({Where() + Vec3(-4, 0, 0)}));
   // A zombie lies on the far side of the fire from where the meat came down.
   const Vec3 landed = meat->Owner()->Position();
-  ASSERT_LT(Distance(landed * Vec3(1, 0, 1), bonfire), 1.8f) << "the meat came down past the fire";
-  Lay(zombie, landed + Normalized((bonfire - landed) * Vec3(1, 0, 1)) * 3.4f + Vec3(0, 0.3f, 0));
+  ASSERT_LT(Distance(landed * Vec3(1, 0, 1), bonfire), 3) << "the meat came down past the fire";
+  Lay(zombie, landed + Normalized((bonfire - landed) * Vec3(1, 0, 1)) * 3.8f + Vec3(0, 0.3f, 0));
   zombie->SleepZombie();
   LookAt(bonfire);
   ContactSheet sheet(0.6f, 0.7f, 0.15f);
@@ -263,9 +263,17 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   ASSERT_TRUE(AimTheArcAt(second, bonfire + Vec3(0, 0.12f, -1.2f)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
-  ASSERT_TRUE(WalkBy({Where() + Vec3(-4, 0, 0)}));
-  ASSERT_TRUE(RunUntil([&] { return zombie->isKilled; }, 25)) << "the second fire kills it";
-  EXPECT_GT(Distance(bare, Hips(zombie)), 0.5f) << "it walked on as bare bones";
+  // The frog steps back out of its reach, watching.
+  ASSERT_TRUE(zombie && !zombie->isKilled) << "not yet";
+  Vec3 last = Hips(zombie);
+  const auto killed_yet = [&] {
+    if (zombie && !zombie->isKilled) last = Hips(zombie);
+    return !zombie || zombie->isKilled;
+  };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, Where() + Vec3(-4, 0, 0),
+                                [&] { return killed_yet() || Distance(Where(), bonfire) > 5.5f; }, 8));
+  ASSERT_TRUE(RunUntil(killed_yet, 25)) << "the second fire kills it";
+  EXPECT_GT(Distance(bare, last), 0.5f) << "it walked on as bare bones";
   sheet.Add();
   RunSeconds(4);
   sheet.Add();
