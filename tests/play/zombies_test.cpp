@@ -328,14 +328,14 @@ TEST_F(Zombies, ACrateThrownFastFellsASkeleton) {
     float best = kInfinity;
     for (const auto& member : FindAllInScenes<zvAgentCrowd>()) {
       const Vec3 way = member->Owner()->Position() - Where();
-      if (Length(way) > 2.5f && Length(way) < best && !member->isKilled) {
+      if (Length(way) > 3 && Length(way) < best && !member->isKilled) {
         best = Length(way);
         target = member;
       }
     }
     return target;
   };
-  ASSERT_TRUE(RunUntil([&] { return nearestAhead() && Distance(target->Owner()->Position(), Where()) < 3.5f; }, 30));
+  ASSERT_TRUE(RunUntil([&] { return nearestAhead() && Distance(target->Owner()->Position(), Where()) < 3.7f; }, 30));
   target->agent->SetStopped(true);
   ASSERT_TRUE(TurnTheViewToward(target->Owner()->Position()));
   const int killed = target->crowdGeneration->destroyedAgents;
