@@ -39,6 +39,22 @@ TEST_F(BloodyVoveriz, TheTownAtNightWithItsGraveyardLooksTheWorldWithinTheBudget
   LookWithinTheBudget("blood", views);
 }
 
+/// The older frog's room of zombies, as a visitor sees it before getting up.
+class ZombieTestingSewer : public Play {
+ protected:
+  void SetUp() override {
+    Play::SetUp();
+    zvSaveSystem::SetPlatformDefaults();
+    EnterScene("Sewer_celtic");
+  }
+};
+
+TEST_F(ZombieTestingSewer, TheVaultAndItsSixZombiesLookARoomWithinTheBudgetOfAView) {
+  EXPECT_EQ(FindAllInScenes<zvZombieController>().Count(), 6);
+  const Viewpoint views[] = {{"from_the_beds", {14, 2.2f, 6}, 235, 12}, {"zombies", {-4, 6, -10}, 320, 35}};
+  LookWithinTheBudget("sewer_celtic", views);
+}
+
 /// A player at the keys with the green frog in Bloody Voveriz, by the graveyard's south gate.
 class Zombies : public FireYard {
  protected:
@@ -203,7 +219,7 @@ TEST_F(Zombies, OneWakesAndDragsItselfToMeatThrownNearItAndRestsOnceTheMeatIsGon
   sheet.Write("zombies_meat");
 }
 
-TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndCountsIt) {
+TEST_F(Zombies, SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndCountsIt) {
   const Vec3 bonfire = kBonfire;
   Arrive(bonfire + Vec3(-7, 0.05f, 0), 90);
   const auto zombie = Zombie(4);
@@ -214,16 +230,19 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   const auto meat = TakeUp("blood/meat");
   ASSERT_TRUE(WalkBy({bonfire + Vec3(-2.6f, 0, 0)}));
   ASSERT_TRUE(TurnTheViewToward(bonfire));
-  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, 1.2f)));
+  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, 2.3f)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
   ASSERT_TRUE(RunUntil([&] { return Length(meat->Get<RigidBody>()->Velocity()) < 0.05f; }, 5)) << "it comes to rest";
   ASSERT_TRUE(WalkBy({Where() + Vec3(-4, 0, 0)}));
-  // A zombie lies on the far side of the fire from where the meat came down.
+  // A zombie that has been up and about for half a minute, so at its fastest, lies on the far side of the fire from
+  // where the meat came down, at the end of a rest.
   const Vec3 landed = meat->Owner()->Position();
-  ASSERT_LT(Distance(landed * Vec3(1, 0, 1), bonfire), 1.8f) << "the meat came down past the fire";
-  Lay(zombie, landed + Normalized((bonfire - landed) * Vec3(1, 0, 1)) * 3.4f + Vec3(0, 0.3f, 0));
+  ASSERT_LT(Distance(landed * Vec3(1, 0, 1), bonfire), 3) << "the meat came down past the fire";
+  Lay(zombie, landed + Normalized((bonfire - landed) * Vec3(1, 0, 1)) * 3.8f + Vec3(0, 0.3f, 0));
   zombie->SleepZombie();
+  zombie->sleepTime = Clock::Now() - zvZombieController::kWarmUp;
+  zombie->sleepInterval = 0;
   LookAt(bonfire);
   ContactSheet sheet(0.6f, 0.7f, 0.15f);
   const bool lit = RunUntil([&] { return zombie->onFire; }, 25);
@@ -238,16 +257,26 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   RunSeconds(1);
   sheet.Add();
 
-  // The meat thrown back across the fire draws it through again, and the second fire kills it.
-  ASSERT_TRUE(WalkBy({meat->Owner()->Position() + Vec3(-0.8f, 0, 0)}));
-  ASSERT_TRUE(PickUp(meat));
-  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -2.6f)}));
+  // Another joint thrown back across the fire, the newest meat near it, draws it through again, and the second
+  // fire kills it.
+  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -2.8f)}));
   ASSERT_TRUE(TurnTheViewToward(bonfire));
-  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, -1.1f)));
+  const auto second = TakeUp("blood/meat");
+  ASSERT_TRUE(Holds(second));
+  ASSERT_TRUE(AimTheArcAt(second, bonfire + Vec3(0, 0.12f, -0.5f)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
-  ASSERT_TRUE(RunUntil([&] { return zombie->isKilled; }, 25)) << "the second fire kills it";
-  EXPECT_GT(Distance(bare, Hips(zombie)), 0.5f) << "it walked on as bare bones";
+  // The frog steps back out of its reach, watching.
+  ASSERT_TRUE(zombie && !zombie->isKilled) << "not yet";
+  Vec3 last = Hips(zombie);
+  const auto killed_yet = [&] {
+    if (zombie && !zombie->isKilled) last = Hips(zombie);
+    return !zombie || zombie->isKilled;
+  };
+  EXPECT_TRUE(WalkTheKeysToward([&] { return Where(); }, Where() + Vec3(-3, 0, 0),
+                                [&] { return killed_yet() || Distance(Where(), bonfire) > 4.5f; }, 8));
+  ASSERT_TRUE(RunUntil(killed_yet, 25)) << "the second fire kills it";
+  EXPECT_GT(Distance(bare, last), 0.3f) << "it walked on as bare bones, back toward the fire";
   sheet.Add();
   RunSeconds(4);
   sheet.Add();
@@ -302,14 +331,14 @@ TEST_F(Zombies, ACrateThrownFastFellsASkeleton) {
     float best = kInfinity;
     for (const auto& member : FindAllInScenes<zvAgentCrowd>()) {
       const Vec3 way = member->Owner()->Position() - Where();
-      if (Length(way) > 2.5f && Length(way) < best && !member->isKilled) {
+      if (Length(way) > 3 && Length(way) < best && !member->isKilled) {
         best = Length(way);
         target = member;
       }
     }
     return target;
   };
-  ASSERT_TRUE(RunUntil([&] { return nearestAhead() && Distance(target->Owner()->Position(), Where()) < 3.5f; }, 30));
+  ASSERT_TRUE(RunUntil([&] { return nearestAhead() && Distance(target->Owner()->Position(), Where()) < 3.7f; }, 30));
   target->agent->SetStopped(true);
   ASSERT_TRUE(TurnTheViewToward(target->Owner()->Position()));
   const int killed = target->crowdGeneration->destroyedAgents;

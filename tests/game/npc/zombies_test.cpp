@@ -1,6 +1,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/environment/effects/fire_object.h"
 #include "game/frog/character/frog_controller.h"
 #include "game/frog/frog_test.h"
 #include "game/npc/creatures/zombie_controller.h"
@@ -179,12 +180,19 @@ TEST_F(Zombie, TheFirstFireLeavesItWalkingAsBareBonesAndTheSecondKillsItAndScore
   const int points = Score("SCPPoints");
   zombie->HitByFire();
   ASSERT_TRUE(zombie->onFire);
+  RunFrames(2);
+  EXPECT_GT(zombie->GetAllInChildren<zvFireObject>().Count(), 0) << "flames on its limbs";
   RunSeconds(zvZombieController::kBurnSeconds + 0.2);
   EXPECT_FALSE(zombie->onFire);
   EXPECT_TRUE(zombie->isCrispy);
   EXPECT_FALSE(zombie->isKilled);
   EXPECT_FALSE(zombie->skin->IsEnabled());
   for (const auto& bone : zombie->skeleton) EXPECT_TRUE(bone->IsEnabled()) << bone->Owner()->Path();
+  // Its flames went out with the burn, so they do not light it again.
+  EXPECT_EQ(zombie->GetAllInChildren<zvFireObject>().Count(), 0);
+  RunSeconds(2);
+  EXPECT_FALSE(zombie->onFire) << "bare bones, it walks on";
+  EXPECT_FALSE(zombie->isKilled);
 
   zombie->HitByFire();
   RunSeconds(zvZombieController::kBurnSeconds + 0.2);

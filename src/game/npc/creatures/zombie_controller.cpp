@@ -4,6 +4,7 @@
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/environment/effects/fire_object.h"
 #include "game/environment/sound/play_sound_random.h"
 #include "game/frog/player/frog_data.h"
 #include "game/npc/creatures/zombie_parts.h"
@@ -262,6 +263,9 @@ Routine zvZombieController::BurnProcess() {
   while (onFire) {
     if ((Clock::Now() - started) / kBurnSeconds > 1) {
       onFire = false;
+      // Its flames go out with the burn: left burning, they would light it again at once, and it would never walk
+      // on as bare bones.
+      for (const auto& flame : GetAllInChildren<zvFireObject>(Inactive::Include)) Destroy(flame->Owner());
       for (const auto& bone : skeleton) {
         if (bone) bone->SetEnabled(true);
       }
