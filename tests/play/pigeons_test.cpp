@@ -68,6 +68,14 @@ TEST_F(Pigeons, TheFlockCirclesAndLandsItsDroppingsSplatOnTheGroundAndAShotLeave
   }
   for (const float distance : travelled) EXPECT_GT(distance, 100) << "each flew its rounds";
   EXPECT_TRUE(landed) << "and now and then one lands";
+  // The view turned up to the birds, where a player looks for them.
+  const auto nearest = [&] {
+    Vec3 best = kFlock;
+    for (const auto& bird : Birds())
+      if (Distance(bird->Owner()->Position(), FrogAt()) < Distance(best, FrogAt())) best = bird->Owner()->Position();
+    return best;
+  };
+  EXPECT_TRUE(LookAt(nearest));
   Picture("pigeons_circle");
 
   const auto drops = World::Get().FindByName("zvBirdDrops");

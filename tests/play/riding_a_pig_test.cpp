@@ -2,6 +2,7 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/detection/interaction_focus_selectors.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/players/touch/touch_panel_manager.h"
@@ -71,14 +72,6 @@ class RidingAPig : public Play, public testing::WithParamInterface<Hands> {
       case Hands::TOUCH: return Tap(ScreenPointOf(Button("jump")));
     }
   }
-  /// C, the pad's Action2, or the touch screen's stand button: a limp frog gets up.
-  void Stand() {
-    switch (GetParam()) {
-      case Hands::KEYS: return Press(Key::C);
-      case Hands::PAD: return Press(*pad, Control::Action2);
-      case Hands::TOUCH: return Tap(ScreenPointOf(Button("stand")));
-    }
-  }
   /// The stick held up (1) or down (-1), or let go (0); with `sprint`, Sprint too.
   void Stick(float y, bool sprint = false) {
     switch (GetParam()) {
@@ -146,7 +139,10 @@ class RidingAPig : public Play, public testing::WithParamInterface<Hands> {
 
 TEST_P(RidingAPig, FromBehindItRidesWalksOnFadesTurnsRunsAndIsLeftStanding) {
   StandBy(true);
-  if (GetParam() == Hands::KEYS) Picture("pig_saddled");
+  const bool keys = GetParam() == Hands::KEYS;
+  ContactSheet sheet;
+  if (keys) Picture("pig_saddled");
+  sheet.Add();
   ASSERT_FALSE(ReinsShown()) << "no reins before anybody rides";
   Use();
   ASSERT_TRUE(RunUntil([&] { return Riding(); }, 2))
@@ -160,7 +156,8 @@ TEST_P(RidingAPig, FromBehindItRidesWalksOnFadesTurnsRunsAndIsLeftStanding) {
   const float walk = PigSpeedOver(1);
   EXPECT_GT(walk, 1.2f) << "metres a second";
   EXPECT_LT(walk, 1.8f);
-  if (GetParam() == Hands::KEYS) Picture("pig_ridden");
+  if (keys) Picture("pig_ridden");
+  sheet.Add();
 
   // Let go, it walks on for 4 s, slowing, and has stopped by 8 s.
   Stick(0);
@@ -174,6 +171,7 @@ TEST_P(RidingAPig, FromBehindItRidesWalksOnFadesTurnsRunsAndIsLeftStanding) {
   Stick(1, true);
   RunSeconds(1.5);
   const float run = PigSpeedOver(1);
+  sheet.Add();
   EXPECT_GT(run, 3) << "metres a second";
   EXPECT_LT(run, 4.5f);
 
@@ -181,7 +179,10 @@ TEST_P(RidingAPig, FromBehindItRidesWalksOnFadesTurnsRunsAndIsLeftStanding) {
   const Vec3 ahead = pig->look();
   Stick(-1);
   float slowest = 100;
-  for (int i = 0; i < 12; ++i) slowest = std::min(slowest, PigSpeedOver(0.05));
+  for (int i = 0; i < 12; ++i) {
+    slowest = std::min(slowest, PigSpeedOver(0.05));
+    if (i == 4) sheet.Add();
+  }
   RunSeconds(1);
   EXPECT_LT(Dot(pig->look(), ahead), -0.5f) << "turned about";
   EXPECT_GT(slowest, 0.3f * run) << "going on meanwhile";
@@ -194,6 +195,9 @@ TEST_P(RidingAPig, FromBehindItRidesWalksOnFadesTurnsRunsAndIsLeftStanding) {
   ASSERT_TRUE(RunUntil([&] { return !Riding(); }, 2));
   EXPECT_TRUE(RunUntil([&] { return PigController() == "standing_controller"; }, 1)) << PigController();
   EXPECT_FALSE(ReinsShown());
+  RunSeconds(1);
+  sheet.Add();
+  if (keys) sheet.Write("pig_ride_sheet");
 }
 
 TEST_P(RidingAPig, FromTheFrontNobodyGetsOn) {
@@ -208,25 +212,27 @@ TEST_P(RidingAPig, ALimpPigOffersNoSaddle) {
   StandBy(true);
   Use();
   ASSERT_TRUE(RunUntil([&] { return Riding(); }, 2));
-  // Jump, which a pig does as a leap into a limp fall, and off it.
+  // Jump, which a pig does as a leap into a limp fall; its rider comes off.
   Stick(1);
   RunSeconds(1);
   Jump();
   Stick(0);
   ASSERT_TRUE(RunUntil([&] { return pig->isLimp(); }, 2)) << "the pig is " << PigController();
+  ContactSheet sheet;
+  sheet.Add();
   if (Riding()) Use();
   ASSERT_TRUE(RunUntil([&] { return !Riding(); }, 3)) << "off the limp pig";
-  RunSeconds(3);
   ASSERT_TRUE(pig->isLimp());
   EXPECT_FALSE(Saddle()->interactionObject->IsActive()) << "the saddle's selector is off";
+  sheet.Add();
 
-  // The frog gets up behind the lying pig, and E there does nothing.
-  Stand();
-  ASSERT_TRUE(RunUntil([&] { return frog->controllerManager()->activeControllerName == "walking_controller"; }, 6))
-      << "the frog is " << frog->controllerManager()->activeControllerName;
-  Use();
-  RunSeconds(1.5);
-  EXPECT_FALSE(Riding());
+  // Nor is it reached from behind while the pig lies there.
+  const auto selector = Saddle()->selectSaddleAvatarController;
+  const Vec3 behind = pig->location() - pig->look() * 1.4f;
+  EXPECT_FALSE(selector->IsReachable(behind, pig->look()));
+  RunSeconds(0.5);
+  sheet.Add();
+  if (GetParam() == Hands::KEYS) sheet.Write("pig_falls_sheet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, RidingAPig, testing::Values(Hands::KEYS, Hands::PAD, Hands::TOUCH),

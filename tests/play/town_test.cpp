@@ -5,6 +5,7 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/npc/bots/location_data.h"
 #include "game/npc/bots/location_provider.h"
 #include "game/players/player.h"
 #include "game/props/prop_item.h"
@@ -98,7 +99,10 @@ TEST_F(TownOnFoot, TwentyTownsfolkLiveInTownAtFullDensity) {
 }
 
 TEST_F(Town, TheTownsfolkCanWalkToEveryPlaceTheyAreSentTo) {
-  const auto beacons = FindAllInScenes<zvLocationBeacon>();
+  auto beacons = FindAllInScenes<zvLocationBeacon>();
+  // The sea's places are the sharks', out in the water.
+  beacons.RemoveWhere(
+      [](const auto& beacon) { return beacon->data && !beacon->data->validCreatures.Contains(zvCreatureType::FROG); });
   ASSERT_GE(beacons.Count(), 20);
   for (const auto& beacon : beacons) {
     const Vec3 at = beacon->Owner()->Position();

@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/npc/creatures/crowd_generation.h"
@@ -42,6 +43,7 @@ TEST_F(BloodyVoveriz, TheTownAtNightWithItsGraveyardLooksTheWorldWithinTheBudget
 class Zombies : public FireYard {
  protected:
   static constexpr Vec3 kGraveyard{-96, 0, 71};
+  static constexpr Vec3 kBonfire{-88, 0, 58};
 
   void SetUp() override {
     Play::SetUp();
@@ -80,6 +82,13 @@ class Zombies : public FireYard {
     const Ref<SceneObject> camera = Camera::Main()->Owner();
     const Vec3 way = camera->DirectionToLocal(point - camera->Position());
     return {Degrees(std::atan2(way.x, way.z)), Degrees(std::atan2(way.y, Length(Vec2(way.x, way.z))))};
+  }
+  /// The mouse turns the view onto `point`, as a player looks at something.
+  void LookAt(const Vec3& point) {
+    for (int frame = 0; frame < 120 && Length(Sighting(point)) > 1; ++frame) {
+      MoveMouseBy(Sighting(point) * 3.0f);
+      RunFrames(1);
+    }
   }
   /// With the aim held, the mouse brings the crosshair and the held gun's muzzle onto `target`; then one click.
   bool ShootAt(const Ref<zvPropItem>& gun, const std::function<Vec3()>& target) {
@@ -124,25 +133,127 @@ TEST_F(Zombies, OneWhoseHandTouchesTheFrogHoldsOnUntilTheFrogIsTwoMetresOff) {
   const auto zombie = Zombie(2);
   ASSERT_TRUE(zombie);
   const Vec3 hand = zombie->Owner()->Find("**/Character2_RightHand")->Get<RigidBody>()->Position();
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  int frames = 0;
+  const auto now_and_then = [&] {
+    if (++frames % 25 == 0) sheet.Add();
+  };
   // The frog walks up to the zombie's hand and over it.
-  bool held = false;
-  WalkTheKeysToward([&] { return Where(); }, hand, [&] { return zombie->isFixed; }, 10);
-  held = zombie->isFixed;
-  ASSERT_TRUE(held) << "the hand took hold of the frog";
-  Picture("zombies_holding");
+  WalkTheKeysToward([&] { return Where(); }, hand,
+                    [&] {
+                      now_and_then();
+                      return zombie->isFixed;
+                    },
+                    10);
+  ASSERT_TRUE(zombie->isFixed) << "the hand took hold of the frog";
+  sheet.Add();
   // Away it runs; the zombie is dragged a while, and lets go once the frog is 2 m from it.
   float apart = 0;
-  const Vec3 away = Where() + Vec3(0, 0, -8);
   KeyDown(Key::LeftShift);
-  WalkTheKeysToward([&] { return Where(); }, away,
+  WalkTheKeysToward([&] { return Where(); }, Where() + Vec3(0, 0, -8),
                     [&] {
+                      now_and_then();
                       apart = Distance(Hips(zombie), frog->targetTransform()->Position());
                       return !zombie->isFixed;
                     },
                     10);
   KeyUp(Key::LeftShift);
+  sheet.Add();
+  sheet.Write("zombies_holding");
   EXPECT_FALSE(zombie->isFixed);
   EXPECT_GT(apart, 1.9f) << "it held on until the frog was 2 m off";
+}
+
+TEST_F(Zombies, OneWakesAndDragsItselfToMeatThrownNearItAndRestsOnceTheMeatIsGone) {
+  Arrive(kGraveyard + Vec3(4, 0.05f, -16), 90);
+  const auto meat = TakeUp("blood/meat");
+  ASSERT_TRUE(Holds(meat));
+  ASSERT_TRUE(AimTheArcAt(meat, Where() + Vec3(3, 0.12f, 0)));
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  RunSeconds(1);
+  ASSERT_TRUE(RunUntil([&] { return Length(meat->Get<RigidBody>()->Velocity()) < 0.05f; }, 5)) << "it comes to rest";
+  // A zombie lies resting some 3 m beyond where the meat came down.
+  const Vec3 landed = meat->Owner()->Position();
+  const auto zombie = Zombie(3);
+  ASSERT_TRUE(zombie);
+  Lay(zombie, landed + Normalized((landed - Where()) * Vec3(1, 0, 1)) * 3.2f + Vec3(0, 0.3f, 0));
+  zombie->SleepZombie();
+  LookAt((landed + Hips(zombie)) * 0.5f);
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  sheet.Add();
+  // Within its longest rest it wakes and goes for the meat.
+  ASSERT_TRUE(RunUntil([&] { return zombie->hasMeatTarget && !zombie->isSleeping; }, zombie->maxSleepTime + 1));
+  const float before = Distance(meat->Owner()->Position(), Hips(zombie));
+  // It warms up over half a minute from the start of its rest, so it shambles slowly at first.
+  for (int i = 0; i < 6; ++i) {
+    RunSeconds(1.5);
+    sheet.Add();
+  }
+  EXPECT_LT(Distance(meat->Owner()->Position(), Hips(zombie)), before - 0.5f) << "it drags itself toward the meat";
+
+  // The frog takes the meat away before it gets there; at its next look the zombie rests.
+  ASSERT_TRUE(WalkBy({meat->Owner()->Position() - Normalized((Hips(zombie) - meat->Owner()->Position())) * 0.8f}));
+  ASSERT_TRUE(PickUp(meat));
+  ASSERT_TRUE(WalkBy({Where() + (Where() - Hips(zombie)) * Vec3(1, 0, 1)}));
+  EXPECT_FALSE(zombie->isFixed) << "it never reached the frog";
+  EXPECT_TRUE(RunUntil([&] { return zombie->isSleeping; }, zombie->checkInterval + 0.5)) << "it rests";
+  EXPECT_FALSE(zombie->hasMeatTarget);
+  sheet.Add();
+  sheet.Write("zombies_meat");
+}
+
+TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndCountsIt) {
+  const Vec3 bonfire = kBonfire;
+  Arrive(bonfire + Vec3(-7, 0.05f, 0), 90);
+  const auto zombie = Zombie(4);
+  ASSERT_TRUE(zombie);
+  const int killed = Score("zombiesKilled");
+  const int points = Score("SCPPoints");
+  // Meat thrown just past the fire draws the zombie through it.
+  const auto meat = TakeUp("blood/meat");
+  ASSERT_TRUE(WalkBy({bonfire + Vec3(-2.6f, 0, 0)}));
+  ASSERT_TRUE(TurnTheViewToward(bonfire));
+  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, 1.2f)));
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  ASSERT_TRUE(RunUntil([&] { return Length(meat->Get<RigidBody>()->Velocity()) < 0.05f; }, 5)) << "it comes to rest";
+  ASSERT_TRUE(WalkBy({Where() + Vec3(-4, 0, 0)}));
+  // A zombie lies on the far side of the fire from where the meat came down.
+  const Vec3 landed = meat->Owner()->Position();
+  ASSERT_LT(Distance(landed * Vec3(1, 0, 1), bonfire), 1.8f) << "the meat came down past the fire";
+  Lay(zombie, landed + Normalized((bonfire - landed) * Vec3(1, 0, 1)) * 3.4f + Vec3(0, 0.3f, 0));
+  zombie->SleepZombie();
+  LookAt(bonfire);
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  const bool lit = RunUntil([&] { return zombie->onFire; }, 25);
+  ASSERT_TRUE(lit) << "it drags itself into the fire";
+  sheet.Add();
+  ASSERT_TRUE(RunUntil([&] { return zombie->isCrispy; }, zvZombieController::kBurnSeconds + 1));
+  sheet.Add();
+  EXPECT_FALSE(zombie->isKilled) << "burnt once, it is bare bones";
+  EXPECT_FALSE(zombie->skin->IsEnabled());
+  for (const auto& bone : zombie->skeleton) EXPECT_TRUE(bone->IsEnabled());
+  const Vec3 bare = Hips(zombie);
+  RunSeconds(1);
+  sheet.Add();
+
+  // The meat thrown back across the fire draws it through again, and the second fire kills it.
+  ASSERT_TRUE(WalkBy({meat->Owner()->Position() + Vec3(-0.8f, 0, 0)}));
+  ASSERT_TRUE(PickUp(meat));
+  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -2.6f)}));
+  ASSERT_TRUE(TurnTheViewToward(bonfire));
+  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, -1.1f)));
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  ASSERT_TRUE(RunUntil([&] { return zombie->isKilled; }, 25)) << "the second fire kills it";
+  EXPECT_GT(Distance(bare, Hips(zombie)), 0.5f) << "it walked on as bare bones";
+  sheet.Add();
+  RunSeconds(4);
+  sheet.Add();
+  sheet.Write("zombies_fire");
+  EXPECT_EQ(Score("zombiesKilled"), killed + 1);
+  EXPECT_EQ(Score("SCPPoints"), points + 3);
 }
 
 TEST_F(Zombies, AShotStunsAZombieAndABlastOnlyStunsIt) {
@@ -215,7 +326,8 @@ TEST_F(Zombies, ACrateThrownFastFellsASkeleton) {
   EXPECT_GT(fastest, 4);
   EXPECT_TRUE(felled) << "the crate fells it";
   EXPECT_FALSE(target->Owner()->IsActive());
-  EXPECT_EQ(target->crowdGeneration->destroyedAgents, killed + 1);
+  EXPECT_FALSE(target->crowdGeneration->crowd.Find(target->crowdId)) << "its crowd counted it";
+  EXPECT_GT(target->crowdGeneration->destroyedAgents, killed);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "game/mechanics/doors/auto_door_trigger.h"
 #include "game/mechanics/doors/lifts.h"
 #include "game/mechanics/travel/teleport.h"
+#include "game/npc/creatures/mesh_agent.h"
+#include "game/npc/creatures/zombie_controller.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -137,6 +139,12 @@ constexpr float kBeforeTheWayIn = 1.6f;  ///< Metres out from the middle of what
 constexpr float kSight = 40;
 
 bool InTown() { return game::zvSceneNavigator::IsVoverizShire(); }
+/// Voveriz under snow, Bloody Voveriz or the sewer: worlds of their own that the phone's worlds app leads to.
+bool InAWorld() {
+  const std::string scene = game::zvSceneNavigator::ActiveSceneName();
+  return game::zvSceneNavigator::IsSnow(scene) || game::zvSceneNavigator::IsBlood(scene) ||
+         game::zvSceneNavigator::IsSewer(scene);
+}
 /// A room that the travel page leads to, whose players are older frogs.
 bool InRoom() { return static_cast<bool>(FindInScenes<game::zvFrogStarter>()); }
 
@@ -529,7 +537,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        10,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 8.0 : 0.0,
                        8,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0})) {
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
+                       InTown() ? 8.0 : 0.0,
+                       InAWorld() ? 16.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -583,10 +593,27 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 24: GoOnTheWater(player, frog); break;
     case 25: VisitAQuarter(player, frog); break;
     case 26: OpenTheContainer(player, frog); break;
-    default:  // Off by the phone's travel page: to the room, or to the flight school or the Moon.
+    case 27:  // To Voveriz under snow, Bloody Voveriz or the sewer, by the phone's worlds app.
       OpenPhone();
-      // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
-      Travel(std::array{1, 1, 3, 4}[_hands.Number(0, 3)]);
+      VisitAWorld(_hands.Number(0, 2));
+      _hands.ThenWait(1);
+      break;
+    case 28: {
+      // Into the nearest snowman, skeleton or zombie, which a frog's touch fells or wakes, and a leap at it.
+      std::vector<Ref<SceneObject>> creatures;
+      for (const auto& agent : FindAllInScenes<game::zvAgentCrowd>()) creatures.push_back(agent->Owner());
+      for (const auto& zombie : FindAllInScenes<game::zvZombieController>()) creatures.push_back(zombie->Owner());
+      GoToTheNearest(player, WalkingAvatar(frog), creatures, kJump);
+      break;
+    }
+    default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
+      OpenPhone();
+      if (InAWorld() && _hands.Chance(0.5)) {
+        Travel(0);  // Home to the town, the travel page's first row.
+      } else {
+        // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
+        Travel(std::array{1, 1, 3, 4}[_hands.Number(0, 3)]);
+      }
       _hands.ThenWait(1);
       break;
   }
@@ -1331,13 +1358,18 @@ void SoakPlayer::Shoot() {
   if (aims) _hands.Release(hand, kStrafe);
 }
 
-void SoakPlayer::Travel(int row) {
-  // The travel page is the third icon of the home page's dock.
-  for (const Gesture& step : {kRight, kRight, kSubmit}) {
-    _hands.Press(_hand, step);
+void SoakPlayer::Travel(int row) { OpenApp(2, row); }
+
+void SoakPlayer::VisitAWorld(int row) { OpenApp(3, row); }
+
+void SoakPlayer::OpenApp(int icon, int row) {
+  // The home page's dock: the menu, the stuck button, the travel page and the worlds.
+  for (int step = 0; step < icon; ++step) {
+    _hands.Press(_hand, kRight);
     _hands.ThenWait(0.15);
   }
-  _hands.ThenWait(0.4);
+  _hands.Press(_hand, kSubmit);
+  _hands.ThenWait(0.55);
   for (int step = 0; step < row; ++step) {
     _hands.Press(_hand, kDown);
     _hands.ThenWait(0.15);

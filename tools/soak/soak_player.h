@@ -141,6 +141,10 @@ class SoakPlayer {
   void OpenPhone();
   /// From the phone's home page to the travel page, and the place in that row of its list.
   void Travel(int row);
+  /// From the phone's home page to the worlds app, and the world in that row: under snow, bloody, the sewer.
+  void VisitAWorld(int row);
+  /// The dock's icon of that place, and the row of its list.
+  void OpenApp(int icon, int row);
   /// Plugs that pad in, or unplugs it; either pad when none is given.
   void UnplugOrPlug(std::optional<Hand> pad = std::nullopt);
 

@@ -39,6 +39,8 @@
 #include "game/mechanics/physics/tether_system.h"
 #include "game/mechanics/travel/mystery_toilet.h"
 #include "game/mechanics/travel/teleport.h"
+#include "game/npc/creatures/crowd_generation.h"
+#include "game/npc/creatures/zombie_controller.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -66,6 +68,8 @@ constexpr float kProgress = 2;
 constexpr std::string_view kNames[] = {"reached the town",
                                        "reached the room",
                                        "reached another world",
+                                       "reached snow, blood or the sewer",
+                                       "killed a snowman, skeleton or zombie",
                                        "picked a frog",
                                        "fell",
                                        "carried",
@@ -240,6 +244,17 @@ void Watch::Begin() {
   Progressed();
 }
 
+void Watch::LookAtTheFelled() {
+  if (_frames % kFramesPerSecond != 0) return;
+  int crowdKills = 0;
+  for (const auto& crowd : FindAllInScenes<game::zvCrowdGeneration>()) crowdKills += crowd->destroyedAgents;
+  if (crowdKills > _crowdKills) Count(Activity::Felled, crowdKills - _crowdKills);
+  _crowdKills = crowdKills;
+  for (const auto& zombie : FindAllInScenes<game::zvZombieController>(Inactive::Include)) {
+    if (zombie->IsKilled() && _killedZombies.AddUnique(zombie)) Count(Activity::Felled);
+  }
+}
+
 std::string Watch::Report() const {
   std::string report;
   for (size_t activity = 0; activity < _counts.size(); ++activity) {
@@ -281,6 +296,10 @@ std::optional<std::string> Watch::Look() {
     const bool wasInRoom = std::exchange(_inRoom, false);
     if (inTown && !wasInTown) Count(Activity::Town);
     if (game::zvSceneNavigator::IsFlightSchool(scene) || game::zvSceneNavigator::IsMoon(scene)) Count(Activity::Away);
+    if (game::zvSceneNavigator::IsSnow(scene) || game::zvSceneNavigator::IsBlood(scene) ||
+        game::zvSceneNavigator::IsSewer(scene)) {
+      Count(Activity::World);
+    }
     if (inTown && wasInRoom) Count(Activity::Back);
     if (wasInTown && !inTown) Count(Activity::Leave);
     if (FindInScenes<game::zvFrogStarter>()) {
@@ -295,6 +314,8 @@ std::optional<std::string> Watch::Look() {
     _pairsWithAnEndGone.clear();
     _wagon = nullptr;
     _bouncers.clear();
+    _crowdKills = 0;
+    _killedZombies.Clear();
     _anyFrog = false;
     Progressed();
   }
@@ -304,6 +325,7 @@ std::optional<std::string> Watch::Look() {
   LookAtPads();
   LookAtMechanics();
   LookAtFire();
+  LookAtTheFelled();
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
   Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
   if (_anyFrog) situation = _situation;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/object/component.h"
+#include "engine/object/list.h"
 #include "engine/object/ref.h"
 #include "engine/object/scene_object.h"
 
@@ -28,6 +30,8 @@ enum class Activity {
   Town,
   Room,
   Away,
+  World,
+  Felled,
   Join,
   Fall,
   Carry,
@@ -142,6 +146,8 @@ class Watch {
   /// is counted, as the frog's doing.
   void LookAtMechanics();
   /// Once a second: how many flames and pieces of burning trail the game holds, which must not grow without end.
+  /// Counts the snowmen and skeletons of the crowds, and the zombies, that have been killed since the last look.
+  void LookAtTheFelled();
   void LookAtFire();
   /// The balloons and ropes of the whole game: the balloon list within its limit, and no rope with an end gone.
   std::optional<std::string> LookAtBalloonsAndRopes();
@@ -153,6 +159,8 @@ class Watch {
   /// Where the time went: away from the town, in it without a frog, on foot, limp, seated, and at the phone.
   enum class Situation { Away, Waiting, OnFoot, Limp, Seated, Phone, kCount };
 
+  int _crowdKills = 0;                  ///< Of the crowds of this scene, at the last look.
+  List<Ref<Component>> _killedZombies;  ///< Those of this scene already counted.
   std::array<int, static_cast<size_t>(Activity::kCount)> _counts{};
   std::array<int, static_cast<size_t>(Activity::kCount)> _countsInRoom{};
   std::array<int, static_cast<size_t>(Activity::kCount)> _countsWithTwo{};

@@ -25,10 +25,11 @@ void CrowdMember::Disabled() {
   Navigation::Get()._members.Remove(this);
 }
 
-bool CrowdMember::PlaceAt(const Vec3& point) {
-  const Vec3 reach(1 + radius, 2, 1 + radius);
+bool CrowdMember::PlaceAt(const Vec3& point, float below) {
+  // A box about the point, lowered by half of `below` and deepened by it, so that it reaches `below` further down.
+  const Vec3 reach(1 + radius, 2 + below / 2, 1 + radius);
   Crowd* crowd = IsLive() ? GetCrowd() : nullptr;
-  const auto spot = crowd ? crowd->Nearest(point, reach) : std::nullopt;
+  const auto spot = crowd ? crowd->Nearest(point - Vec3(0, below / 2, 0), reach) : std::nullopt;
   if (!spot) {
     Leave();
   } else if (_place < 0) {
@@ -46,8 +47,8 @@ void CrowdMember::Leave() {
 }
 
 void NavigationObstacle::BeforeMove(float seconds) {
-  if (!PlaceAt(Owner()->Position())) return;
   const Vec3 scale = glm::abs(Owner()->WorldScale());
+  if (!PlaceAt(Owner()->Position(), radius * std::max(scale.x, scale.z))) return;
   GetCrowd()->At(_place).params = {.radius = radius * std::max(scale.x, scale.z), .height = height * scale.y};
 }
 

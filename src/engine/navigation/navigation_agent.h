@@ -23,8 +23,9 @@ class CrowdMember : public Component {
   void Enabled() override;
   void Disabled() override;
 
-  /// Takes the walkable spot nearest to `point`, without a path, or leaves the mesh when there is none nearby.
-  bool PlaceAt(const Vec3& point);
+  /// Takes the walkable spot nearest to `point`, without a path, or leaves the mesh when there is none nearby. Nearby
+  /// is within 2 m up or down, and `below` more beneath it.
+  bool PlaceAt(const Vec3& point, float below = 0);
   /// Null without a mesh.
   static Crowd* GetCrowd();
 
@@ -39,7 +40,8 @@ class CrowdMember : public Component {
   void Leave();
 };
 
-/// A round thing that agents steer around. It may move.
+/// A round thing that agents steer around. It may move, and grow or shrink. Its object may lie up to its radius above
+/// the ground, as a ball's middle does.
 class NavigationObstacle : public CrowdMember {
   ZV_TYPE(NavigationObstacle, CrowdMember);
 

@@ -158,12 +158,15 @@ TEST_F(Walking, AgentsPassAnObstacleAndAllArriveAtOneSpot) {
 }
 
 TEST_F(Walking, AnObstacleThatGrowsOrShrinksInPlayIsPassedAtItsNewSize) {
-  const auto ball = Spawn(R"({"position": [0, 0, -20], "components": {"NavigationObstacle": {"radius": 0.5}}})");
+  // A ball resting on the ground, its middle its radius up.
+  const auto ball = Spawn(R"({"position": [0, 0.5, -20], "components": {"NavigationObstacle": {"radius": 0.5}}})");
   const auto obstacle = ball->Get<NavigationObstacle>();
   RunFrames(1);
   obstacle->radius = 3;
+  ball->SetPosition({0, 3, -20});
   EXPECT_GT(Walk(AgentAt({-10, 0, -20.1f}), {10, 0, -20}, ball->Position()), 3.2f);
   obstacle->radius = 0.5f;
+  ball->SetPosition({0, 0.5f, -20});
   EXPECT_LT(Walk(AgentAt({10, 0, -19.9f}), {-10, 0, -20}, ball->Position()), 2.0f) << "no wider than it now is";
   obstacle->SetEnabled(false);
   EXPECT_LT(Walk(AgentAt({-10, 0, -19.5f}), {10, 0, -19.5f}, ball->Position()), 0.8f) << "nor there at all once off";

@@ -98,5 +98,15 @@ TEST_F(CreatureWalking, ABotPigWalksAtTwoFacingItsWayAndCreepsFacingAway) {
   }
 }
 
+TEST_F(CreatureWalking, AnAlligatorActsOnItsTargetByGoingLimp) {
+  const auto alligator =
+      Spawn(R"({"components": {"zvAlligatorWalkingAvatarController": {}}})")->Get<zvAlligatorWalkingAvatarController>();
+  alligator->ActivateTargetAction();
+  ASSERT_EQ(alligator->controllerChangeRequests.Count(), 1);
+  EXPECT_EQ(alligator->controllerChangeRequests[0].nextController, "ragdoll_controller");
+  EXPECT_EQ(alligator->controllerChangeRequests[0].message, "Activate target action for ragdoll");
+  EXPECT_TRUE(alligator->useMovementFocus()) << "always";
+}
+
 }  // namespace
 }  // namespace game

@@ -3,8 +3,11 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/zone_detection.h"
+#include "game/environment/effects/fire_starter.h"
 #include "game/frog/frog_test.h"
 #include "game/frog/ragdoll/ragdoll_limb_unit.h"
+#include "game/mechanics/physics/buoyancy.h"
+#include "game/mechanics/travel/mystery_toilet.h"
 #include "game/npc/wildlife/creature.h"
 #include "game/npc/wildlife/creature_spawner.h"
 #include "game/npc/wildlife/seek_target.h"
@@ -186,6 +189,54 @@ TEST_F(Sharks, SuctionDrawsLooseBodiesToTheMouthAndLetsThemRestThere) {
   RunSeconds(4);
   EXPECT_LT(Length(crate->Position()), 1) << "drawn in";
   EXPECT_EQ(fixedCrate->Position(), Vec3(0, 0, 3)) << "kinematic bodies are left";
+}
+
+TEST_F(Sharks, FireKillsASharkFiveSecondsAfterItCatches) {
+  const auto shark = MakeShark(kZero);
+  shark->controlBody->Owner()->Get<zvSharkEvents>()->HitByFire();
+  EXPECT_TRUE(shark->IsBurning());
+  EXPECT_TRUE(shark->fireStarter) << "it spreads the flames over its parts";
+  RunSeconds(4.8);
+  EXPECT_FALSE(shark->isDestroyed);
+  RunSeconds(0.4);
+  EXPECT_TRUE(!shark || shark->isDestroyed) << "killed, and gone three steps later";
+}
+
+TEST_F(Sharks, ThroughTheMysteryToiletAndBackItsFloatsThinkTheWaterHighAndThenAsItWas) {
+  const auto shark = MakeShark(kZero);
+  const auto body = shark->controlBody->Owner();
+  const auto float_ = body->Add<zvBuoyancy>();
+  float_->UpdateBaseWaterLevel(-0.3f);
+  shark->AddMystery();
+  const auto flushed = body->Get<zvMysteryToiletObject>();
+  ASSERT_TRUE(flushed) << "each part passes its flushes on";
+  EXPECT_EQ(flushed->passTo, shark->Owner());
+  shark->MysteryToiletPassthrough();
+  EXPECT_TRUE(shark->isMystery);
+  EXPECT_TRUE(shark->alwaysUnderwater);
+  EXPECT_EQ(float_->GetBaseWaterLevel(), 600);
+  EXPECT_FALSE(shark->controlBody->IsKinematic());
+  shark->MysteryToiletPassthrough();
+  EXPECT_FALSE(shark->isMystery);
+  EXPECT_FALSE(shark->alwaysUnderwater);
+  EXPECT_EQ(float_->GetBaseWaterLevel(), -0.3f);
+}
+
+TEST_F(Sharks, ASpawnedSharkFarFromEveryPlayerRemovesItselfAfterFifteenSecondsAndAPlacedOneStays) {
+  const auto spawner = Spawn(R"({"components": {"zvSharkSpawner": {"sharkPrefab": "test_shark",
+      "checkInterval": 1000}}})")
+                           ->Get<zvSharkSpawner>();
+  const auto spawned = spawner->SpawnShark({0, 0, 30}, kIdentity, nullptr);
+  const auto placed = MakeShark({0, 0, -30});
+  ASSERT_TRUE(spawned);
+  RunSeconds(14);
+  EXPECT_TRUE(spawned);
+  EXPECT_TRUE(spawned->deleteState) << "counting down";
+  RunSeconds(5);
+  EXPECT_FALSE(spawned) << "gone through its spawner";
+  EXPECT_TRUE(spawner->sharks.IsEmpty());
+  EXPECT_TRUE(placed);
+  EXPECT_FALSE(placed->deleteState);
 }
 
 // Spawners.

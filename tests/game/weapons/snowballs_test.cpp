@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "game/environment/effects/fire_manager.h"
 #include "game/npc/creatures/snowball.h"
 #include "game/save/saved_information.h"
 #include "game/save/saved_world.h"
@@ -130,6 +131,14 @@ TYPED_TEST(Snowballs, ItsRadiusGivesItsVolumeMassSplitLimitScaleAndObstacle) {
     EXPECT_EQ(ball->obsticle->IsEnabled(), on) << radius;
     EXPECT_NEAR(ball->obsticle->radius, radius * 1.25f, 1e-5f);
   }
+  // Grown past 1.5 m by rolling, it is an obstacle of its new size; made big, it stays one once it has started.
+  ball->IncreaseVolume(TypeParam::Ball::CalculateVolume(160) - ball->GetVolume());
+  EXPECT_TRUE(ball->obsticle->IsEnabled());
+  EXPECT_NEAR(ball->obsticle->radius, 1.6f * 1.25f, 1e-3f);
+  const auto big = this->MakeBall(1.8f, {10, 0, 0});
+  this->RunFrames(2);
+  EXPECT_TRUE(big->obsticle->IsEnabled());
+  EXPECT_NEAR(big->obsticle->radius, 1.8f * 1.25f, 1e-5f);
 }
 
 TYPED_TEST(Snowballs, ABreakSplitsItInThreeOnceASecondAndASmallOneSplats) {
@@ -294,6 +303,19 @@ TYPED_TEST(Snowballs, WithoutATemplateTheManagerMakesNoBallAndSaysSo) {
   this->AddManager(false, false);
   EXPECT_FALSE(this->MakeBall(0.5f));
   EXPECT_EQ(CountLogged("NO DEFAULT SNOW BALL"), 1);
+}
+
+using WildSnowballs = Snowballs<WildBall>;
+
+TEST_F(WildSnowballs, FireSplitsItAsAShotDoes) {
+  AddManager();
+  const auto ball = MakeBall(1, {0, 10, 0});
+  RunSeconds(1.1);
+  const auto fire = Spawn(R"({"components": {"zvFireManager": {}}})")->Get<zvFireManager>();
+  fire->SetOnFire(ball->rb);
+  EXPECT_NEAR(ball->sphereCol->Radius(), std::cbrt(1.0f / 3), 1e-3f);
+  EXPECT_EQ(BallsInPlay().Count(), 3);
+  EXPECT_FALSE(ball->IsBurning()) << "snow never burns on";
 }
 
 /// The sign, with the interface, a saved world and three costumes of our own.

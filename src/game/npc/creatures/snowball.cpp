@@ -21,43 +21,11 @@ namespace zvNavigation {
 
 // The ball.
 
-zvSnowBall::zvSnowBall() : zvSnowBallCore(zvSnowBallRules{.destroyWhenGone = true, .soundThroughProxy = true}) {}
+zvSnowBall::zvSnowBall() : zvSnowBallOf(zvSnowBallRules{.destroyWhenGone = true, .soundThroughProxy = true}) {}
 
 void zvSnowBall::HitByBullet(int /*killPower*/) { BreakBall(); }
 void zvSnowBall::HitByBullet(const zvBulletMessage& /*message*/) { BreakBall(); }
 void zvSnowBall::HitByFire() { BreakBall(); }
-
-float zvSnowBall::StickyVolume() const { return zvSnowballManager::StickyVolume(); }
-bool zvSnowBall::CanGrow() const { return zvSnowballManager::CanGrow(); }
-void zvSnowBall::NewSnowBallSize(float v) { zvSnowballManager::NewSnowBallSize(v); }
-
-void zvSnowBall::MakeSnowBall(float radius, const Vec3& position, const Quat& rotation) {
-  zvSnowballManager::MakeSnowBall(radius, position, rotation);
-}
-
-zvSnowBallCore<Component>* zvSnowBall::OtherBall(const SceneObject& object) const {
-  return object.Get<zvSnowBall>().Get();
-}
-
-Ref<zvSnowFixingCore> zvSnowBall::FixingOf(SceneObject& object, int id) const {
-  if (const Ref<zvSnowFixing> present = object.Get<zvSnowFixing>()) return present;
-  const Ref<zvSnowFixing> added = object.Add<zvSnowFixing>();
-  added->id = id;
-  return added;
-}
-
-// The manager.
-
-Ref<zvSnowballManager> zvSnowballManager::instance() {
-  return FindManager<zvSnowballManager>({.byName = "zvSnowballManager", .create = "zvSnowballManager"});
-}
-
-Ref<zvSnowBall> zvSnowballManager::CreateSnowBall(float radius, const Vec3& position, const Quat& rotation) {
-  const Ref<SceneObject> made = MakeBallObject(radius, position, rotation);
-  const Ref<zvSnowBall> ball = made ? made->Get<zvSnowBall>() : nullptr;
-  if (ball) ball->UpdateWithRadius(radius);
-  return ball;
-}
 
 }  // namespace zvNavigation
 

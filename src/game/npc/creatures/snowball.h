@@ -10,9 +10,17 @@ struct zvBulletMessage;
 
 namespace zvNavigation {
 
+class zvSnowBall;
+class zvSnowballManager;
+
+/// What a `zvNavigation.zvSnowBall` picked up.
+class zvSnowFixing : public zvSnowFixingCore {
+  ZV_TYPE(zvSnowFixing, zvSnowFixingCore);
+};
+
 /// A snowball of the wild: shots and fire split it, and once merged or splatted it is destroyed.
-class zvSnowBall : public zvSnowBallCore<Component>, public zvIFlammable {
-  ZV_TYPE(zvSnowBall, zvSnowBallCore<Component>);
+class zvSnowBall : public zvSnowBallOf<Component, zvSnowBall, zvSnowFixing, zvSnowballManager>, public zvIFlammable {
+  ZV_TYPE(zvSnowBall, zvSnowBallOf<Component, zvSnowBall, zvSnowFixing, zvSnowballManager>);
 
  public:
   zvSnowBall();
@@ -22,37 +30,11 @@ class zvSnowBall : public zvSnowBallCore<Component>, public zvIFlammable {
   void HitByFire() override;
   bool IsBurning() override { return false; }
   void EndBurning() override {}
-
- protected:
-  float StickyVolume() const override;
-  bool CanGrow() const override;
-  void NewSnowBallSize(float v) override;
-  void MakeSnowBall(float radius, const Vec3& position, const Quat& rotation) override;
-  zvSnowBallCore* OtherBall(const SceneObject& object) const override;
-  Ref<zvSnowFixingCore> FixingOf(SceneObject& object, int id) const override;
-};
-
-/// What a `zvNavigation.zvSnowBall` picked up.
-class zvSnowFixing : public zvSnowFixingCore {
-  ZV_TYPE(zvSnowFixing, zvSnowFixingCore);
 };
 
 /// The record of the scene's snowballs of the wild, and their maker, which a frog's snow fart calls.
-class zvSnowballManager : public zvSnowballManagerCore {
-  ZV_TYPE(zvSnowballManager, zvSnowballManagerCore);
-
- public:
-  /// The cached one, else the first in the scenes, else the one on the object "zvSnowballManager", made if need be.
-  static Ref<zvSnowballManager> instance();
-  static void NewSnowBallSize(float volume) { instance()->SetSnowBallSize(volume); }
-  static float StickyVolume() { return instance()->minimumSticky; }
-  static bool CanGrow() { return instance()->allowSnow; }
-  /// A ball of `radius` metres; none without a template.
-  static Ref<zvSnowBall> MakeSnowBall(float radius, const Vec3& position, const Quat& rotation) {
-    return instance()->CreateSnowBall(radius, position, rotation);
-  }
-
-  Ref<zvSnowBall> CreateSnowBall(float radius, const Vec3& position, const Quat& rotation);
+class zvSnowballManager : public zvSnowballManagerOf<zvSnowballManager, zvSnowBall> {
+  ZV_TYPE(zvSnowballManager, zvSnowballManagerOf<zvSnowballManager, zvSnowBall>);
 };
 
 /// One part of a snowman that bounces as it walks, lagging behind the feet.

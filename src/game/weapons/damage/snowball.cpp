@@ -22,41 +22,11 @@ ZV_DESCRIBE(zvSnowDisplay, "zvDamage") {
 
 // The ball.
 
-zvSnowBall::zvSnowBall() : zvSnowBallCore(zvSnowBallRules{.layerBySize = true, .everyDetailLevel = true}) {}
-
-float zvSnowBall::StickyVolume() const { return zvSnowballManager::StickyVolume(); }
-bool zvSnowBall::CanGrow() const { return zvSnowballManager::CanGrow(); }
-void zvSnowBall::NewSnowBallSize(float v) { zvSnowballManager::NewSnowBallSize(v); }
-
-void zvSnowBall::MakeSnowBall(float radius, const Vec3& position, const Quat& rotation) {
-  zvSnowballManager::MakeSnowBall(radius, position, rotation);
-}
-
-zvSnowBallCore<zvBreakableComponent>* zvSnowBall::OtherBall(const SceneObject& object) const {
-  return object.Get<zvSnowBall>().Get();
-}
-
-Ref<zvSnowFixingCore> zvSnowBall::FixingOf(SceneObject& object, int id) const {
-  if (const Ref<zvSnowFixing> present = object.Get<zvSnowFixing>()) return present;
-  const Ref<zvSnowFixing> added = object.Add<zvSnowFixing>();
-  added->id = id;
-  return added;
-}
+zvSnowBall::zvSnowBall() : zvSnowBallOf(zvSnowBallRules{.layerBySize = true, .everyDetailLevel = true}) {}
 
 // The manager.
 
-Ref<zvSnowballManager> zvSnowballManager::instance() {
-  return FindManager<zvSnowballManager>({.byName = "zvSnowballManager", .create = "zvSnowballManager"});
-}
-
 int64_t zvSnowballManager::GetBiggestBallSize() const { return static_cast<int64_t>(std::floor(largest)); }
-
-Ref<zvSnowBall> zvSnowballManager::CreateSnowBall(float radius, const Vec3& position, const Quat& rotation) {
-  const Ref<SceneObject> made = MakeBallObject(radius, position, rotation);
-  const Ref<zvSnowBall> ball = made ? made->Get<zvSnowBall>() : nullptr;
-  if (ball) ball->UpdateWithRadius(radius);
-  return ball;
-}
 
 // The ball placed in a scene.
 

@@ -10,9 +10,17 @@ namespace game {
 
 class zvWRAPSCostumeEntry;
 
+class zvSnowBall;
+class zvSnowballManager;
+
+/// What a `zvSnowBall` picked up.
+class zvSnowFixing : public zvSnowFixingCore {
+  ZV_TYPE(zvSnowFixing, zvSnowFixingCore);
+};
+
 /// A snowball that shots and blasts split through its breakable: it is that breakable's reaction.
-class zvSnowBall : public zvSnowBallCore<zvBreakableComponent> {
-  ZV_TYPE(zvSnowBall, zvSnowBallCore<zvBreakableComponent>);
+class zvSnowBall : public zvSnowBallOf<zvBreakableComponent, zvSnowBall, zvSnowFixing, zvSnowballManager> {
+  ZV_TYPE(zvSnowBall, zvSnowBallOf<zvBreakableComponent, zvSnowBall, zvSnowFixing, zvSnowballManager>);
 
  public:
   bool broken = false;  ///< Splatted.
@@ -20,41 +28,18 @@ class zvSnowBall : public zvSnowBallCore<zvBreakableComponent> {
   zvSnowBall();
 
   void OnBreakObject() override { BreakBall(); }
-
- protected:
-  float StickyVolume() const override;
-  bool CanGrow() const override;
-  void NewSnowBallSize(float v) override;
-  void MakeSnowBall(float radius, const Vec3& position, const Quat& rotation) override;
-  zvSnowBallCore* OtherBall(const SceneObject& object) const override;
-  Ref<zvSnowFixingCore> FixingOf(SceneObject& object, int id) const override;
-};
-
-/// What a `zvSnowBall` picked up.
-class zvSnowFixing : public zvSnowFixingCore {
-  ZV_TYPE(zvSnowFixing, zvSnowFixingCore);
 };
 
 /// The record of the scene's weapons' snowballs, shown as a whole number of cm³, and their maker.
-class zvSnowballManager : public zvSnowballManagerCore {
-  ZV_TYPE(zvSnowballManager, zvSnowballManagerCore);
+class zvSnowballManager : public zvSnowballManagerOf<zvSnowballManager, zvSnowBall> {
+  ZV_TYPE(zvSnowballManager, zvSnowballManagerOf<zvSnowballManager, zvSnowBall>);
 
  public:
-  /// The cached one, else the first in the scenes, else the one on the object "zvSnowballManager", made if need be.
-  static Ref<zvSnowballManager> instance();
-  static void NewSnowBallSize(float volume) { instance()->SetSnowBallSize(volume); }
-  static float StickyVolume() { return instance()->minimumSticky; }
-  static bool CanGrow() { return instance()->allowSnow; }
-  /// A ball of `radius` metres; none without a template.
-  static Ref<zvSnowBall> MakeSnowBall(float radius, const Vec3& position, const Quat& rotation) {
-    return instance()->CreateSnowBall(radius, position, rotation);
-  }
   static std::string BiggestBallString() { return instance()->GetBiggestBallString(); }
   /// The record in whole cm³, which passes 2^31 at a radius of 8 m.
   static int64_t BiggestBall() { return instance()->GetBiggestBallSize(); }
 
   int64_t GetBiggestBallSize() const;
-  Ref<zvSnowBall> CreateSnowBall(float radius, const Vec3& position, const Quat& rotation);
 };
 
 /// Makes one ball of its radius at its own pose before the first frame.

@@ -137,10 +137,6 @@ float zvSnowBallCore<BallBase>::GetRadius() const {
 template <class BallBase>
 void zvSnowBallCore<BallBase>::UpdateWithRadius(float radius) {
   if (sphereCol) sphereCol->SetRadius(radius);
-  if (obsticle) {
-    obsticle->radius = radius * zvSnowBallSizes::kObstacleFromRadius;
-    obsticle->SetEnabled(radius > zvSnowBallSizes::kObstacleAbove);
-  }
   UpdateSize();
 }
 
@@ -152,6 +148,12 @@ void zvSnowBallCore<BallBase>::UpdateSize() {
     const int layer = LayerByName(radius > zvSnowBallSizes::kLargeAbove ? "MovableLarge" : "MovableMedium");
     this->Owner()->SetLayer(layer);
     if (sphereCol) sphereCol->Owner()->SetLayer(layer);
+  }
+  // The obstacle keeps to the radius however it changed, growth included, so that walkers steer round a ball that
+  // has grown big by rolling as round one made big.
+  if (obsticle && sphereCol) {
+    obsticle->radius = sphereCol->Radius() * zvSnowBallSizes::kObstacleFromRadius;
+    obsticle->SetEnabled(sphereCol->Radius() > zvSnowBallSizes::kObstacleAbove);
   }
   volume = CalculateVolume(radius);
   rb->SetMass(std::max(volume / zvSnowBallSizes::kVolumePerKilogram, 1.0f));

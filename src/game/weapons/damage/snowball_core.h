@@ -8,6 +8,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
+#include "game/core/singleton.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -144,9 +145,9 @@ class zvSnowBallCore : public BallBase {
   float GetVolume() const { return volume; }
   static float CalculateVolume(float radius) { return zvSnowBallSizes::CalculateVolume(radius); }
   static float CalcRadiusFromVolume(float v) { return zvSnowBallSizes::CalcRadiusFromVolume(v); }
-  /// Sizes the collider and the obstacle to `radius` metres, then all else.
+  /// Sizes the collider to `radius` metres, then all else.
   void UpdateWithRadius(float radius);
-  /// Layer, mass, scale, split limit, record and detail from the collider's radius.
+  /// Obstacle, layer, mass, scale, split limit, record and detail from the collider's radius.
   void UpdateSize();
   /// Adds `amount` cm^3.
   void IncreaseVolume(float amount);
@@ -195,6 +196,57 @@ class zvSnowBallCore : public BallBase {
  private:
   zvSnowBallRules _rules;
   bool _lookedForProxy = false;
+};
+
+/// A kind of ball, which asks its own manager and adds its own fixing: `Ball` is the kind itself.
+template <class BallBase, class Ball, class Fixing, class Manager>
+class zvSnowBallOf : public zvSnowBallCore<BallBase> {
+  ZV_GENERIC_TYPE(zvSnowBallOf, zvSnowBallCore<BallBase>) {}
+
+ protected:
+  explicit zvSnowBallOf(const zvSnowBallRules& rules) : zvSnowBallCore<BallBase>(rules) {}
+
+  float StickyVolume() const override { return Manager::StickyVolume(); }
+  bool CanGrow() const override { return Manager::CanGrow(); }
+  void NewSnowBallSize(float v) override { Manager::NewSnowBallSize(v); }
+  void MakeSnowBall(float radius, const Vec3& position, const Quat& rotation) override {
+    Manager::MakeSnowBall(radius, position, rotation);
+  }
+  zvSnowBallCore<BallBase>* OtherBall(const SceneObject& object) const override {
+    return object.template Get<Ball>().Get();
+  }
+  Ref<zvSnowFixingCore> FixingOf(SceneObject& object, int id) const override {
+    if (const Ref<Fixing> present = object.template Get<Fixing>()) return present;
+    const Ref<Fixing> added = object.template Add<Fixing>();
+    added->id = id;
+    return added;
+  }
+};
+
+/// A kind of manager, which makes its own kind of ball: `Manager` is the kind itself.
+template <class Manager, class Ball>
+class zvSnowballManagerOf : public zvSnowballManagerCore {
+  ZV_GENERIC_TYPE(zvSnowballManagerOf, zvSnowballManagerCore) {}
+
+ public:
+  /// The cached one, else the first in the scenes, else the one on the object "zvSnowballManager", made if need be.
+  static Ref<Manager> instance() {
+    return FindManager<Manager>({.byName = "zvSnowballManager", .create = "zvSnowballManager"});
+  }
+  static void NewSnowBallSize(float volume) { instance()->SetSnowBallSize(volume); }
+  static float StickyVolume() { return instance()->minimumSticky; }
+  static bool CanGrow() { return instance()->allowSnow; }
+  /// A ball of `radius` metres; none without a template.
+  static Ref<Ball> MakeSnowBall(float radius, const Vec3& position, const Quat& rotation) {
+    return instance()->CreateSnowBall(radius, position, rotation);
+  }
+
+  Ref<Ball> CreateSnowBall(float radius, const Vec3& position, const Quat& rotation) {
+    const Ref<SceneObject> made = MakeBallObject(radius, position, rotation);
+    const Ref<Ball> ball = made ? made->template Get<Ball>() : nullptr;
+    if (ball) ball->UpdateWithRadius(radius);
+    return ball;
+  }
 };
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#include "game/npc/creatures/agent_animator.h"
+#include "game/npc/creatures/mesh_agent.h"
+#include "game/save/save_system.h"
+#include "play/play_test.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+TEST_F(Play, VoverizUnderSnowFromItsStartItsMiddleAndItsFarm) {
+  zvSaveSystem::SetPlatformDefaults();
+  EnterScene("Snow_Core");
+  Press(Key::Space);  // Joins, and the join sign goes.
+  RunSeconds(1);
+  Press(Key::Space);
+  RunSeconds(6);  // One crowd pig a second.
+  int crowdPigs = 0;
+  for (const auto& agent : FindAllInScenes<zvAgentCrowd>()) {
+    if (agent->Get<zvPigAnimator>()) ++crowdPigs;
+  }
+  EXPECT_EQ(crowdPigs, 4) << "the pen's crowd";
+  PictureFrom("snow_core_start", {4, 3, -16}, {0, 1, -2});
+  PictureFrom("snow_core_middle", {-20, 14, -40}, {10, 0, 10});
+  PictureFrom("snow_core_farm", {128, 9, -96}, {140, 0, -55});
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,221 @@
+#include <set>
+
+#include "engine/canvas/text.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/physics/rigid_body.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/npc/creatures/crowd_generation.h"
+#include "game/npc/creatures/mesh_agent.h"
+#include "game/npc/creatures/snowball.h"
+#include "game/npc/creatures/snowman_animator.h"
+#include "game/props/prop_item.h"
+#include "game/save/save_system.h"
+#include "game/weapons/damage/snowball.h"
+#include "play/fire_yard.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+/// A player at the keys with the green frog in the snow world's square, where the crowd of snowmen walks.
+class PlaySnowmen : public FireYard {
+ protected:
+  static constexpr Vec3 kSquare{-24, 0.14f, -108};
+
+  void SetUp() override {
+    Play::SetUp();
+    zvSaveSystem::SetPlatformDefaults();
+  }
+
+  static Ref<zvCrowdGeneration> Crowd() { return Find("snowman crowd")->Get<zvCrowdGeneration>(); }
+  /// The snowman crowd's members on their feet; the pen's pigs are a crowd of their own.
+  static List<Ref<zvAgentCrowd>> Walking() {
+    List<Ref<zvAgentCrowd>> walking;
+    const Ref<zvCrowdGeneration> snowmen = Crowd();
+    for (const auto& member : FindAllInScenes<zvAgentCrowd>()) {
+      if (!member->isKilled && member->crowdGeneration == snowmen) walking.Add(member);
+    }
+    return walking;
+  }
+  static std::string FelledBoardSays() { return Crowd()->totalKilled->GetText(); }
+
+  /// A snowman that walks between `least` and `most` m from the frog, if one does.
+  Ref<zvAgentCrowd> ComesWithin(float least, float most) const {
+    for (const auto& member : Walking()) {
+      const float off = Distance(member->Owner()->Position() * Vec3(1, 0, 1), Where() * Vec3(1, 0, 1));
+      if (off > least && off < most) return member;
+    }
+    return nullptr;
+  }
+
+  /// Whether it fell apart into loose parts and snowballs, which lie where it stood.
+  static testing::AssertionResult FellApart(const Vec3& where) {
+    int snowballs = 0, parts = 0;
+    for (const auto& ball : FindAllInScenes<zvNavigation::zvSnowBall>()) {
+      snowballs += Distance(ball->Owner()->Position() * Vec3(1, 0, 1), where * Vec3(1, 0, 1)) < 2.5f;
+    }
+    for (const auto& body : FindAllInScenes<RigidBody>()) {
+      const std::string& name = body->Owner()->Name();
+      if ((name == "head" || name.ends_with("arm")) && !body->IsKinematic() &&
+          Distance(body->Owner()->Position() * Vec3(1, 0, 1), where * Vec3(1, 0, 1)) < 3)
+        ++parts;
+    }
+    if (snowballs >= 2 && parts >= 3) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << snowballs << " snowballs and " << parts << " loose parts";
+  }
+};
+
+TEST_F(PlaySnowmen, TheCrowdComesOneASecondUpToFifteenAndEachSnowmanBouncesTwiceASecond) {
+  StartAt(kSquare + Vec3(0, 0, 16), 180, "Snow_Core");
+  // One more each second until there are fifteen.
+  int last = Walking().Count();
+  EXPECT_LE(last, 15);
+  int mostInASecond = 0;
+  for (int second = 0; second < 20; ++second) {
+    RunSeconds(1);
+    const int now = Walking().Count();
+    mostInASecond = std::max(mostInASecond, now - last);
+    last = now;
+  }
+  EXPECT_EQ(last, 15);
+  EXPECT_LE(mostInASecond, 2) << "one a second";
+  PictureFrom("snowmen_in_the_square", kSquare + Vec3(0, 9, 18), kSquare);
+
+  // The feet of one go up and down twice in each second: watched for three seconds, on another if it is felled.
+  List<float> tops;
+  for (int attempt = 0; attempt < 5 && tops.Count() < 5; ++attempt) {
+    tops.Clear();
+    const auto snowman = Walking()[0];
+    const auto animator = snowman->Owner()->Get<zvNavigation::zvSnowmanAnimator>();
+    ASSERT_TRUE(animator && animator->feet);
+    float before = animator->feet->LocalPosition().y, rising = 0;
+    for (int frame = 0; frame < 180 && !snowman->isKilled; ++frame) {
+      RunFrames(1);
+      const float now = animator->feet->LocalPosition().y;
+      if (rising > 0 && now < before) tops.Add(Clock::Now());
+      rising = now - before;
+      before = now;
+    }
+    if (snowman->isKilled) tops.Clear();
+  }
+  ASSERT_GE(tops.Count(), 5);
+  EXPECT_NEAR((tops[tops.Count() - 1] - tops[0]) / static_cast<float>(tops.Count() - 1), 0.5f, 0.03f)
+      << "two bounces a second";
+}
+
+TEST_F(PlaySnowmen, ACrateThrownFastKnocksOneIntoPartsAndSnowballsAndTheBoardCountsIt) {
+  StartAt(kSquare + Vec3(0, 0, 9), 180, "Snow_Core");
+  ASSERT_TRUE(frog);
+  ASSERT_TRUE(RunUntil([] { return Walking().Count() == 15; }, 20));
+  // A crate at the frog's feet, taken up by Collect.
+  const Vec3 feet = Where() + ProjectOnPlane(frog->targetTransform()->Forward(), kUp) * 0.9f;
+  const auto crate =
+      Spawn(fmt::format(R"({{"template": "works/fire/kindling_crate", "position": [{}, 0.4, {}]}})", feet.x, feet.z))
+          ->Get<zvPropItem>();
+  RunSeconds(1);
+  ASSERT_TRUE(PickUp(crate));
+  ASSERT_TRUE(Holds(crate));
+  Ref<zvAgentCrowd> target;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        target = ComesWithin(2.5f, 4.5f);
+        return static_cast<bool>(target);
+      },
+      60))
+      << "a snowman comes near";
+  target->agent->SetStopped(true);
+  ASSERT_TRUE(TurnTheViewToward(target->Owner()->Position()));
+  const std::string board = FelledBoardSays();
+  const int killed = Crowd()->destroyedAgents;
+  const Vec3 where = target->Owner()->Position();
+  // The arc ends where it meets the snowman, so it is brought down onto the near side of its middle.
+  const Vec3 nearSide = where + Normalized((Where() - where) * Vec3(1, 0, 1)) * 0.45f;
+  const bool aimed = AimTheArcAt(crate, nearSide + Vec3(0, 1.0f, 0));
+  Picture("snowmen_crate_aimed");
+  ASSERT_TRUE(aimed);
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  float fastest = 0;
+  const bool felled = RunUntil(
+      [&] {
+        fastest = std::max(fastest, Length(crate->Get<RigidBody>()->Velocity()));
+        return target->isKilled;
+      },
+      3);
+  EXPECT_GT(fastest, 4);
+  ASSERT_TRUE(felled) << "the crate fells it";
+  RunSeconds(0.5);
+  PictureFrom("snowmen_felled_by_a_crate", where + Vec3(0, 4, 6), where);
+  EXPECT_FALSE(target->Owner()->IsActive());
+  EXPECT_TRUE(FellApart(where));
+  EXPECT_GE(Crowd()->destroyedAgents, killed + 1);
+  EXPECT_EQ(FelledBoardSays(), std::to_string(Crowd()->destroyedAgents));
+  EXPECT_NE(FelledBoardSays(), board);
+}
+
+TEST_F(PlaySnowmen, TheLimpFrogKnocksOneDown) {
+  StartAt(kSquare + Vec3(0, 0, 9), 180, "Snow_Core");
+  ASSERT_TRUE(frog);
+  ASSERT_TRUE(RunUntil([] { return Walking().Count() == 15; }, 20));
+  Ref<zvAgentCrowd> target;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        target = ComesWithin(3, 8);
+        return static_cast<bool>(target);
+      },
+      60))
+      << "a snowman comes near";
+  target->agent->SetStopped(true);
+  const Vec3 where = target->Owner()->Position();
+  const int killed = Crowd()->destroyedAgents;
+  // The frog runs at it and goes limp on the way: its limbs, not its feet, meet the snowman.
+  const bool near =
+      WalkTheKeysToward([&] { return Where(); }, where,
+                        [&] { return Distance(Where() * Vec3(1, 0, 1), where * Vec3(1, 0, 1)) < 2.2f; }, 30);
+  ASSERT_TRUE(near);
+  KeyDown(Key::W);
+  Press(Key::Space);
+  const bool felled = RunUntil([&] { return target->isKilled; }, 4);
+  KeyUp(Key::W);
+  EXPECT_TRUE(felled) << "the limp frog fells it";
+  RunSeconds(0.5);
+  PictureFrom("snowmen_felled_by_the_limp_frog", where + Vec3(0, 4, 6), where);
+  EXPECT_TRUE(FellApart(where));
+  EXPECT_GE(Crowd()->destroyedAgents, killed + 1);
+}
+
+TEST_F(PlaySnowmen, TheyWalkRoundABallOfMoreThanOneAndAHalfMetres) {
+  StartAt(kSquare + Vec3(0, 0, 16), 180, "Snow_Core");
+  ASSERT_TRUE(RunUntil([] { return Walking().Count() == 15; }, 20));
+  // A ball of 1.8 m set down in the square, on the way between the fountain and the board.
+  const Vec3 at = kSquare + Vec3(-6, 1.8f, 4);
+  const auto ball = zvSnowballManager::MakeSnowBall(1.8f, at, kIdentity);
+  ASSERT_TRUE(ball);
+  ball->rb->SetKinematic(true);
+  ASSERT_TRUE(ball->obsticle->IsEnabled()) << "big enough to walk round";
+  const auto off = [&](const Ref<zvAgentCrowd>& member) {
+    return Distance(member->Owner()->Position() * Vec3(1, 0, 1), at * Vec3(1, 0, 1));
+  };
+  // Those that first come out where it lies are left out: they never walked into it.
+  std::set<const zvAgentCrowd*> outside;
+  float closest = kInfinity;
+  int passing = 0;
+  for (int frame = 0; frame < 40 * 60; ++frame) {
+    RunFrames(1);
+    for (const auto& member : Walking()) {
+      if (!outside.contains(member.Get())) {
+        if (off(member) > 1.8f + 1) outside.insert(member.Get());
+        continue;
+      }
+      closest = std::min(closest, off(member));
+      passing += off(member) < 1.8f + 2;
+    }
+  }
+  PictureFrom("snowmen_round_a_big_ball", at + Vec3(0, 8, 10), at);
+  EXPECT_GT(passing, 0) << "snowmen came by";
+  EXPECT_GT(closest, 1.8f + 0.2f) << "none walked into it";
+}
+
+}  // namespace
+}  // namespace game
