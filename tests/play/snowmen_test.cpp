@@ -28,14 +28,16 @@ class PlaySnowmen : public FireYard {
     zvSaveSystem::SetPlatformDefaults();
   }
 
+  static Ref<zvCrowdGeneration> Crowd() { return Find("snowman crowd")->Get<zvCrowdGeneration>(); }
+  /// The snowman crowd's members on their feet; the pen's pigs are a crowd of their own.
   static List<Ref<zvAgentCrowd>> Walking() {
     List<Ref<zvAgentCrowd>> walking;
+    const Ref<zvCrowdGeneration> snowmen = Crowd();
     for (const auto& member : FindAllInScenes<zvAgentCrowd>()) {
-      if (!member->isKilled) walking.Add(member);
+      if (!member->isKilled && member->crowdGeneration == snowmen) walking.Add(member);
     }
     return walking;
   }
-  static Ref<zvCrowdGeneration> Crowd() { return Find("snowman crowd")->Get<zvCrowdGeneration>(); }
   static std::string FelledBoardSays() { return Crowd()->totalKilled->GetText(); }
 
   /// A snowman that walks between `least` and `most` m from the frog, if one does.
