@@ -1,3 +1,6 @@
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/creatures/creature_walking_avatar_controller.h"
 #include "game/npc/creatures/agent_animator.h"
 #include "game/npc/creatures/mesh_agent.h"
 #include "game/save/save_system.h"
@@ -19,6 +22,14 @@ TEST_F(Play, VoverizUnderSnowFromItsStartItsMiddleAndItsFarm) {
     if (agent->Get<zvPigAnimator>()) ++crowdPigs;
   }
   EXPECT_EQ(crowdPigs, 4) << "the pen's crowd";
+  // The bot pigs are sent about the pen, and take the pig's movement controller to go.
+  RunSeconds(10);
+  int sentPigs = 0;
+  for (const auto& avatar : FindAllInScenes<zvAvatar>()) {
+    const auto walker = avatar->controllerManager()->activeController;
+    if (avatar->IsBot() && walker.Is<zvPigMovementAvatarController>()) ++sentPigs;
+  }
+  EXPECT_EQ(sentPigs, 2);
   PictureFrom("snow_core_start", {4, 3, -16}, {0, 1, -2});
   PictureFrom("snow_core_middle", {-20, 14, -40}, {10, 0, 10});
   PictureFrom("snow_core_farm", {128, 9, -96}, {140, 0, -55});

@@ -1,3 +1,5 @@
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/creatures/creature_walking_avatar_controller.h"
 #include "support/engine_test.h"
 
@@ -106,6 +108,23 @@ TEST_F(CreatureWalking, AnAlligatorActsOnItsTargetByGoingLimp) {
   EXPECT_EQ(alligator->controllerChangeRequests[0].nextController, "ragdoll_controller");
   EXPECT_EQ(alligator->controllerChangeRequests[0].message, "Activate target action for ragdoll");
   EXPECT_TRUE(alligator->useMovementFocus()) << "always";
+}
+
+TEST_F(CreatureWalking, AnAnimatedSharkLastsOneLateStepBeforeItsSwimmingRagdoll) {
+  Spawn(R"({"template": "managers/wraps"})");
+  WriteContent("templates/test_shark_animated.json",
+               R"({"components": {"zvSharkAnimatedAvatarController": {"mainRig": "pig_animated"}}})");
+  WriteContent("data/test_shark_controllers.json", R"({"type": "zvAvatarControllerLibrary", "fileList": [
+      {"id": "ragdoll_controller", "filePrefab": "avatar/controllers/pig/ragdoll"},
+      {"id": "standing_controller", "filePrefab": "test_shark_animated"}]})");
+  // A pig's body and rigs stand in for a shark's: only the controllers' hand-over is looked at.
+  const auto shark = Instantiate(Load<zvAvatar>("avatar/pig"), kZero, kIdentity);
+  shark->controllerManager()->controllerLibrary = Load<zvAvatarControllerLibrary>("test_shark_controllers");
+  shark->Init();
+  ASSERT_TRUE(shark->ActivateWithController("standing_controller"));
+  ASSERT_TRUE(shark->controllerManager()->activeController.Is<zvSharkAnimatedAvatarController>());
+  shark->controllerManager()->ProcessLateUpdate(shark);
+  EXPECT_EQ(shark->controllerManager()->activeControllerName, "ragdoll_controller");
 }
 
 }  // namespace
