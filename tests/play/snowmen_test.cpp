@@ -28,14 +28,16 @@ class PlaySnowmen : public FireYard {
     zvSaveSystem::SetPlatformDefaults();
   }
 
+  static Ref<zvCrowdGeneration> Crowd() { return Find("snowman crowd")->Get<zvCrowdGeneration>(); }
+  /// The snowmen of the square's crowd that still walk; the farm's crowd of pigs is another.
   static List<Ref<zvAgentCrowd>> Walking() {
     List<Ref<zvAgentCrowd>> walking;
+    const Ref<zvCrowdGeneration> crowd = Crowd();
     for (const auto& member : FindAllInScenes<zvAgentCrowd>()) {
-      if (!member->isKilled) walking.Add(member);
+      if (!member->isKilled && member->crowdGeneration == crowd) walking.Add(member);
     }
     return walking;
   }
-  static Ref<zvCrowdGeneration> Crowd() { return Find("snowman crowd")->Get<zvCrowdGeneration>(); }
   static std::string FelledBoardSays() { return Crowd()->totalKilled->GetText(); }
 
   /// A snowman that walks between `least` and `most` m from the frog, if one does.
