@@ -49,12 +49,11 @@ TEST_F(Play, Sewer) {
   ASSERT_TRUE(PickTheGreenFrogByKeys({0, 0.05f, -8}, kIdentity));
   RunSeconds(1);
   Press(Key::Escape);
-  RunSeconds(0.4);
-  for (int icon = 0; icon < 3; ++icon) Press(Key::RightArrow);
-  Press(Key::Return);
-  ASSERT_TRUE(WaitForText("The sewer")) << DescribeScreen();
+  RunSeconds(0.5);
+  ClickText("Worlds");
+  ASSERT_TRUE(WaitForText("The sewer", 3)) << DescribeScreen();
   Picture("sewer_worlds_page");
-  GoDownTheTravelPage(2);  // Past the snow and Bloody Voveriz.
+  ClickText("The sewer");
   std::set<std::string> descriptions;
   ASSERT_TRUE(RunUntil(
       [&] {

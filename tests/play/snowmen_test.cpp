@@ -29,12 +29,12 @@ class PlaySnowmen : public FireYard {
   }
 
   static Ref<zvCrowdGeneration> Crowd() { return Find("snowman crowd")->Get<zvCrowdGeneration>(); }
-  /// The snowmen of the square's crowd that still walk; the farm's crowd of pigs is another.
+  /// The snowman crowd's members on their feet; the pen's pigs are a crowd of their own.
   static List<Ref<zvAgentCrowd>> Walking() {
     List<Ref<zvAgentCrowd>> walking;
-    const Ref<zvCrowdGeneration> crowd = Crowd();
+    const Ref<zvCrowdGeneration> snowmen = Crowd();
     for (const auto& member : FindAllInScenes<zvAgentCrowd>()) {
-      if (!member->isKilled && member->crowdGeneration == crowd) walking.Add(member);
+      if (!member->isKilled && member->crowdGeneration == snowmen) walking.Add(member);
     }
     return walking;
   }
