@@ -154,5 +154,41 @@ TEST_F(Pigeons, UpCloseItStandsFlapsGlidesAndLiesDead) {
   }
 }
 
+/// The green frog in Bloody Voveriz, on the street south of the tower, whose roof the world's flock calls home.
+class PigeonsOnTheTower : public OnFootInTown {
+ protected:
+  void SetUp() override {
+    OnFootInTown::SetUp();
+    frog = PickTheGreenFrogByKeys({13, 0.05f, -6}, kIdentity, "Blood_Core");
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    RunSeconds(1);
+  }
+};
+
+TEST_F(PigeonsOnTheTower, TheFlockCirclesTheTowerAndLandsOnItsRoof) {
+  const auto tower = Find("tower pigeons");
+  ASSERT_TRUE(tower);
+  const auto flock = tower->Get<Flock>();
+  ASSERT_EQ(flock->Members().Count(), 8);
+  float highestPerch = 0;
+  float farthest = 0;
+  for (int frame = 0; frame < 90 * 60; ++frame) {
+    RunFrames(1);
+    for (const auto& member : flock->Members()) {
+      const Vec3 at = member->Owner()->Position();
+      farthest = std::max(farthest, Length((at - tower->Position()) * Vec3(1, 0, 1)));
+      if (!member->move) highestPerch = std::max(highestPerch, at.y);
+    }
+  }
+  EXPECT_GT(farthest, 10) << "they circle about the tower";
+  EXPECT_LT(farthest, 40);
+  EXPECT_NEAR(highestPerch, 19.6f, 0.3f) << "and land on its roof";
+  const auto drops = World::Get().FindByName("zvBirdDrops");
+  ASSERT_TRUE(drops);
+  EXPECT_GT(drops->Get<zvPaintTrailRenderer>()->markCount(), 10) << "their droppings splat about the town";
+  EXPECT_TRUE(LookAt([&] { return Vec3(13, 20, 13); }));
+  Picture("pigeons_on_the_tower");
+}
+
 }  // namespace
 }  // namespace game
