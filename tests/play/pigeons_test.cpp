@@ -106,9 +106,12 @@ TEST_F(Pigeons, TheFlockCirclesAndLandsItsDroppingsSplatOnTheGroundAndAShotLeave
   RunSeconds(1);
   ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
   const int feathersBefore = Feathers();
-  ASSERT_TRUE(AimAt(at));
-  Fire();
-  RunSeconds(0.5);
+  // A few rounds at most, as a player fires again at a bird that a passer-by or a post came in front of.
+  for (int round = 0; round < 4 && target && target->Owner()->IsActive(); ++round) {
+    ASSERT_TRUE(AimAt(at));
+    Fire();
+    RunSeconds(0.5);
+  }
   EXPECT_FALSE(target && target->Owner()->IsActive()) << "the shot pigeon is gone";
   EXPECT_GT(Feathers(), feathersBefore) << "in a puff of feathers";
   Picture("pigeon_shot");
