@@ -106,9 +106,12 @@ TEST_F(Pigeons, TheFlockCirclesAndLandsItsDroppingsSplatOnTheGroundAndAShotLeave
   RunSeconds(1);
   ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
   const int feathersBefore = Feathers();
-  ASSERT_TRUE(AimAt(at));
-  Fire();
-  RunSeconds(0.5);
+  // A few rounds at most, as a player fires again at a bird that a passer-by or a post came in front of.
+  for (int round = 0; round < 4 && target && target->Owner()->IsActive(); ++round) {
+    ASSERT_TRUE(AimAt(at));
+    Fire();
+    RunSeconds(0.5);
+  }
   EXPECT_FALSE(target && target->Owner()->IsActive()) << "the shot pigeon is gone";
   EXPECT_GT(Feathers(), feathersBefore) << "in a puff of feathers";
   Picture("pigeon_shot");
@@ -152,6 +155,42 @@ TEST_F(Pigeons, UpCloseItStandsFlapsGlidesAndLiesDead) {
     EXPECT_TRUE(shows(row[2]->pigeon.soar) && shows(row[2]->rightWing.open));
     Picture(fmt::format("pigeons_sheet_{}", moment));
   }
+}
+
+/// The green frog in Bloody Voveriz, on the street south of the tower, whose roof the world's flock calls home.
+class PigeonsOnTheTower : public OnFootInTown {
+ protected:
+  void SetUp() override {
+    OnFootInTown::SetUp();
+    frog = PickTheGreenFrogByKeys({13, 0.05f, -6}, kIdentity, "Blood_Core");
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    RunSeconds(1);
+  }
+};
+
+TEST_F(PigeonsOnTheTower, TheFlockCirclesTheTowerAndLandsOnItsRoof) {
+  const auto tower = Find("tower pigeons");
+  ASSERT_TRUE(tower);
+  const auto flock = tower->Get<Flock>();
+  ASSERT_EQ(flock->Members().Count(), 8);
+  float highestPerch = 0;
+  float farthest = 0;
+  for (int frame = 0; frame < 90 * 60; ++frame) {
+    RunFrames(1);
+    for (const auto& member : flock->Members()) {
+      const Vec3 at = member->Owner()->Position();
+      farthest = std::max(farthest, Length((at - tower->Position()) * Vec3(1, 0, 1)));
+      if (!member->move) highestPerch = std::max(highestPerch, at.y);
+    }
+  }
+  EXPECT_GT(farthest, 10) << "they circle about the tower";
+  EXPECT_LT(farthest, 40);
+  EXPECT_NEAR(highestPerch, 19.6f, 0.3f) << "and land on its roof";
+  const auto drops = World::Get().FindByName("zvBirdDrops");
+  ASSERT_TRUE(drops);
+  EXPECT_GT(drops->Get<zvPaintTrailRenderer>()->markCount(), 10) << "their droppings splat about the town";
+  EXPECT_TRUE(LookAt([&] { return Vec3(13, 20, 13); }));
+  Picture("pigeons_on_the_tower");
 }
 
 }  // namespace

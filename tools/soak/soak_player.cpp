@@ -137,6 +137,8 @@ constexpr float kReach = 1.3f;
 constexpr float kBeforeTheWayIn = 1.6f;  ///< Metres out from the middle of what a frog walks into.
 /// Things farther than this are out of sight.
 constexpr float kSight = 40;
+/// Metres: the town, and the worlds on its ground, from wall to wall.
+constexpr float kAcrossTheTown = 500;
 
 bool InTown() { return game::zvSceneNavigator::IsVoverizShire(); }
 /// Voveriz under snow, Bloody Voveriz or the sewer: worlds of their own that the phone's worlds app leads to.
@@ -538,8 +540,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kShore) < kWalkable ? 8.0 : 0.0,
                        8,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
-                       InTown() ? 8.0 : 0.0,
-                       InAWorld() ? 16.0 : 0.0})) {
+                       InTown() ? 12.0 : 0.0,
+                       InAWorld() ? 24.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -603,7 +605,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       std::vector<Ref<SceneObject>> creatures;
       for (const auto& agent : FindAllInScenes<game::zvAgentCrowd>()) creatures.push_back(agent->Owner());
       for (const auto& zombie : FindAllInScenes<game::zvZombieController>()) creatures.push_back(zombie->Owner());
-      GoToTheNearest(player, WalkingAvatar(frog), creatures, kJump);
+      // However far: a world's crowd may walk a street across the town.
+      GoToTheNearest(player, WalkingAvatar(frog), creatures, kJump, kAcrossTheTown);
       break;
     }
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
@@ -1235,13 +1238,15 @@ void SoakPlayer::GoTo(const Ref<zvPlayer>& player, const std::function<std::opti
 }
 
 void SoakPlayer::GoToTheNearest(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
-                                std::vector<Ref<SceneObject>> things, std::optional<Gesture> then) {
+                                std::vector<Ref<SceneObject>> things, std::optional<Gesture> then,
+                                std::optional<float> farthest) {
   const std::optional<Vec3> from = where();
   if (!from) return;
   Ref<SceneObject> nearest;
-  float best = kWalkable;
+  const float reach = farthest.value_or(kWalkable);
+  float best = reach;
   for (const Ref<SceneObject>& thing : things) {
-    const float distance = thing ? FlatDistance(thing->Position(), *from) : kWalkable;
+    const float distance = thing ? FlatDistance(thing->Position(), *from) : reach;
     if (distance < best) {
       best = distance;
       nearest = thing;

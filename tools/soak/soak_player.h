@@ -128,7 +128,8 @@ class SoakPlayer {
                    const std::vector<Vec3>& points, float reach, const std::shared_ptr<bool>& lost);
   /// Like `GoTo`, from farther off: walks the way to the nearest of those things within a walk, then up to it.
   void GoToTheNearest(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
-                      std::vector<Ref<SceneObject>> things, std::optional<Gesture> then);
+                      std::vector<Ref<SceneObject>> things, std::optional<Gesture> then,
+                      std::optional<float> farthest = std::nullopt);
   /// Walks the walking mesh's way to `goal`, corner by corner, and on to `goal` itself where the way ends short of it;
   /// answers in `lost` whether it gave up on the way.
   void WalkTheWay(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where, Vec3 goal,
