@@ -107,14 +107,14 @@ TEST_F(PlaySnowmen, TheCrowdComesOneASecondUpToFifteenAndEachSnowmanBouncesTwice
 TEST_F(PlaySnowmen, ACrateThrownFastKnocksOneIntoPartsAndSnowballsAndTheBoardCountsIt) {
   StartAt(kSquare + Vec3(0, 0, 9), 180, "Snow_Core");
   ASSERT_TRUE(frog);
-  ASSERT_TRUE(RunUntil([] { return Walking().Count() == 15; }, 20));
-  // A crate at the frog's feet, taken up by Collect.
+  // A crate at the frog's feet, taken up by Collect before the crowd comes by and knocks it about.
   const Vec3 feet = Where() + ProjectOnPlane(frog->targetTransform()->Forward(), kUp) * 0.9f;
   const auto crate =
       Spawn(fmt::format(R"({{"template": "works/fire/kindling_crate", "position": [{}, 0.4, {}]}})", feet.x, feet.z))
           ->Get<zvPropItem>();
   RunSeconds(1);
   ASSERT_TRUE(PickUp(crate));
+  ASSERT_TRUE(RunUntil([] { return Walking().Count() == 15; }, 20));
   ASSERT_TRUE(Holds(crate));
   Ref<zvAgentCrowd> target;
   ASSERT_TRUE(RunUntil(
