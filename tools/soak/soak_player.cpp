@@ -61,6 +61,7 @@ constexpr Gesture kStrafe{Key::LeftControl, Control::LeftBumper, "aim", Mouse::R
 constexpr Gesture kSprint{Key::LeftShift, Control::LeftStickButton, "sprint"};
 constexpr Gesture kMenu{Key::Escape, Control::Start, "phone"};
 constexpr Gesture kGetOut{Key::E, Control::Action4, "exit"};
+constexpr Gesture kLookUp{Key::C, Control::Action4, "stop examining"};
 constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
 constexpr Gesture kReverse{Key::S, Control::LeftTrigger, "reverse"};
 constexpr Gesture kHorn{Key::F, Control::Action3, "fire"};
@@ -314,6 +315,13 @@ void SoakPlayer::Act() {
     if (OnALadder(frog)) return PlanClimbing(player);
     if (Flies(frog)) return PlanFlying(player);
     return RideOf(frog) ? PlanRiding(player) : PlanDriving(player);
+  }
+  // Looking at what it holds, it looks up again before long, wherever it is.
+  const auto controllers = frog->hasControllerManager ? frog->controllerManager() : nullptr;
+  if (controllers && controllers->IsControllerActive(game::kExamineController) && _hands.Chance(0.3)) {
+    _hands.Press(HandOf(player), kLookUp);
+    _hands.ThenWait(_hands.Uniform(0.3, 1));
+    return;
   }
   if (AwayInAWorld() && !frog->isDead() && !frog->isHidden()) return PlanAway(player, frog);
   PlanOnFoot(player, frog);
