@@ -1373,10 +1373,15 @@ void SoakPlayer::Shoot() {
 
 void SoakPlayer::Travel(int row) { OpenApp(2, row); }
 
-void SoakPlayer::VisitAWorld(int row) { OpenApp(3, row); }
+void SoakPlayer::VisitAWorld(int row) {
+  // The worlds are the last icon of the page above the dock: up onto its second row, and right to its end.
+  _hands.Press(_hand, kUp);
+  _hands.ThenWait(0.15);
+  OpenApp(2, row);
+}
 
 void SoakPlayer::OpenApp(int icon, int row) {
-  // The home page's dock: the menu, the stuck button, the travel page and the worlds.
+  // Along a row of the home page: on the dock, the menu, the stuck button and the travel page.
   for (int step = 0; step < icon; ++step) {
     _hands.Press(_hand, kRight);
     _hands.ThenWait(0.15);
