@@ -24,6 +24,21 @@ class FireYard : public PropsInTown {
     const auto obj = thing ? thing->Get<zvObject>() : nullptr;
     return obj ? obj->chaps() : nullptr;
   }
+  /// Throws the held prop along the aimed arc (R, then the aim let go) and watches it for up to `seconds` until `done`.
+  /// Answers whether `done` came, and the prop's fastest speed meanwhile, m/s.
+  std::pair<bool, float> ThrowAndWatch(const Ref<zvPropItem>& prop, const std::function<bool()>& done,
+                                       double seconds = 3) {
+    Press(Key::R);
+    KeyUp(Key::LeftControl);
+    float fastest = 0;
+    const bool came = RunUntil(
+        [&] {
+          fastest = std::max(fastest, Length(prop->Get<RigidBody>()->Velocity()));
+          return done();
+        },
+        seconds);
+    return {came, fastest};
+  }
   /// Holds the aim (the left control key) and turns the view with the mouse until the arc that the held prop would
   /// fly along comes down through `target`, as a player watching the arc does. Answers whether it does; the aim is
   /// still held.

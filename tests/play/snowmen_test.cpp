@@ -134,15 +134,7 @@ TEST_F(PlaySnowmen, ACrateThrownFastKnocksOneIntoPartsAndSnowballsAndTheBoardCou
   const bool aimed = AimTheArcAt(crate, nearSide + Vec3(0, 1.0f, 0));
   Picture("snowmen_crate_aimed");
   ASSERT_TRUE(aimed);
-  Press(Key::R);
-  KeyUp(Key::LeftControl);
-  float fastest = 0;
-  const bool felled = RunUntil(
-      [&] {
-        fastest = std::max(fastest, Length(crate->Get<RigidBody>()->Velocity()));
-        return target->isKilled;
-      },
-      3);
+  const auto [felled, fastest] = ThrowAndWatch(crate, [&] { return target->isKilled; });
   EXPECT_GT(fastest, 4);
   ASSERT_TRUE(felled) << "the crate fells it";
   RunSeconds(0.5);

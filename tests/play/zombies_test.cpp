@@ -343,15 +343,7 @@ TEST_F(Zombies, ACrateThrownFastFellsASkeleton) {
   ASSERT_TRUE(TurnTheViewToward(target->Owner()->Position()));
   const int killed = target->crowdGeneration->destroyedAgents;
   ASSERT_TRUE(AimTheArcAt(crate, target->Owner()->Position() + Vec3(0, 0.9f, 0)));
-  Press(Key::R);
-  KeyUp(Key::LeftControl);
-  float fastest = 0;
-  const bool felled = RunUntil(
-      [&] {
-        fastest = std::max(fastest, Length(crate->Get<RigidBody>()->Velocity()));
-        return target->isKilled;
-      },
-      3);
+  const auto [felled, fastest] = ThrowAndWatch(crate, [&] { return target->isKilled; });
   EXPECT_GT(fastest, 4);
   EXPECT_TRUE(felled) << "the crate fells it";
   EXPECT_FALSE(target->Owner()->IsActive());
