@@ -48,7 +48,7 @@ void zvUIFAPSLayer::CreateLibraries() {
   if (currentLibrary.empty()) currentLibrary = allCategories;
   libraries.Add(allCategories);
   FAPSEntries.Set(allCategories, {});
-  List<Ref<zvFAPSFile>>& everything = *FAPSEntries.Find(allCategories);
+  List<Ref<zvFAPSFile>> everything;
   for (const zvFAPSLibraryEntry& entry : zvFAPSManager::GetFAPSLibraryEntries()) {
     if (entry.hideInScene || !entry.library) continue;
     List<Ref<zvFAPSFile>> files;
@@ -65,6 +65,7 @@ void zvUIFAPSLayer::CreateLibraries() {
     libraries.Add(entry.label);
     FAPSEntries.Set(entry.label, std::move(files));
   }
+  FAPSEntries.Set(allCategories, std::move(everything));
 }
 
 void zvUIFAPSLayer::UpdateCurrentDisplayList() {
@@ -79,15 +80,13 @@ void zvUIFAPSLayer::UpdateCurrentDisplayList() {
 
 void zvUIFAPSLayer::UpdateDisplayList() {
   // Disks found after the picker was first built are listed at once, on the page that is shown.
+  const int count = currentDisplayList ? currentDisplayList->Count() : 0;
   CreateLibraries();
   UpdateCurrentDisplayList();
-}
-
-void zvUIFAPSLayer::Refresh() {
-  const int count = currentDisplayList ? currentDisplayList->Count() : 0;
-  UpdateDisplayList();
   if (currentDisplayList->Count() != count) RenderUI();
 }
+
+void zvUIFAPSLayer::Refresh() { UpdateDisplayList(); }
 
 void zvUIFAPSLayer::RenderUI() {
   RenderDisplayList(currentDisplayList ? *currentDisplayList : List<Ref<zvLibraryFile>>{}, zvFAPSFile::StaticType());
