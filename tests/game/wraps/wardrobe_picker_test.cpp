@@ -1,3 +1,4 @@
+#include "game/wraps/pickers/wardrobe_picker.h"
 #include "engine/canvas/text.h"
 #include "game/avatar/controllers/wardrobe_avatar_controller.h"
 #include "game/players/player.h"
@@ -5,7 +6,6 @@
 #include "game/save/saved_information.h"
 #include "game/ui/elements/ui_buttons.h"
 #include "game/wraps/costumes/wraps_costume_entry.h"
-#include "game/wraps/pickers/wardrobe_picker.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -83,8 +83,9 @@ TEST_F(WardrobePicker, PagesSkipCategoriesWithNothingToWearBothWays) {
     int step;
     std::string library, label;
   };
-  for (const Case& c : {Case{1, "T-Shirts", "'T-Shirts'"}, Case{1, "Hats", "'Hats'"}, Case{1, "All Costumes", "'All Costumes'"},
-                        Case{-1, "Hats", "'Hats'"}, Case{-1, "T-Shirts", "'T-Shirts'"}}) {
+  for (const Case& c :
+       {Case{1, "T-Shirts", "'T-Shirts'"}, Case{1, "Hats", "'Hats'"}, Case{1, "All Costumes", "'All Costumes'"},
+        Case{-1, "Hats", "'Hats'"}, Case{-1, "T-Shirts", "'T-Shirts'"}}) {
     Page(c.step);
     EXPECT_EQ(layer->currentLibrary, c.library);
     EXPECT_EQ(layer->currentLabel->GetText(), c.label);
@@ -118,7 +119,8 @@ TEST_F(WardrobePicker, AHighlightedCellIsTheWardrobesChoiceAndWobblesBackToRest)
   float widest = 0;
   for (int step = 0; step < 31; ++step) {
     cell->UpdateDisplay();
-    widest = std::max(widest, std::abs(preview->LocalEuler().y > 180 ? preview->LocalEuler().y - 360 : preview->LocalEuler().y));
+    widest = std::max(
+        widest, std::abs(preview->LocalEuler().y > 180 ? preview->LocalEuler().y - 360 : preview->LocalEuler().y));
     RunSteps(1);
   }
   cell->UpdateDisplay();
