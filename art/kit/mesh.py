@@ -135,12 +135,13 @@ class Mesh:
         return self._with({"weights": weights.reshape(len(self), 3, -1)})
 
     def mapped(self, origin, right, up, where=None):
-        """With a picture laid flat on it: the point `origin` takes the picture's bottom left, and `right` and `up`
-        (vectors in metres) reach its bottom right and top left corners. Only the triangles that face along
-        right x up, within 60 degrees, take it, or else only where a field is negative; the rest keep what they had.
+        """With a picture laid flat on it, as one sees it who faces the face: the point `origin` takes the picture's
+        bottom left, and `right` and `up` (vectors in metres) reach its bottom right and top left corners. Only the
+        triangles that face that onlooker, within 60 degrees, take it, and of those only where a field is negative
+        when one is given; the rest keep what they had.
         """
         origin, right, up = (np.asarray(value, dtype=float) for value in (origin, right, up))
-        facing = unit(np.cross(right, up))
+        facing = -unit(np.cross(right, up))  # The space is left-handed.
         relative = self.positions - origin
         uv = np.stack([relative @ right / (right @ right), relative @ up / (up @ up)], axis=-1)
         chosen = unit(face_normals(self.positions)) @ facing > 0.5
