@@ -27,9 +27,11 @@ Ref<Identity> ExactIdentity(const Ref<zvWRAPSFile>& file) {
   return identity && &identity->GetType() == &Identity::StaticType() ? identity.As<Identity>() : nullptr;
 }
 
-/// Gives `skin` to every display whose type is `type`.
+/// Gives `skin` to every display whose type is `type`. An item without a skin keeps its model's colours, so it
+/// leaves the displays as they are.
 template <class Display, class Kind>
 void PaintDisplays(const List<Display>& displays, Kind Display::*typeOf, Kind type, const Ref<Material>& skin) {
+  if (!skin) return;
   for (const Display& display : displays) {
     if (display.*typeOf == type && display.displayRenderer) display.displayRenderer->SetSharedMaterial(skin);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/renderer.h"
 #include "game/core/objects/interaction_focus.h"
 #include "game/prelude.h"
 #include "game/wraps/creature_type.h"
