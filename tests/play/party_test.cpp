@@ -38,6 +38,11 @@ bool Seated(int n) {
   return frog && frog->controllerManager()->activeController == Seat(n);
 }
 std::string Beam(int plinth) { return Seat(plinth)->lightGizmo->currentExpression; }
+bool Wears(int player, std::string_view item) { return FrogOf(player)->WRAPSAssembler()->HasItem(item); }
+/// The first item of plinth n's costume at that place in its list.
+std::string CostumeItem(int plinth, int place) {
+  return Seat(plinth)->costumeData->availableCostumes[place]->requiredItems[0];
+}
 /// The turn of the character on its plinth, in (-180, 180].
 float Yaw(int plinth) {
   const float yaw = Seat(plinth)->seatedAnimatorPosition->LocalEuler().y;
@@ -51,7 +56,7 @@ TEST_F(Play, PartyRoom) {
   Picture("party_room_empty");
   Press(one, Control::Action1);
   RunSeconds(1.5);
-  ASSERT_TRUE(Seated(1)) << "pad 1's A seats the green frog" << zvPlayerManagement::GetPlayers().Count() << " " << (FrogOf(1) ? FrogOf(1)->controllerManager()->activeControllerName : "no frog") << " " << (FrogOf(1) ? fmt::format("{}", FrogOf(1)->Owner()->Position()) : "");
+  ASSERT_TRUE(Seated(1)) << "pad 1's A seats the green frog";
   EXPECT_EQ(Beam(1), "choose");
   EXPECT_TRUE(Sees("Jump To Join")) << "the join screen stays while one player is active";
   Press(two, Control::Action1);
@@ -60,7 +65,84 @@ TEST_F(Play, PartyRoom) {
   EXPECT_EQ(RoomCamera()->currentState, CHOOSE);
   EXPECT_FALSE(Sees("Jump To Join"));
   Picture("party_room_choose");
-  EXPECT_EQ(Yaw(1), 0);
+
+  const Ref<zvCharacterSelectCostumeData> costumes = Seat(1)->costumeData;
+  ASSERT_GE(costumes->availableCostumes.Count(), 2);
+  Press(one, Control::DPadRight);
+  EXPECT_EQ(costumes->currentCostume, 1);
+  EXPECT_TRUE(Wears(1, CostumeItem(1, 1))) << "D-pad right dresses the frog in the second costume";
+  Press(one, Control::DPadLeft);
+  EXPECT_EQ(costumes->currentCostume, 0);
+  EXPECT_TRUE(Wears(1, CostumeItem(1, 0)));
+  EXPECT_FALSE(Wears(1, CostumeItem(1, 1)));
+
+  one.PushLeftStick({1, 0});
+  RunSeconds(0.5);
+  const float spun = Yaw(1);
+  EXPECT_NEAR(spun, -75, 5) << "150 degrees a second";
+  one.PushLeftStick({0, 0});
+  RunFrames(2);
+  const float back = Yaw(1);
+  RunFrames(1);
+  EXPECT_NEAR(Yaw(1), back * 0.98f, 0.01f) << "it turns back, keeping 0.98 of its angle each frame";
+  RunSeconds(4);
+  EXPECT_NEAR(Yaw(1), 0, 1);
+
+  Press(one, Control::Action1);
+  EXPECT_TRUE(Seat(1)->CharacterIsReady());
+  RunSeconds(0.7);
+  EXPECT_FLOAT_EQ(Seat(1)->lift(), 1) << "ready lifts the frog a unit within 0.7 s";
+  EXPECT_EQ(Beam(1), "ready");
+  Press(one, Control::DPadRight);
+  RunFrames(2);
+  EXPECT_EQ(costumes->currentCostume, 0) << "a costume step while ready waits";
+  Press(one, Control::Action2);
+  EXPECT_FALSE(Seat(1)->CharacterIsReady());
+  EXPECT_EQ(costumes->currentCostume, 1) << "and is taken on un-readying";
+  RunSeconds(0.5);
+  EXPECT_EQ(Seat(1)->lift(), 0);
+  EXPECT_TRUE(Seated(1)) << "B while ready only un-readies";
+
+  Press(one, Control::Action2);
+  RunSeconds(1);
+  EXPECT_FALSE(Seated(1)) << "B again leaves the seat";
+  EXPECT_TRUE(Wears(1, "t_shirt_red")) << "in what it wore before it sat";
+  EXPECT_FALSE(Wears(1, CostumeItem(1, 1)));
+
+  RunSeconds(4);
+  const Vec3 left = FrogOf(1)->controllerManager()->activeController->GetCorePosition();
+  one.PushLeftStick({0, -1});
+  RunSeconds(1.2);
+  one.PushLeftStick({0, 0});
+  const Vec3 off = FrogOf(1)->controllerManager()->activeController->GetCorePosition();
+  RunSeconds(0.3);
+  one.PushLeftStick({0, 1});
+  const bool again = RunUntil([] { return Seated(1); }, 3);
+  one.PushLeftStick({0, 0});
+  const Vec3 end = FrogOf(1)->controllerManager()->activeController->GetCorePosition();
+  ASSERT_TRUE(again) << fmt::format("{} ", end) << "after the entrance interval the frog walks back onto its plinth "
+                     << fmt::format("{} {} ", left, off) << FrogOf(1)->controllerManager()->activeControllerName;
+  RunSeconds(1);
+  EXPECT_EQ(RoomCamera()->currentState, CHOOSE);
+  Picture("party_room_walked_back");
+
+  Press(one, Control::Action1);
+  EXPECT_EQ(RoomCamera()->currentState, CHOOSE) << "one ready is not yet both";
+  two.Down(Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS; }, 1)) << "both ready";
+  two.Up(Control::Action1);
+  const Ref<SceneObject> camera = RoomCamera()->Owner();
+  const Vec3 chooseView = Find("views/choose")->Position();
+  const Vec3 boardView = Find("views/board")->Position();
+  RunSeconds(0.25);
+  EXPECT_LT(Distance(camera->Position(), chooseView), 0.01f) << "the camera waits 0.3 s";
+  RunSeconds(0.3);
+  EXPECT_GT(Distance(camera->Position(), chooseView), 0.1f) << "then flies";
+  EXPECT_GT(Distance(camera->Position(), boardView), 0.1f);
+  RunSeconds(0.35);
+  EXPECT_LT(Distance(camera->Position(), boardView), 0.01f) << "and is at the board 0.5 s later";
+  EXPECT_TRUE(WaitForText("Select Scenario", 1));
+  Picture("party_room_board");
 }
 
 }  // namespace

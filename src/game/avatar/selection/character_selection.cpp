@@ -59,6 +59,7 @@ void zvCharacterSelectionAvatarController::DeactivateControls(const Ref<zvAvatar
 
 void zvCharacterSelectionAvatarController::Unsubscribe() {
   _input.Reset();
+  _spin = 0;
   if (const Ref<Animator> animator = RigAnimator()) {
     animator->SetBool(ANIMATOR_READY, _input.ready);
     animator->SetBool(ANIMATOR_CHANGE, hasChanged);
@@ -88,7 +89,7 @@ void zvCharacterSelectionAvatarController::ProcessInput(const Ref<zvPlayer>& pla
   }
   if (actions.CharacterSelectLeft.WasPressed()) _input.change = -1;
   if (actions.CharacterSelectRight.WasPressed()) _input.change = 1;
-  Spin(actions.CharacterSpin.Value(), Clock::Delta());
+  _spin = actions.CharacterSpin.Value();
   if (actions.Menu.WasPressed()) _input.exit = true;
 }
 
@@ -108,6 +109,8 @@ void zvCharacterSelectionAvatarController::Spin(float spin, float deltaTime) {
 void zvCharacterSelectionAvatarController::ProcessUpdate(const Ref<zvAvatar>& avatar) {
   UpdateCostumeDisplay(avatar);
   UpdateAnimator();
+  // Input comes in physics steps; the turn, and the turning back, go by frames.
+  Spin(_spin, Clock::Delta());
   Base::ProcessUpdate(avatar);
   SetBeam(_input.ready ? "ready" : "choose");
   Lift();

@@ -91,6 +91,7 @@ class zvCharacterSelectionAvatarController : public zvSeatedAvatarController {
   zvLazyStopWatch _readyTime;
   zvLazyStopWatch _chooseTime;
   float _lift = 0;
+  float _spin = 0;  ///< The spin stick at the last input, -1 to 1.
 };
 
 /// A plinth of the selection room, with its glow ring and its seat.
