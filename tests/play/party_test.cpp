@@ -1,4 +1,6 @@
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/selection/character_selection.h"
@@ -143,6 +145,45 @@ TEST_F(Play, PartyRoom) {
   EXPECT_LT(Distance(camera->Position(), boardView), 0.01f) << "and is at the board 0.5 s later";
   EXPECT_TRUE(WaitForText("Select Scenario", 1));
   Picture("party_room_board");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The costume shop stands at the south end of the high street, its door to the west.
+constexpr Vec3 kShop{13, 0, -182};
+constexpr float kOutOfTheShop = 270;  ///< The way from the shop to the street, degrees from north.
+
+Ref<SceneObject> ShopPart(std::string_view path) {
+  return World::Get().FindByName(fmt::format("costume shop/{}", path));
+}
+
+TEST_F(Play, CostumeShop) {
+  EnterTown();
+  // Inside, behind the middle mannequin of the window, facing it.
+  const Ref<zvAvatar> frog = PickTheGreenFrogByKeys({9.6f, 0.2f, -183.2f}, FromEuler(0, kOutOfTheShop, 0));
+  ASSERT_TRUE(frog);
+  RunSeconds(1);
+  PictureFrom("costume_shop_street", kShop + Vec3(-12, 2.5f, -3), kShop + Vec3(-4, 1.2f, -1));
+  struct Shown {
+    std::string_view mannequin;
+    std::string_view shirt;
+  };
+  for (const Shown& shown : {Shown{"mannequin 1", "cloth/yellow"}, Shown{"mannequin 2", "cloth/teal"},
+                             Shown{"mannequin 3", "cloth/white"}}) {
+    const auto shirt = ShopPart(fmt::format("{}/shirt", shown.mannequin));
+    ASSERT_TRUE(shirt) << shown.mannequin;
+    EXPECT_EQ(shirt->Get<Renderer>()->SharedMaterial(), Load<Material>(shown.shirt)) << shown.mannequin;
+  }
+  Press(Key::E);
+  RunSeconds(0.5);
+  EXPECT_TRUE(frog->WRAPSAssembler()->HasItem("jacket_teal")) << "E at the mannequin puts its costume on";
+  EXPECT_TRUE(frog->WRAPSAssembler()->HasItem("party_hat"));
+  PictureFrom("costume_shop_inside", kShop + Vec3(-2.5f, 2.6f, 3.2f),
+              frog->controllerManager()->activeController->GetCorePosition());
 }
 
 }  // namespace
