@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/render/material.h"
+#include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -9,6 +10,8 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
+#include "game/save/saved_game_mode.h"
+#include "game/ui/menus/character_select_settings.h"
 #include "game/wraps/costumes/character_select_costume_data.h"
 #include "game/wraps/costumes/wraps_costume_entry.h"
 #include "game/wraps/wraps_assembler.h"
@@ -49,6 +52,17 @@ std::string CostumeItem(int plinth, int place) {
 float Yaw(int plinth) {
   const float yaw = Seat(plinth)->seatedAnimatorPosition->LocalEuler().y;
   return yaw > 180 ? yaw - 360 : yaw;
+}
+
+Ref<zvUICharacterSelectScenarioPanel> ScenarioPage() {
+  const auto board = Find("settings board");
+  return board ? board->Find("scenario")->Get<zvUICharacterSelectScenarioPanel>() : nullptr;
+}
+/// The save ids of the rows that the focus moves among, in order.
+List<std::string> FocusableRows() {
+  List<std::string> rows;
+  for (const auto& row : ScenarioPage()->selectableElements) rows.Add(row->save_id());
+  return rows;
 }
 
 TEST_F(Play, PartyRoom) {
@@ -184,6 +198,95 @@ TEST_F(Play, CostumeShop) {
   EXPECT_TRUE(frog->WRAPSAssembler()->HasItem("party_hat"));
   PictureFrom("costume_shop_inside", kShop + Vec3(-2.5f, 2.6f, 3.2f),
               frog->controllerManager()->activeController->GetCorePosition());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Both pads join, and both frogs are seated and ready, so that the camera flies to the board.
+#define BOTH_READY_AT_THE_BOARD(one, two)                                                                       \
+  EnterThePartyRoom(one);                                                                                       \
+  Press(one, Control::Action1);                                                                                 \
+  Press(two, Control::Action1);                                                                                 \
+  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 2));                                              \
+  RunSeconds(0.6);                                                                                              \
+  Press(one, Control::Action1);                                                                                 \
+  Press(two, Control::Action1);                                                                                 \
+  ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2)); \
+  ASSERT_TRUE(WaitForText("Select Scenario", 1))
+
+TEST_F(Play, PartySettings) {
+  zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_QUALITY_TIER, 2);
+  TestPad one, two;
+  BOTH_READY_AT_THE_BOARD(one, two);
+  for (std::string_view row : {"SCENARIO", "LEVEL SELECT", "ROUNDS", "ITEM", "WEAPON VARIATIONS", "ONE SHOT KILLS",
+                               "INFINITE AMMO", "GO MATCH"}) {
+    EXPECT_TRUE(Sees(row)) << row;
+  }
+  const List<std::string> all{"scenario", "map", "rounds", "item", "weapons", "instantkill", "infiniteammo", "submit"};
+  ASSERT_EQ(FocusableRows(), all);
+  Press(one, Control::DPadRight);
+  EXPECT_EQ(zvSavedGameMode::scenario(), "crown_mode");
+  EXPECT_EQ(FocusableRows(), List<std::string>{"scenario"}) << "the crown leaves only the scenario";
+  EXPECT_FALSE(Sees("GO MATCH"));
+  Picture("party_board_crown");
+  Press(one, Control::DPadLeft);
+  EXPECT_EQ(zvSavedGameMode::scenario(), "last_frog_standing");
+  EXPECT_EQ(FocusableRows(), all) << "last frog standing brings all eight back, in order";
+
+  Press(two, Control::Action2);
+  EXPECT_TRUE(Seat(2)->CharacterIsReady()) << "B in a seat does nothing while the board takes input";
+  EXPECT_EQ(RoomCamera()->currentState, SCENARIOS);
+
+  // The mouse: a click on the switch's row turns one-shot kills on.
+  ASSERT_FALSE(zvSavedGameMode::instantKill());
+  Input::SetPointerCaptured(false);
+  ClickText("ONE SHOT KILLS");
+  RunFrames(2);
+  EXPECT_TRUE(zvSavedGameMode::instantKill()) << "a click on the board reaches its rows";
+  ClickText("ONE SHOT KILLS");
+  RunFrames(2);
+  EXPECT_FALSE(zvSavedGameMode::instantKill());
+
+  Press(one, Control::Start);
+  RunSeconds(0.3);
+  EXPECT_FALSE(Seated(1)) << "Menu leaves the seat";
+  EXPECT_TRUE(RunUntil([] { return RoomCamera()->currentState != SCENARIOS && !RoomCamera()->animating; }, 2))
+      << "and the camera returns";
+  EXPECT_FALSE(zvCharacterSelectionManager::SettingsActive());
+}
+
+TEST_F(Play, PartySettingsGoMatch) {
+  zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_QUALITY_TIER, 2);
+  TestPad one, two;
+  BOTH_READY_AT_THE_BOARD(one, two);
+  for (int row = 0; row < 7; ++row) Press(one, Control::DPadDown);
+  ASSERT_EQ(ScenarioPage()->selectedElement, 7);
+  Press(one, Control::Action1);
+  EXPECT_EQ(Quality::Level(), 3) << "a match plays tier 2 at level 3";
+  RunSeconds(1);
+  WaitUntilLoaded();
+  const std::string arena = zvSceneNavigator::ActiveSceneName();
+  EXPECT_TRUE(arena == "Lab_windows95" || arena == "sewer_singleCrossRoom") << arena;
+}
+
+TEST_F(Play, PartyAlone) {
+  TestPad one;
+  EnterThePartyRoom(one);
+  Press(one, Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return Seated(1); }, 2));
+  Press(one, Control::Action1);
+  ASSERT_TRUE(Seat(1)->CharacterIsReady());
+  RunSeconds(2);
+  EXPECT_EQ(RoomCamera()->currentState, CHOOSE) << "one player never reaches the board";
+  EXPECT_TRUE(Sees("Jump To Join"));
+  EXPECT_FALSE(zvCharacterSelectionManager::SettingsActive());
+  Hold(one, Control::Action2, 3);
+  RunSeconds(1);
+  EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "ZQ_Title_Screen") << "holding the join screen's back button";
 }
 
 }  // namespace
