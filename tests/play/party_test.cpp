@@ -6,15 +6,19 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/selection/character_selection.h"
 #include "game/body/pose/blend_shape_controller.h"
+#include "game/camera/camera_manager.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_game_mode.h"
 #include "game/ui/menus/character_select_settings.h"
+#include "game/ui/ui_display.h"
 #include "game/wraps/costumes/character_select_costume_data.h"
 #include "game/wraps/costumes/wraps_costume_entry.h"
 #include "game/wraps/wraps_assembler.h"
+#include "game/wraps/wraps_file.h"
+#include "game/wraps/wraps_manager.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 
@@ -287,6 +291,123 @@ TEST_F(Play, PartyAlone) {
   Hold(one, Control::Action2, 3);
   RunSeconds(1);
   EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "ZQ_Title_Screen") << "holding the join screen's back button";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Where a frog of each arena dies: a way in from its home, and the middle of the pit or the channel.
+List<Vec3> WayToTheDrop(std::string_view arena) {
+  if (arena == "Lab_windows95") return {{11, 0, -2}, {0, 0, 0}};
+  return {{1.5f, 0, -4}, {1.5f, 0, 0}};
+}
+
+TEST_F(Play, PartyMatch) {
+  TestPad one, two;
+  EnterThePartyRoom(one);
+  Press(one, Control::Action1);
+  Press(two, Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 2));
+  RunSeconds(0.6);
+  Press(one, Control::DPadRight);
+  const std::string chosen = CostumeItem(1, Seat(1)->costumeData->currentCostume);
+  Press(one, Control::Action1);
+  Press(two, Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2));
+  // ROUNDS 3 stands; ITEM "party_hat", WEAPON VARIATIONS "bats".
+  for (int row = 0; row < 3; ++row) Press(one, Control::DPadDown);
+  Press(one, Control::DPadRight);
+  Press(one, Control::DPadDown);
+  Press(one, Control::DPadRight);
+  ASSERT_EQ(zvSavedGameMode::item(), "party_hat");
+  ASSERT_EQ(zvSavedGameMode::weapons(), "bats");
+  ASSERT_EQ(zvSavedGameMode::rounds(), 3);
+  for (int row = 0; row < 3; ++row) Press(one, Control::DPadDown);
+  Press(one, Control::Action1);
+
+  // Walks player 2's frog along `way` by its pad, as its own camera sees the ground, until it dies.
+  const auto walkToTheDrop = [&](const List<Vec3>& way) {
+    for (const Vec3& point : way) {
+      const bool there = RunUntil(
+          [&] {
+            const auto frog = FrogOf(2);
+            if (!frog || frog->isDead()) return true;
+            const Vec3 at = frog->controllerManager()->activeController->GetCorePosition();
+            const Vec3 to = Vec3(point.x - at.x, 0, point.z - at.z);
+            if (Length(to) < 0.6f) return true;
+            const auto camera = zvCameraManager::GetCameraComponentToPlayer(zvPlayerManagement::GetPlayers()[1]);
+            const Vec3 forward = camera ? camera->GetCameraTransform()->Forward() : Vec3(0, 0, 1);
+            const Vec3 ahead = Normalized(Vec3(forward.x, 0, forward.z));
+            const Vec3 right(ahead.z, 0, -ahead.x);
+            const Vec3 way = Normalized(to);
+            two.PushLeftStick({Dot(way, right), Dot(way, ahead)});
+            return false;
+          },
+          12);
+      if (!there) break;
+    }
+    const bool died = RunUntil([] { return FrogOf(2) && FrogOf(2)->isDead(); }, 3);
+    two.PushLeftStick({0, 0});
+    return died;
+  };
+
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    RunSeconds(1);
+    WaitUntilLoaded();
+    const std::string arena = zvSceneNavigator::ActiveSceneName();
+    ASSERT_TRUE(arena == "Lab_windows95" || arena == "sewer_singleCrossRoom") << "never \"random\": " << arena;
+    EXPECT_EQ(zvSavedGameMode::currentRound(), round);
+    ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5)) << "both frogs come back";
+    RunSeconds(1);
+    EXPECT_TRUE(FrogOf(1)->WRAPSAssembler()->HasItem("party_hat")) << "everyone wears the match's item";
+    EXPECT_TRUE(FrogOf(2)->WRAPSAssembler()->HasItem("party_hat"));
+    if (round == 1) {
+      // A hat chosen on the plinth gives way to the match's hat; anything else stays on.
+      const auto file = zvWRAPSManager::GetFileByAssetId(zvCreatureType::FROG, chosen);
+      if (file && file->fileType != zvWRAPSFileType::Accessory) {
+        EXPECT_TRUE(FrogOf(1)->WRAPSAssembler()->HasItem(chosen)) << "and the costume chosen on the plinth: " << chosen;
+      }
+      const auto weapons = Find("weapons");
+      ASSERT_TRUE(weapons);
+      EXPECT_TRUE(weapons->Find("bats")->IsActive()) << "bats lie out";
+      EXPECT_FALSE(weapons->Find("pistols")->IsActive()) << "and no guns";
+      EXPECT_FALSE(weapons->Find("all weapons")->IsActive());
+      Picture(fmt::format("party_{}_round", arena));
+    }
+    ASSERT_TRUE(walkToTheDrop(WayToTheDrop(arena))) << "pad 2 walks its frog in";
+    const auto players = zvPlayerManagement::GetPlayers();
+    ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[1], "wasted_vsmode"); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 4))
+        << "the winner is hailed once the last frog stands alone";
+    EXPECT_TRUE(Sees("WINNER!"));
+    if (round == 1) Picture("party_round_won");
+    Press(two, Control::Action1);
+    EXPECT_TRUE(zvUIDisplay::IsUILayerOpen(players[1], "wasted_vsmode")) << "wasted cannot be skipped";
+    RunSeconds(3);
+    Press(one, Control::Action1);
+  }
+  RunSeconds(1);
+  WaitUntilLoaded();
+  ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "lab_podiumRoom_A_Core");
+  ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
+  RunSeconds(1);
+  const auto at = [](int player) { return FrogOf(player)->controllerManager()->activeController->GetCorePosition(); };
+  EXPECT_LT(Distance(Vec3(at(1).x, 0, at(1).z), Vec3(0, 0, 2)), 0.6f) << "three wins on the top step";
+  EXPECT_LT(Distance(Vec3(at(2).x, 0, at(2).z), Vec3(-1.6f, 0, 2)), 0.6f) << "none on the second";
+  Picture("party_podium");
+
+  Press(one, Control::Start);
+  ASSERT_TRUE(WaitForText("Exit To Menu (RAGE QUIT)", 2));
+  Press(one, Control::DPadDown);
+  Press(one, Control::Action1);
+  RunSeconds(1);
+  WaitUntilLoaded();
+  ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core");
+  EXPECT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5)) << "back in the room with both players seated";
 }
 
 }  // namespace

@@ -65,11 +65,11 @@ def costume_shop():
 def mannequin():
     """A frog on a stand, 1.2 m high, facing +z, in three parts that take a costume's skins: its body, its shirt and its
     hat."""
-    stand = cylinder(0.3, 0.06, "charcoal", sides=10) + cylinder(0.03, 0.3, "charcoal", sides=6)
-    legs = cylinder(0.07, 0.35, "frog", sides=8).at(x=0.1, y=0.3).paired()
-    belly = sphere(0.26, "frog", sides=10).scaled(y=1.15).at(y=0.72)
-    head = sphere(0.24, "frog", sides=10).scaled(x=1.2, y=0.8).at(y=1.08)
-    eyes = sphere(0.07, "white", sides=6).at(x=0.11, y=1.24, z=0.12).paired()
-    shirt = cylinder(0.275, 0.34, "white", sides=10).at(y=0.62) + cylinder(0.08, 0.22, "white", sides=6).turned(z=70).at(x=0.3, y=0.86).paired()
-    hat = cylinder(0.2, 0.03, "navy", sides=10).at(y=1.26) + cylinder(0.13, 0.2, "navy", sides=10).at(y=1.29)
+    stand = cylinder(0.3, 0.06, "charcoal", sides=8) + cylinder(0.03, 0.3, "charcoal", sides=4)
+    legs = cylinder(0.07, 0.35, "frog", sides=5).at(x=0.1, y=0.3).paired()
+    belly = sphere(0.26, "frog", sides=7).scaled(y=1.15).at(y=0.72)
+    head = sphere(0.24, "frog", sides=7).scaled(x=1.2, y=0.8).at(y=1.08)
+    eyes = sphere(0.07, "white", sides=4).at(x=0.11, y=1.24, z=0.12).paired()
+    shirt = cylinder(0.275, 0.34, "white", sides=8).at(y=0.62) + cylinder(0.08, 0.22, "white", sides=4).turned(z=70).at(x=0.3, y=0.86).paired()
+    hat = cylinder(0.2, 0.03, "navy", sides=8).at(y=1.26) + cylinder(0.13, 0.2, "navy", sides=8).at(y=1.29)
     return Model([Node("stand", stand + eyes), Node("body", legs + belly + head), Node("shirt", shirt), Node("hat", hat)])
