@@ -126,9 +126,11 @@ void zvChallengeManager::LoadChallengeData(std::string_view path) {
         for (const Value& category : entry["valid"].Items()) challenge.valid->Add(category.ToText());
       }
       if (!zone.challenges) zone.challenges.emplace();
-      if (!zone.challenges->Contains(challenge.id)) zone.challenges->Set(challenge.id, std::move(challenge));
+      const std::string id = challenge.id;
+      if (!zone.challenges->Contains(id)) zone.challenges->Set(id, std::move(challenge));
     }
-    if (zone.IsValid()) zoneChallengeDataList->Set(zone.id, std::move(zone));
+    const std::string id = zone.id;
+    if (zone.IsValid()) zoneChallengeDataList->Set(id, std::move(zone));
   }
 }
 
