@@ -1,5 +1,5 @@
 #include "game/activities/item_collection_reward.h"
-#include "game/activities/trophy_manager.h"
+#include "game/legacy/pin_hole_transition.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -8,12 +8,13 @@ namespace {
 using NotBuilt = EngineTest;
 
 TEST_F(NotBuilt, AStubSaysSoOnceForEachCallInEachLife) {
+  const auto pinHole = SceneObject::Create("pin hole")->Add<zvPinHoleTransition>();
   for (int call = 0; call < 3; ++call) {
     zvItemCollectionReward::Reset();
-    zvTrophyManager::UnlockAndNotifyOutfit("hat", "new hat");
+    pinHole->ActivateTransition();
   }
   EXPECT_EQ(CountLogged("zvItemCollectionReward.Reset does nothing yet"), 1);
-  EXPECT_EQ(CountLogged("zvTrophyManager.UnlockAndNotifyOutfit does nothing yet"), 1);
+  EXPECT_EQ(CountLogged("zvPinHoleTransition.ActivateTransition does nothing yet"), 1);
   EXPECT_EQ(CountLogged("zvItemUIDisplay.SetMaterial"), 0);
 
   Restart();
