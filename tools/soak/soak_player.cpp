@@ -1374,8 +1374,13 @@ void SoakPlayer::Shoot() {
 void SoakPlayer::Travel(int row) { OpenApp(2, row); }
 
 void SoakPlayer::VisitAWorld(int row) {
-  // The worlds are the last icon of the page above the dock: up onto its second row, and right to its end.
-  _hands.Press(_hand, kUp);
+  // The worlds are the last icon of the second row of the page above the dock: up to its top row, where Up stays,
+  // down one, and right to its end.
+  for (int step = 0; step < 4; ++step) {
+    _hands.Press(_hand, kUp);
+    _hands.ThenWait(0.15);
+  }
+  _hands.Press(_hand, kDown);
   _hands.ThenWait(0.15);
   OpenApp(2, row);
 }
