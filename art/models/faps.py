@@ -116,17 +116,20 @@ def tv_remote():
 
 @asset
 def toy_controller():
-    """A radio controller with two sticks and two buttons, each a part of its own that moves."""
+    """A radio controller with two sticks and two buttons, each a part of its own that moves: a stick leans sideways
+    by its own node and forward by the one inside it, and a button's node rests at height 0, its cap above."""
     body = box(0.22, 0.05, 0.12, "yellow", bevel=0.015)
     aerial = cylinder(0.004, 0.16, "silver", sides=6).at(x=0.08, y=0.05, z=0.04)
     stick = cylinder(0.008, 0.035, "black", sides=6) + sphere(0.012, "red", sides=6).at(y=0.035)
-    button = cylinder(0.012, 0.012, "red", sides=8)
+    button = cylinder(0.012, 0.012, "red", sides=8).at(y=0.045)
+
+    def lever(side, x):
+        return Node(f"{side}_stick", position=(x, 0.05, -0.01), children=[Node(f"{side}_pitch", stick)])
+
     return Model([
-        Node("body", body + aerial),
-        Node("left_stick", stick, position=(-0.06, 0.05, -0.01)),
-        Node("right_stick", stick, position=(0.06, 0.05, -0.01)),
-        Node("button_a", button, position=(-0.02, 0.05, -0.04)),
-        Node("button_b", button, position=(0.02, 0.05, -0.04)),
+        Node("body", body + aerial), lever("left", -0.06), lever("right", 0.06),
+        Node("button_a", button, position=(-0.02, 0, -0.04)),
+        Node("button_b", button, position=(0.02, 0, -0.04)),
     ])  # fmt: skip
 
 
