@@ -15,6 +15,8 @@ TEST_F(Stats, TheCounterShowsFromTheSceneAfterItIsSwitchedOnInTheMenu) {
   // The phone's Leave page leads to the main menu, whose page of all the settings holds the switch.
   Press(Key::Escape);
   RunSeconds(0.4);
+  Press(Key::UpArrow);  // Past the third row's Challenges.
+  RunSeconds(0.35);
   Press(Key::UpArrow);
   RunSeconds(0.35);
   Press(Key::RightArrow);
