@@ -4,6 +4,7 @@
 #include "engine/canvas/rectangle.h"
 #include "engine/render/sprite.h"
 #include "game/activities/challenges/challenge_manager.h"
+#include "game/activities/town/voza_roza.h"
 #include "game/core/platform/device_settings.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/mechanics/doors/floor_pad_switch.h"
@@ -398,6 +399,9 @@ void zvvOS::ProcessAction(const std::string& actionType, const Value& actionTabl
     player->Respawn();
   } else if (actionType == "stuck") {
     Unstick(data);
+  } else if (actionType == "vozaroza") {
+    if (data == "collect") return zvVozaRozaRewardActivity::CollectReward(this);
+    zvVozaRozaRewardActivity::PurchaseProduct(this, data);
   } else if (actionType == "notification") {
     if (data == "spaceworld") return LaunchNotification("navigator", "spaceworld");
     if (data == "guns") return LaunchNotification("guns", "guns");
