@@ -255,7 +255,8 @@ TEST_F(PhoneTest, Phone) {
                           {"controls_keyboard", fromTheTop({keys.right, keys.right}), "Keyboard and mouse"},
                           {"settings", fromTheTop({keys.down}), "Two thirds resolution"},
                           {"controls_controller", PadControlsFromTheMenu(keys), "Game pad"},
-                          {"leave", fromTheTop({keys.down, keys.right}), "Title screen"}};
+                          {"leave", fromTheTop({keys.down, keys.right}), "Title screen"},
+                          {"challenges", {keys.up}, "Pick a zone to show its start"}};
   for (const Visit& visit : visits) {
     keys.menu();
     Settle();
@@ -305,6 +306,8 @@ TEST_F(PhoneTest, TheLeavePageLeadsToTheMainMenuWhoseLastPageQuits) {
   for (int row = 0; row < kRowsAboveTheDock; ++row) keys.up();  // To the top row,
   RunSeconds(0.35);
   keys.down();  // then down to the second, whose middle icon leaves.
+  RunSeconds(0.35);
+  keys.up();
   RunSeconds(0.35);
   keys.right();
   RunSeconds(0.35);
