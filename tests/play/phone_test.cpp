@@ -241,13 +241,16 @@ TEST_F(PhoneTest, Phone) {
     Steps steps;  ///< From the dock's first icon.
     const char* text;
   };
-  const Visit visits[] = {{"travel", {keys.right, keys.right}, "Voveriz Shire"},
-                          {"inbox", {keys.up, keys.up}, "Welcome to town"},
-                          {"tips", {keys.up, keys.up, keys.right}, "What to do next"},
-                          {"controls_keyboard", {keys.up, keys.up, keys.right, keys.right}, "Keyboard and mouse"},
-                          {"settings", {keys.up}, "Two thirds resolution"},
-                          {"controls_controller", PadControlsFromTheMenu(keys), "Game pad"},
-                          {"leave", {keys.up, keys.right}, "Title screen"}};
+  // Up from the dock reaches the home page's last row, that of the town's own applications.
+  const Visit visits[] = {
+      {"travel", {keys.right, keys.right}, "Voveriz Shire"},
+      {"inbox", {keys.up, keys.up, keys.up}, "Welcome to town"},
+      {"tips", {keys.up, keys.up, keys.up, keys.right}, "What to do next"},
+      {"controls_keyboard", {keys.up, keys.up, keys.up, keys.right, keys.right}, "Keyboard and mouse"},
+      {"settings", {keys.up, keys.up}, "Two thirds resolution"},
+      {"controls_controller", PadControlsFromTheMenu(keys), "Game pad"},
+      {"leave", {keys.up, keys.up, keys.right}, "Title screen"},
+      {"vozaroza", {keys.up}, "Collect Reward"}};
   for (const Visit& visit : visits) {
     keys.menu();
     Settle();
@@ -282,6 +285,7 @@ TEST_F(PhoneTest, Phone) {
   keys.menu();
   Settle();
   keys.up();
+  keys.up();
   keys.right();
   keys.submit();
   Settle();
@@ -295,6 +299,8 @@ TEST_F(PhoneTest, TheLeavePageLeadsToTheMainMenuWhoseLastPageQuits) {
   const Hands keys = Keys();
   keys.menu();
   Settle();
+  keys.up();
+  RunSeconds(0.35);
   keys.up();
   RunSeconds(0.35);
   keys.right();

@@ -1374,9 +1374,12 @@ void SoakPlayer::Shoot() {
 void SoakPlayer::Travel(int row) { OpenApp(2, row); }
 
 void SoakPlayer::VisitAWorld(int row) {
-  // The worlds are the last icon of the page above the dock: up onto its second row, and right to its end.
-  _hands.Press(_hand, kUp);
-  _hands.ThenWait(0.15);
+  // The worlds are the last icon of the second row of the page above the dock: up past the row of the town's own
+  // applications, and right to its end.
+  for (int step = 0; step < 2; ++step) {
+    _hands.Press(_hand, kUp);
+    _hands.ThenWait(0.15);
+  }
   OpenApp(2, row);
 }
 
