@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/image.h"
 #include "engine/render/renderer.h"
 #include "game/activities/town/voza_roza.h"
 #include "game/activities/trophy_manager.h"
+#include "game/phone/map/map_page.h"
+#include "game/phone/map/world_map.h"
 #include "game/phone/v_os.h"
 #include "game/players/player_management.h"
 #include "game/props/carried/carried_tools.h"
 #include "game/props/prop_item.h"
 #include "game/save/profiles/save_data_manager.h"
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_camera_layer.h"
+#include "game/ui/ui_camera_manager.h"
 #include "game/ui/ui_display.h"
 #include "play/on_foot_in_town.h"
 #include "support/picture.h"
@@ -64,6 +70,24 @@ class TownLife : public OnFootInTown {
   bool Holding(const Ref<SceneObject>& thing) const {
     const auto prop = thing ? thing->Get<zvPropItem>() : nullptr;
     return prop && prop->IsHeld();
+  }
+  static Ref<zvvOS> Phone() {
+    const auto layer = zvUICameraManager::PlayerUICamera(Player())->GetUILayer("phone");
+    return layer ? layer->Get<zvvOS>() : nullptr;
+  }
+  static Ref<zvOSMapPagePageRenderer> MapPage() {
+    const auto phone = Phone();
+    if (!phone || !phone->activeApplications) return nullptr;
+    for (const auto& profile : *phone->activeApplications)
+      if (profile->id == "vmaps" && profile->appObject) return profile->appObject->Get<zvOSMapPagePageRenderer>();
+    return nullptr;
+  }
+  /// The tiles that the map page shows revealed.
+  static int Revealed(const Ref<zvOSMapPagePageRenderer>& page) {
+    int shown = 0;
+    for (const auto& [code, tile] : page->mapEntries)
+      if (tile.mapImage && tile.mapImage->GetSprite() && tile.mapImage->GetSprite() != page->emptyMapSprite) ++shown;
+    return shown;
   }
   /// Walks to the thing and lifts it by E.
   bool Lift(const Ref<SceneObject>& thing) {
@@ -245,6 +269,86 @@ TEST_F(TownLife, Trophies) {
   ASSERT_TRUE(CarryBy({{-70, 0, -120}, {-64, 0, -122}}));
   ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(Find("back room")); }, 2))
       << "the sixth brings out the golden frog";
+}
+
+TEST_F(TownLife, MapPage) {
+  // Ten zones of the town discovered on an earlier visit; the frog stands at the foot of the north mast.
+  StartOn(
+      [] {
+        for (int column = 5; column < 10; ++column)
+          for (int row = 7; row < 9; ++row)
+            Profiles::AddToArrayList(fmt::format("{}_{}", column, row), Profiles::MAP, "activeZones");
+      },
+      {26.5f, 0.05f, 110}, 0);
+  const auto map = zvWorldMapObject::GetInstance();
+  ASSERT_TRUE(map);
+  const std::string here = map->GetMapCode(FrogAt());
+  EXPECT_TRUE(map->GetActiveZones()->Contains(here)) << "the zone the frog stands in is discovered at once";
+  EXPECT_NEAR(map->GetSignalStrength(FrogAt()), 1, 0.01f);
+
+  Press(Key::Escape);
+  RunSeconds(0.8);
+  ClickText("Map");
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(MapPage()); }, 2));
+  const auto page = MapPage();
+  EXPECT_EQ(page->mapEntries.Count(), 256) << "16 by 16 tiles";
+  // Tiles come one every 0.05 s at full signal.
+  const int first = Revealed(page);
+  RunSeconds(0.3);
+  const int later = Revealed(page);
+  EXPECT_GE(later - first, 4);
+  EXPECT_LE(later - first, 7);
+  RunSeconds(0.5);
+  EXPECT_EQ(Revealed(page), 11) << "the ten zones and the mast's own";
+  Picture("map_page");
+
+  // The arrows scroll ten a frame, within the map.
+  const float width = Phone()->GetScreenWidth();
+  const float height = Phone()->GetScreenHeight();
+  const float startX = page->offsetPageScrollX;
+  KeyDown(Key::RightArrow);
+  RunFrames(3);
+  EXPECT_NEAR(page->offsetPageScrollX, std::max(startX - 30, width - 4096), 10.5f);
+  RunSeconds(8);
+  KeyUp(Key::RightArrow);
+  EXPECT_EQ(page->offsetPageScrollX, width - 4096);
+  KeyDown(Key::DownArrow);
+  RunSeconds(8);
+  KeyUp(Key::DownArrow);
+  EXPECT_EQ(page->offsetPageScrollY, 4096 - (height - 80));
+  KeyDown(Key::UpArrow);
+  RunSeconds(8);
+  KeyUp(Key::UpArrow);
+  EXPECT_EQ(page->offsetPageScrollY, 90);
+  // Submit centres on the frog again.
+  Press(Key::Return);
+  RunFrames(2);
+  const Vec2 unit = map->GetUnitLocation(FrogAt());
+  EXPECT_NEAR(page->offsetPageScrollX, width * 0.5f - unit.x * 4096, 12);
+  EXPECT_NEAR(page->offsetPageScrollY, unit.y * 4096 - height * 0.5f - 150, 12);
+  Press(Key::Escape);
+  RunSeconds(0.5);
+  Press(Key::Escape);
+  RunSeconds(0.8);
+
+  // After a restart the zone is still known; in the far woods no mast reaches.
+  StartOn([] {}, {100, 0.05f, 45}, 0);
+  EXPECT_TRUE(zvWorldMapObject::GetInstance()->GetActiveZones()->Contains(here));
+  Press(Key::Escape);
+  RunSeconds(0.8);
+  ClickText("Map");
+  RunSeconds(0.3);
+  EXPECT_FALSE(Showing("There is no signal here.")) << "not before half a second";
+  ASSERT_TRUE(WaitForText("There is no signal here.", 2));
+  const auto lost = MapPage();
+  ASSERT_TRUE(lost && lost->outOfRange);
+  Press(Key::Return);  // OK
+  RunSeconds(0.4);
+  const float x = lost->offsetPageScrollX;
+  KeyDown(Key::LeftArrow);
+  RunSeconds(0.5);
+  KeyUp(Key::LeftArrow);
+  EXPECT_EQ(lost->offsetPageScrollX, x) << "the keys do nothing without signal";
 }
 
 }  // namespace
