@@ -256,7 +256,8 @@ TEST_F(PhoneTest, Phone) {
                           {"settings", fromTheTop({keys.down}), "Two thirds resolution"},
                           {"controls_controller", PadControlsFromTheMenu(keys), "Game pad"},
                           {"leave", fromTheTop({keys.down, keys.right}), "Title screen"},
-                          {"challenges", {keys.up}, "Pick a zone to show its start"}};
+                          {"vozaroza", {keys.up}, "Collect Reward"},
+                          {"challenges", {keys.up, keys.right, keys.right}, "Pick a zone to show its start"}};
   for (const Visit& visit : visits) {
     keys.menu();
     Settle();
@@ -306,6 +307,8 @@ TEST_F(PhoneTest, TheLeavePageLeadsToTheMainMenuWhoseLastPageQuits) {
   for (int row = 0; row < kRowsAboveTheDock; ++row) keys.up();  // To the top row,
   RunSeconds(0.35);
   keys.down();  // then down to the second, whose middle icon leaves.
+  RunSeconds(0.35);
+  keys.up();
   RunSeconds(0.35);
   keys.up();
   RunSeconds(0.35);

@@ -20,6 +20,8 @@ TEST_F(Stats, TheCounterShowsFromTheSceneAfterItIsSwitchedOnInTheMenu) {
   RunSeconds(0.35);
   Press(Key::DownArrow);
   RunSeconds(0.35);
+  Press(Key::UpArrow);  // Past the row of the town's own applications.
+  RunSeconds(0.35);
   Press(Key::RightArrow);
   RunSeconds(0.35);
   Press(Key::Return);
