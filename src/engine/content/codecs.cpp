@@ -73,7 +73,18 @@ void ReadBinding(Reader& reader, const Value& binding, EventBase& event) {
 
   std::optional<int> argumentTarget;
   Referent* target = nullptr;
-  if (binding["target"].IsTable()) {
+  const bool toShared = binding["target"].IsTable() && binding["target"].Has("sharedInstance");
+  if (toShared) {
+    Reader inner = reader.At("target");
+    for (const auto& [key, value] : binding["target"].Entries()) {
+      if (key != "sharedInstance") inner.At(key).Problem("unknown field");
+    }
+    if (!inner.At("sharedInstance").Expect(binding["target"]["sharedInstance"].AsBool(), "true",
+                                           binding["target"]["sharedInstance"])) {
+      return;
+    }
+    if (!type->sharedInstance) return inner.Problem(fmt::format("{} has no shared instance", type->name));
+  } else if (binding["target"].IsTable()) {
     argumentTarget = ReadArgumentTarget(reader.At("target"), binding["target"], event);
     if (!argumentTarget) return;
   } else {
@@ -84,8 +95,11 @@ void ReadBinding(Reader& reader, const Value& binding, EventBase& event) {
     Reader inner = reader.At("argument");
     if (!operation->readArgument) return inner.Problem(fmt::format("{} takes no argument", call));
     argument = operation->readArgument(inner, binding["argument"]);
+    if (operation->checkArgument) operation->checkArgument(inner, *argument);
   }
-  if (argumentTarget) {
+  if (toShared) {
+    event.BindToShared(*type, *operation, std::move(argument));
+  } else if (argumentTarget) {
     event.BindToArgument(*argumentTarget, *type, *operation, std::move(argument));
   } else if (target) {
     event.Bind(target, *operation, std::move(argument));

@@ -79,6 +79,7 @@ bool TreeBuilder::ReadFields(int work) {
     auto& [reader, component, fields] = _pending[_fieldsRead];
     PlacementFields::Hold(reader, *component, fields);
     reader.ReadFields(component->GetType(), FieldOwner(*component), fields);
+    Guarded(component.Get(), "Loaded", [&] { component->Loaded(reader); });
   }
   for (const PendingFields& read : std::exchange(_pending, {})) {
     Guarded(read.component.Get(), "FieldsChanged", [&] { read.component->FieldsChanged(); });

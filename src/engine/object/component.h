@@ -12,6 +12,7 @@ namespace engine {
 
 class Camera;
 class Collider;
+class Reader;
 class SceneObject;
 struct Collision;
 struct ParticleHits;
@@ -88,6 +89,8 @@ class Component : public Object {
 
   /// Once, when the object is first active, even if this component is disabled. Authored fields are set.
   virtual void Created() {}
+  /// When content has filled its fields, as a scene or a template is built: report what is wrong to `reader`.
+  virtual void Loaded(Reader& /*reader*/) {}
   virtual void Enabled() {}
   /// Once, before the first phase that finds the component enabled.
   virtual void Started() {}
@@ -140,6 +143,7 @@ class Component : public Object {
   friend class Copier;
   friend class RoutineRunner;
   friend class SceneObject;
+  friend class TreeBuilder;
   friend class Scheduler;
   friend class World;
 

@@ -43,6 +43,19 @@ class Describer {
     Add<Parameters...>(name, [function](T&, auto&... arguments) { return function(arguments...); });
   }
 
+  /// A check of the authored argument of the operation of that name, described before.
+  void CheckArgument(std::string_view operationName, void (*check)(Reader& reader, const Value& argument)) {
+    for (Operation& operation : _type.operations) {
+      if (operation.name == operationName) operation.checkArgument = check;
+    }
+  }
+
+  /// The function that finds or makes the class's one instance, for bindings that name no target.
+  template <class Result>
+  void SharedInstance(Result (*function)()) {
+    _type.sharedInstance = [function]() -> Referent* { return function().Get(); };
+  }
+
   /// Lets assets of this class and its derived ones be loaded from the JSON files in `folder`.
   void LoadedFrom(std::string_view folder) { AddAssetSource({folder, ".json", &_type, nullptr, {}}); }
   /// The same for another file format. `Parts` are the classes that `Asset::FindPart` can answer.
@@ -154,3 +167,7 @@ struct TypeAccess {
 /// What content, named messages and delayed calls may call.
 #define ZV_OPERATIONS(...) ZV_FOR_EACH(ZV_OPERATION, __VA_ARGS__) static_assert(true)
 #define ZV_OPERATION(function) describe.AddOperation(#function, &Self::function);
+
+/// The static function that finds or makes the class's one instance, which a binding with the target
+/// `{"sharedInstance": true}` calls when its event fires.
+#define ZV_SHARED_INSTANCE(function) describe.SharedInstance(&Self::function)

@@ -24,6 +24,7 @@ struct EventBase::Subscription {
   /// Set when the operation acts on one of the event's own arguments: which, and what it must be.
   int argumentTarget = -1;
   const Type* targetType = nullptr;
+  bool toShared = false;  ///< It acts on the shared instance of `targetType`.
 };
 
 namespace {
@@ -57,6 +58,11 @@ void EventBase::BindToArgument(int index, const Type& type, const Operation& ope
       {.operation = &operation, .argument = std::move(argument), .argumentTarget = index, .targetType = &type});
 }
 
+void EventBase::BindToShared(const Type& type, const Operation& operation, std::optional<Value> argument) {
+  Writable().push_back(
+      {.operation = &operation, .argument = std::move(argument), .targetType = &type, .toShared = true});
+}
+
 void EventBase::CopyBindings(const EventBase& original, Copier& copier) {
   Clear();
   if (original.IsSilent()) return;
@@ -64,7 +70,9 @@ void EventBase::CopyBindings(const EventBase& original, Copier& copier) {
     if (!each.operation || each.IsDead()) continue;
     std::optional<Value> argument;
     CopyValue(copier, each.argument, argument);
-    if (each.targetType) {
+    if (each.toShared) {
+      BindToShared(*each.targetType, *each.operation, std::move(argument));
+    } else if (each.targetType) {
       BindToArgument(each.argumentTarget, *each.targetType, *each.operation, std::move(argument));
     } else {
       Bind(copier.Counterpart(each.Target()), *each.operation, std::move(argument));
@@ -95,8 +103,12 @@ void EventBase::Raise(const void* arguments, Boxer box) const {
     Referent* target = each.Target();
     try {
       if (each.operation) {
-        const std::vector<Value> boxed = !each.argument || each.targetType ? box(arguments) : std::vector<Value>{};
-        if (each.targetType) {
+        const bool needsArguments = !each.argument || (each.targetType && !each.toShared);
+        const std::vector<Value> boxed = needsArguments ? box(arguments) : std::vector<Value>{};
+        if (each.toShared) {
+          target = each.targetType->sharedInstance ? each.targetType->sharedInstance() : nullptr;
+          if (!target) RaiseFault(fmt::format("{} has no shared instance", each.targetType->name));
+        } else if (each.targetType) {
           if (!PassesReferenceAt(each.argumentTarget)) RaiseFault("the event passes no reference there");
           target = ArgumentTarget(boxed[each.argumentTarget].AsRef<Referent>().Get(), *each.targetType);
           if (!target) continue;

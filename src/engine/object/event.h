@@ -26,6 +26,8 @@ class EventBase {
   /// The same, with the target that the event passes as its argument at `index`: that very thing when it is a
   /// `type`, else the first `type` on its object. Nothing is called while it passes nothing.
   void BindToArgument(int index, const Type& type, const Operation& operation, std::optional<Value> argument);
+  /// The same, with the one instance of `type`, found or made each time the event fires (`Type::sharedInstance`).
+  void BindToShared(const Type& type, const Operation& operation, std::optional<Value> argument);
   /// Whether the event passes a reference as its argument at `index`.
   bool PassesReferenceAt(int index) const {
     return index >= 0 && index < _argumentCount && (_referenceArguments >> index & 1) != 0;

@@ -58,6 +58,8 @@ struct Operation {
   std::function<void(Referent& target, std::span<const Value> arguments)> call;
   /// Checks an authored first argument and resolves it if it is a path. Null when there is no parameter.
   Value (*readArgument)(Reader& reader, const Value& argument);
+  /// Tells `reader` what is wrong with an authored argument, once it has been read. Null for none.
+  void (*checkArgument)(Reader& reader, const Value& argument) = nullptr;
 };
 
 /// What the engine knows of a class: see `ZV_TYPE` and `ZV_DESCRIBE`.
@@ -82,6 +84,9 @@ class Type {
   std::unique_ptr<Referent> (*create)() = nullptr;  ///< Null for an abstract class or a plain struct.
   std::vector<Field> fields;                        ///< Inherited ones first.
   std::vector<Operation> operations;                ///< Inherited ones first.
+  /// The class's one instance, found or made, for a binding that reaches it rather than a target in the scene. Null
+  /// for a class that has none.
+  std::function<Referent*()> sharedInstance;
 
  private:
   friend struct TypeAccess;

@@ -19,7 +19,7 @@ ZV_DESCRIBE(WheelFrictionCurve, "") {
 
 ZV_DESCRIBE(WheelCollider, "") {
   describe.Order(-1100);
-  ZV_FIELDS(suspensionSpring, forwardFriction, sidewaysFriction);
+  ZV_FIELDS(suspensionSpring, forwardFriction, sidewaysFriction, slipsAsSpeeds);
   ZV_FIELDS_IN(kOffsets, center);
   ZV_FIELDS_IN(kLengths, radius, suspensionDistance);
   ZV_FIELDS_IN(kMasses, mass, _sprungMass);

@@ -63,6 +63,12 @@ class WheelCollider final : public Component {
   WheelFrictionCurve forwardFriction{0.4f, 1, 0.8f, 0.5f, 1};
   WheelFrictionCurve sidewaysFriction{0.2f, 1, 0.5f, 0.75f, 1};
 
+  /// The older cars' units. Slips are speeds in metres per second: the tyre's surface speed less the ground speed,
+  /// and the sideways ground speed. The curves' values are forces in newtons, not shares of the load. A torque of
+  /// slip × mass / (step × radius) asks for that much slip within the step, and the wheel spins at the ground's speed
+  /// plus what the torques ask for.
+  bool slipsAsSpeeds = false;
+
   float steerAngle = 0;   ///< Degrees, positive to the right.
   float motorTorque = 0;  ///< Newton metres. Anything but zero keeps the body awake.
   float brakeTorque = 0;

@@ -46,7 +46,7 @@ void MeshRenderer::Collect(const DrawView& /*view*/, DrawItems& items) {
 }
 
 bool MeshRenderer::IsBatchable() const {
-  return _mesh && !_ownMesh && !hosted && Owner()->IsStatic() && !Owner()->Wants(Hook::AboutToBeDrawn);
+  return _mesh && !_ownMesh && !hosted && !Group() && Owner()->IsStatic() && !Owner()->Wants(Hook::AboutToBeDrawn);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/object/describe.h"
 #include "engine/render/camera.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh.h"
 #include "engine/render/own_copy.h"
 #include "engine/render/stage.h"
@@ -65,5 +66,7 @@ void Renderer::CollectMesh(const Mesh& mesh, const Mat4& matrix, Color tint, Dra
         {.mesh = &mesh, .submesh = submesh, .material = MaterialToDraw(submesh), .matrix = matrix, .tint = tint});
   }
 }
+
+bool Renderer::IsAtLevelDrawnBy(const Camera& camera) const { return !_lodGroup || _lodGroup->Draws(*this, camera); }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class LODGroup;
+
 /// The base of all that is seen. To put triangles on the screen, derive from this and give bounds and draw items.
 ///
 /// A class that overrides `Created`, `Enabled` or `Disabled` calls this one's too.
@@ -46,6 +48,10 @@ class Renderer : public Component {
   virtual void Collect(const DrawView& view, DrawItems& items) = 0;
   /// Lets it keep to some cameras, beyond what their masks and ranges say.
   virtual bool IsDrawnBy(const Camera& /*camera*/) const { return true; }
+  /// Whether the level of detail that `camera` draws holds it; true when it belongs to no `LODGroup`.
+  bool IsAtLevelDrawnBy(const Camera& camera) const;
+  /// The group whose levels list it, if any.
+  Ref<LODGroup> Group() const { return _lodGroup; }
   /// An overlay is drawn by no camera, but over the whole screen after all of them.
   virtual bool IsOverlay() const { return false; }
 
@@ -66,12 +72,14 @@ class Renderer : public Component {
 
  private:
   friend class Stage;
+  friend class LODGroup;
 
   List<Ref<Material>> _materials;
   List<Ref<Material>> _madeMaterials;
   std::vector<std::shared_ptr<Material>>
       _keptMaterials;  ///< Those, and those made by the renderer that this is a copy of.
   int _place = -1;     ///< Among the stage's renderers.
+  Ref<LODGroup> _lodGroup;
   uint32_t _lookVersion = 0;
 };
 

@@ -164,6 +164,7 @@ void Suspension::AddSupport(Solver& solver, const WheelHit& contact, float secon
 }
 
 void Suspension::AddGrip(Solver& solver, WheelHit& contact, float seconds) {
+  if (_wheel.slipsAsSpeeds) return AddGripAsForces(solver, contact, seconds);
   const Vec3 velocity = body->PointVelocity(contact.point) - _ground->PointVelocity(contact.point);
   const float forward = Dot(velocity, contact.forwardDirection);
   const float slipSpeed = std::max(std::abs(forward), kLeastSlipSpeed);
@@ -201,6 +202,29 @@ void Suspension::AddGrip(Solver& solver, WheelHit& contact, float seconds) {
   add(row, grip);
 }
 
+void Suspension::AddGripAsForces(Solver& solver, WheelHit& contact, float seconds) {
+  const Vec3 velocity = body->PointVelocity(contact.point) - _ground->PointVelocity(contact.point);
+  const float forward = Dot(velocity, contact.forwardDirection);
+  // A torque asks for a slip within one step; the brake takes the tyre's speed towards rest, never past it.
+  const float perStep = Clock::kStep * _radius / std::max(_wheel.mass, 0.01f);
+  const float driven = forward + _wheel.motorTorque * perStep;
+  const float surface = MoveTowards(driven, 0, std::max(_wheel.brakeTorque, 0.0f) * perStep);
+  spin = surface / _radius;
+  contact.forwardSlip = surface - forward;
+  contact.sidewaysSlip = Dot(velocity, contact.sidewaysDirection);
+
+  const auto add = [&](Row row, float newtons) {
+    row.most = std::max(newtons, 0.0f) * seconds;
+    row.least = -row.most;
+    solver.rows.push_back(row);
+  };
+  const WheelFrictionCurve& sideways = _wheel.sidewaysFriction;
+  add(RowAlong(contact, contact.sidewaysDirection, kSideways), sideways.Evaluate(contact.sidewaysSlip));
+  Row row = RowAlong(contact, contact.forwardDirection, kForwards);
+  row.speed = surface;
+  add(row, _wheel.forwardFriction.Evaluate(contact.forwardSlip));
+}
+
 void Suspension::TakeImpulses(float seconds) {
   if (!body || body->IsAsleep()) return;
   if (_rollsOnGround) {
@@ -211,7 +235,11 @@ void Suspension::TakeImpulses(float seconds) {
   if (hit) hit->force += (_impulses[kSpring] + _impulses[kStop]) / Clock::kStep;
 }
 
-float Suspension::Inertia() const { return std::max(_wheel.mass, 0.01f) * _radius * _radius / 2; }
+float Suspension::Inertia() const {
+  // In the older units a torque asks for a surface speed, as if all the wheel's mass turned at a metre's radius.
+  if (_wheel.slipsAsSpeeds) return std::max(_wheel.mass, 0.01f);
+  return std::max(_wheel.mass, 0.01f) * _radius * _radius / 2;
+}
 
 void Suspension::Brake(float seconds) {
   spin = MoveTowards(spin, 0, std::max(_wheel.brakeTorque, 0.0f) * seconds / Inertia());

@@ -44,6 +44,8 @@ class Suspension {
   std::optional<std::pair<WheelHit, float>> FindGround();
   void AddSupport(Solver& solver, const WheelHit& contact, float seconds);
   void AddGrip(Solver& solver, WheelHit& contact, float seconds);
+  /// The grip in the older units: see `WheelCollider::slipsAsSpeeds`.
+  void AddGripAsForces(Solver& solver, WheelHit& contact, float seconds);
   Row RowAlong(const WheelHit& contact, const Vec3& direction, Slot slot);
   float Inertia() const;
   void Brake(float seconds);

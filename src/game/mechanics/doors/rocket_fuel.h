@@ -15,7 +15,10 @@ namespace game {
 class zvAchievementObject;
 class zvAvatar;
 class zvAvatarController;
+namespace zvDepreciated {
 class zvPinHoleTransition;
+}
+using zvDepreciated::zvPinHoleTransition;
 class zvRocketFuelTotalizerDisplay;
 
 /// A hopper that takes carried collectables of one kind dropped into its trigger: it rewards each with floating points

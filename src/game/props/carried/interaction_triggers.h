@@ -8,7 +8,10 @@ class zvAutoDoorTrigger;
 class zvAvatarControllerManager;
 class zvCharacterInteraction;
 class zvFrogPlayer;
+namespace zvDepreciated {
 class zvPinHoleTransition;
+}
+using zvDepreciated::zvPinHoleTransition;
 class zvPlayer;
 class zvTriggerAvatarDetection;
 
