@@ -171,6 +171,90 @@ TEST_F(Handheld, HandheldBalloonDrop) {
   EXPECT_EQ(Controller(), "walking_controller") << "C ends the look";
 }
 
+TEST_F(Handheld, HandheldKittenRescue) {
+  // Kitten Rescue laid on the paving before the frog, north of the fountain.
+  EnterTown();
+  StartAt({-20, 0.05f, -96}, 0);
+  game = Spawn(R"({"template": "props/lcd_kitten_rescue", "position": [-20, 0.2, -95.1]})");
+  RunSeconds(1);
+  ASSERT_TRUE(PickUp(game->Get<zvPropItem>())) << "E picks it up";
+  MouseDown();
+  RunFrames(3);
+  MouseUp();
+  RunSeconds(1);
+  EXPECT_EQ(Controller(), "examine_controller");
+  ContactSheet sheet(1, 1, 0);
+  sheet.Add();
+  EXPECT_EQ(Digits(), "1200");
+
+  Press(Key::Digit1);
+  Settle();
+  EXPECT_EQ(Digits(), "   0");
+  EXPECT_TRUE(Shown("van"));
+  // Launches as they are seen: a lit window is a kitten waiting there.
+  std::vector<bool> tops;
+  bool waiting = false;
+  bool catcher = false;
+  const auto trampoline = [&] {
+    const auto at = ShownOf("trampoline", 't', 3);
+    return at.size() == 1 ? at[0] : -1;
+  };
+  // Puts the trampoline by A and D under the danger point that a kitten on the course meets next.
+  const auto catchKittens = [&] {
+    constexpr int kDangers[] = {3, 8, 13};
+    int want = -1;
+    int soonest = 100;
+    for (const int at : ShownOf("course", 'c', 22)) {
+      for (int i = 0; i < 3; ++i) {
+        if (kDangers[i] >= at && kDangers[i] - at < soonest) {
+          soonest = kDangers[i] - at;
+          want = i;
+        }
+      }
+    }
+    if (want >= 0 && trampoline() >= 0 && trampoline() != want) {
+      Press(trampoline() < want ? Key::D : Key::A);
+      RunFrames(2);
+    }
+  };
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        catchKittens();
+        catcher = catcher || Shown("catcher");
+        const bool top = Shown("launch/l0");
+        const bool now = top || Shown("launch/l1");
+        if (now && !waiting) tops.push_back(top);
+        waiting = now;
+        return tops.size() >= 5;
+      },
+      150))
+      << "five kittens launched";
+  sheet.Add();
+  Picture("handheld_kittens");
+  EXPECT_EQ(tops, (std::vector<bool>{true, true, true, false, true})) << "three from the top, then turn about";
+  EXPECT_EQ(Misses(), 0) << "every bounce caught";
+  EXPECT_TRUE(catcher) << "the catcher lights on the home stretch";
+  EXPECT_NE(Digits(), "   0") << "each bounce scores";
+
+  // Then the trampoline is left where it stands: misses light their points and three end the game.
+  bool failShown = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        failShown = failShown || !ShownOf("fails", 'f', 3).empty();
+        return Misses() == 3;
+      },
+      120));
+  Settle();
+  EXPECT_TRUE(failShown) << "a fall lights its point's marker";
+  EXPECT_FALSE(Shown("van") || Shown("catcher")) << "the van and the catcher go dark";
+  sheet.Add();
+  Press(Key::Digit1);
+  RunFrames(2);
+  Settle();
+  EXPECT_TRUE(Shown("launch/l0") || !ShownOf("course", 'c', 22).empty()) << "a new game launches at once";
+  sheet.Write("handheld_kitten_rescue");
+}
+
 TEST_F(Handheld, HandheldLongPressAndDrop) {
   ToTheBench();
   const auto prop = game->Get<zvPropItem>();
