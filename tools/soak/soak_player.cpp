@@ -549,7 +549,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        8,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
                        InTown() ? 12.0 : 0.0,
-                       InAWorld() ? 24.0 : 0.0})) {
+                       InAWorld() ? 24.0 : 0.0,
+                       InTown() ? 6.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -617,6 +618,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       GoToTheNearest(player, WalkingAvatar(frog), creatures, kJump, kAcrossTheTown);
       break;
     }
+    case 29: PlayAHandheld(player, frog); break;
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
