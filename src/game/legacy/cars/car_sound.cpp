@@ -31,8 +31,6 @@ ZV_DESCRIBE(CarSound, "Trelvane") {
 
 namespace {
 
-constexpr float kRadiansToRpm = 57.29578f / 6;
-
 /// Where `value` lies from `low` to `high`, 0 to 1; 0 when they are equal.
 float Along(float value, float low, float high) { return low == high ? 0 : Clamp((value - low) / (high - low), 0, 1); }
 
@@ -50,8 +48,8 @@ void CarSound::Enabled() {
   m_engineDamp = engineGearUpSpeed;
 }
 
-void CarSound::ProcessContinuousAudio(const Ref<AudioSource>& source, float value, float min, float max,
-                                      float minPitch, float maxPitch, float minVolume, float maxVolume) {
+void CarSound::ProcessContinuousAudio(const Ref<AudioSource>& source, float value, float min, float max, float minPitch,
+                                      float maxPitch, float minVolume, float maxVolume) {
   if (!source) return;
   const float x = Along(value, min, max);
   source->pitch = minPitch + (maxPitch - minPitch) * x;
@@ -84,7 +82,8 @@ void CarSound::ProcessWheelBumpAudio(float suspensionStress, const Ref<SceneObje
   const float x = (suspensionStress - bumpMinForce) / (bumpMaxForce - bumpMinForce);
   if (x <= 0) return;
   const Vec3 at = suspensionPoint ? suspensionPoint->Position() : Owner()->Position();
-  PlayOneTime(WheelBumpAudio, Owner()->PointToLocal(at), bumpMinVolume + std::min(x, 1.0f) * (bumpMaxVolume - bumpMinVolume));
+  PlayOneTime(WheelBumpAudio, Owner()->PointToLocal(at),
+              bumpMinVolume + std::min(x, 1.0f) * (bumpMaxVolume - bumpMinVolume));
 }
 
 void CarSound::PlayOneTime(const Ref<AudioClip>& clip, const Vec3& position, float volume, float pitch) {
@@ -101,13 +100,13 @@ void CarSound::PlayOneTime(const Ref<AudioClip>& clip, const Vec3& position, flo
   Destroy(shot, clip->Length() / std::max(std::abs(pitch), 0.01f));
 }
 
-CarSound::Gearing CarSound::Gearbox(float wheelSpin) const {
+CarSound::Gearing CarSound::GearboxAt(float transmissionRPM, bool turning) const {
   Gearing result;
-  result.transmissionRPM = wheelSpin * kRadiansToRpm * transmissionRatio;
-  const float rpm = result.transmissionRPM;
+  result.transmissionRPM = transmissionRPM;
+  const float rpm = transmissionRPM;
   const float first = engineGearUpRPM - engineIdleRPM;
   const float span = engineGearUpRPM - engineGearDownRPM;
-  if (std::abs(wheelSpin) < 1) {
+  if (!turning) {
     result.gear = 0;
     result.targetRPM = std::abs(rpm) + engineIdleRPM;
   } else if (rpm < 0) {
@@ -151,8 +150,8 @@ void CarSound::Frame() {
   }
   engineRPM += (Clamp(gearing.targetRPM, 10, engineMaxRPM) - engineRPM) * Clamp(m_engineDamp * seconds, 0, 1);
 
-  ProcessContinuousAudio(EngineAudio, engineRPM, engineIdleRPM, engineMaxRPM, engineAudioIdlePitch,
-                         engineAudioMaxPitch, engineAudioIdleVolume, engineAudioMaxVolume);
+  ProcessContinuousAudio(EngineAudio, engineRPM, engineIdleRPM, engineMaxRPM, engineAudioIdlePitch, engineAudioMaxPitch,
+                         engineAudioIdleVolume, engineAudioMaxVolume);
   ProcessContinuousAudio(EngineExtraAudio, engineRPM, engineExtraMinRPM, engineExtraMaxRPM, engineExtraMinPitch,
                          engineExtraMaxPitch, engineExtraMinVolume, engineExtraMaxVolume);
   ProcessContinuousAudio(TransmissionAudio, std::abs(transmissionRPM), transmissionMinRPM, transmissionMaxRPM,
@@ -204,11 +203,11 @@ void CarSound::Frame() {
     Ref<AudioClip> clip = BodyImpactAudio;
     const bool onSoft = visuals->localImpactSoftSurface;
     if ((onSoft && BodyImpactOffroadAudio) || !BodyImpactAudio) clip = onSoft ? BodyImpactOffroadAudio : nullptr;
-    PlayOneTime(clip, visuals->localImpactPosition,
-                impactMinVolume + x * (impactMaxVolume - impactMinVolume) +
-                    chance.Range(-impactRandomVolume, impactRandomVolume),
-                impactMinPitch + x * (impactMaxPitch - impactMinPitch) +
-                    chance.Range(-impactRandomPitch, impactRandomPitch));
+    PlayOneTime(
+        clip, visuals->localImpactPosition,
+        impactMinVolume + x * (impactMaxVolume - impactMinVolume) +
+            chance.Range(-impactRandomVolume, impactRandomVolume),
+        impactMinPitch + x * (impactMaxPitch - impactMinPitch) + chance.Range(-impactRandomPitch, impactRandomPitch));
   }
 
   if (BodyScratchAudio && drag > scratchMin && !soft && chance.Value() < scratchRandom &&
