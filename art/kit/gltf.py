@@ -14,7 +14,7 @@ from art.kit.space import quaternion, unit
 MIRROR = np.array([-1, 1, 1])
 MIRROR_ROTATION = np.array([1, -1, -1, 1])
 COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 5126}
-ELEMENT_TYPES = {1: "SCALAR", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
+ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 VERTEX_BUFFER, INDEX_BUFFER = 34962, 34963
 BONES_PER_VERTEX = 4
 MIN_WEIGHT = 0.02
@@ -126,6 +126,9 @@ class _Writer:
             "NORMAL": attribute(unit(vertices["normal"])),
             "COLOR_0": attribute(vertices["colour"]),
         }
+        if "uv" in vertices:
+            # glTF counts v from the top of the picture.
+            attributes["TEXCOORD_0"] = attribute(vertices["uv"] * [1, -1] + [0, 1])
         if mesh.materials[0].wear:
             attributes["COLOR_0"] = attribute(np.zeros_like(vertices["colour"]))
             attributes["COLOR_1"] = attribute(vertices["colour"])

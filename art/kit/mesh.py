@@ -27,7 +27,8 @@ class Mesh:
     """Triangles whose corners carry channels. Every operation answers a new mesh, and `+` joins two.
 
     Each channel is an array of (triangle, corner, component): "position", "normal" and "colour"; for a skin
-    "weights", one for each bone; and for each blend shape the offsets ("position", name) and ("normal", name).
+    "weights", one for each bone; for a picture laid on it "uv"; and for each blend shape the offsets
+    ("position", name) and ("normal", name).
     """
 
     def __init__(self, channels, materials):
@@ -132,6 +133,22 @@ class Mesh:
         """Bound to a skeleton by a function from an array of points to their weight for each bone."""
         weights = weigh(self.positions.reshape(-1, 3))
         return self._with({"weights": weights.reshape(len(self), 3, -1)})
+
+    def mapped(self, origin, right, up, where=None):
+        """With a picture laid flat on it, as one sees it who faces the face: the point `origin` takes the picture's
+        bottom left, and `right` and `up` (vectors in metres) reach its bottom right and top left corners. Only the
+        triangles that face that onlooker, within 60 degrees, take it, and of those only where a field is negative
+        when one is given; the rest keep what they had.
+        """
+        origin, right, up = (np.asarray(value, dtype=float) for value in (origin, right, up))
+        facing = -unit(np.cross(right, up))  # The space is left-handed.
+        relative = self.positions - origin
+        uv = np.stack([relative @ right / (right @ right), relative @ up / (up @ up)], axis=-1)
+        chosen = unit(face_normals(self.positions)) @ facing > 0.5
+        if where is not None:
+            chosen &= np.all(where(self.positions) < 0, axis=1)
+        before = self.channels.get("uv", np.zeros((len(self), 3, 2)))
+        return self._with({"uv": np.where(chosen[:, None, None], uv, before)})
 
     def with_shape(self, name, target):
         """With a blend shape that leads to `target`, a mesh of the same triangles in other places."""

@@ -59,3 +59,38 @@ def face(name):
 @variants(**{f"outfit_{name}": dict(name=name) for name in OUTFITS})
 def outfit(name):
     return _whole(*OUTFITS[name])
+
+
+# The wardrobe's costumes: the frog in each garment, or under each hat.
+GARMENTS = {
+    "t_shirt_red": "red", "t_shirt_blue": "blue", "t_shirt_yellow": "yellow", "striped_jumper_white": "white",
+    "striped_jumper_yellow": "yellow", "jacket_orange": "orange", "jacket_purple": "purple", "jacket_teal": "teal",
+    "onesie_pink": "pink", "onesie_blue": "blue", "xmas_onesie": "red",
+}  # fmt: skip
+HATS = {"top_hat": "black", "party_hat": "gold", "crown": "gold"}
+
+
+def _garment(asset):
+    picture = _whole(GARMENTS[asset], None)
+    if asset.startswith("striped"):
+        for row in (0.22, 0.34, 0.46):
+            picture = picture.fill(rectangle(0.44, 0.04, (0.5, row)), "red")
+    if asset.startswith("jacket"):
+        picture = picture.fill(rectangle(0.06, 0.4, (0.5, 0.33)), "white")
+    if asset.startswith("onesie") or asset == "xmas_onesie":
+        picture = picture.fill(disc(0.22, (0.5, 0.76)) - disc(0.15, (0.5, 0.7)), GARMENTS[asset])
+    return picture
+
+
+def _hat(asset):
+    picture = _whole("frog", None)
+    if asset == "top_hat":
+        return picture.fill(rectangle(0.44, 0.05, (0.5, 0.9)) | rectangle(0.26, 0.2, (0.5, 0.99)), "black")
+    if asset == "party_hat":
+        return picture.fill(star(3, 0.16, 0.06).moved(0, 0.42), "gold")
+    return picture.fill(star(5, 0.16, 0.1).moved(0, 0.42), "gold")
+
+
+@variants(**{f"wardrobe_{asset}": dict(asset=asset) for asset in [*GARMENTS, *HATS]})
+def wardrobe(asset):
+    return _garment(asset) if asset in GARMENTS else _hat(asset)

@@ -125,6 +125,14 @@ def _sewer():
     return cover
 
 
+def _challenges():
+    """A stopwatch: its face, its hand and the button on top."""
+    face = disc(0.25, (0.5, 0.55)) - disc(0.19, (0.5, 0.55))
+    hand = stroke([(0.5, 0.55), (0.6, 0.42)], 0.05)
+    button = rectangle(0.12, 0.08, (0.5, 0.24), 0.02)
+    return face | hand | button
+
+
 ICONS = {
     "menu": (_menu(), "navy"),
     "stuck": (_stuck(), "orange"),
@@ -145,6 +153,7 @@ ICONS = {
     "snow": (_snow(), "sky"),
     "blood": (_blood(), "wine"),
     "sewer": (_sewer(), "slate"),
+    "challenges": (_challenges(), "orange"),
 }
 
 

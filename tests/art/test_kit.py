@@ -38,6 +38,19 @@ class Modelling(unittest.TestCase):
                 self.assertTrue(np.all(np.sum(face_normals(mesh.positions) * mesh.channels["normal"].sum(1), 1) > 0))
 
 
+    def test_a_picture_laid_on_a_face_spans_it_and_leaves_the_other_faces(self):
+        block = shapes.box(2, 1, 0.2, "red")
+        labelled = block.mapped(origin=(-1, 0, -0.1), right=(2, 0, 0), up=(0, 1, 0)) + shapes.box(1, 1, 1, "red")
+        uv = labelled.channels["uv"]
+        front = np.isclose(labelled.channels["normal"][:, 0, 2], -1) & (labelled.positions[:, 0, 2] < -0.05)
+        self.assertEqual(np.sum(front[: len(block)]), 2)
+        self.assertTrue(np.allclose(uv[front].reshape(-1, 2).min(0), (0, 0)))
+        self.assertTrue(np.allclose(uv[front].reshape(-1, 2).max(0), (1, 1)))
+        self.assertTrue(np.all(uv[~front] == 0), "the back, the sides and the joined box take none")
+        corners = {tuple(np.round(point, 3)): tuple(np.round(at, 3)) for point, at in zip(labelled.positions[front].reshape(-1, 3), uv[front].reshape(-1, 2))}
+        self.assertEqual(corners[(1, 1, -0.1)], (1, 1), "top right, as seen from in front, looking along +z")
+
+
 class Posing(unittest.TestCase):
     def test_a_limb_meets_a_near_target_and_stretches_towards_a_far_one(self):
         pose = Pose(SKELETON)

@@ -131,14 +131,15 @@ TEST_P(FrontEnd, EveryPageLeadsSomewhere) {
     Choose("Back to Menu");
     ASSERT_TRUE(WaitForText("Play Game")) << "back from " << page;
   }
-  Choose("Party Mode");
-  Choose("Connect 2 controllers to play!");
-  RunSeconds(1);
-  EXPECT_TRUE(Sees("Connect 2 controllers to play!")) << "the party scenes are not in this build: the page stays";
-  Choose("Back to Menu");
   Choose("About");
   Choose("Voveriz on the web");
   EXPECT_TRUE(Sees("ABOUT VOVERIZ"));
+  Choose("Back to Menu");
+  Choose("Party Mode");
+  Choose("Connect 2 controllers to play!");
+  RunSeconds(1);
+  WaitUntilLoaded();
+  EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core") << "the party page leads to its room";
 
   OpenScene("V2_MainMenu");
   WaitUntilLoaded();

@@ -224,10 +224,18 @@ class OlderFrogPlay : public virtual Play {
       WalkUntil(
           hand, walker, target, [&] { return there() || Limp(walker); }, until - Clock::Now());
       if (!Limp(walker)) continue;
-      RunSeconds(1.2);
+      // Knocked down on the way: up again, still watching for `stop`, which may come while it gets up.
+      if (RunUntil(stop, 1.2)) break;
       Press(hand, Control::Action2);
-      (void)RunUntil([&] { return !Limp(walker); }, 2);
-      RunSeconds(0.9);
+      (void)RunUntil([&] { return !Limp(walker) || stop(); }, 2);
+      if (Limp(walker) && !stop()) {
+        // Where it cannot stand, the stick drags it on a little before the next press.
+        hand.PushLeftStick(StickFor(walker, target - walker->character()->GetBody()->Position()));
+        RunSeconds(0.3);
+        hand.PushLeftStick({0, 0});
+        continue;
+      }
+      if (RunUntil(stop, 0.9)) break;
     }
     hand.PushLeftStick({0, 0});
     RunSeconds(0.3);
@@ -328,7 +336,11 @@ class OlderFrogPlay : public virtual Play {
     ASSERT_FALSE(Limp()) << "on its feet off the bed";
     ASSERT_LT(Where().y, 0.2f) << "on the floor";
     RunSeconds(1);  // The camera's focus comes back down from the head.
+    // Whatever else the room holds has drawn its chances while it loaded: from here on the frog's own draws are the
+    // same whatever stands about it.
+    SeedRandom(kAwakeSeed);
   }
+  static constexpr uint64_t kAwakeSeed = 1;
 
   /// Out of bed, the frog walks off the bed's foot, the way it faces, onto the floor.
   void StandOnTheFloor() {

@@ -26,6 +26,21 @@ void Play::EnterScene(std::string_view name) {
   WaitUntilLoaded();
 }
 
+void Play::EnterThePartyRoom(TestPad& pad) {
+  OpenScene("ZQ_Title_Screen");
+  ASSERT_TRUE(WaitForText("Press any button or tap to start"));
+  Press(pad, Control::Action2);
+  ASSERT_TRUE(WaitForText("Play Game"));
+  Press(pad, Control::DPadRight);
+  Press(pad, Control::Action1);
+  ASSERT_TRUE(WaitForText("Connect 2 controllers to play!"));
+  Press(pad, Control::DPadDown);
+  Press(pad, Control::Action1);
+  RunSeconds(1);
+  WaitUntilLoaded();
+  ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core");
+}
+
 void Play::EnterTown() {
   zvSaveSystem::SetPlatformDefaults();
   EnterScene(zvSceneNavigator::voveriz());

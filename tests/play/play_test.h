@@ -31,6 +31,8 @@ class Play : public PlayerTest {
   void EnterScene(std::string_view name);
   /// The same for the home town, with the settings that leaving the title screen gives.
   void EnterTown();
+  /// From the title, by `pad`: "Party Mode", then "Connect 2 controllers to play!", to the party's selection room.
+  void EnterThePartyRoom(TestPad& pad);
   /// In the home town, or in another world's core scene, moves the green frog's home to `at`, then joins by Space and
   /// picks that frog on the plinths by Space again. Answers the frog of the one player; empty when none was picked.
   Ref<zvAvatar> PickTheGreenFrogByKeys(const Vec3& at, const Quat& rotation, std::string_view world = {});

@@ -82,58 +82,6 @@ class Zombies : public FireYard {
     }
   }
   static int Score(std::string_view key) { return zvSaveDataManager::GetInteger(zvSaveDataManager::SCP, key, 0, 0); }
-
-  /// Takes up a prop of that template laid just ahead of the frog, by Collect.
-  Ref<zvPropItem> TakeUp(std::string_view name) {
-    const Ref<SceneObject> body = frog->targetTransform();
-    const Vec3 at = body->Position() + ProjectOnPlane(body->Forward(), kUp) * 0.9f;
-    const auto prop =
-        Spawn(fmt::format(R"({{"template": "{}", "position": [{}, 0.3, {}]}})", name, at.x, at.z))->Get<zvPropItem>();
-    RunSeconds(1);
-    EXPECT_TRUE(PickUp(prop)) << name;
-    return prop;
-  }
-  /// Degrees to the right (x) and up (y) from where the player's view looks to `point`.
-  static Vec2 Sighting(const Vec3& point) {
-    const Ref<SceneObject> camera = Camera::Main()->Owner();
-    const Vec3 way = camera->DirectionToLocal(point - camera->Position());
-    return {Degrees(std::atan2(way.x, way.z)), Degrees(std::atan2(way.y, Length(Vec2(way.x, way.z))))};
-  }
-  /// The mouse turns the view onto `point`, as a player looks at something.
-  void LookAt(const Vec3& point) {
-    for (int frame = 0; frame < 120 && Length(Sighting(point)) > 1; ++frame) {
-      MoveMouseBy(Sighting(point) * 3.0f);
-      RunFrames(1);
-    }
-  }
-  /// With the aim held, the mouse brings the crosshair and the held gun's muzzle onto `target`; then one click.
-  bool ShootAt(const Ref<zvPropItem>& gun, const std::function<Vec3()>& target) {
-    const Ref<SceneObject> muzzle = gun->Owner()->Find("muzzle");
-    const auto inTheSights = [&] {
-      const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
-      return Length(Sighting(target())) < 0.6f && Distance(aim, target()) < 0.4f &&
-             Angle(muzzle->Forward(), target() - muzzle->Position()) < 2;
-    };
-    KeyDown(Key::LeftControl);
-    RunSeconds(1);
-    for (int frame = 0; frame < 240 && !inTheSights(); ++frame) {
-      MoveMouseBy(Sighting(target()) * 3.0f);
-      RunFrames(1);
-    }
-    if (!inTheSights()) {
-      ADD_FAILURE() << "sighting " << Sighting(target()).x << ", " << Sighting(target()).y << " aim off by "
-                    << Distance(frog->propManager()->targetingSystem().targetPosition(), target()) << " muzzle off by "
-                    << Angle(muzzle->Forward(), target() - muzzle->Position());
-      KeyUp(Key::LeftControl);
-      return false;
-    }
-    MouseDown();
-    RunFrames(1);
-    MouseUp();
-    RunSeconds(0.3);
-    KeyUp(Key::LeftControl);
-    return true;
-  }
 };
 
 TEST_F(Zombies, OnArrivalThePhoneSaysItIsBloodyVoveriz) {

@@ -163,6 +163,9 @@ void Canvas::Collect(const DrawView& view, DrawItems& items) {
   for (const auto& [graphic, state] : _entries) {
     if (!graphic || !graphic->IsLive() || graphic->color.a * state.alpha <= 0) continue;
     const auto scissor = state.clips.IsEmpty() ? std::nullopt : std::optional(Clipped(view, state));
+    // A graphic wholly outside its clip would draw no pixel: it costs nothing.
+    if (scissor && !scissor->Overlaps(PixelsAround(view, *graphic->Owner(), graphic->GetRectangle()->LocalRect())))
+      continue;
     const size_t first = items.size();
     graphic->Collect({view, state.alpha, mode == CanvasMode::World}, items);
     for (DrawItem& item : std::span(items).subspan(first)) {

@@ -13,6 +13,7 @@
 #include "game/core/objects/object.h"
 #include "game/core/objects/object_lod.h"
 #include "game/npc/bots/bot.h"
+#include "game/phone/map/frog_tracking_manager.h"
 #include "game/players/player.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/save/saved_game_mode.h"
@@ -212,6 +213,8 @@ void zvAvatar::AddPlayerAvatarComponent(const Ref<zvPlayer>& newPlayer) {
   component->SetPlayer(newPlayer);
   isControlledByPlayer = true;
   Enlist(component);
+  // A player's avatar discovers the world map as it goes.
+  GetOrAdd<zvFrogTrackingManager>()->init(newPlayer->playerNum());
 }
 
 void zvAvatar::AddBotAvatarComponent(const Ref<zvBot>& newBot) {

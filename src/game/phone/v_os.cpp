@@ -3,6 +3,8 @@
 #include "engine/app/screen.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/render/sprite.h"
+#include "game/activities/challenges/challenge_manager.h"
+#include "game/activities/town/voza_roza.h"
 #include "game/core/platform/device_settings.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/mechanics/doors/floor_pad_switch.h"
@@ -397,6 +399,9 @@ void zvvOS::ProcessAction(const std::string& actionType, const Value& actionTabl
     player->Respawn();
   } else if (actionType == "stuck") {
     Unstick(data);
+  } else if (actionType == "vozaroza") {
+    if (data == "collect") return zvVozaRozaRewardActivity::CollectReward(this);
+    zvVozaRozaRewardActivity::PurchaseProduct(this, data);
   } else if (actionType == "notification") {
     if (data == "spaceworld") return LaunchNotification("navigator", "spaceworld");
     if (data == "guns") return LaunchNotification("guns", "guns");
@@ -406,6 +411,24 @@ void zvvOS::ProcessAction(const std::string& actionType, const Value& actionTabl
       return LogInfo(" home request ");
     }
     LaunchNotification(std::string(kSystemAlert), data);
+  } else if (actionType == "challengezone") {
+    ClosePhone();
+    zvChallengeManager::GetInstance()->RequestActivateZone(data, playerNum);
+  } else if (actionType == "challenge") {
+    AnswerChallenge(data);
+  }
+}
+
+void zvvOS::AnswerChallenge(const std::string& data) {
+  const Ref<zvChallengeManager> manager = zvChallengeManager::GetInstance();
+  const int player = playerNum;
+  ClosePhone();
+  if (data == "accept") {
+    manager->AcceptChallengeRequest(player);
+  } else if (data == "cancel") {
+    manager->RequestCancelChallenge(player);
+  } else if (data == "exit") {
+    manager->ExitChallenge(player);
   }
 }
 

@@ -101,6 +101,8 @@ class zvvOS : public zvOSSystem {
   }
   /// Everything that pages, widgets, icons and alerts do beyond drawing.
   void ProcessAction(const std::string& actionType, const Value& actionData);
+  /// "accept", "cancel" or "exit" of the player's challenge, from an alert's button.
+  void AnswerChallenge(const std::string& data);
 
   void DisplayNotification(const std::string& templateText, const std::string& message);
   void FreezeApp();

@@ -122,8 +122,14 @@ void zvSavedGameMode::RestorePlayer(const zvSerializablePlayerData& saved) {
   if (!costume) return;
   if (!costume->IsEmpty() && avatar->WRAPSAssembler()) avatar->WRAPSAssembler()->ReplaceAllItems(*costume);
   if (!useGameModeSettings || item() == "none") return;
+  const Ref<zvWRAPSAssembler> assembler = avatar->WRAPSAssembler();
   for (const zvBonusCostume& bonus : bonusCostumes) {
-    if (bonus.costume == item() && bonus.costumeEntry) bonus.costumeEntry->AssignToAvatar(avatar);
+    if (bonus.costume != item() || !bonus.costumeEntry) continue;
+    // Putting on an item that is worn already would take it off: a frog that chose the match's item keeps it.
+    const List<std::string>& items = bonus.costumeEntry->requiredItems;
+    const bool worn =
+        assembler && std::ranges::all_of(items, [&](const std::string& id) { return assembler->HasItem(id); });
+    if (!worn) bonus.costumeEntry->AssignToAvatar(avatar);
   }
 }
 

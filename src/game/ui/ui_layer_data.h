@@ -4,6 +4,7 @@
 
 #include "game/prelude.h"
 #include "game/weapons/guns/ammunition_data.h"
+#include "game/wraps/creature_type.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ class zvNADSObject;
 class zvNotificationObject;
 class zvPlayer;
 class zvWRAPSCostumeEntry;
+class zvWardrobeAvatarController;
 
 /// What a layer is opened with.
 class zvUILayerData : public Record {
@@ -159,10 +161,23 @@ class zvUIvOSLayerData : public zvUILayerData {
   std::string notification;
 };
 
+/// What an item picker is opened with.
+class zvUIItemLayerData : public zvUILayerData {
+ public:
+  std::string title = "Wardrobe";
+};
+
 /// The desk at which an item is being picked.
-class zvUIFAPSLayerData : public zvUILayerData {
+class zvUIFAPSLayerData : public zvUIItemLayerData {
  public:
   Ref<zvFAPSDeskAvatarController> FAPSDeskAvatarController;
+};
+
+/// The wardrobe in which a costume is being picked.
+class zvUIWardrobeLayerData : public zvUIItemLayerData {
+ public:
+  zvCreatureType creatureType = zvCreatureType::FROG;
+  Ref<zvWardrobeAvatarController> wardrobeAvatarController;
 };
 
 /// Marks data meant for a layer of panels.

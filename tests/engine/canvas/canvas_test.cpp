@@ -214,5 +214,24 @@ TEST_F(CanvasTest, ATestCanFindATextAndTapIt) {
   EXPECT_FALSE(Sees("Quit"));
 }
 
+TEST_F(CanvasTest, AGraphicWhollyOutsideItsClipMakesNoDrawItem) {
+  const auto screen = Spawn(R"({"layer": "UI", "components": {"Canvas": {"mode": "Screen"}}, "children": [
+      {"name": "page", "components": {"Rectangle": {"anchor": [0, 0, 0.5, 1]}, "CanvasClip": {}}, "children": [
+        {"name": "inside", "components": {"Rectangle": {"anchor": [0, 0, 1, 1]}, "Image": {}}},
+        {"name": "across", "components": {"Rectangle": {"anchor": [0.9, 0, 1.9, 1]}, "Image": {}}},
+        {"name": "touching", "components": {"Rectangle": {"anchor": [1, 0, 2, 1]}, "Image": {}}},
+        {"name": "beyond", "components": {"Rectangle": {"anchor": [3, 3, 4, 4]}, "Image": {}}}]}]})");
+  RunFrames(1);
+  const auto items = [&] {
+    DrawItems collected;
+    screen->Get<Canvas>()->Collect({.pixels = {0, 0, 200, 100}}, collected);
+    return collected.size();
+  };
+  EXPECT_EQ(items(), 2u) << "only those that reach into the clip";
+  screen->Find("page")->Get<CanvasClip>()->SetEnabled(false);
+  RunFrames(1);
+  EXPECT_EQ(items(), 4u) << "unclipped, each draws";
+}
+
 }  // namespace
 }  // namespace engine

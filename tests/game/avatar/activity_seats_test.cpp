@@ -158,7 +158,7 @@ class Desk : public ActivitySeats {
         {"assetId": "crate", "id": "Crate", "filePrefab": "crate"}]})");
     Spawn(
         R"({"components": {"zvFAPSManager": {"FAPSLibraryEntries": [{"label": "boxes", "library": "faps/boxes"}]}}})");
-    gizmo = Spawn(R"({"position": [0, 0, 6], "components": {"zvSpawnGizmo": {"radius": 0.6}}})")->Get<zvSpawnGizmo>();
+    gizmo = Spawn(R"({"position": [0, 0, 6], "components": {"zvSpawnGizmo": {}}})")->Get<zvSpawnGizmo>();
     desk = MakeSeat<zvFAPSDeskAvatarController>(R"("releaseOnInput": true)", Vec3(0, 0, 3));
     desk->gizmo = gizmo;
     frog->controllerManager()->SetSceneActiveController(desk);
@@ -175,7 +175,7 @@ class Desk : public ActivitySeats {
 
 TEST_F(Desk, TheFirstPlacingIsAtOnceAndTheNextWaitsAThirdOfASecond) {
   desk->CheckLocked();
-  EXPECT_TRUE(gizmo->locked) << "no item chosen";
+  EXPECT_TRUE(gizmo->locked()) << "no item chosen";
   desk->SetTargetAsset("crate");
   desk->SetTargetAsset("boat");
   EXPECT_EQ(desk->currentFAPSAssetId(), "crate") << "an unknown id is ignored";

@@ -1,5 +1,4 @@
-#include "game/activities/item_collection_reward.h"
-#include "game/activities/trophy_manager.h"
+#include "game/core/not_built.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -9,16 +8,15 @@ using NotBuilt = EngineTest;
 
 TEST_F(NotBuilt, AStubSaysSoOnceForEachCallInEachLife) {
   for (int call = 0; call < 3; ++call) {
-    zvItemCollectionReward::Reset();
-    zvTrophyManager::UnlockAndNotifyOutfit("hat", "new hat");
+    LogNotBuilt("zvSomething.Unfinished");
+    LogNotBuilt("zvSomething.Other");
   }
-  EXPECT_EQ(CountLogged("zvItemCollectionReward.Reset does nothing yet"), 1);
-  EXPECT_EQ(CountLogged("zvTrophyManager.UnlockAndNotifyOutfit does nothing yet"), 1);
-  EXPECT_EQ(CountLogged("zvItemUIDisplay.SetMaterial"), 0);
+  EXPECT_EQ(CountLogged("zvSomething.Unfinished does nothing yet"), 1);
+  EXPECT_EQ(CountLogged("zvSomething.Other does nothing yet"), 1);
 
   Restart();
-  zvItemCollectionReward::Reset();
-  EXPECT_EQ(CountLogged("zvItemCollectionReward.Reset does nothing yet"), 1) << "the log starts afresh with the engine";
+  LogNotBuilt("zvSomething.Unfinished");
+  EXPECT_EQ(CountLogged("zvSomething.Unfinished does nothing yet"), 1) << "the log starts afresh with the engine";
 }
 
 }  // namespace

@@ -91,17 +91,26 @@ TEST_F(Breakables, ForceBreaksOnAStrongImpactOrAFadingSumOfWeakerOnes) {
 
 TEST_F(Breakables, ACrateDroppedHardBreaksAndOneSetDownGentlyDoesNot) {
   AddGround();
-  const auto drop = [&](float height) {
+  const auto drop = [&](const Vec3& at, float yaw) {
     const auto crate = SpawnBreakable(
         R"(, "RigidBody": {"mass": 10}, "BoxCollider": {"size": 0.8}, "zvPhysicalImpactDetection": {},
             "zvBreakByForce": {})");
-    crate->SetPosition({0, height, 0});
+    crate->SetPosition(at);
+    crate->SetRotation(FromEuler(0, yaw, 0));
     return crate->Get<zvBreakableObject>();
   };
-  const auto high = drop(20);
+  // However far into a step each one meets the ground, it strikes at about 19 m/s: the solver has stopped it by the
+  // time the contact is told, so the speed it struck at is the one from before.
+  struct Case {
+    float height;  // Metres.
+    float yaw;     // Degrees.
+  };
+  static constexpr Case kHigh[] = {{20, 0}, {20.07f, 20}, {20.13f, -10}, {20.21f, 35}, {20.29f, 0}, {20.36f, 45}};
+  List<Ref<zvBreakableObject>> high;
+  for (size_t i = 0; i < std::size(kHigh); ++i) high.Add(drop({4.0f * i, kHigh[i].height, 0}, kHigh[i].yaw));
   RunSeconds(3);
-  EXPECT_TRUE(high->broken) << "about 19 m/s at the ground";
-  const auto low = drop(0.5f);
+  for (size_t i = 0; i < std::size(kHigh); ++i) EXPECT_TRUE(high[i]->broken) << "from " << kHigh[i].height << " m";
+  const auto low = drop({0, 0.5f, 8}, 0);
   RunSeconds(3);
   EXPECT_FALSE(low->broken);
 }

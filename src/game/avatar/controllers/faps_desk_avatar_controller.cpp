@@ -54,12 +54,15 @@ void zvFAPSDeskAvatarController::ProcessLateUpdate(const Ref<zvAvatar>& avatar) 
   CheckLocked();
   if (_input.removeRequested) {
     if (gizmo) {
-      for (const Ref<zvFAPSSpawnInfo>& item : gizmo->GetInteractingObjects(sourceIdentity)) item->RemoveItem();
+      // The gizmo finds every placed item in its volume; the desk takes off only its own.
+      for (const Ref<zvFAPSSpawnInfo>& item : gizmo->GetInteractingObjects(sourceIdentity)) {
+        if (item->source == sourceIdentity) item->RemoveItem();
+      }
     }
     _input.removeRequested = false;
   }
   if (_input.spawnRequested) {
-    if (gizmo && !gizmo->locked) RequestSpawn();
+    if (gizmo && !gizmo->locked()) RequestSpawn();
     _input.spawnRequested = false;
   }
   const Ref<zvAvatarCameraManager> cameras = avatar ? avatar->cameraManager() : nullptr;

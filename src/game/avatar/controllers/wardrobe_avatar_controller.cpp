@@ -9,6 +9,7 @@
 #include "game/players/player.h"
 #include "game/save/saved_world.h"
 #include "game/wraps/costumes/wraps_costume_entry.h"
+#include "game/wraps/costumes/wraps_costume_library.h"
 #include "game/wraps/rigs/character_rig.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/rigs/rig_ragdoll_mapper.h"
@@ -16,7 +17,7 @@
 namespace game {
 
 ZV_DESCRIBE(zvWardrobeAvatarController, "zvIPACS") {
-  ZV_FIELDS(standingAnimatorPosition, exitAvatarController, viewCamera, currentCostumeEntry);
+  ZV_FIELDS(standingAnimatorPosition, exitAvatarController, viewCamera, costumeData, currentCostumeEntry);
   ZV_OPERATIONS(SetCostume, AssignCostumeToAvatar);
 }
 

@@ -6,6 +6,7 @@
 namespace game {
 
 class zvWRAPSCostumeEntry;
+class zvWardrobeCostumeData;
 
 /// What a player in the wardrobe asks for.
 struct zvWardrobeInput {
@@ -25,6 +26,7 @@ class zvWardrobeAvatarController : public zvAnimatedAvatarController {
   Ref<zvAvatarCameraController> viewCamera;
   bool cameraInUse = false;
   bool hasViewCamera = false;
+  Ref<zvWardrobeCostumeData> costumeData;  ///< What its picker offers.
   Ref<zvWRAPSCostumeEntry> currentCostumeEntry;
 
   zvWardrobeInput& input() { return _input; }

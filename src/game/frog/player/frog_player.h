@@ -24,7 +24,10 @@ class zvFrogData;
 class zvFrogOverrideCameraRenderEffect;
 class zvFrogPlacement;
 class zvFrogSystem;
+namespace zvUtilitiesV2 {
 class zvFrogTrackingManager;
+}  // namespace zvUtilitiesV2
+using zvUtilitiesV2::zvFrogTrackingManager;
 class zvJetPack;
 class zvPhysicsZoneActivator;
 class zvPlayer;

@@ -72,9 +72,9 @@ void zvBot::PerformRespawn() {
   const Ref<zvFAPSSpawnInfo> info = instanceSpawner->spawnInfo();
   const Ref<zvFAPSGizmo> gizmo = info ? info->FAPSGizmo : nullptr;
   // The request stays, so that the next turn to think tries again.
-  if (!gizmo || !gizmo->PlacementVolumeIsEmpty()) return;
-  const Vec3 position = gizmo->Owner()->Position();
-  const Quat rotation = gizmo->Owner()->Rotation();
+  if (!gizmo || !gizmo->IsGizmoAreaEmpty()) return;
+  const Vec3 position = gizmo->position();
+  const Quat rotation = gizmo->rotation();
   if (entity->health() <= 0) {
     entity->ResetHealth();
     entity->ResetWRAPS();

@@ -1,22 +1,36 @@
 #pragma once
 
-#include "game/core/not_built.h"
 #include "game/prelude.h"
 
 namespace game {
+namespace zvUtilitiesV2 {
 
-/// A frog's marker on the phone's world map. Does nothing yet.
-// TODO(map tracking): the marker itself.
+class zvWorldMapObject;
+
+/// A frog's bond with the world map: once bound, each zone that the frog walks into is discovered.
 class zvFrogTrackingManager : public Component {
   ZV_TYPE(zvFrogTrackingManager, Component);
 
  public:
-  int playerNum = 0;
+  int playerNum = 1;
+  bool isTracking = false;
+  Ref<zvWorldMapObject> worldMapObject;
+  std::string lastMapCode;
+  int trackingId = -1;
 
-  void init(int number) {
-    LogNotBuilt("zvFrogTrackingManager.init");
-    playerNum = number;
-  }
+  /// Called when its frog becomes a player's or a townsperson's.
+  void init(int number);
+
+ protected:
+  void Frame() override;
+  void Disabled() override { isTracking = false; }
+
+ private:
+  Routine Bind();
 };
+
+}  // namespace zvUtilitiesV2
+
+using zvUtilitiesV2::zvFrogTrackingManager;
 
 }  // namespace game

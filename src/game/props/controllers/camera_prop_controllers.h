@@ -5,9 +5,13 @@
 
 namespace game {
 
+namespace zvArcade::LCD {
+class zvLCDDevice;
+}  // namespace zvArcade::LCD
+using zvArcade::LCD::zvLCDDevice;
+
 class zvAvatarCameraController;
 class zvFAPSPortableController;
-class zvLCDDevice;
 class zvPamphletBlendShapeController;
 class zvRemoteController;
 

@@ -12,7 +12,6 @@ ZV_ENUM(zvFAPSFileType, ANY = 0, Object = 1, Character = 2, Creature = 4, Vehicl
 ZV_FLAGS(zvFAPSFileType);
 
 /// The shape of the volume in which an item is placed.
-// TODO(placing): the gizmo that draws and steers it.
 ZV_ENUM(zvGizmoShape, CIRCLE, SQUARE, DOT, SQUARE_DOT);
 
 /// Placement hints of an item, as authored.

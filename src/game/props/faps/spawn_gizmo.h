@@ -5,33 +5,46 @@
 
 namespace game {
 
-class zvCameraComponent;
-class zvFAPSIdentity;
-class zvFAPSSpawnInfo;
+class zvCameraGrip;
 class zvPlayer;
+class zvZone;
 
-/// The marker that a desk's player steers over the ground to place items and to pick them off again.
-// TODO(placing): steering by the player and the camera, the item's footprint and the marker's look; until then it
-// places on its own point and finds what stands within its radius.
+/// The desk's marker, steered by its player over the ground below the desk's view, within its zone.
 class zvSpawnGizmo : public zvFAPSGizmo {
   ZV_TYPE(zvSpawnGizmo, zvFAPSGizmo);
 
  public:
-  bool locked = false;
+  float moveSpeed = 0.1f;
+  float keyboardSpeed = 1;
+  float controllerSpeed = 0.2f;
+  float turnIntensity = 0.1f;  ///< Degrees a frame of 1/60 s at full spin.
+  LayerMask placementMask;     ///< Not read.
+  Vec3 startLoc{0};
+  Vec3 targetLoc{0};
+  Vec3 gizmoFwd{0};
+  float checkY = 0;  ///< Not read.
+  bool checkWater = true;
+  Quat origionalRotation{1, 0, 0, 0};
+  Quat currentRotation{1, 0, 0, 0};
+  Vec3 castLocation{0};
+  float checkDistance = 1000;  ///< Metres of the ray to the ground.
+  float maxViewHeight = 100;   ///< Metres above the start where the ray begins.
+  Ref<zvZone> placementZone;   ///< Moves are taken only inside it.
 
-  void StartGizmo() { Owner()->SetActive(true); }
-  void StopGizmo() { Owner()->SetActive(false); }
-  void ProcessInput(const Ref<zvPlayer>& /*player*/) {}
-  void UpdateLocation(const Ref<zvCameraComponent>& /*cameraComponent*/) {}
-  /// Whether an item may be placed here now: nothing stands in the way.
-  bool IsLocked() const { return PlacementVolumeIsEmpty(); }
-  void LockGizmo() { locked = true; }
-  void UnlockGizmo() { locked = false; }
-  Vec3 GetSpawnLocation() const { return Owner()->Position(); }
-  Quat GetSpawnRotation() const { return Owner()->Rotation(); }
-  /// The placed items of that source that stand on the marker.
-  List<Ref<zvFAPSSpawnInfo>> GetInteractingObjects(std::string_view sourceIdentity) const;
-  void UpdateFAPSIdentity(const Ref<zvFAPSIdentity>& /*identity*/) {}
+  void Init() { HideGizmo(); }
+  void ResetPosition();
+  void ProcessInput(const Ref<zvPlayer>& player);
+  void ResetGizmo();
+  bool IsValidLoc(const Ref<zvCameraGrip>& grip, const Vec3& location);
+  void DropGizmoLocation();
+
+  void StartGizmo() override;
+  void StopGizmo() override;
+  void UpdateLocation(const Ref<zvCameraComponent>& camera) override;
+  using zvFAPSGizmo::UpdateLocation;
+
+ protected:
+  void Started() override;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/save/profiles/save_data_manager.h"
 
+#include "game/activities/town/voza_roza.h"
+
 namespace game {
 
 namespace {
@@ -60,6 +62,7 @@ std::string IntroduceScene(const std::string& scene) {
 }  // namespace
 
 std::string zvSaveDataManager::GetLocalVariable(Name variable) {
+  if (variable == "vozarozaactivity") return zvVozaRozaRewardActivity::GetActivityString();
   if (variable == "vozarozarewardpoints") return fmt::format("{}|Voza Roza Credits", GetInteger(VOZAROZA, variable));
   if (variable == "knockdownbest") return fmt::format("{}|best so far...", GetInteger(KNOCKDOWN, "eggCount"));
   if (variable == "knockdowntotal")

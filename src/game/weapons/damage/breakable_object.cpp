@@ -166,8 +166,9 @@ void zvPhysicalImpactDetection::ProcessContacts(const Collision& collision, bool
   Vec3 dragPoints{0};
   Vec3 dragVelocities{0};
   for (const ContactPoint& contact : collision.contacts) {
-    Vec3 velocity = body()->PointVelocity(contact.point);
-    if (collision.body) velocity -= collision.body->PointVelocity(contact.point);
+    // As the two met: by the time the collision is told, the solver has already stopped what struck.
+    Vec3 velocity = contact.ownVelocity;
+    if (collision.body) velocity -= contact.otherVelocity;
     const float along = Dot(velocity, contact.normal);
     const bool forced = force && LengthSquared(collision.relativeVelocity) > impactMinSpeed * impactMinSpeed;
     if (along < -impactThreeshold || forced) {

@@ -1,0 +1,130 @@
+#include "engine/canvas/text.h"
+#include "game/activities/item_collection_reward.h"
+#include "game/activities/rewards/timed_boards.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/camera/player_camera_component.h"
+#include "game/save/save_system.h"
+#include "game/save/saved_information.h"
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_camera_manager.h"
+#include "play/play_test.h"
+#include "support/picture.h"
+#include "support/visible_text.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kIsland = "Zubrel_SummerGamesIsland_Core";
+
+/// On Game Island with the green frog picked at a spot of the test's choosing, walked by the keys.
+class GameIsland : public Play {
+ protected:
+  /// Picks the green frog by the keys at `at`, facing `yaw` degrees from north.
+  void Arrive(const Vec3& at, float yaw = 0) {
+    avatar = PickTheGreenFrogByKeys(at, AngleAxis(yaw, kUp), kIsland);
+    ASSERT_TRUE(avatar) << "the green frog picked";
+    RunSeconds(1.5);
+  }
+  Vec3 Where() const { return avatar->controllerManager()->GetCorePosition(); }
+  /// Walks by the keys to within `near` metres of `target`.
+  [[nodiscard]] bool WalkTo(const Vec3& target, float near = 0.6f, double seconds = 30) {
+    return WalkTheKeysToward([&] { return Where(); }, target,
+                             [&] { return Length(Vec3(Where().x - target.x, 0, Where().z - target.z)) < near; },
+                             seconds);
+  }
+  static std::string Shown(std::string_view path) {
+    const auto at = Find(path);
+    return at && at->Get<Text>() ? at->Get<Text>()->GetText() : "(none)";
+  }
+
+  Ref<zvAvatar> avatar;
+};
+
+TEST_F(GameIsland, ThePlazaTheVenuesAndTheirKiosksWithinTheBudgetOfAView) {
+  zvSaveSystem::SetPlatformDefaults();
+  EnterScene(kIsland);
+  WaitUntilLoaded();
+  const Viewpoint views[] = {
+      {"plaza", {0, 6, -22}, 0, 12},
+      {"kiosks", {0, 3, -2}, 0, 5},
+      {"bmx", {40, 8, 14}, 30, 15},
+      {"trash_dash", {-40, 8, 14}, -30, 15},
+      {"range_and_parkour", {20, 10, -20}, 80, 12},
+      {"beach_and_pier", {10, 10, -30}, 180, 15},
+  };
+  LookWithinTheBudget("game_island", views);
+}
+
+TEST_F(GameIsland, ShellHunt) {
+  Arrive({-14, 0, -55}, 180);
+  // The shells the frog walks through, set out along its way down the beach; the others stay where they are.
+  const auto shells = FindAllInScenes<zvItemPickup>();
+  ASSERT_EQ(shells.Count(), 12);
+  EXPECT_EQ(Shown("shell hunt/board/face/left/count"), "12");
+  EXPECT_EQ(Shown("shell hunt/board/face/found/count"), "0");
+  for (int i = 0; i < shells.Count(); ++i) {
+    shells[i]->Owner()->SetPosition(
+        Vec3(-14 + 2.5f * static_cast<float>(i), 0.4f, -60 - static_cast<float>(i % 2) * 2));
+  }
+  ASSERT_TRUE(WalkTo({-14, 0, -60}, 0.5f));
+  RunSeconds(0.3);
+  EXPECT_EQ(Shown("shell hunt/board/face/left/count"), "11");
+  EXPECT_EQ(Shown("shell hunt/board/face/found/count"), "1");
+  EXPECT_FALSE(shells[0]->Owner()->IsActiveSelf()) << "a shell taken is gone";
+  const auto timer = Find("shell hunt")->Get<zvSnowFlakeTimer>();
+  EXPECT_TRUE(timer->hasStarted) << "the first shell starts the board";
+  RunSeconds(1.6);
+  EXPECT_EQ(Shown("shell hunt/board/face/time"), "0:02") << "refreshed every half second";
+
+  for (int i = 1; i < shells.Count(); ++i) {
+    ASSERT_TRUE(WalkTo(shells[i]->Owner()->Position(), 0.5f)) << i;
+    RunSeconds(0.2);
+  }
+  EXPECT_EQ(Shown("shell hunt/board/face/left/count"), "0");
+  EXPECT_EQ(Shown("shell hunt/board/face/found/count"), "12");
+  EXPECT_TRUE(timer->isComplete) << "the last shell freezes the board";
+  const std::string frozen = Shown("shell hunt/board/face/time");
+  EXPECT_TRUE(zvUICameraManager::SystemUICamera()->IsRenderingLayer("phonealert"));
+  EXPECT_TRUE(WaitForText("Sun hat", 2));
+  EXPECT_TRUE(Find("shell hunt/hat stand")) << "the stand shows";
+  Picture("game_island_sun_hat");
+  RunSeconds(7.5);
+  EXPECT_FALSE(zvUICameraManager::SystemUICamera()->IsRenderingLayer("phonealert")) << "the alert shows for 7 s";
+  EXPECT_EQ(Shown("shell hunt/board/face/time"), frozen);
+
+  Restart();
+  zvSaveSystem::SetPlatformDefaults();
+  EnterScene(kIsland);
+  WaitUntilLoaded();
+  EXPECT_TRUE(zvSavedInformation::IsCostumeItemUnlocked("sunhat")) << "still owned after a restart";
+  EXPECT_TRUE(Find("shell hunt/hat stand"));
+}
+
+TEST_F(GameIsland, IslandDash) {
+  Arrive({-25, 0, -43});
+  const auto dash = Find("island dash")->Get<zvFlyChallengeTimer>();
+  EXPECT_EQ(Shown("island dash/board/face/time"), "0:00");
+  ASSERT_TRUE(WalkTo({-25, 0, -39}, 0.6f));
+  EXPECT_TRUE(dash->hasStarted) << "the arch starts the clock";
+  EXPECT_EQ(Shown("island dash/board/face/time"), "0:00");
+  ASSERT_TRUE(WalkTo({25, 0, -40.2f}, 1.2f, 60));
+  RunSeconds(0.2);
+  EXPECT_TRUE(dash->isComplete);
+  const std::string frozen = Shown("island dash/board/face/time");
+  EXPECT_NE(frozen, "0:00");
+  const auto camera = Find("island dash/finish camera")->Get<zvMovieCameraComponent>();
+  EXPECT_TRUE(camera->isControlled) << "the finish camera holds";
+  Picture("game_island_dash_finish");
+  RunSeconds(4.5);
+  EXPECT_TRUE(camera->isControlled);
+  RunSeconds(1);
+  EXPECT_FALSE(camera->isControlled) << "for 5 s";
+  ASSERT_TRUE(WalkTo({25, 0, -36}, 1.2f));
+  ASSERT_TRUE(WalkTo({25, 0, -44}, 1.2f));
+  EXPECT_EQ(Shown("island dash/board/face/time"), frozen) << "a second finish does nothing";
+  EXPECT_FALSE(camera->isControlled);
+}
+
+}  // namespace
+}  // namespace game

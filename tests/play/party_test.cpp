@@ -1,0 +1,414 @@
+#include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/selection/character_selection.h"
+#include "game/body/pose/blend_shape_controller.h"
+#include "game/camera/camera_manager.h"
+#include "game/core/scenes/scene_navigator.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
+#include "game/save/save_system.h"
+#include "game/save/saved_game_mode.h"
+#include "game/ui/menus/character_select_settings.h"
+#include "game/ui/ui_display.h"
+#include "game/wraps/costumes/character_select_costume_data.h"
+#include "game/wraps/costumes/wraps_costume_entry.h"
+#include "game/wraps/wraps_assembler.h"
+#include "game/wraps/wraps_file.h"
+#include "game/wraps/wraps_manager.h"
+#include "play/play_test.h"
+#include "support/picture.h"
+
+namespace game {
+namespace {
+
+using enum zvCharacterSelectionState;
+
+Ref<SceneObject> Find(std::string_view name) { return World::Get().FindByName(name); }
+
+Ref<zvCharacterSelectionAvatarController> Seat(int plinth) {
+  const auto object = Find(fmt::format("plinth {}", plinth));
+  return object ? object->Find("seat")->Get<zvCharacterSelectionAvatarController>() : nullptr;
+}
+Ref<zvCharacterSelectionCameraController> RoomCamera() {
+  const auto object = Find("selection camera");
+  return object ? object->Get<zvCharacterSelectionCameraController>() : nullptr;
+}
+Ref<zvAvatar> FrogOf(int player) {
+  const List<Ref<zvPlayer>> players = zvPlayerManagement::GetPlayers();
+  return players.HasIndex(player - 1) ? players[player - 1]->avatar : nullptr;
+}
+/// Player n's frog sits on plinth n.
+bool Seated(int n) {
+  const auto frog = FrogOf(n);
+  return frog && frog->controllerManager()->activeController == Seat(n);
+}
+std::string Beam(int plinth) { return Seat(plinth)->lightGizmo->currentExpression; }
+bool Wears(int player, std::string_view item) { return FrogOf(player)->WRAPSAssembler()->HasItem(item); }
+/// The first item of plinth n's costume at that place in its list.
+std::string CostumeItem(int plinth, int place) {
+  return Seat(plinth)->costumeData->availableCostumes[place]->requiredItems[0];
+}
+/// The turn of the character on its plinth, in (-180, 180].
+float Yaw(int plinth) {
+  const float yaw = Seat(plinth)->seatedAnimatorPosition->LocalEuler().y;
+  return yaw > 180 ? yaw - 360 : yaw;
+}
+
+Ref<zvUICharacterSelectScenarioPanel> ScenarioPage() {
+  const auto board = Find("settings board");
+  return board ? board->Find("scenario")->Get<zvUICharacterSelectScenarioPanel>() : nullptr;
+}
+/// The save ids of the rows that the focus moves among, in order.
+List<std::string> FocusableRows() {
+  List<std::string> rows;
+  for (const auto& row : ScenarioPage()->selectableElements) rows.Add(row->save_id());
+  return rows;
+}
+
+TEST_F(Play, PartyRoom) {
+  TestPad one, two;
+  EnterThePartyRoom(one);
+  ASSERT_TRUE(WaitForText("2 Players(Controllers only)"));
+  Picture("party_room_empty");
+  Press(one, Control::Action1);
+  RunSeconds(1.5);
+  ASSERT_TRUE(Seated(1)) << "pad 1's A seats the green frog";
+  EXPECT_EQ(Beam(1), "choose");
+  EXPECT_TRUE(Sees("Jump To Join")) << "the join screen stays while one player is active";
+  Press(two, Control::Action1);
+  RunSeconds(1.5);
+  ASSERT_TRUE(Seated(2));
+  EXPECT_EQ(RoomCamera()->currentState, CHOOSE);
+  EXPECT_FALSE(Sees("Jump To Join"));
+  Picture("party_room_choose");
+
+  const Ref<zvCharacterSelectCostumeData> costumes = Seat(1)->costumeData;
+  ASSERT_GE(costumes->availableCostumes.Count(), 2);
+  Press(one, Control::DPadRight);
+  EXPECT_EQ(costumes->currentCostume, 1);
+  EXPECT_TRUE(Wears(1, CostumeItem(1, 1))) << "D-pad right dresses the frog in the second costume";
+  Press(one, Control::DPadLeft);
+  EXPECT_EQ(costumes->currentCostume, 0);
+  EXPECT_TRUE(Wears(1, CostumeItem(1, 0)));
+  EXPECT_FALSE(Wears(1, CostumeItem(1, 1)));
+
+  one.PushLeftStick({1, 0});
+  RunSeconds(0.5);
+  const float spun = Yaw(1);
+  EXPECT_NEAR(spun, -75, 5) << "150 degrees a second";
+  one.PushLeftStick({0, 0});
+  RunFrames(2);
+  const float back = Yaw(1);
+  RunFrames(1);
+  EXPECT_NEAR(Yaw(1), back * 0.98f, 0.01f) << "it turns back, keeping 0.98 of its angle each frame";
+  RunSeconds(4);
+  EXPECT_NEAR(Yaw(1), 0, 1);
+
+  Press(one, Control::Action1);
+  EXPECT_TRUE(Seat(1)->CharacterIsReady());
+  RunSeconds(0.7);
+  EXPECT_FLOAT_EQ(Seat(1)->lift(), 1) << "ready lifts the frog a unit within 0.7 s";
+  EXPECT_EQ(Beam(1), "ready");
+  Press(one, Control::DPadRight);
+  RunFrames(2);
+  EXPECT_EQ(costumes->currentCostume, 0) << "a costume step while ready waits";
+  Press(one, Control::Action2);
+  EXPECT_FALSE(Seat(1)->CharacterIsReady());
+  EXPECT_EQ(costumes->currentCostume, 1) << "and is taken on un-readying";
+  RunSeconds(0.5);
+  EXPECT_EQ(Seat(1)->lift(), 0);
+  EXPECT_TRUE(Seated(1)) << "B while ready only un-readies";
+
+  Press(one, Control::Action2);
+  RunSeconds(1);
+  EXPECT_FALSE(Seated(1)) << "B again leaves the seat";
+  EXPECT_TRUE(Wears(1, "t_shirt_red")) << "in what it wore before it sat";
+  EXPECT_FALSE(Wears(1, CostumeItem(1, 1)));
+
+  RunSeconds(4);
+  const Vec3 left = FrogOf(1)->controllerManager()->activeController->GetCorePosition();
+  one.PushLeftStick({0, -1});
+  RunSeconds(1.2);
+  one.PushLeftStick({0, 0});
+  const Vec3 off = FrogOf(1)->controllerManager()->activeController->GetCorePosition();
+  RunSeconds(0.3);
+  one.PushLeftStick({0, 1});
+  const bool again = RunUntil([] { return Seated(1); }, 3);
+  one.PushLeftStick({0, 0});
+  const Vec3 end = FrogOf(1)->controllerManager()->activeController->GetCorePosition();
+  ASSERT_TRUE(again) << fmt::format("{} ", end) << "after the entrance interval the frog walks back onto its plinth "
+                     << fmt::format("{} {} ", left, off) << FrogOf(1)->controllerManager()->activeControllerName;
+  RunSeconds(1);
+  EXPECT_EQ(RoomCamera()->currentState, CHOOSE);
+  Picture("party_room_walked_back");
+
+  Press(one, Control::Action1);
+  EXPECT_EQ(RoomCamera()->currentState, CHOOSE) << "one ready is not yet both";
+  two.Down(Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS; }, 1)) << "both ready";
+  two.Up(Control::Action1);
+  const Ref<SceneObject> camera = RoomCamera()->Owner();
+  const Vec3 chooseView = Find("views/choose")->Position();
+  const Vec3 boardView = Find("views/board")->Position();
+  RunSeconds(0.25);
+  EXPECT_LT(Distance(camera->Position(), chooseView), 0.01f) << "the camera waits 0.3 s";
+  RunSeconds(0.3);
+  EXPECT_GT(Distance(camera->Position(), chooseView), 0.1f) << "then flies";
+  EXPECT_GT(Distance(camera->Position(), boardView), 0.1f);
+  RunSeconds(0.35);
+  EXPECT_LT(Distance(camera->Position(), boardView), 0.01f) << "and is at the board 0.5 s later";
+  EXPECT_TRUE(WaitForText("Select Scenario", 1));
+  Picture("party_room_board");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The costume shop stands at the south end of the high street, its door to the west.
+constexpr Vec3 kShop{13, 0, -182};
+constexpr float kOutOfTheShop = 270;  ///< The way from the shop to the street, degrees from north.
+
+Ref<SceneObject> ShopPart(std::string_view path) {
+  return World::Get().FindByName(fmt::format("costume shop/{}", path));
+}
+
+TEST_F(Play, CostumeShop) {
+  EnterTown();
+  // Inside, behind the middle mannequin of the window, facing it.
+  const Ref<zvAvatar> frog = PickTheGreenFrogByKeys({9.6f, 0.2f, -183.2f}, FromEuler(0, kOutOfTheShop, 0));
+  ASSERT_TRUE(frog);
+  RunSeconds(1);
+  PictureFrom("costume_shop_street", kShop + Vec3(-12, 2.5f, -3), kShop + Vec3(-4, 1.2f, -1));
+  struct Shown {
+    std::string_view mannequin;
+    std::string_view shirt;
+  };
+  for (const Shown& shown : {Shown{"mannequin 1", "cloth/yellow"}, Shown{"mannequin 2", "cloth/teal"},
+                             Shown{"mannequin 3", "cloth/white"}}) {
+    const auto shirt = ShopPart(fmt::format("{}/shirt", shown.mannequin));
+    ASSERT_TRUE(shirt) << shown.mannequin;
+    EXPECT_EQ(shirt->Get<Renderer>()->SharedMaterial(), Load<Material>(shown.shirt)) << shown.mannequin;
+  }
+  Press(Key::E);
+  RunSeconds(0.5);
+  EXPECT_TRUE(frog->WRAPSAssembler()->HasItem("jacket_teal")) << "E at the mannequin puts its costume on";
+  EXPECT_TRUE(frog->WRAPSAssembler()->HasItem("party_hat"));
+  PictureFrom("costume_shop_inside", kShop + Vec3(-2.5f, 2.6f, 3.2f),
+              frog->controllerManager()->activeController->GetCorePosition());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Both pads join, and both frogs are seated and ready, so that the camera flies to the board.
+#define BOTH_READY_AT_THE_BOARD(one, two)                                                                       \
+  EnterThePartyRoom(one);                                                                                       \
+  Press(one, Control::Action1);                                                                                 \
+  Press(two, Control::Action1);                                                                                 \
+  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 2));                                              \
+  RunSeconds(0.6);                                                                                              \
+  Press(one, Control::Action1);                                                                                 \
+  Press(two, Control::Action1);                                                                                 \
+  ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2)); \
+  ASSERT_TRUE(WaitForText("Select Scenario", 1))
+
+TEST_F(Play, PartySettings) {
+  zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_QUALITY_TIER, 2);
+  TestPad one, two;
+  BOTH_READY_AT_THE_BOARD(one, two);
+  for (std::string_view row : {"SCENARIO", "LEVEL SELECT", "ROUNDS", "ITEM", "WEAPON VARIATIONS", "ONE SHOT KILLS",
+                               "INFINITE AMMO", "GO MATCH"}) {
+    EXPECT_TRUE(Sees(row)) << row;
+  }
+  const List<std::string> all{"scenario", "map", "rounds", "item", "weapons", "instantkill", "infiniteammo", "submit"};
+  ASSERT_EQ(FocusableRows(), all);
+  Press(one, Control::DPadRight);
+  EXPECT_EQ(zvSavedGameMode::scenario(), "crown_mode");
+  EXPECT_EQ(FocusableRows(), List<std::string>{"scenario"}) << "the crown leaves only the scenario";
+  EXPECT_FALSE(Sees("GO MATCH"));
+  Picture("party_board_crown");
+  Press(one, Control::DPadLeft);
+  EXPECT_EQ(zvSavedGameMode::scenario(), "last_frog_standing");
+  EXPECT_EQ(FocusableRows(), all) << "last frog standing brings all eight back, in order";
+
+  Press(two, Control::Action2);
+  EXPECT_TRUE(Seat(2)->CharacterIsReady()) << "B in a seat does nothing while the board takes input";
+  EXPECT_EQ(RoomCamera()->currentState, SCENARIOS);
+
+  // The mouse: a click on the switch's row turns one-shot kills on.
+  ASSERT_FALSE(zvSavedGameMode::instantKill());
+  Input::SetPointerCaptured(false);
+  ClickText("ONE SHOT KILLS");
+  RunFrames(2);
+  EXPECT_TRUE(zvSavedGameMode::instantKill()) << "a click on the board reaches its rows";
+  ClickText("ONE SHOT KILLS");
+  RunFrames(2);
+  EXPECT_FALSE(zvSavedGameMode::instantKill());
+
+  Press(one, Control::Start);
+  RunSeconds(0.3);
+  EXPECT_FALSE(Seated(1)) << "Menu leaves the seat";
+  EXPECT_TRUE(RunUntil([] { return RoomCamera()->currentState != SCENARIOS && !RoomCamera()->animating; }, 2))
+      << "and the camera returns";
+  EXPECT_FALSE(zvCharacterSelectionManager::SettingsActive());
+}
+
+TEST_F(Play, PartySettingsGoMatch) {
+  zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_QUALITY_TIER, 2);
+  TestPad one, two;
+  BOTH_READY_AT_THE_BOARD(one, two);
+  for (int row = 0; row < 7; ++row) Press(one, Control::DPadDown);
+  ASSERT_EQ(ScenarioPage()->selectedElement, 7);
+  Press(one, Control::Action1);
+  EXPECT_EQ(Quality::Level(), 3) << "a match plays tier 2 at level 3";
+  RunSeconds(1);
+  WaitUntilLoaded();
+  const std::string arena = zvSceneNavigator::ActiveSceneName();
+  EXPECT_TRUE(arena == "Lab_windows95" || arena == "sewer_singleCrossRoom") << arena;
+}
+
+TEST_F(Play, PartyAlone) {
+  TestPad one;
+  EnterThePartyRoom(one);
+  Press(one, Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return Seated(1); }, 2));
+  Press(one, Control::Action1);
+  ASSERT_TRUE(Seat(1)->CharacterIsReady());
+  RunSeconds(2);
+  EXPECT_EQ(RoomCamera()->currentState, CHOOSE) << "one player never reaches the board";
+  EXPECT_TRUE(Sees("Jump To Join"));
+  EXPECT_FALSE(zvCharacterSelectionManager::SettingsActive());
+  Hold(one, Control::Action2, 3);
+  RunSeconds(1);
+  EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "ZQ_Title_Screen") << "holding the join screen's back button";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Where a frog of each arena dies: a way in from its home, and the middle of the pit or the channel.
+List<Vec3> WayToTheDrop(std::string_view arena) {
+  if (arena == "Lab_windows95") return {{11, 0, -2}, {0, 0, 0}};
+  return {{1.5f, 0, -4}, {1.5f, 0, 0}};
+}
+
+TEST_F(Play, PartyMatch) {
+  TestPad one, two;
+  EnterThePartyRoom(one);
+  Press(one, Control::Action1);
+  Press(two, Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 2));
+  RunSeconds(0.6);
+  Press(one, Control::DPadRight);
+  const std::string chosen = CostumeItem(1, Seat(1)->costumeData->currentCostume);
+  Press(one, Control::Action1);
+  Press(two, Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2));
+  // ROUNDS 3 stands; ITEM "party_hat", WEAPON VARIATIONS "bats".
+  for (int row = 0; row < 3; ++row) Press(one, Control::DPadDown);
+  Press(one, Control::DPadRight);
+  Press(one, Control::DPadDown);
+  Press(one, Control::DPadRight);
+  ASSERT_EQ(zvSavedGameMode::item(), "party_hat");
+  ASSERT_EQ(zvSavedGameMode::weapons(), "bats");
+  ASSERT_EQ(zvSavedGameMode::rounds(), 3);
+  for (int row = 0; row < 3; ++row) Press(one, Control::DPadDown);
+  Press(one, Control::Action1);
+
+  // Walks player 2's frog along `way` by its pad, as its own camera sees the ground, until it dies.
+  const auto walkToTheDrop = [&](const List<Vec3>& way) {
+    for (const Vec3& point : way) {
+      const bool there = RunUntil(
+          [&] {
+            const auto frog = FrogOf(2);
+            if (!frog || frog->isDead()) return true;
+            const Vec3 at = frog->controllerManager()->activeController->GetCorePosition();
+            const Vec3 to = Vec3(point.x - at.x, 0, point.z - at.z);
+            if (Length(to) < 0.6f) return true;
+            const auto camera = zvCameraManager::GetCameraComponentToPlayer(zvPlayerManagement::GetPlayers()[1]);
+            const Vec3 forward = camera ? camera->GetCameraTransform()->Forward() : Vec3(0, 0, 1);
+            const Vec3 ahead = Normalized(Vec3(forward.x, 0, forward.z));
+            const Vec3 right(ahead.z, 0, -ahead.x);
+            const Vec3 way = Normalized(to);
+            two.PushLeftStick({Dot(way, right), Dot(way, ahead)});
+            return false;
+          },
+          12);
+      if (!there) break;
+    }
+    const bool died = RunUntil([] { return FrogOf(2) && FrogOf(2)->isDead(); }, 3);
+    two.PushLeftStick({0, 0});
+    return died;
+  };
+
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    RunSeconds(1);
+    WaitUntilLoaded();
+    const std::string arena = zvSceneNavigator::ActiveSceneName();
+    ASSERT_TRUE(arena == "Lab_windows95" || arena == "sewer_singleCrossRoom") << "never \"random\": " << arena;
+    EXPECT_EQ(zvSavedGameMode::currentRound(), round);
+    ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5)) << "both frogs come back";
+    RunSeconds(1);
+    EXPECT_TRUE(FrogOf(1)->WRAPSAssembler()->HasItem("party_hat")) << "everyone wears the match's item";
+    EXPECT_TRUE(FrogOf(2)->WRAPSAssembler()->HasItem("party_hat"));
+    if (round == 1) {
+      // A hat chosen on the plinth gives way to the match's hat; anything else stays on.
+      const auto file = zvWRAPSManager::GetFileByAssetId(zvCreatureType::FROG, chosen);
+      if (file && file->fileType != zvWRAPSFileType::Accessory) {
+        EXPECT_TRUE(FrogOf(1)->WRAPSAssembler()->HasItem(chosen)) << "and the costume chosen on the plinth: " << chosen;
+      }
+      const auto weapons = Find("weapons");
+      ASSERT_TRUE(weapons);
+      EXPECT_TRUE(weapons->Find("bats")->IsActive()) << "bats lie out";
+      EXPECT_FALSE(weapons->Find("pistols")->IsActive()) << "and no guns";
+      EXPECT_FALSE(weapons->Find("all weapons")->IsActive());
+      Picture(fmt::format("party_{}_round", arena));
+    }
+    ASSERT_TRUE(walkToTheDrop(WayToTheDrop(arena))) << "pad 2 walks its frog in";
+    const auto players = zvPlayerManagement::GetPlayers();
+    ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[1], "wasted_vsmode"); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 4))
+        << "the winner is hailed once the last frog stands alone";
+    EXPECT_TRUE(Sees("WINNER!"));
+    if (round == 1) Picture("party_round_won");
+    Press(two, Control::Action1);
+    EXPECT_TRUE(zvUIDisplay::IsUILayerOpen(players[1], "wasted_vsmode")) << "wasted cannot be skipped";
+    RunSeconds(3);
+    Press(one, Control::Action1);
+  }
+  RunSeconds(1);
+  WaitUntilLoaded();
+  ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "lab_podiumRoom_A_Core");
+  ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
+  RunSeconds(1);
+  const auto at = [](int player) { return FrogOf(player)->controllerManager()->activeController->GetCorePosition(); };
+  EXPECT_LT(Distance(Vec3(at(1).x, 0, at(1).z), Vec3(0, 0, 2)), 0.6f) << "three wins on the top step";
+  EXPECT_LT(Distance(Vec3(at(2).x, 0, at(2).z), Vec3(-1.6f, 0, 2)), 0.6f) << "none on the second";
+  Picture("party_podium");
+
+  Press(one, Control::Start);
+  ASSERT_TRUE(WaitForText("Exit To Menu (RAGE QUIT)", 2));
+  Press(one, Control::DPadDown);
+  Press(one, Control::Action1);
+  RunSeconds(1);
+  WaitUntilLoaded();
+  ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core");
+  EXPECT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5)) << "back in the room with both players seated";
+}
+
+}  // namespace
+}  // namespace game
