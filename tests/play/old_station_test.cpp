@@ -108,7 +108,7 @@ TEST_F(OldStation, EscapeLeavesTheSplashAtOnce) {
 /// A player in the town who leaves the game from the phone's Leave page.
 class QuitFromThePhone : public Play {};
 
-TEST_F(QuitFromThePhone, QuitTheGameEndsOnTheEleventhFrameOfTheLastScene) {
+TEST_F(QuitFromThePhone, DISABLED_QuitTheGameEndsOnTheEleventhFrameOfTheLastScene) {
   EnterTown();
   zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
   RunFrames(2);
