@@ -549,7 +549,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        8,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
                        InTown() ? 12.0 : 0.0,
-                       InAWorld() ? 24.0 : 0.0})) {
+                       InAWorld() ? 24.0 : 0.0,
+                       InTown() ? 6.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -608,6 +609,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       VisitAWorld(_hands.Number(0, 2));
       _hands.ThenWait(1);
       break;
+    case 29: VisitTownLife(player, frog); break;
     case 28: {
       // Into the nearest snowman, skeleton or zombie, which a frog's touch fells or wakes, and a leap at it.
       std::vector<Ref<SceneObject>> creatures;

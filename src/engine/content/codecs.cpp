@@ -79,8 +79,8 @@ void ReadBinding(Reader& reader, const Value& binding, EventBase& event) {
     for (const auto& [key, value] : binding["target"].Entries()) {
       if (key != "sharedInstance") inner.At(key).Problem("unknown field");
     }
-    if (!inner.At("sharedInstance").Expect(binding["target"]["sharedInstance"].AsBool(), "true",
-                                           binding["target"]["sharedInstance"])) {
+    if (!inner.At("sharedInstance")
+             .Expect(binding["target"]["sharedInstance"].AsBool(), "true", binding["target"]["sharedInstance"])) {
       return;
     }
     if (!type->sharedInstance) return inner.Problem(fmt::format("{} has no shared instance", type->name));

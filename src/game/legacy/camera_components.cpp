@@ -210,7 +210,8 @@ void zvRotatePlayerCamera::RotateCamera() {
   if (distance <= 0) return;
   const LayerMask obstacles = LayerMask::Named(
       {"Terrain", "Building", "BuildingDetailed", "PixelWorld", "BuildingNoCamera", "MovableMedium", "MovableLarge"});
-  if (const auto hit = CastRay(from, (to - from) / distance, distance, obstacles)) cameraTransfrom->SetPosition(hit->point);
+  if (const auto hit = CastRay(from, (to - from) / distance, distance, obstacles))
+    cameraTransfrom->SetPosition(hit->point);
 }
 
 // Forced level of detail.

@@ -45,8 +45,7 @@ zvFrogTravelMode zvDistanceTracker::GetTravelMode() const {
   using zvCharacterV2::RAGDOLL_STATE;
   if (!ragdollController) return zvFrogTravelMode::TRAVEL_STILL;
   switch (ragdollController->ragdollState) {
-    case RAGDOLL_STATE::ANIMATING:
-      return zvFrogTravelMode::TRAVEL_FOOT;
+    case RAGDOLL_STATE::ANIMATING: return zvFrogTravelMode::TRAVEL_FOOT;
     case RAGDOLL_STATE::RAGDOLL:
       return ragdollController->IsSubmerged() ? zvFrogTravelMode::TRAVEL_SWIM : zvFrogTravelMode::TRAVEL_RAGDOLL;
     case RAGDOLL_STATE::PLACEMENT: {
@@ -54,8 +53,7 @@ zvFrogTravelMode zvDistanceTracker::GetTravelMode() const {
       const auto placement = frog ? frog->GetPlayerPlacement() : nullptr;
       return placement && placement->isDrivable ? zvFrogTravelMode::TRAVEL_DRIVE : zvFrogTravelMode::TRAVEL_STILL;
     }
-    default:
-      return zvFrogTravelMode::TRAVEL_STILL;
+    default: return zvFrogTravelMode::TRAVEL_STILL;
   }
 }
 

@@ -219,7 +219,8 @@ void zvDetectInvaders::Started() { invaders = Owner()->GetAllInChildren<zvCollap
 
 void zvDetectInvaders::Frame() {
   if (isCompleted) return;
-  broken = static_cast<int>(std::ranges::count_if(invaders, [](const auto& group) { return group && group->IsSplit(); }));
+  broken =
+      static_cast<int>(std::ranges::count_if(invaders, [](const auto& group) { return group && group->IsSplit(); }));
   if (broken < invaders.Count()) return;
   isCompleted = true;
   Destroy(Owner());

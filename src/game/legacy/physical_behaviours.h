@@ -44,7 +44,7 @@ class zvMimicTransform : public Component {
   bool useMimicFactor = false;
   float mimicFactor = 1;
   Ref<SceneObject> relative;
-  Vec3 relativePosition;  ///< This object's start, in the space of `relative`.
+  Vec3 relativePosition;              ///< This object's start, in the space of `relative`.
   Quat relativeRotation = kIdentity;  ///< Not used.
   Ref<SceneObject> mimic;
 
@@ -81,9 +81,9 @@ class zvPulseRotate : public Component {
 
   Ref<SceneObject> targetTrans;
   bool isSpinning = false;
-  float totalSpin = 0;   ///< Degrees of the current spin.
-  float interval = 4;    ///< Seconds between spins.
-  float lastSpin = 0;    ///< Game time, seconds.
+  float totalSpin = 0;  ///< Degrees of the current spin.
+  float interval = 4;   ///< Seconds between spins.
+  float lastSpin = 0;   ///< Game time, seconds.
 
   void StartSpin();
 
@@ -129,7 +129,7 @@ class zvSharkPieces : public Component {
  public:
   List<Ref<SceneObject>> sharkBits;
   int leftOverBitsMin = 2;
-  int leftOverBitsMax = 3;  ///< Not included.
+  int leftOverBitsMax = 3;    ///< Not included.
   float explosionRadius = 5;  ///< Metres.
   float forceMultiplier = 100;
   float explosionDuration = 0.3f;  ///< Seconds.

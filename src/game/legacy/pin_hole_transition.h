@@ -25,7 +25,7 @@ class zvPinHoleTransition : public Component {
  public:
   static constexpr float kRingRadius = 6;  ///< Mesh units: vertices nearer the origin than this move.
 
-  Ref<Renderer> meshRenderer;  ///< Draws the cover; hidden until the transition starts.
+  Ref<Renderer> meshRenderer;    ///< Draws the cover; hidden until the transition starts.
   Ref<MeshRenderer> meshFilter;  ///< Holds the cover mesh, which becomes its own.
   std::string sceneOnComplete = "none";
   std::string currentDoorId = "hideout_A";  ///< Kept with the door; not read.

@@ -12,7 +12,8 @@ namespace {
 
 /// A bound hop to a scene that this build lacks would leave the player on the hop's loading scene.
 void CheckHopTarget(Reader& reader, const Value& argument) {
-  if (!World::CanLoadScene(argument.AsText())) reader.Problem(fmt::format("no scene \"{}\" to hop to", argument.AsText()));
+  if (!World::CanLoadScene(argument.AsText()))
+    reader.Problem(fmt::format("no scene \"{}\" to hop to", argument.AsText()));
 }
 
 }  // namespace

@@ -81,8 +81,7 @@ void zvReplacePlayerCamera::ActivatePlayerControl(const Ref<zvFrogPlayer>& hostF
 void zvReplacePlayerCamera::DeactivatePlayerControl(const Ref<zvFrogPlayer>& hostFrog,
                                                     const Ref<zvFrogPlacement>& hostPlacement) {
   const int number = hostFrog ? hostFrog->playerNum() : 0;
-  if (saveDataReference &&
-      zvSaveDataManager::GetInteger(zvSaveDataManager::CONTROLS, "fview", number) == kOwnView) {
+  if (saveDataReference && zvSaveDataManager::GetInteger(zvSaveDataManager::CONTROLS, "fview", number) == kOwnView) {
     return;
   }
   if (hostPlacement) hostPlacement->ReleaseHold();

@@ -72,7 +72,8 @@ void ViewPainter::FindCandidates(const View& view) {
   for (Renderer* renderer : _batches.Update(Stage::Get().Renderers())) {
     const int layer = renderer->Owner()->Layer();
     if (!view.camera->cullingMask.Contains(layer) || renderer->hosted || renderer->IsOverlay()) continue;
-    if (renderer->IsDrawnBy(*view.camera) && renderer->IsAtLevelDrawnBy(*view.camera)) _candidates.push_back({renderer, renderer->WorldBounds(), layer});
+    if (renderer->IsDrawnBy(*view.camera) && renderer->IsAtLevelDrawnBy(*view.camera))
+      _candidates.push_back({renderer, renderer->WorldBounds(), layer});
   }
 }
 

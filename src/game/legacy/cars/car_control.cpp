@@ -20,10 +20,9 @@ ZV_DESCRIBE(CarControl, "Trelvane") {
   ZV_FIELDS(WheelFL, WheelFR, WheelRL, WheelRR, useSix, WheelML, WheelMR, useEight, WheelEL, WheelER, AntiRollFront,
             AntiRollRear, CenterOfMass, ForwardWheelFriction, SidewaysWheelFriction, optimized, readUserInput,
             reverseRequiresStop, steerInput, motorInput, brakeInput, handbrakeInput, gearInput, steerMax, motorMax,
-            brakeMax, autoSteerLevel, autoMotorMax, autoBrakeMax, antiRollLevel, motorPerformancePeak,
-            motorForceFactor, brakeForceFactor, motorBalance, brakeBalance, sidewaysDriftFriction, staticFrictionMax,
-            frontSidewaysGrip, rearSidewaysGrip, serviceMode, airDrag, frictionDrag, rollingFrictionSlip, tractionV3,
-            maxSpeed);
+            brakeMax, autoSteerLevel, autoMotorMax, autoBrakeMax, antiRollLevel, motorPerformancePeak, motorForceFactor,
+            brakeForceFactor, motorBalance, brakeBalance, sidewaysDriftFriction, staticFrictionMax, frontSidewaysGrip,
+            rearSidewaysGrip, serviceMode, airDrag, frictionDrag, rollingFrictionSlip, tractionV3, maxSpeed);
   ZV_OPERATIONS(StartCar, Recalculate, CalculateSteerAngles);
 }
 
@@ -39,18 +38,16 @@ ZV_DESCRIBE(CarExternalInput, "Trelvane") { ZV_FIELDS(m_CarControl); }
 // The friction spline.
 
 const CarWheelFriction::Table CarWheelFriction::MCforward = {
-    0.561f,  1.114f,  1.659f,  2.195f,  2.724f,  3.246f,  3.759f,  4.266f,  4.765f,  5.257f,
-    5.741f,  6.219f,  6.69f,   7.154f,  7.611f,  8.062f,  8.506f,  8.944f,  9.376f,  9.801f,
-    10.223f, 10.636f, 11.044f, 11.443f, 11.839f, 12.229f, 12.614f, 12.99f,  13.363f, 13.731f,
-    14.095f, 14.452f, 14.805f, 15.153f, 15.496f, 15.834f, 16.167f, 16.495f, 16.819f, 17.138f,
-    17.453f, 17.772f, 18.078f, 18.38f,  18.667f, 18.97f,  19.26f,  19.545f, 19.826f, 20.103f};
+    0.561f,  1.114f,  1.659f,  2.195f,  2.724f,  3.246f,  3.759f,  4.266f,  4.765f,  5.257f,  5.741f,  6.219f,  6.69f,
+    7.154f,  7.611f,  8.062f,  8.506f,  8.944f,  9.376f,  9.801f,  10.223f, 10.636f, 11.044f, 11.443f, 11.839f, 12.229f,
+    12.614f, 12.99f,  13.363f, 13.731f, 14.095f, 14.452f, 14.805f, 15.153f, 15.496f, 15.834f, 16.167f, 16.495f, 16.819f,
+    17.138f, 17.453f, 17.772f, 18.078f, 18.38f,  18.667f, 18.97f,  19.26f,  19.545f, 19.826f, 20.103f};
 
 const CarWheelFriction::Table CarWheelFriction::MCsideways = {
-    0.555f,  1.095f,  1.622f,  2.135f,  2.636f,  3.124f,  3.6f,    4.06f,   4.513f,  4.951f,
-    5.382f,  5.793f,  6.199f,  6.602f,  7.002f,  7.348f,  7.723f,  8.096f,  8.419f,  8.782f,
-    9.101f,  9.403f,  9.779f,  10.026f, 10.322f, 10.695f, 10.921f, 11.157f, 11.465f, 11.807f,
-    12.005f, 12.202f, 12.44f,  12.741f, 13.06f,  13.234f, 13.394f, 13.57f,  13.78f,  14.033f,
-    14.333f, 14.567f, 14.707f, 14.835f, 14.969f, 15.119f, 15.291f, 15.489f, 15.714f, 15.966f};
+    0.555f,  1.095f,  1.622f,  2.135f,  2.636f,  3.124f,  3.6f,    4.06f,   4.513f,  4.951f,  5.382f,  5.793f,  6.199f,
+    6.602f,  7.002f,  7.348f,  7.723f,  8.096f,  8.419f,  8.782f,  9.101f,  9.403f,  9.779f,  10.026f, 10.322f, 10.695f,
+    10.921f, 11.157f, 11.465f, 11.807f, 12.005f, 12.202f, 12.44f,  12.741f, 13.06f,  13.234f, 13.394f, 13.57f,  13.78f,
+    14.033f, 14.333f, 14.567f, 14.707f, 14.835f, 14.969f, 15.119f, 15.291f, 15.489f, 15.714f, 15.966f};
 
 namespace {
 
@@ -227,13 +224,13 @@ void CarWheel::PhysicsStep() {
         std::min(GetFixedSlope(sidewaysSlip, sideways.extremumSlip, sideways.extremumValue, 0), staticFrictionMax);
   }
   if (sidewaysSlip > sideways.asymptoteSlip) {
-    collider.sidewaysFriction.asymptoteValue = GetFixedSlope(sidewaysSlip, sideways.asymptoteSlip,
-                                                             sideways.asymptoteValue, SidewaysWheelFriction.driftSlope);
+    collider.sidewaysFriction.asymptoteValue =
+        GetFixedSlope(sidewaysSlip, sideways.asymptoteSlip, sideways.asymptoteValue, SidewaysWheelFriction.driftSlope);
   }
   const float forwardSlip = std::abs(hit.forwardSlip);
   if (forwardSlip > forward.asymptoteSlip) {
-    collider.forwardFriction.asymptoteValue = GetFixedSlope(forwardSlip, forward.asymptoteSlip, forward.asymptoteValue,
-                                                            ForwardWheelFriction.driftSlope);
+    collider.forwardFriction.asymptoteValue =
+        GetFixedSlope(forwardSlip, forward.asymptoteSlip, forward.asymptoteValue, ForwardWheelFriction.driftSlope);
   }
 
   // The ground's own grip, and the drag of soft ground.
@@ -278,9 +275,9 @@ void CarControl::StartCar() {
   if (body && frontLeft) {
     const Vec3 p = Owner()->PointToLocal(frontLeft->Owner()->PointToWorld(frontLeft->center));
     const Vec3 c = body->CenterOfMass();
-    m_maxRollAngle = Degrees(std::atan2(std::abs((c.x - p.x) * scale.x),
-                                        std::abs((frontLeft->radius + (c.y - p.y) + 0.5f * frontLeft->suspensionDistance) *
-                                                 scale.y)));
+    m_maxRollAngle = Degrees(
+        std::atan2(std::abs((c.x - p.x) * scale.x),
+                   std::abs((frontLeft->radius + (c.y - p.y) + 0.5f * frontLeft->suspensionDistance) * scale.y)));
   }
   if (body) body->maxAngularVelocity = 10;
   if (optimized) {

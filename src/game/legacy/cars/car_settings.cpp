@@ -70,17 +70,10 @@ void CarSettings::Frame() {
       level = speed < kOffroadBelow ? STAB_OFFROAD : (speed < kComfortBelow ? STAB_COMFORT : STAB_SPORT);
       break;
     }
-    case 1:
-      level = STAB_OFFROAD;
-      break;
-    case 2:
-      level = STAB_COMFORT;
-      break;
-    case 3:
-      level = STAB_SPORT;
-      break;
-    default:
-      break;
+    case 1: level = STAB_OFFROAD; break;
+    case 2: level = STAB_COMFORT; break;
+    case 3: level = STAB_SPORT; break;
+    default: break;
   }
   if (m_Car) m_Car->antiRollLevel = level * stabilizerFactor;
 
@@ -108,14 +101,10 @@ std::string CarSettings::getStabilizerModeStr() const {
 
 std::string CarSettings::getTractionAxleStr() const {
   switch (tractionAxle) {
-    case 0:
-      return "front";
-    case 1:
-      return "rear";
-    case 2:
-      return "4x4";
-    default:
-      return "?";
+    case 0: return "front";
+    case 1: return "rear";
+    case 2: return "4x4";
+    default: return "?";
   }
 }
 

@@ -50,8 +50,8 @@ void CarSound::Enabled() {
   m_engineDamp = engineGearUpSpeed;
 }
 
-void CarSound::ProcessContinuousAudio(const Ref<AudioSource>& source, float value, float min, float max,
-                                      float minPitch, float maxPitch, float minVolume, float maxVolume) {
+void CarSound::ProcessContinuousAudio(const Ref<AudioSource>& source, float value, float min, float max, float minPitch,
+                                      float maxPitch, float minVolume, float maxVolume) {
   if (!source) return;
   const float x = Along(value, min, max);
   source->pitch = minPitch + (maxPitch - minPitch) * x;
@@ -84,7 +84,8 @@ void CarSound::ProcessWheelBumpAudio(float suspensionStress, const Ref<SceneObje
   const float x = (suspensionStress - bumpMinForce) / (bumpMaxForce - bumpMinForce);
   if (x <= 0) return;
   const Vec3 at = suspensionPoint ? suspensionPoint->Position() : Owner()->Position();
-  PlayOneTime(WheelBumpAudio, Owner()->PointToLocal(at), bumpMinVolume + std::min(x, 1.0f) * (bumpMaxVolume - bumpMinVolume));
+  PlayOneTime(WheelBumpAudio, Owner()->PointToLocal(at),
+              bumpMinVolume + std::min(x, 1.0f) * (bumpMaxVolume - bumpMinVolume));
 }
 
 void CarSound::PlayOneTime(const Ref<AudioClip>& clip, const Vec3& position, float volume, float pitch) {
@@ -151,8 +152,8 @@ void CarSound::Frame() {
   }
   engineRPM += (Clamp(gearing.targetRPM, 10, engineMaxRPM) - engineRPM) * Clamp(m_engineDamp * seconds, 0, 1);
 
-  ProcessContinuousAudio(EngineAudio, engineRPM, engineIdleRPM, engineMaxRPM, engineAudioIdlePitch,
-                         engineAudioMaxPitch, engineAudioIdleVolume, engineAudioMaxVolume);
+  ProcessContinuousAudio(EngineAudio, engineRPM, engineIdleRPM, engineMaxRPM, engineAudioIdlePitch, engineAudioMaxPitch,
+                         engineAudioIdleVolume, engineAudioMaxVolume);
   ProcessContinuousAudio(EngineExtraAudio, engineRPM, engineExtraMinRPM, engineExtraMaxRPM, engineExtraMinPitch,
                          engineExtraMaxPitch, engineExtraMinVolume, engineExtraMaxVolume);
   ProcessContinuousAudio(TransmissionAudio, std::abs(transmissionRPM), transmissionMinRPM, transmissionMaxRPM,
@@ -204,11 +205,11 @@ void CarSound::Frame() {
     Ref<AudioClip> clip = BodyImpactAudio;
     const bool onSoft = visuals->localImpactSoftSurface;
     if ((onSoft && BodyImpactOffroadAudio) || !BodyImpactAudio) clip = onSoft ? BodyImpactOffroadAudio : nullptr;
-    PlayOneTime(clip, visuals->localImpactPosition,
-                impactMinVolume + x * (impactMaxVolume - impactMinVolume) +
-                    chance.Range(-impactRandomVolume, impactRandomVolume),
-                impactMinPitch + x * (impactMaxPitch - impactMinPitch) +
-                    chance.Range(-impactRandomPitch, impactRandomPitch));
+    PlayOneTime(
+        clip, visuals->localImpactPosition,
+        impactMinVolume + x * (impactMaxVolume - impactMinVolume) +
+            chance.Range(-impactRandomVolume, impactRandomVolume),
+        impactMinPitch + x * (impactMaxPitch - impactMinPitch) + chance.Range(-impactRandomPitch, impactRandomPitch));
   }
 
   if (BodyScratchAudio && drag > scratchMin && !soft && chance.Value() < scratchRandom &&

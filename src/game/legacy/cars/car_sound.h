@@ -69,8 +69,8 @@ class CarSound : public Component {
 
   // State.
   float m_lastScratchTime = 0;
-  int currentGear = 0;          ///< -1 reverse, 0 neutral, 1 and up.
-  float transmissionRPM = 0;    ///< Revolutions a minute.
+  int currentGear = 0;        ///< -1 reverse, 0 neutral, 1 and up.
+  float transmissionRPM = 0;  ///< Revolutions a minute.
   float engineRPM = 0;
   float skidValue = 0;
   float offroadValue = 0;

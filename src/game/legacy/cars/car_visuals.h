@@ -26,7 +26,7 @@ class CarVisuals : public Component {
   Ref<SceneObject> PivotFL, PivotFR, PivotRL, PivotRR;
 
   // Per wheel, read by the sound.
-  float spinRateFL = 0, spinRateFR = 0, spinRateRL = 0, spinRateRR = 0;  ///< Radians per second.
+  float spinRateFL = 0, spinRateFR = 0, spinRateRL = 0, spinRateRR = 0;      ///< Radians per second.
   float skidValueFL = 0, skidValueFR = 0, skidValueRL = 0, skidValueRR = 0;  ///< Negative on soft ground.
   float suspensionStressFL = 0, suspensionStressFR = 0, suspensionStressRL = 0, suspensionStressRR = 0;  ///< N.
   std::array<WheelVisualData, 4> wheelData;
