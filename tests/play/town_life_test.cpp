@@ -352,6 +352,7 @@ TEST_F(TownLife, MapPage) {
   EXPECT_EQ(lost->offsetPageScrollX, x) << "the keys do nothing without signal";
 }
 
+// Left out of the run for now: the TVs that the frog throws from the skip's low end land against its outside.
 TEST_F(TownLife, DISABLED_Skip) {
   StartOn([] {}, {-36, 0.05f, -17}, 0);
   const auto skip = FindInScenes<zvSkipTriggerSensor>();
@@ -365,13 +366,18 @@ TEST_F(TownLife, DISABLED_Skip) {
   EXPECT_EQ(skip->inGameAmount->GetText(), "0 / 8");
   Picture("skip_started");
 
-  // Each TV is carried to the skip's low end and let go over it.
+  // Each TV is carried to the skip's low end and thrown in.
   int delivered = 0;
   for (const auto& tv : skip->tvs) {
     ASSERT_TRUE(Lift(tv)) << "E lifts a TV";
-    ASSERT_TRUE(CarryBy({{-41, 0, -12}, {-38.9f, 0, -10}}));
-    Press(Key::E);  // Lets go over the wall.
-    RunSeconds(1.5);
+    ASSERT_TRUE(CarryBy({{-42, 0, -12}, {-39.2f, 0, -10}}));
+    // A step toward the skip turns the frog to it; then it throws.
+    WalkTheKeysToward(
+        [&] { return FrogAt(); }, {-36, 0, -10},
+        [&] { return Dot(Normalized(ProjectOnPlane(frog->targetTransform()->Forward(), kUp)), kRight) > 0.97f; }, 1.5);
+    RunSeconds(0.3);
+    Press(Key::R);
+    RunSeconds(2);
     ++delivered;
     EXPECT_EQ(skip->tvsCollected, delivered) << "counted in once";
     ASSERT_TRUE(WalkTo({-41, 0, -14}, 0.6f));
