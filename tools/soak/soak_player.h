@@ -110,6 +110,11 @@ class SoakPlayer {
   /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
   void FireTheCannon(const Ref<game::zvPlayer>& player);
 
+  // At the town's activities (town_life.cpp).
+
+  /// To Voza Roza's counter, which opens the phone on its drinks, or by the phone to the map page and about it.
+  void VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+
   // Away from the town (flights.cpp).
 
   /// In a world that the travel page leads to, as the flight school or the Moon.

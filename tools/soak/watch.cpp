@@ -41,12 +41,16 @@
 #include "game/mechanics/travel/teleport.h"
 #include "game/npc/creatures/crowd_generation.h"
 #include "game/npc/creatures/zombie_controller.h"
+#include "game/phone/v_os.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/carried/switch_pad.h"
 #include "game/props/controllers/camera_prop_controllers.h"
 #include "game/props/prop_item.h"
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_camera_layer.h"
+#include "game/ui/ui_camera_manager.h"
 #include "game/ui/ui_display.h"
 #include "game/vehicles/seats/aircraft_seat_avatar_controllers.h"
 #include "game/vehicles/seats/airplane_pilot_avatar_controller.h"
@@ -108,7 +112,9 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "unplugged a pad",
                                        "back from a room",
                                        "left the town",
-                                       "quit the game"};
+                                       "quit the game",
+                                       "opened Voza Roza's pages",
+                                       "looked at the map"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -195,6 +201,14 @@ constexpr std::string_view kBouncers[] = {"trampoline", "bouncy castle", "mattre
 constexpr float kBouncerReach = 5;
 /// Within this of the wagon's middle over the ground, and above its body, a frog rides it.
 constexpr float kWagonReach = 1.8f;
+
+/// The application that the player's open phone shows; empty without one.
+std::string PhoneApplicationOf(const Ref<game::zvPlayer>& player) {
+  const auto camera = game::zvUICameraManager::PlayerUICamera(player);
+  const auto layer = camera ? camera->GetUILayer("phone") : nullptr;
+  const auto phone = layer ? layer->Get<game::zvvOS>() : nullptr;
+  return phone ? phone->activeApp : "";
+}
 
 bool IsShedWeapon(const Ref<SceneObject>& item) {
   return item && std::ranges::find(kShedWeapons, std::string_view(item->Name())) != std::end(kShedWeapons);
@@ -358,6 +372,7 @@ std::optional<std::string> Watch::LookAtPlayers() {
     if (!player) continue;
     Seen& seen = _players[player->identity];
     const bool phone = game::zvUIDisplay::IsPhoneOpen(player);
+    const std::string app = phone ? PhoneApplicationOf(player) : "";
     Vec3 at;
     std::string state;
     Seen now;
@@ -402,6 +417,7 @@ std::optional<std::string> Watch::LookAtPlayers() {
       const Ref<game::zvCHAPSBehaviour> chaps = body ? body->chaps() : nullptr;
       now.burning = chaps && chaps->onFire();
       now.place = PlaceOf(frog);
+      now.app = app;
       now.at = at;
       frogsAt.push_back(at);
     } else if (const Ref<game::zvFrogData> frog = OlderFrogOf(player)) {
@@ -478,6 +494,8 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
   if (now.ride && now.ride != seen.ride) Count(*now.ride);
   if (now.sits && !seen.sits) Count(Activity::Sit);
   if (now.phone && !seen.phone) Count(Activity::Phone);
+  if (now.app != seen.app && (now.app == "vozaroza" || now.app == "vozarozastore")) Count(Activity::Coffee);
+  if (now.app != seen.app && now.app == "vmaps") Count(Activity::MapPage);
   if (now.carries && !seen.carries) Count(Activity::Carry);
   if (now.lastShot > seen.lastShot && seen.lastShot >= 0) Count(Activity::Shot);
   if (now.lastShedShot > seen.lastShedShot && seen.lastShedShot >= 0) Count(Activity::ShedShot);

@@ -71,6 +71,8 @@ enum class Activity {
   Back,
   Leave,
   Quit,
+  Coffee,
+  MapPage,
   kCount
 };
 
@@ -114,6 +116,7 @@ class Watch {
     bool seated = false;
     bool sits = false;  ///< An older frog held by a seat or a pad, not by its bed.
     bool phone = false;
+    std::string app;  ///< The phone's application while it is open.
     bool carries = false;
     bool burning = false;  ///< On fire.
     bool gone = false;     ///< The player's frog went while dead, or during a respawn: the next one comes back.

@@ -41,10 +41,10 @@ def coffee_counter():
 
 @asset
 def skip():
-    """A yellow skip, 4 by 2.2 and 1.3 high, open on top, its low end to -x; its origin on the ground."""
+    """A yellow skip, 4 by 2.2 and 1.3 high, open on top, its end to -x let down to knee height; its origin on the ground."""
     floor = box(4, 0.2, 2.2, "gold")
     sides = box(4, 1.2, 0.12, "gold").at(y=0.1, z=1.04) + box(4, 1.2, 0.12, "gold").at(y=0.1, z=-1.04)
-    ends = box(0.12, 1.2, 2.2, "gold").at(x=1.94, y=0.1) + box(0.12, 0.8, 2.2, "gold").at(x=-1.94, y=0.1)
+    ends = box(0.12, 1.2, 2.2, "gold").at(x=1.94, y=0.1) + box(0.12, 0.3, 2.2, "gold").at(x=-1.94, y=0.1)
     return floor + sides + ends + box(4.1, 0.08, 0.2, "orange").row(2, z=2.1).at(y=1.3, z=-1.05)
 
 
@@ -76,3 +76,38 @@ def golden_frog():
     body = sphere(0.35, "gold", sides=8).scaled(y=0.8).at(y=1.3)
     eyes = sphere(0.12, "gold", sides=6).at(x=0.15, y=1.6, z=0.15).paired()
     return plinth + body + eyes
+
+
+@asset
+def parcel():
+    """A brown paper parcel tied with string, 0.4 by 0.25 by 0.3, centred."""
+    return box(0.4, 0.25, 0.3, "wood", bevel=0.02).at(y=-0.125) + box(0.42, 0.02, 0.05, "cream").at(y=0.12) + box(
+        0.05, 0.02, 0.32, "cream").at(y=0.12)
+
+
+@asset
+def apple():
+    """A red apple with its stalk, centred."""
+    return sphere(0.09, "red", sides=7) + cylinder(0.01, 0.05, "brown", sides=4).at(y=0.08)
+
+
+@asset
+def post_counter():
+    """The post office's counter by the museum: a red desk with a slot and a sign on a post."""
+    desk = box(2, 1, 0.7, "red", bevel=0.03) + box(2.1, 0.06, 0.8, "navy").at(y=1) + box(0.6, 0.06, 0.1, "black").at(
+        y=0.8, z=0.36)
+    sign = box(0.08, 2.4, 0.08, "slate").at(x=-1.1) + box(0.9, 0.4, 0.06, "red").at(x=-1.1, y=2.2)
+    return desk + sign
+
+
+@asset
+def timetable():
+    """The transport timetable, a board on two legs that shows once the town's points reach a hundred."""
+    legs = box(0.08, 1.2, 0.08, "slate").at(x=0.6).paired()
+    return legs + box(1.5, 1, 0.08, "navy").at(y=1.2) + box(1.3, 0.06, 0.1, "white").row(4, y=0.2).at(y=1.35)
+
+
+@asset
+def gate_sign():
+    """A sign on a post that a points or date gate shows."""
+    return box(0.1, 2, 0.1, "slate") + box(0.9, 0.6, 0.08, "gold").at(y=1.8)

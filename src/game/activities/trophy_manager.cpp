@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "game/environment/effects/points_awarded.h"
 #include "game/environment/sound/music_channel_manager.h"
+#include "game/legacy/small_behaviours.h"
 #include "game/props/carried/switch_pad.h"
 #include "game/save/profiles/save_data_manager.h"
 
@@ -273,8 +274,10 @@ void zvTrophyCollection::LightSlot(int slot) {
     displaySlotObjects[slot]->SetActive(true);
 }
 
-void zvTrophyCollection::CopyTrophyMaterial(const Ref<zvTrophyCollectable>& /*trophy*/, int /*slot*/) {
-  // TODO(random material): the trophy's random material, once it has landed.
+void zvTrophyCollection::CopyTrophyMaterial(const Ref<zvTrophyCollectable>& trophy, int slot) {
+  if (!trophy || !displaySlots.HasIndex(slot) || !displaySlots[slot]) return;
+  const auto random = trophy->Owner()->GetInChildren<zvSetRandomMat>(Inactive::Include);
+  if (random && random->targetR) displaySlots[slot]->SetSharedMaterial(random->targetR->SharedMaterial());
 }
 
 void zvTrophyCollection::Celebrate(const Ref<zvTrophyCollectable>& trophy, std::string_view awardName,
