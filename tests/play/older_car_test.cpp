@@ -112,17 +112,16 @@ TEST_F(OlderCarOnTheRaceTracks, TheHandbrakeSlidesTheRearWithASkid) {
 /// The Race Tracks' older things, looked at and touched by the older frog.
 class RaceTrackThings : public OlderCarOnTheRaceTracks {};
 
-TEST_F(RaceTrackThings, DISABLED_TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
-  const auto crate = Find("pits/crate");
+TEST_F(RaceTrackThings, TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
+  const auto crate = Find("pit crate");
   ASSERT_TRUE(crate);
-  const float crateAt = crate->Position().z;
   const auto pulse = FindInScenes<zvDepreciated::zvPulseRotate>();
   ASSERT_TRUE(pulse);
   ASSERT_TRUE(RunUntil([&] { return pulse->isSpinning; }, 6));
   const float began = Clock::Now();
   ASSERT_TRUE(RunUntil([&] { return !pulse->isSpinning; }, 1));
   EXPECT_NEAR(Clock::Now() - began, 0.6f, 0.05f);
-  EXPECT_GT(crate->Position().z, crateAt + 1) << "the belt carries the crate north";
+  EXPECT_GT(crate->Position().z, -11 + 3) << "the belt has carried the crate north from where it was set down";
 
   const auto toy = Find("older cars/track map/toy car");
   ASSERT_TRUE(toy);
