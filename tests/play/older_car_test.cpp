@@ -1,3 +1,5 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
@@ -107,6 +109,53 @@ TEST_F(OlderCarOnTheRaceTracks, TheHandbrakeSlidesTheRearWithASkid) {
   pad->Up(Control::RightBumper);
   pad->PushLeftStick({0, 0});
   EXPECT_GT(skid, sound->skidMin) << "the skid is heard";
+}
+
+/// The older car's sounds of the ground: dirt under the tyres, and a wall.
+class OlderCarOnTheGround : public OlderCarOnTheRaceTracks {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({-2, 0, 43.5f}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+  }
+  /// Whether a one-shot of that clip plays on the car now.
+  bool Plays(std::string_view clip) const {
+    for (const auto& source : car->GetAllInChildren<AudioSource>()) {
+      if (source->Owner()->Name() == "One shot audio" && source->clip && source->clip->Name() == clip &&
+          source->IsPlaying()) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(OlderCarOnTheGround, BackingOntoTheDirtRumblesAndAWallGivesAnImpact) {
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  // Backed west off the grid onto the dirt of the west turn.
+  pad->Down(Control::LeftTrigger);
+  const bool onDirt = RunUntil([&] { return car->Position().x < -3; }, 10);
+  bool rumbled = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    rumbled = rumbled || (sound->OffroadAudio->IsPlaying() && sound->offroadValue > sound->offroadSilent);
+  }
+  pad->Up(Control::LeftTrigger);
+  ASSERT_TRUE(onDirt) << "it backs onto the dirt";
+  EXPECT_TRUE(rumbled) << "the dirt rumbles under the tyres";
+  EXPECT_EQ(control->getGear(), "R");
+
+  // Flat out east into the chicane's south block.
+  pad->Down(Control::RightTrigger);
+  bool struck = false;
+  for (int frame = 0; frame < 10 * 60 && !struck; ++frame) {
+    RunFrames(1);
+    struck = Plays("older_impact");
+  }
+  pad->Up(Control::RightTrigger);
+  EXPECT_TRUE(struck) << "the wall gives an impact";
 }
 
 /// The Race Tracks' older things, looked at and touched by the older frog.
