@@ -104,6 +104,8 @@ class SoakPlayer {
   static std::vector<Ref<SceneObject>> WaysOntoTheWater();
   /// Walks into the nearest of them: once seated, the frog drives the boat as it drives a car.
   void GoOnTheWater(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// To the nearest handheld game, and a game on it.
+  void PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   static bool InTheCannon(const Ref<game::zvAvatar>& frog);
   /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
   void FireTheCannon(const Ref<game::zvPlayer>& player);
