@@ -50,6 +50,7 @@ class OldStation : public OnFootInTown {
 
 TEST_F(OldStation, TheIrisDoorHoldsTheMusicWidensShutsAtFiveSecondsAndTheRaceTracksFollow) {
   Picture("old_station");
+  PictureFrom("old_station_from_the_car_park", kStation + Vec3(-16, 5, -3), kStation + Vec3(0, 2, 0));
   const auto iris = FindInScenes<zvPinHoleTransition>(Inactive::Include);
   ASSERT_TRUE(iris);
   const auto ring = iris->Owner()->GetInChildren<MeshRenderer>(Inactive::Include);

@@ -192,6 +192,19 @@ TEST_F(RaceTrackThings, TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
   PictureFrom("race_tracks_from_the_grandstand", {68, 14, 22}, {40, 0, 62});
 }
 
+TEST_F(RaceTrackThings, TheBellRingsOnce) {
+  const auto bell = Find("older things/finish line/bell");
+  ASSERT_TRUE(bell);
+  const auto ring = bell->Get<AudioSource>();
+  ASSERT_TRUE(GoTo({14, 0, 43.5f}, 0.8f, 30))
+      << "between the cars on the grid, at " << Location().x << " " << Location().z;
+  ASSERT_TRUE(GoTo({20, 0, 47}, 0.8f, 30)) << "over the finish line";
+  EXPECT_TRUE(bell->Get<zvDepreciated::zvPhysicsTriggerSound>()->hasPlayedAudio);
+  EXPECT_TRUE(ring->IsPlaying()) << "the bell rings";
+  ASSERT_TRUE(GoTo({20, 0, 40}, 0.8f, 20)) << "back over it";
+  EXPECT_FALSE(ring->IsPlaying() && ring->Time() < 0.3f) << "it rang once";
+}
+
 TEST_F(RaceTrackThings, TheTyreStackBecomesItsDetailedCopyAtATouch) {
   const auto stack = Find("older things/tyre stack");
   ASSERT_TRUE(stack);
