@@ -158,6 +158,34 @@ TEST_F(OlderCarOnTheGround, BackingOntoTheDirtRumblesAndAWallGivesAnImpact) {
   EXPECT_TRUE(struck) << "the wall gives an impact";
 }
 
+/// The red car set out at the east end of the north straight, facing west toward the ramp.
+class OlderCarOnTheRamp : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({66, 0, 84}, AngleAxis(-90, kUp));
+    start->Find("sign")->SetActive(false);
+    Find("older cars/red car")->SetPose({60, 0.3f, 80}, AngleAxis(-90, kUp));
+  }
+};
+
+TEST_F(OlderCarOnTheRamp, TheRampsLandingThumps) {
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  pad->Down(Control::RightTrigger);
+  bool thumped = false;
+  bool flew = false;
+  for (int frame = 0; frame < 8 * 60 && !thumped; ++frame) {
+    RunFrames(1);
+    flew = flew || car->Position().y > 1.6f;
+    thumped = flew && Plays("older_bump");
+  }
+  pad->Up(Control::RightTrigger);
+  EXPECT_TRUE(flew) << "off the top of the ramp";
+  EXPECT_TRUE(thumped) << "the landing thumps";
+  EXPECT_GT(Dot(car->Up(), kUp), 0.8f) << "upright";
+}
+
 /// The Race Tracks' older things, looked at and touched by the older frog.
 class RaceTrackThings : public OlderCarOnTheRaceTracks {};
 
