@@ -186,6 +186,37 @@ TEST_F(OlderCarOnTheRamp, TheRampsLandingThumps) {
   EXPECT_GT(Dot(car->Up(), kUp), 0.8f) << "upright";
 }
 
+/// The red car set out at the east end of the south straight, facing east into the banked turn.
+class OlderCarOnTheBank : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({48, 0, 45}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+    Find("older cars/red car")->SetPose({58, 0.3f, 44}, AngleAxis(90, kUp));
+  }
+};
+
+TEST_F(OlderCarOnTheBank, TheBankedTurnLeavesItUpright) {
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  pad->Down(Control::RightTrigger);
+  RunSeconds(1.5);
+  pad->PushLeftStick({-0.35f, 0});
+  float leanest = 1;
+  bool onTheBank = false;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    RunFrames(1);
+    leanest = std::min(leanest, Dot(car->Up(), kUp));
+    onTheBank = onTheBank || car->Position().x > 80;
+  }
+  pad->PushLeftStick({0, 0});
+  pad->Up(Control::RightTrigger);
+  EXPECT_TRUE(onTheBank) << "round the east end, at " << car->Position().x << " " << car->Position().z;
+  EXPECT_GT(Dot(car->Up(), kUp), 0.9f) << "upright after the turn";
+  EXPECT_GT(leanest, 0.7f) << "never near to rolling";
+}
+
 /// The Race Tracks' older things, looked at and touched by the older frog.
 class RaceTrackThings : public OlderCarOnTheRaceTracks {};
 
