@@ -251,6 +251,19 @@ TEST_F(RaceTrackThings, TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
   PictureFrom("race_tracks_from_the_grandstand", {68, 14, 22}, {40, 0, 62});
 }
 
+TEST_F(RaceTrackThings, ACarNinetyMetresFromEveryCameraIsSilent) {
+  const auto blue = Find("older cars/blue car");
+  ASSERT_TRUE(blue);
+  RunSeconds(0.5);
+  EXPECT_GT(sound->carVolume, 0) << "the red car, beside the frog, is heard";
+  EXPECT_GT(blue->Get<CarSound>()->carVolume, 0);
+  blue->Get<RigidBody>()->SetPosition({105, 0.3f, 85});
+  RunSeconds(1);
+  const auto far = blue->Get<CarSound>();
+  EXPECT_FLOAT_EQ(far->carVolume, 0) << "more than 90 m from the frog's camera";
+  EXPECT_FLOAT_EQ(far->EngineAudio->volume, 0);
+}
+
 TEST_F(RaceTrackThings, TheBellRingsOnce) {
   const auto bell = Find("older things/finish line/bell");
   ASSERT_TRUE(bell);
