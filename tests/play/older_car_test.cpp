@@ -217,6 +217,53 @@ TEST_F(OlderCarOnTheBank, TheBankedTurnLeavesItUpright) {
   EXPECT_GT(leanest, 0.7f) << "never near to rolling";
 }
 
+/// The red car set out south of the shark statue by the pits, facing it.
+class OlderCarAndTheStatue : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({48, 0, -8}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+    Find("older cars/red car")->SetPose({58, 0.3f, -10}, kIdentity);
+  }
+};
+
+TEST_F(OlderCarAndTheStatue, TheSmashedSharkStatueLeavesTwoPiecesFlyingApart) {
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  ASSERT_TRUE(Find("older things/shark statue"));
+  pad->Down(Control::RightTrigger);
+  const bool smashed = RunUntil([] { return !Find("older things/shark statue"); }, 8);
+  pad->Up(Control::RightTrigger);
+  ASSERT_TRUE(smashed) << "the car smashes it";
+  RunSeconds(0.3);
+  const auto pieces = FindInScenes<zvDepreciated::zvSharkPieces>();
+  ASSERT_TRUE(pieces);
+  ASSERT_EQ(pieces->Owner()->Children().Count(), 2) << "two of its five pieces remain";
+  const auto a = pieces->Owner()->Children()[0]->Get<RigidBody>();
+  const auto b = pieces->Owner()->Children()[1]->Get<RigidBody>();
+  EXPECT_GT(Dot(a->Velocity() - b->Velocity(), a->Position() - b->Position()), 0) << "flying apart";
+}
+
+/// The older frog woken by the closed side track, south of the oval's barrier.
+class TheLaserGate : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({34, 0, 28}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+  }
+};
+
+TEST_F(TheLaserGate, VaporisesTheFrogThatWalksIntoItsBeam) {
+  ASSERT_TRUE(GoTo({46, 0, 33}, 0.6f, 20)) << "at the side track";
+  const auto beam = Find("older things/side track/laser beam");
+  ASSERT_TRUE(beam);
+  (void)GoTo(beam->Position(), 0.2f, 6, [&] { return frog->isKilled || frog->isDoneFor; });
+  ASSERT_TRUE(RunUntil([&] { return frog->isKilled || frog->isDoneFor; }, 3)) << "vaporised by the beam";
+}
+
 /// The Race Tracks' older things, looked at and touched by the older frog.
 class RaceTrackThings : public OlderCarOnTheRaceTracks {};
 
