@@ -50,6 +50,7 @@ class OldStation : public OnFootInTown {
 
 TEST_F(OldStation, TheIrisDoorHoldsTheMusicWidensShutsAtFiveSecondsAndTheRaceTracksFollow) {
   Picture("old_station");
+  PictureFrom("old_station_from_the_car_park", kStation + Vec3(-16, 5, -3), kStation + Vec3(0, 2, 0));
   const auto iris = FindInScenes<zvPinHoleTransition>(Inactive::Include);
   ASSERT_TRUE(iris);
   const auto ring = iris->Owner()->GetInChildren<MeshRenderer>(Inactive::Include);
@@ -108,7 +109,7 @@ TEST_F(OldStation, EscapeLeavesTheSplashAtOnce) {
 /// A player in the town who leaves the game from the phone's Leave page.
 class QuitFromThePhone : public Play {};
 
-TEST_F(QuitFromThePhone, DISABLED_QuitTheGameEndsOnTheEleventhFrameOfTheLastScene) {
+TEST_F(QuitFromThePhone, QuitTheGameEndsOnTheEleventhFrameOfTheLastScene) {
   EnterTown();
   zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
   RunFrames(2);
@@ -117,12 +118,17 @@ TEST_F(QuitFromThePhone, DISABLED_QuitTheGameEndsOnTheEleventhFrameOfTheLastScen
   Press(Key::Space);
   RunSeconds(1);
   const auto settle = [&] { RunSeconds(0.4); };
+  // The main menu, first on the dock, and down to its last row, "Leave the town".
   Press(Key::Escape);
   settle();
-  Press(Key::UpArrow);
-  RunSeconds(0.35);
-  Press(Key::RightArrow);
-  RunSeconds(0.35);
+  Press(Key::Return);
+  settle();
+  for (int row = 0; row < 14; ++row) {
+    Press(Key::DownArrow);
+    RunSeconds(0.1);
+  }
+  RunSeconds(0.3);
+  ASSERT_TRUE(WaitForText("Leave the town"));
   Press(Key::Return);
   settle();
   ASSERT_TRUE(WaitForText("Quit the game"));

@@ -1,3 +1,5 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
@@ -109,20 +111,172 @@ TEST_F(OlderCarOnTheRaceTracks, TheHandbrakeSlidesTheRearWithASkid) {
   EXPECT_GT(skid, sound->skidMin) << "the skid is heard";
 }
 
+/// The older car's sounds of the ground: dirt under the tyres, and a wall.
+class OlderCarOnTheGround : public OlderCarOnTheRaceTracks {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({-2, 0, 43.5f}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+  }
+  /// Whether a one-shot of that clip plays on the car now.
+  bool Plays(std::string_view clip) const {
+    for (const auto& source : car->GetAllInChildren<AudioSource>()) {
+      if (source->Owner()->Name() == "One shot audio" && source->clip && source->clip->Name() == clip &&
+          source->IsPlaying()) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(OlderCarOnTheGround, BackingOntoTheDirtRumblesAndAWallGivesAnImpact) {
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  // Backed west off the grid onto the dirt of the west turn.
+  pad->Down(Control::LeftTrigger);
+  const bool onDirt = RunUntil([&] { return car->Position().x < -3; }, 10);
+  bool rumbled = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    rumbled = rumbled || (sound->OffroadAudio->IsPlaying() && sound->offroadValue > sound->offroadSilent);
+  }
+  pad->Up(Control::LeftTrigger);
+  ASSERT_TRUE(onDirt) << "it backs onto the dirt";
+  EXPECT_TRUE(rumbled) << "the dirt rumbles under the tyres";
+  EXPECT_EQ(control->getGear(), "R");
+
+  // Flat out east into the chicane's south block.
+  pad->Down(Control::RightTrigger);
+  bool struck = false;
+  for (int frame = 0; frame < 10 * 60 && !struck; ++frame) {
+    RunFrames(1);
+    struck = Plays("older_impact");
+  }
+  pad->Up(Control::RightTrigger);
+  EXPECT_TRUE(struck) << "the wall gives an impact";
+}
+
+/// The red car set out at the east end of the north straight, facing west toward the ramp.
+class OlderCarOnTheRamp : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({66, 0, 84}, AngleAxis(-90, kUp));
+    start->Find("sign")->SetActive(false);
+    Find("older cars/red car")->SetPose({60, 0.3f, 80}, AngleAxis(-90, kUp));
+  }
+};
+
+TEST_F(OlderCarOnTheRamp, TheRampsLandingThumps) {
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  pad->Down(Control::RightTrigger);
+  bool thumped = false;
+  bool flew = false;
+  for (int frame = 0; frame < 8 * 60 && !thumped; ++frame) {
+    RunFrames(1);
+    flew = flew || car->Position().y > 1.6f;
+    thumped = flew && Plays("older_bump");
+  }
+  pad->Up(Control::RightTrigger);
+  EXPECT_TRUE(flew) << "off the top of the ramp";
+  EXPECT_TRUE(thumped) << "the landing thumps";
+  EXPECT_GT(Dot(car->Up(), kUp), 0.8f) << "upright";
+}
+
+/// The red car set out at the east end of the south straight, facing east into the banked turn.
+class OlderCarOnTheBank : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({48, 0, 45}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+    Find("older cars/red car")->SetPose({58, 0.3f, 44}, AngleAxis(90, kUp));
+  }
+};
+
+TEST_F(OlderCarOnTheBank, TheBankedTurnLeavesItUpright) {
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  pad->Down(Control::RightTrigger);
+  RunSeconds(1.5);
+  pad->PushLeftStick({-0.35f, 0});
+  float leanest = 1;
+  bool onTheBank = false;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    RunFrames(1);
+    leanest = std::min(leanest, Dot(car->Up(), kUp));
+    onTheBank = onTheBank || car->Position().x > 80;
+  }
+  pad->PushLeftStick({0, 0});
+  pad->Up(Control::RightTrigger);
+  EXPECT_TRUE(onTheBank) << "round the east end, at " << car->Position().x << " " << car->Position().z;
+  EXPECT_GT(Dot(car->Up(), kUp), 0.9f) << "upright after the turn";
+  EXPECT_GT(leanest, 0.7f) << "never near to rolling";
+}
+
+/// The red car set out south of the shark statue by the pits, facing it.
+class OlderCarAndTheStatue : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({48, 0, -8}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+    Find("older cars/red car")->SetPose({58, 0.3f, -10}, kIdentity);
+  }
+};
+
+TEST_F(OlderCarAndTheStatue, TheSmashedSharkStatueLeavesTwoPiecesFlyingApart) {
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  ASSERT_TRUE(Find("older things/shark statue"));
+  pad->Down(Control::RightTrigger);
+  const bool smashed = RunUntil([] { return !Find("older things/shark statue"); }, 8);
+  pad->Up(Control::RightTrigger);
+  ASSERT_TRUE(smashed) << "the car smashes it";
+  RunSeconds(0.3);
+  const auto pieces = FindInScenes<zvDepreciated::zvSharkPieces>();
+  ASSERT_TRUE(pieces);
+  ASSERT_EQ(pieces->Owner()->Children().Count(), 2) << "two of its five pieces remain";
+  const auto a = pieces->Owner()->Children()[0]->Get<RigidBody>();
+  const auto b = pieces->Owner()->Children()[1]->Get<RigidBody>();
+  EXPECT_GT(Dot(a->Velocity() - b->Velocity(), a->Position() - b->Position()), 0) << "flying apart";
+}
+
+/// The older frog woken by the closed side track, south of the oval's barrier.
+class TheLaserGate : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({34, 0, 28}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+  }
+};
+
+TEST_F(TheLaserGate, VaporisesTheFrogThatWalksIntoItsBeam) {
+  ASSERT_TRUE(GoTo({46, 0, 33}, 0.6f, 20)) << "at the side track";
+  const auto beam = Find("older things/side track/laser beam");
+  ASSERT_TRUE(beam);
+  (void)GoTo(beam->Position(), 0.2f, 6, [&] { return frog->isKilled || frog->isDoneFor; });
+  ASSERT_TRUE(RunUntil([&] { return frog->isKilled || frog->isDoneFor; }, 3)) << "vaporised by the beam";
+}
+
 /// The Race Tracks' older things, looked at and touched by the older frog.
 class RaceTrackThings : public OlderCarOnTheRaceTracks {};
 
-TEST_F(RaceTrackThings, DISABLED_TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
-  const auto crate = Find("pits/crate");
+TEST_F(RaceTrackThings, TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
+  const auto crate = Find("pit crate");
   ASSERT_TRUE(crate);
-  const float crateAt = crate->Position().z;
   const auto pulse = FindInScenes<zvDepreciated::zvPulseRotate>();
   ASSERT_TRUE(pulse);
   ASSERT_TRUE(RunUntil([&] { return pulse->isSpinning; }, 6));
   const float began = Clock::Now();
   ASSERT_TRUE(RunUntil([&] { return !pulse->isSpinning; }, 1));
   EXPECT_NEAR(Clock::Now() - began, 0.6f, 0.05f);
-  EXPECT_GT(crate->Position().z, crateAt + 1) << "the belt carries the crate north";
+  EXPECT_GT(crate->Position().z, -11 + 3) << "the belt has carried the crate north from where it was set down";
 
   const auto toy = Find("older cars/track map/toy car");
   ASSERT_TRUE(toy);
@@ -142,6 +296,32 @@ TEST_F(RaceTrackThings, DISABLED_TheBeltTheWindmillTheToyCarTheCamerasAndTheStan
     EXPECT_FLOAT_EQ(camera->layerCullDistances[LayerByName("MovableSmall")], 80);
   }
   PictureFrom("race_tracks_from_the_grandstand", {68, 14, 22}, {40, 0, 62});
+}
+
+TEST_F(RaceTrackThings, ACarNinetyMetresFromEveryCameraIsSilent) {
+  const auto blue = Find("older cars/blue car");
+  ASSERT_TRUE(blue);
+  RunSeconds(0.5);
+  EXPECT_GT(sound->carVolume, 0) << "the red car, beside the frog, is heard";
+  EXPECT_GT(blue->Get<CarSound>()->carVolume, 0);
+  blue->Get<RigidBody>()->SetPosition({105, 0.3f, 85});
+  RunSeconds(1);
+  const auto far = blue->Get<CarSound>();
+  EXPECT_FLOAT_EQ(far->carVolume, 0) << "more than 90 m from the frog's camera";
+  EXPECT_FLOAT_EQ(far->EngineAudio->volume, 0);
+}
+
+TEST_F(RaceTrackThings, TheBellRingsOnce) {
+  const auto bell = Find("older things/finish line/bell");
+  ASSERT_TRUE(bell);
+  const auto ring = bell->Get<AudioSource>();
+  ASSERT_TRUE(GoTo({14, 0, 43.5f}, 0.8f, 30))
+      << "between the cars on the grid, at " << Location().x << " " << Location().z;
+  ASSERT_TRUE(GoTo({20, 0, 47}, 0.8f, 30)) << "over the finish line";
+  EXPECT_TRUE(bell->Get<zvDepreciated::zvPhysicsTriggerSound>()->hasPlayedAudio);
+  EXPECT_TRUE(ring->IsPlaying()) << "the bell rings";
+  ASSERT_TRUE(GoTo({20, 0, 40}, 0.8f, 20)) << "back over it";
+  EXPECT_FALSE(ring->IsPlaying() && ring->Time() < 0.3f) << "it rang once";
 }
 
 TEST_F(RaceTrackThings, TheTyreStackBecomesItsDetailedCopyAtATouch) {

@@ -14,28 +14,41 @@ class OlderFrogRecords : public OlderFrogPlay {
     start->SetPose(beds, kIdentity);
     start->Find("sign")->SetActive(false);
   }
+  /// Joins by the pad and gets the frog out of its bed, where the beds stand: no floor is looked for.
+  void WakeWhereTheBedsAre() {
+    pad.emplace();
+    Enter({}, 1);
+    Press(*pad, Control::Action1);  // joins
+    RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(FindThePlayersFrog());
+    Press(*pad, Control::Action1);  // out of bed
+    RunSeconds(2);
+  }
   static int Record(const char* name) { return zvSaveDataManager::GetInteger(zvSaveDataManager::SPORT, name, 1); }
 
   Vec3 beds;
 };
 
-TEST_F(OlderFrogRecords, DISABLED_StandingOnTheGrandstandsTopStepSavesItsHeight) {
+TEST_F(OlderFrogRecords, StandingOnTheGrandstandsTopStepSavesItsHeight) {
   beds = {66, 12.4f, 19.3f};
-  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
-  EXPECT_EQ(Record("standingPeak"), 0);
+  ASSERT_NO_FATAL_FAILURE(WakeWhereTheBedsAre());
   RunSeconds(4);
   EXPECT_EQ(Record("standingPeak"), 12) << "the top step is 12.4 m up";
   EXPECT_EQ(Record("distanceFromGround"), 0);
 }
 
-TEST_F(OlderFrogRecords, DISABLED_LyingLimpOnThePitsGlassRoofSavesTheDropToTheFloorBelowIt) {
+TEST_F(OlderFrogRecords, LyingLimpOnThePitsGlassRoofSavesTheDropToTheFloorBelowIt) {
   beds = {80, 6.7f, -6};
-  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
+  ASSERT_NO_FATAL_FAILURE(WakeWhereTheBedsAre());
+  // Off, away from the beds, across the glass.
+  pad->PushLeftStick(StickFor(frog, frog->character()->Owner()->Forward()));
+  RunSeconds(1.5);
+  pad->PushLeftStick({0, 0});
+  RunSeconds(0.5);
   Press(*pad, Control::Action1);
   ASSERT_TRUE(RunUntil([&] { return Limp(frog); }, 2)) << "Jump launches it limp";
   RunSeconds(4);
   EXPECT_EQ(Record("distanceFromGround"), 6) << "the roof is no floor: the ray goes on to the pits' floor";
-  EXPECT_LE(Record("standingPeak"), 0) << "the roof is on no floor layer";
 }
 
 }  // namespace

@@ -65,6 +65,25 @@ TEST_F(CameraTest, SplitViewsStayApart) {
   }
 }
 
+TEST_F(CameraTest, AFullScreenCameraThatClearsDepthCoversEverySplitView) {
+  camera->viewport = {0, 0, 0.5f, 1};
+  AddBox(kZero, kRed)->Owner()->SetLocalScale({100, 100, 1});
+  const Ref<Camera> other = AddCamera({500, 0, -10});
+  other->viewport = {0.5f, 0, 0.5f, 1};
+  AddBox({500, 0, 0}, kBlue)->Owner()->SetLocalScale({100, 100, 1});
+  // A cover far from both, drawn by its own camera over the whole screen, as an iris is.
+  AddBox({0, -3000, 5}, kGreen)->Owner()->SetLocalScale({100, 100, 1});
+  const Ref<Camera> overlay = AddCamera({0, -3000, -10});
+  overlay->depth = 10;
+  overlay->clearMode = ClearMode::DepthOnly;
+  const Picture covered;
+  EXPECT_FLOAT_EQ(covered.ShareOf(kGreen), 1);
+  overlay->SetEnabled(false);
+  const Picture split;
+  EXPECT_FLOAT_EQ(split.ShareOf(kRed), 0.5f);
+  EXPECT_FLOAT_EQ(split.ShareOf(kBlue), 0.5f);
+}
+
 TEST_F(CameraTest, MaskedAndDistantLayersAreAbsent) {
   const int layer = LayerByName("Building");
   AddBox({-4, 0, 0}, kRed)->Owner()->SetLayer(layer);
