@@ -377,6 +377,7 @@ TEST_F(Play, PartyMatch) {
       EXPECT_FALSE(weapons->Find("pistols")->IsActive()) << "and no guns";
       EXPECT_FALSE(weapons->Find("all weapons")->IsActive());
       Picture(fmt::format("party_{}_round", arena));
+      EXPECT_EQ(zvCameraManager::ActivePlayerCameraCount(), 2) << "a view for each player";
     }
     ASSERT_TRUE(walkToTheDrop(WayToTheDrop(arena))) << "pad 2 walks its frog in";
     const auto players = zvPlayerManagement::GetPlayers();

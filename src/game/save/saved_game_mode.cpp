@@ -4,12 +4,14 @@
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/avatar_entity_manager.h"
 #include "game/avatar/entities/playable_avatar_world_location.h"
+#include "game/avatar/selection/player_avatar_selection_system.h"
 #include "game/core/lists.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
 #include "game/wraps/costumes/wraps_costume_entry.h"
+#include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/wraps_assembler.h"
 
 namespace game {
@@ -117,18 +119,25 @@ void zvSavedGameMode::RestorePlayer(const zvSerializablePlayerData& saved) {
   const Ref<zvAvatar> avatar = location->spawnedAvatar;
   if (!avatar) return LogError("WE DID NOT FIND THE AVATAR");
   avatar->SetPlayer(player);
+  // On its feet where it was spawned, and behind its player's camera, as a player given a frog in the scene is.
+  zvPlayerAvatarSelectionSystem::StartPlaying(avatar, player, /*fromHome=*/false);
 
   const SharedList<std::string> costume = saved.costumeData.costume;
-  if (!costume) return;
-  if (!costume->IsEmpty() && avatar->WRAPSAssembler()) avatar->WRAPSAssembler()->ReplaceAllItems(*costume);
-  if (!useGameModeSettings || item() == "none") return;
   const Ref<zvWRAPSAssembler> assembler = avatar->WRAPSAssembler();
+  if (!costume || !assembler) return;
+  if (!costume->IsEmpty()) {
+    assembler->ReplaceAllItems(*costume);
+    // The new pieces hang on the rig that moves, or they stay where they were made.
+    const Ref<zvCharacterRigManager> rigs = avatar->rigManager();
+    const Ref<zvCharacterRig> rig = rigs ? (rigs->activeRig ? rigs->activeRig : rigs->homeRig) : nullptr;
+    if (rig) assembler->AssignToRig(rig);
+  }
+  if (!useGameModeSettings || item() == "none") return;
   for (const zvBonusCostume& bonus : bonusCostumes) {
     if (bonus.costume != item() || !bonus.costumeEntry) continue;
     // Putting on an item that is worn already would take it off: a frog that chose the match's item keeps it.
     const List<std::string>& items = bonus.costumeEntry->requiredItems;
-    const bool worn =
-        assembler && std::ranges::all_of(items, [&](const std::string& id) { return assembler->HasItem(id); });
+    const bool worn = std::ranges::all_of(items, [&](const std::string& id) { return assembler->HasItem(id); });
     if (!worn) bonus.costumeEntry->AssignToAvatar(avatar);
   }
 }

@@ -42,8 +42,10 @@ bool ManagersAreThere() {
 
 bool IsOffered(const zvAvatarPlinthDefinition& definition) { return definition.plinth && definition.profile; }
 
-/// Sets a frog off on its own feet and behind the player's camera; other creatures start limp.
-void StartPlaying(const Ref<zvAvatar>& avatar, const Ref<zvPlayer>& player, bool fromHome) {
+}  // namespace
+
+void zvPlayerAvatarSelectionSystem::StartPlaying(const Ref<zvAvatar>& avatar, const Ref<zvPlayer>& player,
+                                                 bool fromHome) {
   const auto assembler = avatar->WRAPSAssembler();
   if (assembler && assembler->creatureType != zvCreatureType::FROG) {
     avatar->ActivateWithController("ragdoll_controller");
@@ -63,8 +65,6 @@ void StartPlaying(const Ref<zvAvatar>& avatar, const Ref<zvPlayer>& player, bool
   }
   if (controllers->activeController) controllers->activeController->SetDefaultCameraController(player);
 }
-
-}  // namespace
 
 void zvSelectionPlayer::SetSelecting(bool selecting) {
   _selecting = selecting;

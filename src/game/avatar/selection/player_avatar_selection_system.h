@@ -66,6 +66,9 @@ class zvPlayerAvatarSelectionSystem : public zvPostLoadBehaviour {
   void PlayerSelectRequest(const Ref<zvPlayer>& player);
   /// Without the plinths: gives each player without an avatar the next free one.
   virtual void CheckForSpawnPlayer();
+  /// Sets a frog off on its own feet and behind the player's camera, from its home when `fromHome`; other creatures
+  /// start limp.
+  static void StartPlaying(const Ref<zvAvatar>& avatar, const Ref<zvPlayer>& player, bool fromHome);
 
  protected:
   void Initialize() override;

@@ -65,6 +65,15 @@ void zvItemUIElement::ConnectInteractivity(const Ref<zvUIItemSelectionLayer>& la
   touchUIElement->OnTouchElementHeld.Add(this, &Self::OnButtonHeld);
 }
 
+void zvItemUIElement::ShowMove(float currentScale, float otherScale, float passed, float swing, float yaw) {
+  const float e = zvTween::EaseOutBack(0, 1, passed);
+  if (uiDisplay) {
+    uiDisplay->SetScale(otherScale + std::clamp(e, 0.0f, 1.0f) * (currentScale - otherScale));
+    uiDisplay->SetYaw(std::sin(Radians(e * 360)) * swing + yaw);
+  }
+  if (passed >= 1) animationActive = false;
+}
+
 void zvItemUIElement::OnButtonBegin() {
   if (selectionLayer) selectionLayer->SetSelectedItem(this);
 }
@@ -99,13 +108,7 @@ void zvFAPSUIElement::UpdateDisplay() {
   if (!animationActive) return;
   const zvFAPSItemArrangement& current = displaySelected ? selectedArrangement : unSelectedArrangement;
   const zvFAPSItemArrangement& other = displaySelected ? unSelectedArrangement : selectedArrangement;
-  const float t = (Clock::Now() - current.timeStamp) / current.duration;
-  const float e = zvTween::EaseOutBack(0, 1, t);
-  if (uiDisplay) {
-    uiDisplay->SetScale(other.scale + std::clamp(e, 0.0f, 1.0f) * (current.scale - other.scale));
-    uiDisplay->SetYaw(std::sin(Radians(e * 360)) * kSwing + kYaw);
-  }
-  if (t >= 1) animationActive = false;
+  ShowMove(current.scale, other.scale, (Clock::Now() - current.timeStamp) / current.duration, kSwing, kYaw);
 }
 
 }  // namespace game

@@ -76,6 +76,9 @@ class zvItemUIElement : public Component {
   /// The hand-over between the two arrangements of a cell: the incoming one takes up where the outgoing one was.
   template <class Arrangement>
   void HandOver(Arrangement& outgoing, Arrangement& incoming, bool selecting);
+  /// Each frame of a move between two sized arrangements: the preview grows from the other one's size to the current
+  /// one's with an out-back ease, and swings `swing` degrees either way about `yaw` as it goes.
+  void ShowMove(float currentScale, float otherScale, float passed, float swing, float yaw);
 
   int _itemId = -1;
   std::string _assetId;

@@ -5,6 +5,7 @@
 #include "game/players/player.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_game_mode.h"
+#include "game/ui/menus/front_end_panels.h"
 
 namespace game {
 
@@ -198,6 +199,7 @@ void zvUICharacterSelectDeathMatchPanel::ProcessInput(const Ref<zvPlayer>& playe
 }
 
 void zvUICharacterSelectDeathMatchPanel::GoToMatch(const std::string& /*saveId*/) {
+  if (!CanLeaveFor(kDestination)) return;
   zvSavedGameMode::SaveActivePlayers();
   zvSavedGameMode::SaveGameMode();
   HidePanel();

@@ -10,14 +10,14 @@
 #include "game/ui/ui_feedback.h"
 
 namespace game {
-namespace {
 
-/// Whether the build holds the scene. A choice that leads nowhere keeps its panel, so the player can choose again.
 bool CanLeaveFor(std::string_view scene) {
   if (World::CanLoadScene(scene)) return true;
   LogWarning("This build has no scene {}", scene);
   return false;
 }
+
+namespace {
 
 /// Hides the panel and loads the scene, through the main menu's fade when there is one.
 void Leave(zvUIPanel& panel, std::string_view scene, const Ref<zvUIMainMenuLayer>& fade = nullptr) {

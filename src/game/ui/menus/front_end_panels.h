@@ -6,6 +6,10 @@
 
 namespace game {
 
+/// Whether the build holds the scene, with a log line when it does not. A choice that leads nowhere keeps its panel, so
+/// the player can choose again.
+bool CanLeaveFor(std::string_view scene);
+
 class zvUIMainMenuLayer;
 
 /// The start menu's four choices in a two by two grid, reached by pointing the stick.
