@@ -93,4 +93,7 @@ def _hat(asset):
 
 @variants(**{f"wardrobe_{asset}": dict(asset=asset) for asset in [*GARMENTS, *HATS]})
 def wardrobe(asset):
-    return _garment(asset) if asset in GARMENTS else _hat(asset)
+    """Drawn as the door icons are, and stood the right way up for the picker's cells, whose rows run from the top."""
+    picture = _garment(asset) if asset in GARMENTS else _hat(asset)
+    picture.colours, picture.alpha = picture.colours[::-1], picture.alpha[::-1]
+    return picture

@@ -5,6 +5,7 @@
 #include "game/avatar/controllers/faps_desk_avatar_controller.h"
 #include "game/environment/zones/zone.h"
 #include "game/props/faps/faps_identity.h"
+#include "game/props/faps/faps_portable_controller.h"
 #include "game/props/faps/spawn_gizmo.h"
 #include "game/save/saved_information.h"
 #include "game/ui/elements/floppy_disk_ui.h"
@@ -161,6 +162,41 @@ TEST_F(PlayPlacing, PlacingAtTheDesk) {
   RunSeconds(1);
   EXPECT_NE(frog->controllerManager()->activeController, Desk());
   EXPECT_FALSE(Shown(Style(zvGizmoShape::SQUARE)));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The green frog on the sand before the crate dispenser beside the catalogue hut.
+class PlayTerminals : public OnFootInTown {
+ protected:
+  void SetUp() override { Join(kDispenser + Vec3(0, 0.15f, -1.3f), FromEuler(0, 0, 0)); }
+
+  static inline const Vec3 kDispenser{29.4f, -0.1f, -200.9f};
+  Ref<zvFAPSMiniTerminal> Dispenser() const {
+    return Find("catalogue things/crate dispenser")->Get<zvFAPSMiniTerminal>();
+  }
+  bool Ready() const {
+    return Dispenser()->availableRenderer->IsEnabled() && !Dispenser()->unavailableRenderer->IsEnabled();
+  }
+};
+
+TEST_F(PlayTerminals, MiniTerminals) {
+  const auto dispenser = Dispenser();
+  ASSERT_TRUE(dispenser && dispenser->inited);
+  EXPECT_EQ(dispenser->maxSpawn, 2) << "5 at the title's density of 30";
+  EXPECT_TRUE(Ready());
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_EQ(dispenser->spawnedItems.Count(), 1) << "E puts a crate on its crosshair";
+  EXPECT_FALSE(Ready()) << "not ready while the crate stands there";
+  Picture("placing_terminal_crate");
+  Press(Key::E);
+  RunSeconds(1);
+  EXPECT_EQ(dispenser->spawnedItems.Count(), 1) << "a press does nothing while it stands there";
 }
 
 }  // namespace

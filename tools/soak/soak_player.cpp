@@ -552,7 +552,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InAWorld() ? 24.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
-                       InTown() ? 6.0 : 0.0})) {
+                       InTown() ? 6.0 : 0.0,
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -623,6 +624,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 29: PlayAHandheld(player, frog); break;
     case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     case 31: VisitTownLife(player, frog); break;
+    case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {

@@ -106,6 +106,8 @@ class SoakPlayer {
   void GoOnTheWater(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// To the nearest handheld game, and a game on it.
   void PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// At the catalogue on the beach: the desk, a mini terminal or the portable spawner (placing.cpp).
+  void UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   static bool InTheCannon(const Ref<game::zvAvatar>& frog);
   /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
   void FireTheCannon(const Ref<game::zvPlayer>& player);

@@ -92,16 +92,7 @@ void zvFAPSDeskAvatarController::RequestSpawn() {
 }
 
 void zvFAPSDeskAvatarController::SetTargetAsset(std::string_view assetId) {
-  if (assetId == _currentFAPSAssetId) return;
-  const Ref<zvFAPSFile> file = zvFAPSManager::GetFileByAssetId(assetId);
-  if (!file) return;
-  _currentFAPSAssetId = assetId;
-  const Ref<zvLibraryIdentity> identity = file->libraryIdentity();
-  if (!identity) {
-    LogInfo("FAPS File FOund But no identity {} {}", file->description, assetId);
-    return;
-  }
-  if (const auto faps = identity.As<zvFAPSIdentity>(); faps && gizmo) gizmo->UpdateFAPSIdentity(faps);
+  TakeTargetAsset(_currentFAPSAssetId, assetId, gizmo);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/faps/faps_identity.h"
+#include "game/props/faps/faps_manager.h"
 #include "game/props/faps/gizmo_blend_shape.h"
 
 namespace game {
@@ -209,6 +210,21 @@ bool zvFAPSGizmo::IsLocked() {
   const zvGizmoInput& in = input();
   if (in.requireFloor && (!in.onFloor || in.inWater)) return false;
   return IsGizmoAreaEmpty();
+}
+
+void TakeTargetAsset(std::string& current, std::string_view assetId, const Ref<zvFAPSGizmo>& gizmo) {
+  if (assetId == current) return;
+  const Ref<zvFAPSFile> file = zvFAPSManager::GetFileByAssetId(assetId);
+  if (!file) return;
+  current = assetId;
+  const Ref<zvLibraryIdentity> identity = file->libraryIdentity();
+  if (!identity) {
+    LogInfo("FAPS File FOund But no identity {} {}", file->description, assetId);
+    return;
+  }
+  if (&identity->GetType() == &zvFAPSIdentity::StaticType() && gizmo) {
+    gizmo->UpdateFAPSIdentity(identity.As<zvFAPSIdentity>());
+  }
 }
 
 bool zvFAPSGizmoLocationList::ValidSpawn() {

@@ -99,6 +99,10 @@ class zvFAPSGizmo : public Component {
   std::optional<zvGizmoInput> _input;
 };
 
+/// Makes `assetId` the item that `current` names, when it is another one and the catalogue has it, and gives the
+/// item's volume to the gizmo: what a desk and the portable spawner do when told their next item.
+void TakeTargetAsset(std::string& current, std::string_view assetId, const Ref<zvFAPSGizmo>& gizmo);
+
 /// Jumps to one of its spots at random before each placing.
 class zvFAPSGizmoLocationList : public zvFAPSGizmo {
   ZV_TYPE(zvFAPSGizmoLocationList, zvFAPSGizmo);

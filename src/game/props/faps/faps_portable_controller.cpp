@@ -160,18 +160,7 @@ void zvFAPSPortableController::UpdateMaterial(const Ref<Material>& material) {
 }
 
 void zvFAPSPortableController::SetTargetAsset(std::string_view assetId) {
-  if (assetId == _currentFAPSAssetId) return;
-  const Ref<zvFAPSFile> file = zvFAPSManager::GetFileByAssetId(assetId);
-  if (!file) return;
-  _currentFAPSAssetId = assetId;
-  const Ref<zvLibraryIdentity> identity = file->libraryIdentity();
-  if (!identity) {
-    LogInfo("FAPS File FOund But no identity {} {}", file->description, assetId);
-    return;
-  }
-  if (&identity->GetType() == &zvFAPSIdentity::StaticType() && FAPSGizmo) {
-    FAPSGizmo->UpdateFAPSIdentity(identity.As<zvFAPSIdentity>());
-  }
+  TakeTargetAsset(_currentFAPSAssetId, assetId, FAPSGizmo);
 }
 
 void zvFAPSPortableController::CheckLocked() {
