@@ -127,8 +127,7 @@ class _Writer:
             "COLOR_0": attribute(vertices["colour"]),
         }
         if "uv" in vertices:
-            # glTF counts v from the top of the picture.
-            attributes["TEXCOORD_0"] = attribute(vertices["uv"] * [1, -1] + [0, 1])
+            attributes["TEXCOORD_0"] = attribute(vertices["uv"])
         if mesh.materials[0].wear:
             attributes["COLOR_0"] = attribute(np.zeros_like(vertices["colour"]))
             attributes["COLOR_1"] = attribute(vertices["colour"])

@@ -14,7 +14,9 @@ def floppy_disk():
     body = box(1, 1, 0.06, "blue").at(y=-0.5)
     shutter = box(0.5, 0.32, 0.08, "silver").at(y=0.18)
     label = box(0.76, 0.5, 0.08, "white").at(y=-0.45)
-    return body + shutter + label.mapped(origin=(-0.38, -0.45, -0.04), right=(0.76, 0, 0), up=(0, 0.5, 0))
+    label = label.mapped(origin=(-0.38, -0.45, -0.04), right=(0.76, 0, 0), up=(0, 0.5, 0))
+    label = label.mapped(origin=(0.38, -0.45, 0.04), right=(-0.76, 0, 0), up=(0, 0.5, 0))
+    return body + shutter + label
 
 
 def _ring(radius):
@@ -44,6 +46,18 @@ def crosshair():
     square_dot = square_dot.with_shape("scaleX.fapsCrosshair_squareDot_MESH1", box(4, BAR / 2, 0.75, "white"))
     square_dot = square_dot.with_shape("scaleY.fapsCrosshair_squareDot_MESH1", box(0.75, BAR / 2, 4, "white"))
     return Model([Node("circle", circle), Node("square", square), Node("dot", dot), Node("square_dot", square_dot)])
+
+
+@asset
+def catalogue_hut():
+    """An open kiosk, 4 m wide and 3 deep, its open side to -z with a counter across it."""
+    floor = box(4, 0.1, 3, "wood")
+    back = box(4, 2.7, 0.12, "sky").at(z=1.44)
+    sides = box(0.12, 2.7, 3, "white").at(x=1.94) + box(0.12, 2.7, 3, "white").at(x=-1.94)
+    roof = box(4.4, 0.15, 3.4, "red").at(y=2.7)
+    sign = box(2.4, 0.45, 0.06, "yellow").at(y=2.25, z=-1.5)
+    counter = box(1.2, 1, 0.5, "white").at(x=1.2, z=-1.2) + box(1.3, 0.06, 0.6, "wood").at(x=1.2, y=1, z=-1.2)
+    return floor + back + sides + roof + sign + counter
 
 
 @asset
@@ -102,17 +116,20 @@ def tv_remote():
 
 @asset
 def toy_controller():
-    """A radio controller with two sticks and two buttons, each a part of its own that moves."""
+    """A radio controller with two sticks and two buttons, each a part of its own that moves: a stick leans sideways
+    by its own node and forward by the one inside it, and a button's node rests at height 0, its cap above."""
     body = box(0.22, 0.05, 0.12, "yellow", bevel=0.015)
     aerial = cylinder(0.004, 0.16, "silver", sides=6).at(x=0.08, y=0.05, z=0.04)
     stick = cylinder(0.008, 0.035, "black", sides=6) + sphere(0.012, "red", sides=6).at(y=0.035)
-    button = cylinder(0.012, 0.012, "red", sides=8)
+    button = cylinder(0.012, 0.012, "red", sides=8).at(y=0.045)
+
+    def lever(side, x):
+        return Node(f"{side}_stick", position=(x, 0.05, -0.01), children=[Node(f"{side}_pitch", stick)])
+
     return Model([
-        Node("body", body + aerial),
-        Node("left_stick", stick, position=(-0.06, 0.05, -0.01)),
-        Node("right_stick", stick, position=(0.06, 0.05, -0.01)),
-        Node("button_a", button, position=(-0.02, 0.05, -0.04)),
-        Node("button_b", button, position=(0.02, 0.05, -0.04)),
+        Node("body", body + aerial), lever("left", -0.06), lever("right", 0.06),
+        Node("button_a", button, position=(-0.02, 0, -0.04)),
+        Node("button_b", button, position=(0.02, 0, -0.04)),
     ])  # fmt: skip
 
 

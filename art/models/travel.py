@@ -80,3 +80,11 @@ def teleport_arch():
     feet = box(0.8, 0.2, 1.0, "charcoal").at(x=1.85, y=0.1).paired()
     curtain = box(3.2, 3.0, 0.02, "sky").made_of(BEAM).at(y=1.5)
     return pillar + top + feet + curtain
+
+
+@asset
+def iris_cover():
+    """The cover drawn over the screen as a scene is left: a flat ring in the xz plane, seen from above, whose hole of
+    radius 5 closes to a point; its outer edge, 40 out, never moves. Both of its faces are drawn."""
+    ring = lathe([(5, 0), (40, 0)], "black", sides=48, crease=0)
+    return ring + ring.turned(x=180)

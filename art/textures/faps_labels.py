@@ -29,6 +29,11 @@ def _beach_ball():
     return disc(0.2), rectangle(0.08, 0.4) & disc(0.2)
 
 
+def _ring_buoy():
+    ring = disc(0.2) - disc(0.1)
+    return ring, ring & (rectangle(0.08, 0.5) | rectangle(0.5, 0.08))
+
+
 def _folk():
     head = disc(0.16, (0.5, 0.44)) | disc(0.07, (0.4, 0.6)) | disc(0.07, (0.6, 0.6))
     return head, disc(0.03, (0.4, 0.6)) | disc(0.03, (0.6, 0.6))
@@ -46,6 +51,7 @@ ITEMS = {
     "cone": ("boxes", _cone, "orange", "white"),
     "ball": ("balls", _ball, "red", "white"),
     "beach_ball": ("balls", _beach_ball, "white", "red"),
+    "ring_buoy": ("balls", _ring_buoy, "orange", "white"),
     "townsfolk": ("folk", _folk, "frog", "black"),
     "small_car": ("rides", _car, "red", "charcoal"),
 }

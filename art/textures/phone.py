@@ -125,6 +125,22 @@ def _sewer():
     return cover
 
 
+def _cup():
+    """A coffee cup on its saucer, steaming."""
+    cup = rectangle(0.34, 0.3, (0.46, 0.56), 0.06) | (disc(0.1, (0.66, 0.54)) - disc(0.05, (0.66, 0.54)))
+    saucer = rectangle(0.56, 0.06, (0.48, 0.74), 0.03)
+    return cup | saucer | stroke([(0.4, 0.36), (0.44, 0.28), (0.4, 0.2)], 0.04) | stroke(
+        [(0.52, 0.36), (0.56, 0.28), (0.52, 0.2)], 0.04)
+
+
+def _map():
+    """A map folded in three, with a pin."""
+    panels = polygon([(0.22, 0.3), (0.4, 0.24), (0.4, 0.72), (0.22, 0.78)]) | polygon(
+        [(0.42, 0.24), (0.58, 0.3), (0.58, 0.78), (0.42, 0.72)]) | polygon(
+        [(0.6, 0.3), (0.78, 0.24), (0.78, 0.72), (0.6, 0.78)])
+    return panels - disc(0.07, (0.5, 0.46))
+
+
 def _challenges():
     """A stopwatch: its face, its hand and the button on top."""
     face = disc(0.25, (0.5, 0.55)) - disc(0.19, (0.5, 0.55))
@@ -153,6 +169,8 @@ ICONS = {
     "snow": (_snow(), "sky"),
     "blood": (_blood(), "wine"),
     "sewer": (_sewer(), "slate"),
+    "vozaroza": (_cup(), "brown"),
+    "map": (_map(), "frog"),
     "challenges": (_challenges(), "orange"),
 }
 

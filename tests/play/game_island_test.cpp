@@ -2,10 +2,12 @@
 #include "game/activities/item_collection_reward.h"
 #include "game/activities/rewards/timed_boards.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/camera/player_camera_component.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_information.h"
+#include "game/ui/menus/menu_layers.h"
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
 #include "play/play_test.h"
@@ -124,6 +126,54 @@ TEST_F(GameIsland, IslandDash) {
   ASSERT_TRUE(WalkTo({25, 0, -44}, 1.2f));
   EXPECT_EQ(Shown("island dash/board/face/time"), frozen) << "a second finish does nothing";
   EXPECT_FALSE(camera->isControlled);
+}
+
+TEST_F(GameIsland, AKioskShowsItsDestinationsAndStartsTheChosenOne) {
+  Arrive({3, 0, 6.6f});
+  const auto menu = Find("venues/kiosks/parkour kiosk")->Find("seat/menu");
+  ASSERT_TRUE(menu);
+  Press(Key::E);
+  RunSeconds(1);
+  const auto layer = menu->Get<zvUIKioskMenuLayer>();
+  ASSERT_TRUE(layer->IsEnabled() && menu->IsActive()) << "E at the stool opens the board";
+  EXPECT_TRUE(Sees("Parkour: Steps")) << "on its first destination";
+  EXPECT_TRUE(Sees("Five steps, each higher than the last."));
+  Picture("game_island_kiosk_panel");
+  Press(Key::RightArrow);
+  RunSeconds(0.3);
+  EXPECT_TRUE(Sees("Parkour: Towers")) << "Right shows the next";
+  EXPECT_TRUE(Sees("Three towers to leap between."));
+  Press(Key::DownArrow);
+  RunSeconds(0.2);
+  Press(Key::Return);  // START EVENT
+  RunSeconds(1.5);
+  EXPECT_FALSE(layer->IsEnabled()) << "the board closes";
+  EXPECT_LT(Length(Vec3(Where().x + 66, 0, Where().z + 16)), 3) << "at the towers' start";
+  Picture("game_island_parkour_towers");
+
+  Press(Key::Escape);
+  RunSeconds(0.5);
+  ASSERT_TRUE(WaitForText("Return To Kiosks", 2)) << "the games menu";
+  Press(Key::DownArrow);
+  RunSeconds(0.2);
+  Press(Key::Return);
+  RunSeconds(2);
+  const Vec3 home = Find("green frog's home")->Position();
+  EXPECT_LT(Length(Vec3(Where().x - home.x, 0, Where().z - home.z)), 3) << "back by the kiosks, where the frog came in";
+}
+
+TEST_F(GameIsland, AtTheRangeTheFrogSitsInTheCannon) {
+  Arrive({-3, 0, 6.6f});
+  Press(Key::E);
+  RunSeconds(1);
+  EXPECT_TRUE(Sees("Target Range"));
+  Press(Key::DownArrow);
+  RunSeconds(0.2);
+  Press(Key::Return);
+  RunSeconds(1);
+  const auto active = avatar->controllerManager()->activeController;
+  ASSERT_TRUE(active);
+  EXPECT_EQ(active->Owner(), Find("venues/range/cannon")) << "in the cannon, not carried";
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ class PhoneTest : public Play {
   }
 
   void Settle() { RunSeconds(0.4); }
+  /// Up at most this many times from the dock reaches the page's top row, where Up stays.
+  static constexpr int kRowsAboveTheDock = 4;
 
   void WalkAway() {
     KeyDown(Key::W);
@@ -241,13 +243,21 @@ TEST_F(PhoneTest, Phone) {
     Steps steps;  ///< From the dock's first icon.
     const char* text;
   };
+  // The page above the dock fills from its top row, so its first two rows hold still as applications are added.
+  const auto fromTheTop = [&](std::initializer_list<std::function<void()>> then) {
+    Steps steps(kRowsAboveTheDock, keys.up);
+    steps.insert(steps.end(), then);
+    return steps;
+  };
   const Visit visits[] = {{"travel", {keys.right, keys.right}, "Voveriz Shire"},
-                          {"inbox", {keys.up, keys.up}, "Welcome to town"},
-                          {"tips", {keys.up, keys.up, keys.right}, "What to do next"},
-                          {"controls_keyboard", {keys.up, keys.up, keys.right, keys.right}, "Keyboard and mouse"},
-                          {"settings", {keys.up}, "Two thirds resolution"},
+                          {"inbox", fromTheTop({}), "Welcome to town"},
+                          {"tips", fromTheTop({keys.right}), "What to do next"},
+                          {"controls_keyboard", fromTheTop({keys.right, keys.right}), "Keyboard and mouse"},
+                          {"settings", fromTheTop({keys.down}), "Two thirds resolution"},
                           {"controls_controller", PadControlsFromTheMenu(keys), "Game pad"},
-                          {"leave", {keys.up, keys.right}, "Title screen"}};
+                          {"leave", fromTheTop({keys.down, keys.right}), "Title screen"},
+                          {"vozaroza", {keys.up}, "Collect Reward"},
+                          {"challenges", {keys.up, keys.right, keys.right}, "Pick a zone to show its start"}};
   for (const Visit& visit : visits) {
     keys.menu();
     Settle();
@@ -281,8 +291,7 @@ TEST_F(PhoneTest, Phone) {
   // Leaving reaches the title screen.
   keys.menu();
   Settle();
-  keys.up();
-  keys.right();
+  for (const auto& step : fromTheTop({keys.down, keys.right})) step();
   keys.submit();
   Settle();
   keys.submit();
@@ -295,6 +304,12 @@ TEST_F(PhoneTest, TheLeavePageLeadsToTheMainMenuWhoseLastPageQuits) {
   const Hands keys = Keys();
   keys.menu();
   Settle();
+  for (int row = 0; row < kRowsAboveTheDock; ++row) keys.up();  // To the top row,
+  RunSeconds(0.35);
+  keys.down();  // then down to the second, whose middle icon leaves.
+  RunSeconds(0.35);
+  keys.up();
+  RunSeconds(0.35);
   keys.up();
   RunSeconds(0.35);
   keys.right();

@@ -15,7 +15,12 @@ TEST_F(Stats, TheCounterShowsFromTheSceneAfterItIsSwitchedOnInTheMenu) {
   // The phone's Leave page leads to the main menu, whose page of all the settings holds the switch.
   Press(Key::Escape);
   RunSeconds(0.4);
-  Press(Key::UpArrow);
+  // Up to the top row of the page above the dock, where Up stays; Leave is the middle of the second row.
+  for (int row = 0; row < 4; ++row) Press(Key::UpArrow);
+  RunSeconds(0.35);
+  Press(Key::DownArrow);
+  RunSeconds(0.35);
+  Press(Key::UpArrow);  // Past the row of the town's own applications.
   RunSeconds(0.35);
   Press(Key::RightArrow);
   RunSeconds(0.35);

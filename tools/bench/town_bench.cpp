@@ -3,6 +3,9 @@
 #include "bench_application.h"
 #include "engine/engine.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/rigid_body.h"
+#include "game/activities/lcd/lcd_device.h"
+#include "game/activities/lcd/lcd_game.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/entities/avatar_instance_spawner.h"
@@ -34,7 +37,8 @@ constexpr float kStreetLevel = 1;
 /// with `npcFrogs` false, none are made, which costs what their quarters cost asleep.
 class TownBench {
  public:
-  explicit TownBench(int townsfolk, bool npcFrogs = false) {
+  /// `furnish` is given the fountain's place, to put things of a bench's own in the square before the frog comes.
+  explicit TownBench(int townsfolk, bool npcFrogs = false, const std::function<void(const Vec3&)>& furnish = {}) {
     zvSaveSystem::SetPlatformDefaults();
     zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 100);
     if (!npcFrogs) zvSaveDataManager::SetInteger(0, zvSaveDataManager::SETTINGS, "npcquantity");
@@ -49,6 +53,7 @@ class TownBench {
     const Ref<SceneObject> home = World::Get().FindByName("green frog's home");
     if (const Ref<SceneObject> fountain = World::Get().FindByName("fountain"); fountain && home) {
       home->SetPose(fountain->Position() + Vec3(6, 0.05f, 0), kIdentity);
+      if (furnish) furnish(fountain->Position());
     }
     for (int press = 0; press < 2; ++press) {
       KeyDown(Key::Space);
@@ -147,6 +152,23 @@ BENCHMARK(HighStreetAwake)->Name("Town/HighStreetAwake")->Iterations(600)->Unit(
 
 void Town100(benchmark::State& state) { Frames(state, 100); }
 BENCHMARK(Town100)->Name("Town/Frame100Bots")->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// The same, with both handheld games lying on the fountain's rim where the frog runs by, each playing Game A.
+/// Read it beside `Town/Frame`.
+void TwoGamesInTheSquare(benchmark::State& state) {
+  TownBench town(kTownsfolk, false, [](const Vec3& fountain) {
+    for (const auto& [name, x] :
+         {std::pair{"props/lcd_balloon_drop", 4.6f}, std::pair{"props/lcd_kitten_rescue", 4.9f}}) {
+      const Ref<SceneObject> game =
+          Instantiate(Load<SceneObject>(name), fountain + Vec3(x, 0.9f, 1), FromEuler(60, 0, 0));
+      game->Get<RigidBody>()->SetKinematic(true);
+      game->Get<zvArcade::LCD::zvLCDDevice>()->Activate();
+      game->GetInChildren<zvArcade::LCD::zvLCDGame>()->StartGameA();
+    }
+  });
+  for (auto _ : state) town.RunFrame();
+}
+BENCHMARK(TwoGamesInTheSquare)->Name("Handheld/TwoGamesInTheSquare")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game

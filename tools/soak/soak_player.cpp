@@ -403,7 +403,7 @@ void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
     case 0:  // Wanders over the pages.
       for (int step = _hands.Number(2, 8); step > 0; --step) {
         static constexpr Gesture kPhoneKeys[] = {kUp, kDown, kDown, kLeft, kRight, kSubmit, kCancel};
-        _hands.Press(_hand, kPhoneKeys[_hands.Number(0, static_cast<int>(std::size(kPhoneKeys)) - 1)]);
+        PressOnThePhone(player, kPhoneKeys[_hands.Number(0, static_cast<int>(std::size(kPhoneKeys)) - 1)]);
         _hands.ThenWait(_hands.Uniform(0.2, 0.8));
       }
       break;
@@ -549,7 +549,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        8,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
                        InTown() ? 12.0 : 0.0,
-                       InAWorld() ? 24.0 : 0.0})) {
+                       InAWorld() ? 24.0 : 0.0,
+                       InTown() ? 6.0 : 0.0,
+                       FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -617,6 +619,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       GoToTheNearest(player, WalkingAvatar(frog), creatures, kJump, kAcrossTheTown);
       break;
     }
+    case 29: PlayAHandheld(player, frog); break;
+    case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
@@ -1374,8 +1378,13 @@ void SoakPlayer::Shoot() {
 void SoakPlayer::Travel(int row) { OpenApp(2, row); }
 
 void SoakPlayer::VisitAWorld(int row) {
-  // The worlds are the last icon of the page above the dock: up onto its second row, and right to its end.
-  _hands.Press(_hand, kUp);
+  // The worlds are the last icon of the second row of the page above the dock: up to its top row, where Up stays,
+  // down one, and right to its end.
+  for (int step = 0; step < 4; ++step) {
+    _hands.Press(_hand, kUp);
+    _hands.ThenWait(0.15);
+  }
+  _hands.Press(_hand, kDown);
   _hands.ThenWait(0.15);
   OpenApp(2, row);
 }

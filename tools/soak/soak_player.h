@@ -88,12 +88,24 @@ class SoakPlayer {
   /// Takes the crowbar from the promenade and throws it at the shipping container's doors, which lets the zombies out.
   void OpenTheContainer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
+  // At the old station, and the phone's guard (station.cpp).
+
+  static std::vector<Ref<SceneObject>> StationDoors();
+  /// Walks into one of the old station's doors, and waits to see where it leads.
+  void GoThroughAStationDoor(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Whether the player's phone shows the Leave page with "Quit the game" picked.
+  static bool OnTheQuitRow(const Ref<game::zvPlayer>& player);
+  /// Presses a key of the phone's, except Submit on "Quit the game", where it steps up instead.
+  void PressOnThePhone(const Ref<game::zvPlayer>& player, const Gesture& gesture);
+
   // On the water (boats.cpp).
 
   /// The triggers that seat a frog in a boat at the jetty or in the cannon on the promenade.
   static std::vector<Ref<SceneObject>> WaysOntoTheWater();
   /// Walks into the nearest of them: once seated, the frog drives the boat as it drives a car.
   void GoOnTheWater(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// To the nearest handheld game, and a game on it.
+  void PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   static bool InTheCannon(const Ref<game::zvAvatar>& frog);
   /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
   void FireTheCannon(const Ref<game::zvPlayer>& player);

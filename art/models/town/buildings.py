@@ -80,10 +80,26 @@ def _apple():
     return sphere(0.56, "red", sides=8).at(y=0.55) + stalk + leaf
 
 
+def _cup():
+    handle = torus(0.2, 0.06, "white", sides=8, thickness_sides=4).turned(x=90).at(0.42, 0.55)
+    return cylinder(0.36, 0.8, "white", sides=10).at(y=0.15) + cylinder(0.3, 0.05, "brown", sides=10).at(y=0.95) + handle
+
+
+def _envelope():
+    return box(1.1, 0.7, 0.08, "white").at(y=0.6) + box(0.3, 0.3, 0.1, "red").at(y=0.75)
+
+
+def _column():
+    return box(1.1, 0.12, 0.1, "white").at(y=1.1) + box(0.14, 0.9, 0.1, "white").row(3, x=0.4).at(y=0.6)
+
+
 @variants(
     shop_bakery=dict(wall="peach", trim="wine", canvas="red", emblem=_doughnut),
     shop_ice_cream=dict(wall="lilac", trim="navy", canvas="blue", emblem=_ice_cream),
     shop_grocer=dict(wall="cream", trim="pine", canvas="leaf", emblem=_apple),
+    shop_vozaroza=dict(wall="brown", trim="cream", canvas="wine", emblem=_cup),
+    shop_post_office=dict(wall="red", trim="navy", canvas="navy", emblem=_envelope),
+    shop_museum=dict(wall="stone", trim="slate", canvas="slate", emblem=_column),
 )
 def shop(wall, trim, canvas, emblem):
     width, depth, height = 8, 7, 6.6

@@ -31,8 +31,10 @@ void zvPinHoleTransition::Loaded(Reader& reader) {
 }
 
 void zvPinHoleTransition::Started() {
+  // A model puts its mesh on an object below the one that it is placed as.
+  if (!meshFilter) meshFilter = Owner()->GetInChildren<MeshRenderer>(Inactive::Include);
+  if (!meshRenderer) meshRenderer = meshFilter;
   if (meshRenderer) meshRenderer->SetEnabled(false);
-  if (!meshFilter) meshFilter = Owner()->Get<MeshRenderer>();
   _mesh = meshFilter ? meshFilter->OwnMesh() : nullptr;
   if (!_mesh) return;
   _displayVertices.assign(_mesh->positions.begin(), _mesh->positions.end());

@@ -313,5 +313,21 @@ TEST_F(ContactTest, KinematicBodiesAndTheirBodilessCollidersStayInAStaticTrigger
   EXPECT_EQ(watcher->left, 1);
 }
 
+TEST_F(ContactTest, WakingABodyAtRestInATriggerRaisesNoSecondEntry) {
+  ASSERT_TRUE(Ground());
+  const Ref<Collider> zone = Block(kZero, Vec3(4));
+  zone->SetTrigger(true);
+  const Ref<Witness> watcher = zone->GetOrAdd<Witness>();
+  const Ref<RigidBody> crate = Crate({0, 0.6f, 0});
+  RunSteps(100);
+  ASSERT_TRUE(crate->IsSleeping());
+  for (int wake = 0; wake < 3; ++wake) {
+    crate->WakeUp();
+    RunSteps(60);
+    EXPECT_TRUE(crate->IsSleeping()) << wake;
+  }
+  EXPECT_EQ(std::tuple(watcher->entered, watcher->left), std::tuple(1, 0)) << "asleep or awake, it never left";
+}
+
 }  // namespace
 }  // namespace engine

@@ -167,11 +167,12 @@ TEST_F(Sharks, WanderingTheTargetSwingsTwentyMetresAheadWithinItsAngles) {
   float widestYaw = 0, widestPitch = 0;
   for (int frame = 0; frame < 400; ++frame) {
     RunFrames(1);
+    // In the body's own frame, whichever way it has come to lie: nose +x, side +z.
+    const Ref<SceneObject> body = shark->controlBody->Owner();
     const Vec3 d = shark->seekDisplace;
-    const Vec3 nose = shark->controlBody->Owner()->Right();
     ASSERT_NEAR(Length(d), 20, 0.01f);
-    widestYaw = std::max(widestYaw, Degrees(std::atan2(std::abs(d.z), Dot(d, nose))));
-    widestPitch = std::max(widestPitch, Degrees(std::asin(std::abs(d.y) / 20)));
+    widestYaw = std::max(widestYaw, Degrees(std::atan2(std::abs(Dot(d, body->Forward())), Dot(d, body->Right()))));
+    widestPitch = std::max(widestPitch, Degrees(std::asin(std::abs(Dot(d, body->Up())) / 20)));
   }
   EXPECT_NEAR(widestYaw, 20, 1.5f);
   EXPECT_NEAR(widestPitch, 15, 1.5f);

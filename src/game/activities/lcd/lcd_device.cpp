@@ -4,12 +4,12 @@
 #include "game/activities/lcd/lcd_element.h"
 #include "game/activities/lcd/lcd_game.h"
 #include "game/core/objects/object_lod.h"
-// TODO(placing): the Time button's press event and held state, once the physical button lands.
+#include "game/props/controllers/physical_input_prop_controllers.h"
 
 namespace game::zvArcade::LCD {
 
 ZV_DESCRIBE(zvLCDDevice, "zvArcade.LCD") {
-  ZV_FIELDS(programs, controllers, elements, deviceParent, activateOnStart, activateOnLOD);
+  ZV_FIELDS(programs, controllers, elements, deviceParent, activateOnStart, activateOnLOD, Time_Button);
   ZV_OPERATIONS(Activate, Deactivate, ResetDevice);
 }
 
@@ -29,7 +29,7 @@ void Gather(List<Ref<T>>& list, const Ref<SceneObject>& parent) {
 void zvLCDDevice::Init() {
   if (inited) return;
   Initialize();
-  // TODO(placing): TimePress on the Time button's OnPress.
+  if (Time_Button) Time_Button->OnPress.Add(this, &zvLCDDevice::TimePress);
   inited = true;
   ResetDevice();
   UpdateSystems();
@@ -111,10 +111,7 @@ void zvLCDDevice::Frame() {
   if (activated) UpdateDevice();
 }
 
-bool zvLCDDevice::TimeHeld() const {
-  // TODO(placing): reads the Time button's input.isPressed.
-  return false;
-}
+bool zvLCDDevice::TimeHeld() const { return Time_Button && Time_Button->input.isPressed; }
 
 void zvLCDDevice::UpdateDevice() {
   if (checkReset) {

@@ -2,7 +2,7 @@
 
 #include "game/activities/lcd/lcd_element.h"
 #include "game/core/dispatcher.h"
-// TODO(placing): the buttons' press events, once the physical button lands.
+#include "game/props/controllers/physical_input_prop_controllers.h"
 
 namespace game::zvArcade::LCD {
 
@@ -36,9 +36,7 @@ void zvLCDAvatar::Redraw() {
   for (int i = 0; i < elements.Count(); ++i) Switch(elements[i], activeAvatars.Contains(i));
 }
 
-ZV_DESCRIBE(zvLCDTrampolineAvatar, "zvArcade.LCD") {
-  // TODO(placing): LButton and RButton, once their class is complete here.
-}
+ZV_DESCRIBE(zvLCDTrampolineAvatar, "zvArcade.LCD") { ZV_FIELDS(LButton, RButton); }
 
 void zvLCDTrampolineAvatar::Initialize() {
   Base::Initialize();
@@ -47,13 +45,15 @@ void zvLCDTrampolineAvatar::Initialize() {
 
 void zvLCDTrampolineAvatar::ListenToPlayer() {
   if (listeningToPlayer) return;
-  // TODO(placing): adds MoveLeft and MoveRight to the buttons' OnPress.
+  if (LButton) LButton->OnPress.Add(this, &zvLCDTrampolineAvatar::MoveLeft);
+  if (RButton) RButton->OnPress.Add(this, &zvLCDTrampolineAvatar::MoveRight);
   listeningToPlayer = true;
 }
 
 void zvLCDTrampolineAvatar::StopListeningToPlayer() {
   if (!listeningToPlayer) return;
-  // TODO(placing): removes them again.
+  if (LButton) LButton->OnPress.Remove(this, &zvLCDTrampolineAvatar::MoveLeft);
+  if (RButton) RButton->OnPress.Remove(this, &zvLCDTrampolineAvatar::MoveRight);
   listeningToPlayer = false;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "game/activities/lcd/lcd_controllers.h"
 #include "game/environment/sound/music_channel_manager.h"
-// TODO(placing): the game buttons' press events, once the physical button lands.
+#include "game/props/controllers/physical_input_prop_controllers.h"
 
 namespace game::zvArcade::LCD {
 
@@ -19,13 +19,13 @@ void zvLCDProgram::SetRunning(bool value) {
 }
 
 ZV_DESCRIBE(zvLCDGame, "zvArcade.LCD") {
-  // TODO(placing): GameA_Button, GameB_Button and Time_Button, once their class is complete here.
-  ZV_FIELDS(lives, clock, movementSounds, actionSounds, failSounds);
+  ZV_FIELDS(lives, clock, GameA_Button, GameB_Button, Time_Button, movementSounds, actionSounds, failSounds);
   ZV_OPERATIONS(StartGameA, StartGameB);
 }
 
 void zvLCDGame::Initialize() {
-  // TODO(placing): StartGameA and StartGameB on the game buttons' OnPress.
+  if (GameA_Button) GameA_Button->OnPress.Add(this, &zvLCDGame::StartGameA);
+  if (GameB_Button) GameB_Button->OnPress.Add(this, &zvLCDGame::StartGameB);
 }
 
 void zvLCDGame::StartGameA() {

@@ -9,7 +9,6 @@
 #include "game/environment/effects/points_awarded.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/frog/costume/costume_manager.h"
-#include "game/ui/text/text_display_sprites.h"
 
 namespace game::zvActivities {
 
@@ -95,8 +94,8 @@ void zvSCPTotalizerDisplay::UpdateDisplay() {
   const int value = std::min(nads->GetValue(""), kTarget);
   if (value == lastCheck) return;
   const float share = static_cast<float>(value) / kTarget;
-  if (totalTextDisplay) totalTextDisplay->DrawText(FormatThousands(value));
-  if (targetTextDisplay) targetTextDisplay->DrawText(FormatThousands(kTarget));
+  if (totalTextDisplay) totalTextDisplay->SetText(FormatThousands(value));
+  if (targetTextDisplay) targetTextDisplay->SetText(FormatThousands(kTarget));
   if (redBar) {
     Vec3 scale = redBar->LocalScale();
     scale.y = share;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/canvas/text_renderer.h"
 #include "game/core/counters/nads_behaviour.h"
 #include "game/prelude.h"
 #include "game/props/carried/collectable.h"
 
 namespace game {
-
-class TextDisplaySprites;
 
 namespace zvActivities {
 
@@ -49,8 +48,8 @@ class zvSCPTotalizerDisplay : public zvNADSBehaviour {
   Ref<SceneObject> targetBar;  ///< Marks the height of the target.
   Ref<SceneObject> redBar;     ///< Its local height scale is the share.
   Ref<SceneObject> rewardBar;  ///< Not consulted.
-  Ref<TextDisplaySprites> targetTextDisplay;
-  Ref<TextDisplaySprites> totalTextDisplay;
+  Ref<TextRenderer> targetTextDisplay;
+  Ref<TextRenderer> totalTextDisplay;
   int lastCheck = -1;       ///< The value last shown.
   float startY = 0;         ///< World height of the empty bar, metres.
   float maxY = 0;           ///< World height of the full bar, metres.

@@ -6,7 +6,6 @@
 #include "engine/render/renderer.h"
 #include "game/activities/trophy_manager.h"
 #include "game/props/carried/collectable.h"
-#include "game/ui/text/text_display.h"
 
 namespace game::zvActivities {
 
@@ -33,8 +32,8 @@ Ref<zvCollectable> SkipThingOf(const Ref<RigidBody>& body) {
   return IsSkipThing(collectable) ? collectable : nullptr;
 }
 
-void Draw(const Ref<TextDisplay>& display, std::string_view text) {
-  if (display) display->DrawText(text);
+void Draw(const Ref<TextRenderer>& display, std::string_view text) {
+  if (display) display->SetText(std::string(text));
 }
 
 void Switch(const Ref<Renderer>& sign, bool on) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/canvas/text_renderer.h"
 #include "game/prelude.h"
 
 namespace game {
-
-class TextDisplay;
 
 namespace zvActivities {
 
@@ -26,10 +25,10 @@ class zvSkipTriggerSensor : public Component {
   Ref<Renderer> signA;
   Ref<Renderer> signB;
   Ref<Renderer> signC;
-  Ref<TextDisplay> endTitle;
-  Ref<TextDisplay> endDisplay;
-  Ref<TextDisplay> inGameDisplay;
-  Ref<TextDisplay> inGameAmount;
+  Ref<TextRenderer> endTitle;
+  Ref<TextRenderer> endDisplay;
+  Ref<TextRenderer> inGameDisplay;
+  Ref<TextRenderer> inGameAmount;
   std::string dropName = "tv_Pickup";
   List<Ref<SceneObject>> revealObject;
   float startTime = 0;  ///< Not consulted.

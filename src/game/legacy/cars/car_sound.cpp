@@ -31,8 +31,6 @@ ZV_DESCRIBE(CarSound, "Trelvane") {
 
 namespace {
 
-constexpr float kRadiansToRpm = 57.29578f / 6;
-
 /// Where `value` lies from `low` to `high`, 0 to 1; 0 when they are equal.
 float Along(float value, float low, float high) { return low == high ? 0 : Clamp((value - low) / (high - low), 0, 1); }
 
@@ -102,13 +100,13 @@ void CarSound::PlayOneTime(const Ref<AudioClip>& clip, const Vec3& position, flo
   Destroy(shot, clip->Length() / std::max(std::abs(pitch), 0.01f));
 }
 
-CarSound::Gearing CarSound::Gearbox(float wheelSpin) const {
+CarSound::Gearing CarSound::GearboxAt(float transmissionRPM, bool turning) const {
   Gearing result;
-  result.transmissionRPM = wheelSpin * kRadiansToRpm * transmissionRatio;
-  const float rpm = result.transmissionRPM;
+  result.transmissionRPM = transmissionRPM;
+  const float rpm = transmissionRPM;
   const float first = engineGearUpRPM - engineIdleRPM;
   const float span = engineGearUpRPM - engineGearDownRPM;
-  if (std::abs(wheelSpin) < 1) {
+  if (!turning) {
     result.gear = 0;
     result.targetRPM = std::abs(rpm) + engineIdleRPM;
   } else if (rpm < 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/random.h"
 #include "game/prelude.h"
 
@@ -93,7 +95,13 @@ class CarSound : public Component {
     float transmissionRPM = 0;
     float targetRPM = 0;
   };
-  Gearing Gearbox(float wheelSpin) const;
+  Gearing Gearbox(float wheelSpin) const {
+    return GearboxAt(wheelSpin * kRadiansToRpm * transmissionRatio, std::abs(wheelSpin) >= 1);
+  }
+  /// The same from the transmission's revolutions a minute, and whether the driven wheels turn at all.
+  Gearing GearboxAt(float transmissionRPM, bool turning) const;
+  static constexpr float kRadiansToRpm =
+      57.29578f / 6;  ///< Radians a second to revolutions a minute, as the car reckons.
 
  protected:
   void Created() override { _chance = Random(std::hash<std::string>{}(Owner()->Label())); }

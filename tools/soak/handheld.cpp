@@ -1,0 +1,49 @@
+// The soak's hands at the handheld games: over to one, picked up, looked at, a game played a while with the buttons,
+// now and then a long press of Time, then the look ended and, often, the game put down again.
+
+#include "game/activities/lcd/lcd_device.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/players/player.h"
+#include "soak_player.h"
+
+namespace soak {
+namespace {
+
+constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
+constexpr Gesture kLook{Key::L, Control::Action3, "examine", Mouse::Left};
+constexpr Gesture kGameA{Key::Digit1, Control::LeftBumper, ""};
+constexpr Gesture kGameB{Key::Digit2, Control::RightBumper, ""};
+constexpr Gesture kTime{Key::Digit3, Control::RightStickButton, ""};
+constexpr Gesture kLeft{Key::A, Control::Action1, ""};
+constexpr Gesture kRight{Key::D, Control::Action2, ""};
+constexpr Gesture kStopLooking{Key::C, Control::Action4, "stop examining"};
+
+}  // namespace
+
+void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
+  std::vector<Ref<SceneObject>> games;
+  for (const auto& device : FindAllInScenes<game::zvLCDDevice>()) games.push_back(device->Owner());
+  GoToTheNearest(
+      player,
+      [frog]() -> std::optional<Vec3> {
+        if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
+        return frog->controllerManager()->GetCorePosition();
+      },
+      games, kCollect);
+  const Hand hand = HandOf(player);
+  _hands.ThenWait(0.5);
+  _hands.Press(hand, kLook);
+  _hands.ThenWait(0.8);
+  _hands.Press(hand, _hands.Chance(0.5) ? kGameA : kGameB);
+  for (int press = _hands.Number(4, 20); press > 0; --press) {
+    _hands.Press(hand, _hands.Chance(0.5) ? kLeft : kRight);
+    _hands.ThenWait(_hands.Uniform(0.2, 1.5));
+  }
+  if (_hands.Chance(0.2)) _hands.Press(hand, kTime, _hands.Uniform(1, 5));
+  _hands.Press(hand, kStopLooking);
+  _hands.ThenWait(0.6);
+  if (_hands.Chance(0.6)) _hands.Press(hand, kCollect);
+}
+
+}  // namespace soak
