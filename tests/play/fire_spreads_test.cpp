@@ -110,13 +110,15 @@ TEST_F(FireSpreads, BurningBalesCrackleNearButAreNotHeardFromSeventyMetres) {
   // row of bales burns on behind.
   const Ref<SceneObject> camera = Camera::Main()->Owner();
   bool heardAway = false;  // between 30 and 65 m, out of the brazier's range
-  int quietFar = 0;        // frames from 72 m on, with a bale still burning
+  // Frames from 75 m on, with a bale still burning: past where a crackle of 0.4 s begun within the 70 m of a sound
+  // could still be playing behind a sprinting frog.
+  int quietFar = 0;
   int noisyFar = 0;
   const auto listen = [&] {
     const std::optional<float> away = NearestBurningBale(camera->Position());
     if (!away) return true;
     if (*away > 30 && *away < 65) heardAway = heardAway || Crackles() > 0;
-    if (*away > 72) (Crackles() > 0 ? noisyFar : quietFar) += 1;
+    if (*away > 75) (Crackles() > 0 ? noisyFar : quietFar) += 1;
     return quietFar + noisyFar >= 90;
   };
   ASSERT_TRUE(WalkBy({{57, 0, 113}}));
@@ -127,7 +129,7 @@ TEST_F(FireSpreads, BurningBalesCrackleNearButAreNotHeardFromSeventyMetres) {
     RunFrames(6);
   }
   EXPECT_TRUE(heardAway) << "a burning bale is heard from 30 to 65 m";
-  EXPECT_GE(quietFar + noisyFar, 90) << "the frog got 72 m away while a bale still burnt";
+  EXPECT_GE(quietFar + noisyFar, 90) << "the frog got 75 m away while a bale still burnt";
   EXPECT_EQ(noisyFar, 0) << "but not from there";
   Picture("bales_burning_far_behind");
 }

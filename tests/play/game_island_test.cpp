@@ -176,5 +176,18 @@ TEST_F(GameIsland, AtTheRangeTheFrogSitsInTheCannon) {
   EXPECT_EQ(active->Owner(), Find("venues/range/cannon")) << "in the cannon, not carried";
 }
 
+TEST_F(GameIsland, TheBeachFieldUsesTheKiosksOwnTeleport) {
+  Arrive({15, 0, 6.6f});
+  Press(Key::E);
+  RunSeconds(1);
+  EXPECT_TRUE(Sees("Beach Field"));
+  Press(Key::DownArrow);
+  RunSeconds(0.2);
+  Press(Key::Return);
+  RunSeconds(1.5);
+  const Vec3 start = Find("venues/beach field/start")->Position();
+  EXPECT_LT(Length(Vec3(Where().x - start.x, 0, Where().z - start.z)), 3) << "carried by the kiosk's own teleport";
+}
+
 }  // namespace
 }  // namespace game

@@ -40,11 +40,14 @@ class OlderFrogChallenges : public OlderFrogPlay {
     RunSeconds(0.5);
     ASSERT_TRUE(PhoneOpen());
   }
-  /// From the phone's home screen: up from the dock to the Challenges app, and its first row.
+  /// From the phone's home screen: up from the dock to the third row, along it to the Challenges app, and its first
+  /// row.
   void PickTheFirstZone() {
     ASSERT_NO_FATAL_FAILURE(OpenPhone());
-    Press(*pad, Control::DPadUp);
-    RunSeconds(0.35);
+    for (const Control step : {Control::DPadUp, Control::DPadRight, Control::DPadRight}) {
+      Press(*pad, step);
+      RunSeconds(0.35);
+    }
     Press(*pad, Control::Action1);
     ASSERT_TRUE(WaitForText("Pick a zone to show its start"));
     RunSeconds(0.4);

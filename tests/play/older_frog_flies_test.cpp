@@ -29,7 +29,15 @@ class OlderFrogFlies : public OlderFrogPlay {
     if (!GoTo(kWayIn, 0.8f, 90) || !GoTo({booth.x, 0, kWayIn.z}, 0.8f, 30) || !GoTo(booth + kInFront, 0.5f, 10)) {
       return false;
     }
-    (void)GoTo(booth, 0.35f, 8, worn);
+    // In at a walk, as a player steps into a booth, rather than running into its back wall.
+    (void)RunUntil(
+        [&] {
+          pad->PushLeftStick(StickFor(booth - Where(), 0.5f));
+          return worn() || Across(Where(), booth) < 0.35f;
+        },
+        8);
+    pad->PushLeftStick({0, 0});
+    RunSeconds(0.3);
     RunSeconds(0.5);
     const bool inside = worn();
     EXPECT_TRUE(GoTo(booth + kInFront, 0.5f, 10)) << "back out of the booth";

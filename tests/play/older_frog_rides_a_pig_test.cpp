@@ -10,9 +10,7 @@ namespace game {
 namespace {
 
 TEST_F(OlderFrogWildlife, RidingTheOlderPigHandsItTheRidersPlayerNumberAndBack) {
-  // The riding pig is set out for this case alone: standing in the room, it takes the older frog's pad from the
-  // other cases (see the scene).
-  ASSERT_NO_FATAL_FAILURE(WakeIn("balanceRoom", [this] { Spawn(R"({"template": "rooms/balance_room/riding"})"); }));
+  ASSERT_NO_FATAL_FAILURE(WakeIn("balanceRoom"));
   // The saddled pig east of the pool.
   Ref<zvFrogData> pig;
   for (const auto& each : FindAllInScenes<zvFrogData>()) {

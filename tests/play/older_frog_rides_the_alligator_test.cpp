@@ -8,9 +8,7 @@ namespace game {
 namespace {
 
 TEST_F(OlderFrogWildlife, RidingTheMagicAlligatorByThePad) {
-  // The magic alligator is set out for this case alone: standing in the room, it shifts the teleporter's timing in
-  // the other cases (see the scene).
-  ASSERT_NO_FATAL_FAILURE(WakeIn("balanceRoom", [this] { Spawn(R"({"template": "rooms/balance_room/alligator"})"); }));
+  ASSERT_NO_FATAL_FAILURE(WakeIn("balanceRoom"));
   const auto alligator = Find("magic alligator")->Get<zvAlligatorController>();
   ASSERT_TRUE(alligator);
   const auto torso = alligator->stabalizeBody;

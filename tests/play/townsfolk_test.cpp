@@ -143,8 +143,14 @@ TEST_F(TownsfolkAndTraffic, OneRunOverFallsAndGetsUpAndOneKilledLiesLimpThenGoes
                       << fmt::format("{}, the car at {}", Where(walker), car->Owner()->Position());
   RunFrames(10);
   Picture("townsfolk_run_over");
-  // The car may have come to rest where the fallen frog would stand up: the player backs away from it.
+  // The car may have come to rest where the fallen frog would stand up, or carry it on its bonnet: the player backs
+  // away from it, and then, while it still lies on the car, drives on with a jerk that throws it off.
   Hold(Key::S, 1);
+  for (int shake = 0; shake < 3 && Distance(Where(walker), car->Owner()->Position()) < 2.5f; ++shake) {
+    Hold(Key::W, 0.6);
+    Hold(Key::S, 0.6);
+    RunSeconds(0.5);
+  }
   EXPECT_TRUE(RunUntil([&] { return !walker->avatar->isLimp(); }, 15)) << "it gets up";
   EXPECT_TRUE(RunUntil([&] { return walker->IsNavigating(); }, 10)) << "and walks on, " << Controller(walker->avatar);
 

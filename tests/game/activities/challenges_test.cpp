@@ -256,5 +256,28 @@ TEST_F(Challenges, AKnockdownIsNotCollectedByTouchAndEndsByGivingUp) {
   EXPECT_FALSE(manager->RequestCancelChallenge(1));
 }
 
+TEST_F(Challenges, ATrialsArrowsPointOnToTheNextGateAndTheLastKeepsItsOwn) {
+  const auto hall = Spawn(R"({"name": "hall", "components": {"zvChallengeZone": {"zoneId": "hall"}}, "children": [
+      {"name": "trial", "components": {"zvChallengeActivator": {"id": "trial", "challengeMode": "TIMETRIAL"}},
+       "children": [
+        {"name": "one", "position": [0, 0, 0], "components": {"zvChallengeTarget": {"order": 1, "pointer": "./arrow"}},
+         "children": [{"name": "arrow", "position": [0, 3, 0]}]},
+        {"name": "two", "position": [10, 0, 0], "components": {"zvChallengeTarget": {"order": 2, "pointer": "./arrow"}},
+         "children": [{"name": "arrow", "position": [0, 3, 0]}]},
+        {"name": "three", "position": [10, 0, 10], "rotation": [0, 30, 0],
+         "components": {"zvChallengeTarget": {"order": 3, "pointer": "./arrow"}},
+         "children": [{"name": "arrow", "position": [0, 3, 0]}]}]}]})");
+  const auto trial = hall->Find("trial")->Get<zvChallengeActivator>();
+  EXPECT_FALSE(trial->activateByFrog);
+  EXPECT_TRUE(trial->activateByCar);
+  manager->GatherZones();
+  manager->RequestActivateZone("hall", 1);
+  EXPECT_EQ(trial->challengeName, "Hall Trial");
+  EXPECT_LT(Distance(hall->Find("trial/one/arrow")->Forward(), Vec3(1, 0, 0)), 1e-3f) << "to the second gate";
+  EXPECT_LT(Distance(hall->Find("trial/two/arrow")->Forward(), Vec3(0, 0, 1)), 1e-3f) << "to the third";
+  EXPECT_LT(Distance(hall->Find("trial/three/arrow")->Forward(), AngleAxis(30, kUp) * kForward), 1e-3f)
+      << "the last as it stands";
+}
+
 }  // namespace
 }  // namespace game
