@@ -6,16 +6,20 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/selection/character_selection.h"
 #include "game/body/pose/blend_shape_controller.h"
+#include "game/camera/avatar/avatar_camera_manager.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/camera_zone_manager.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_game_mode.h"
+#include "game/ui/elements/item_ui_display.h"
 #include "game/ui/menus/character_select_settings.h"
 #include "game/ui/ui_display.h"
 #include "game/wraps/costumes/character_select_costume_data.h"
 #include "game/wraps/costumes/wraps_costume_entry.h"
+#include "game/wraps/wardrobes/wraps_item_picker.h"
 #include "game/wraps/wraps_assembler.h"
 #include "game/wraps/wraps_file.h"
 #include "game/wraps/wraps_manager.h"
@@ -202,6 +206,41 @@ TEST_F(Play, CostumeShop) {
   EXPECT_TRUE(frog->WRAPSAssembler()->HasItem("party_hat"));
   PictureFrom("costume_shop_inside", kShop + Vec3(-2.5f, 2.6f, 3.2f),
               frog->controllerManager()->activeController->GetCorePosition());
+
+  // Before the mirror the frog sees itself, and the item picker lists the shop's outfit.
+  const Ref<zvPlayer> player = zvPlayerManagement::GetPlayers()[0];
+  const auto at = [&] { return frog->controllerManager()->activeController->GetCorePosition(); };
+  const auto pickerOpen = [&] { return zvUIDisplay::IsUILayerOpen(player, "wraps_item_picker"); };
+  const bool opened = WalkTheKeysToward(at, kShop + Vec3(-0.8f, 0, -2.2f), pickerOpen, 6);
+  Picture("costume_shop_at_the_mirror");
+  ASSERT_TRUE(opened) << "the mirror's zone opens the picker";
+  EXPECT_TRUE(zvCameraZoneManager::InOverrideCameraZone(frog));
+  RunSeconds(0.5);
+  const List<Ref<zvUIWRAPSWardrobeLayer>> pickers = FindAllInScenes<zvUIWRAPSWardrobeLayer>();
+  ASSERT_FALSE(pickers.IsEmpty());
+  const Ref<zvUIWRAPSWardrobeLayer> picker = pickers[0];
+  List<std::string> listed;
+  for (const auto& cell : picker->items) listed.Add(cell->assetId());
+  EXPECT_EQ(listed, (List<std::string>{"skin_blue", "skin_pink", "t_shirt_yellow", "striped_jumper_white",
+                                       "jacket_teal", "boots_red", "top_hat", "cat_hat"}))
+      << "the definition's items, in its order";
+  ASSERT_EQ(picker->selectedItem, 0);
+  Press(Key::RightArrow);
+  Press(Key::RightArrow);
+  EXPECT_EQ(picker->selectedItem, 2) << "the arrows move the selection";
+  RunSeconds(0.7);
+  const auto chosen = picker->items[2].As<zvWRAPSUIElement>();
+  const auto left = picker->items[0].As<zvWRAPSUIElement>();
+  ASSERT_TRUE(chosen && left);
+  EXPECT_TRUE(chosen->displaySelected);
+  EXPECT_FALSE(chosen->animationActive) << "its move is over after 0.6 s";
+  const float grown = chosen->uiDisplay->pTransform->LocalScale().x / left->uiDisplay->pTransform->LocalScale().x;
+  EXPECT_NEAR(grown, chosen->selectedArrangement.scale / left->unSelectedArrangement.scale, 0.01f)
+      << "the chosen cell takes its selected size";
+  Picture("costume_shop_mirror");
+  ASSERT_TRUE(WalkTheKeysToward(
+      at, kShop + Vec3(-3.2f, 0, 1.2f), [&] { return !pickerOpen(); }, 6))
+      << "leaving the zone closes the picker";
 }
 
 }  // namespace

@@ -135,10 +135,8 @@ void zvSavedGameMode::RestorePlayer(const zvSerializablePlayerData& saved) {
   if (!useGameModeSettings || item() == "none") return;
   for (const zvBonusCostume& bonus : bonusCostumes) {
     if (bonus.costume != item() || !bonus.costumeEntry) continue;
-    // Putting on an item that is worn already would take it off: a frog that chose the match's item keeps it.
-    const List<std::string>& items = bonus.costumeEntry->requiredItems;
-    const bool worn = std::ranges::all_of(items, [&](const std::string& id) { return assembler->HasItem(id); });
-    if (!worn) bonus.costumeEntry->AssignToAvatar(avatar);
+    // A frog that chose the match's item keeps it.
+    if (!bonus.costumeEntry->IsWornBy(*assembler)) bonus.costumeEntry->AssignToAvatar(avatar);
   }
 }
 

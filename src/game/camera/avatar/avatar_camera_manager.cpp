@@ -4,8 +4,10 @@
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/camera/avatar/avatar_camera_controller.h"
 #include "game/camera/avatar/avatar_camera_library.h"
+#include "game/camera/camera_grip.h"
 #include "game/camera/camera_zone.h"
 #include "game/camera/camera_zone_manager.h"
+#include "game/ui/ui_camera_manager.h"
 
 namespace game {
 
@@ -95,6 +97,16 @@ void zvAvatarCameraManager::UpdateZoneOverride() {
   activeCameraController->cameraZoneOverride = zone;
   const bool wasOveridden = std::exchange(_overidden, static_cast<bool>(zone));
   if (_overidden && !wasOveridden) activeCameraController->Activate(nullptr);
+  // The zone's own camera lends the view: its grip is in use for as long as the player stands in the zone, so what
+  // listens to that grip, such as a layer activator, acts for this player.
+  const Ref<zvCameraZone> previous = std::exchange(_overrideZone, zone);
+  if (previous == zone || !owner || !owner->player()) return;
+  const Ref<zvUICamera> interface = zvUICameraManager::PlayerUICamera(owner->player());
+  const auto gripOf = [](const Ref<zvCameraZone>& of) {
+    return of && of->cameraController ? of->cameraController->grip() : nullptr;
+  };
+  if (const Ref<zvCameraGrip> left = gripOf(previous)) left->OnGripDeactivated(interface);
+  if (const Ref<zvCameraGrip> entered = gripOf(zone)) entered->OnGripActivated(interface);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class zvCameraZone;
+
 class zvAvatarCameraController;
 class zvAvatarCameraControllerFile;
 class zvAvatarCameraControllerLibrary;
@@ -58,6 +60,7 @@ class zvAvatarCameraManager : public zvAvatarManager {
 
   OrderedMap<std::string, Ref<zvAvatarCameraController>> _controllers;
   bool _overidden = false;
+  Ref<zvCameraZone> _overrideZone;  ///< Whose view the player's camera has taken.
 };
 
 }  // namespace game

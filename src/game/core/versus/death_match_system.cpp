@@ -57,7 +57,7 @@ void zvDeathMatchSystem::EvaluateMatch() {
   if (live.Count() == currentLivePlayers && dead == currentDeadPlayers) return;
   currentLivePlayers = live.Count();
   currentDeadPlayers = dead;
-  LogInfo("Curretly active players {} and dead players :{} game time:{}", currentLivePlayers, currentDeadPlayers,
+  LogInfo("Curretly active players ...{} and dead players :{} game time:{}", currentLivePlayers, currentDeadPlayers,
           startGameTime().Seconds());
   if (currentLivePlayers != 1) return;
   DeclareWinner(live[0]);

@@ -1,8 +1,10 @@
 #include "game/wraps/costumes/character_select_costume_data.h"
 
+#include "game/avatar/avatar.h"
 #include "game/save/saved_information.h"
 #include "game/save/unlockable_costume_archive.h"
 #include "game/wraps/costumes/wraps_costume_entry.h"
+#include "game/wraps/wraps_assembler.h"
 
 namespace game {
 
@@ -38,7 +40,10 @@ void zvCharacterSelectCostumeData::ResetCostume() {
 }
 
 void zvCharacterSelectCostumeData::ApplyToAvatar(const Ref<zvAvatar>& avatar) {
-  if (costume) costume->AssignToAvatar(avatar);
+  if (!costume || !avatar) return;
+  // Putting on what the frog wears already would take it off: a frog in a red T-shirt keeps it for the red T-shirt.
+  const Ref<zvWRAPSAssembler> assembler = avatar->WRAPSAssembler();
+  if (!assembler || !costume->IsWornBy(*assembler)) costume->AssignToAvatar(avatar);
 }
 
 void zvCharacterSelectCostumeData::Step(int direction) {

@@ -46,6 +46,10 @@ void zvWRAPSCostumeEntry::AssignToAvatar(const Ref<zvAvatar>& avatar) {
   if (rigs) assembler->AssignToRig(rigs->activeRig);
 }
 
+bool zvWRAPSCostumeEntry::IsWornBy(const zvWRAPSAssembler& assembler) const {
+  return std::ranges::all_of(requiredItems, [&](const std::string& id) { return assembler.HasItem(id); });
+}
+
 void zvWRAPSCostumeEntry::AssignToAssembler(const Ref<zvWRAPSAssembler>& assembler) {
   if (replaceAll()) {
     assembler->ReplaceAllItems(requiredItems);

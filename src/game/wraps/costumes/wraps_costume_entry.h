@@ -25,6 +25,8 @@ class zvWRAPSCostumeEntry : public zvScriptableObject {
   virtual bool replaceAll() const { return false; }
   /// Puts it on the avatar and binds it to the avatar's rig.
   virtual void AssignToAvatar(const Ref<zvAvatar>& avatar);
+  /// Whether the assembler wears every one of its items already: putting one on again would take it off.
+  bool IsWornBy(const zvWRAPSAssembler& assembler) const;
   virtual void AssignToAssembler(const Ref<zvWRAPSAssembler>& assembler);
   /// Records the unlock, saved at once, and tells of it.
   virtual void UnlockCostume();

@@ -54,6 +54,10 @@ void zvUIWRAPSWardrobeLayer::RenderUI() {
   UpdateSelected(selectedItem, false);
 }
 
+Ref<SceneObject> zvUIWRAPSWardrobeLayer::MakeUIElementObject(const Ref<zvLibraryFile>& /*file*/) {
+  return itemElement ? Instantiate(itemElement) : nullptr;
+}
+
 void zvUIWRAPSWardrobeLayer::UpdateInteraction() {
   const Ref<zvPlayer> player = GetActivePlayer();
   if (!player) return;

@@ -31,6 +31,8 @@ class zvUIWRAPSWardrobeLayer : public zvUIItemSelectionLayer {
   void UpdateLayerData(const std::shared_ptr<zvUILayerData>& data) override;
   void CreateUI() override;
   void RenderUI() override;
+  /// A copy of `itemElement`: the items' own templates carry no cell.
+  Ref<SceneObject> MakeUIElementObject(const Ref<zvLibraryFile>& file) override;
 
  protected:
   void UpdateInteraction() override;
