@@ -299,20 +299,20 @@ TEST_F(Handheld, HandheldLongPressAndDrop) {
   sheet.Write("handheld_long_press_and_drop");
 }
 
-TEST_F(Handheld, DISABLED_HandheldLeftOnTheBench) {
+TEST_F(Handheld, HandheldLeftOnTheBench) {
   ToTheBench(1.6f);
   PictureFrom("handheld_on_the_bench", game->Position() + Vec3(0, 0.5f, -0.6f), game->Position());
   EXPECT_GE(ColonBlinks(3), 1) << "its clock ticks while the frog is near";
 
+  // Round the fountain and down the square, 25 m off, and back the same way.
   const Vec3 start = Where();
-  ASSERT_TRUE(
-      WalkBy({start + Vec3(8, 0, 0), start + Vec3(8, 0, -10), start + Vec3(8, 0, -20), start + Vec3(8, 0, -30)}))
-      << "past the fountain, down the square";
+  const Vec3 way[] = {start + Vec3(8, 0, 0), start + Vec3(8, 0, -10), start + Vec3(14, 0, -18)};
+  ASSERT_TRUE(WalkBy({way[0], way[1], way[2]}));
   RunSeconds(1);
-  EXPECT_FALSE(game->Get<zvLCDDevice>()->activated) << "30 m away it is off";
+  EXPECT_GT(Distance(Where(), game->Position()), 24);
+  EXPECT_FALSE(game->Get<zvLCDDevice>()->activated) << "that far off it is off";
   EXPECT_EQ(ColonBlinks(3), 0);
-  ASSERT_TRUE(TurnTheViewToward(start + Vec3(8, 0, 0)));
-  ASSERT_TRUE(WalkBy({start + Vec3(8, 0, -20), start + Vec3(8, 0, -10), start + Vec3(8, 0, 0)}));
+  ASSERT_TRUE(WalkBy({way[1], way[0]})) << "and back by the bench";
   EXPECT_GE(ColonBlinks(3), 1) << "and back, it blinks again";
 }
 
