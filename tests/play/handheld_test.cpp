@@ -19,12 +19,16 @@ constexpr const char* kStrokes[] = {"top", "top_left", "top_right", "middle", "b
 /// The green frog by "Balloon Drop" on the bench in the square, reading its screen as it is drawn.
 class Handheld : public PropsInTown {
  protected:
-  /// Starts the frog `away` metres south of the game, facing it.
+  /// Where "Balloon Drop" lies: on the back of the bench north of the fountain.
+  static constexpr Vec3 kOnTheBench{-24.4f, 0.96f, -102.23f};
+
+  /// Starts the frog `away` metres south of the bench's game, facing it, and lays the game there.
   void ToTheBench(float away = 0.85f) {
     EnterTown();
-    const Vec3 bench = Find("Balloon Drop")->Position();
-    StartAt(bench + Vec3(0, -0.9f, -away), 0);
-    game = Find("Balloon Drop");
+    StartAt(kOnTheBench + Vec3(0, -0.9f, -away), 0);
+    game = Spawn(R"({"name": "Balloon Drop", "template": "props/lcd_balloon_drop", "position": [-24.4, 0.96, -102.23],
+        "rotation": [90, 0, 0]})");
+    RunSeconds(1);
     ASSERT_TRUE(game) << "on the bench by the fountain";
   }
   /// Whether the segment is drawn lit: a dark one shows faintly, at a tenth.
