@@ -291,7 +291,10 @@ TEST_F(PhoneTest, Phone) {
   // Leaving reaches the title screen.
   keys.menu();
   Settle();
-  for (const auto& step : fromTheTop({keys.down, keys.right})) step();
+  for (const auto& step : fromTheTop({keys.down, keys.right})) {
+    step();
+    RunSeconds(0.35);
+  }
   keys.submit();
   Settle();
   keys.submit();
@@ -304,13 +307,11 @@ TEST_F(PhoneTest, TheLeavePageLeadsToTheMainMenuWhoseLastPageQuits) {
   const Hands keys = Keys();
   keys.menu();
   Settle();
-  for (int row = 0; row < kRowsAboveTheDock; ++row) keys.up();  // To the top row,
-  RunSeconds(0.35);
+  for (int row = 0; row < kRowsAboveTheDock; ++row) {  // To the top row,
+    keys.up();
+    RunSeconds(0.35);
+  }
   keys.down();  // then down to the second, whose middle icon leaves.
-  RunSeconds(0.35);
-  keys.up();
-  RunSeconds(0.35);
-  keys.up();
   RunSeconds(0.35);
   keys.right();
   RunSeconds(0.35);

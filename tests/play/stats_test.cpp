@@ -16,11 +16,11 @@ TEST_F(Stats, TheCounterShowsFromTheSceneAfterItIsSwitchedOnInTheMenu) {
   Press(Key::Escape);
   RunSeconds(0.4);
   // Up to the top row of the page above the dock, where Up stays; Leave is the middle of the second row.
-  for (int row = 0; row < 4; ++row) Press(Key::UpArrow);
-  RunSeconds(0.35);
+  for (int row = 0; row < 4; ++row) {
+    Press(Key::UpArrow);
+    RunSeconds(0.35);
+  }
   Press(Key::DownArrow);
-  RunSeconds(0.35);
-  Press(Key::UpArrow);  // Past the row of the town's own applications.
   RunSeconds(0.35);
   Press(Key::RightArrow);
   RunSeconds(0.35);

@@ -5,7 +5,10 @@
 namespace engine {
 namespace {
 
-constexpr float kCellSize = 40;
+constexpr float kCellSize = 40;  ///< Metres across a narrow cell.
+constexpr float kWideCellSize = 2 * kCellSize;
+/// A wide cell takes members until it holds this many vertices; the rest of its ground goes in narrow cells.
+constexpr int kMostWideVertices = 1000;
 /// A larger mesh is worth a draw call of its own.
 constexpr int kMostVertices = 6000;
 /// Something that keeps changing would have its neighbours merged again and again.
@@ -56,13 +59,23 @@ void StaticBatches::File(Member& member) {
     if (material && (material->IsTransparent() || !material->vertexColors)) return;
   }
 
-  const std::array cell{RoundToInt(bounds.center.x / kCellSize), RoundToInt(bounds.center.z / kCellSize)};
+  const auto cellOf = [&](float size) {
+    return std::array{RoundToInt(bounds.center.x / size), RoundToInt(bounds.center.z / size)};
+  };
   for (int submesh = 0; submesh < mesh.SubmeshCount(); ++submesh) {
     const Ref<const Material> material = renderer.MaterialToDraw(submesh);
-    const Key key{material->Serial(), member.stamp.layer, cell, renderer.castShadows, renderer.receiveShadows};
+    const int vertices = member.vertices = mesh.VertexCount();
+    Key key{material->Serial(),    member.stamp.layer,   true,
+            cellOf(kWideCellSize), renderer.castShadows, renderer.receiveShadows};
+    if (const auto wide = _batches.find(key);
+        wide != _batches.end() && wide->second.vertices + vertices > kMostWideVertices) {
+      key.isWide = false;
+      key.cell = cellOf(kCellSize);
+    }
     Batch& batch = _batches[key];
     batch.material = material;
     batch.parts.emplace_back(member.renderer, submesh);
+    batch.vertices += vertices;
     batch.isStale = true;
     member.keys.push_back(key);
   }
@@ -71,7 +84,8 @@ void StaticBatches::File(Member& member) {
 void StaticBatches::Unfile(Member& member) {
   for (const Key& key : std::exchange(member.keys, {})) {
     Batch& batch = _batches.at(key);
-    std::erase_if(batch.parts, [&](const auto& part) { return part.first == member.renderer; });
+    const auto removed = std::erase_if(batch.parts, [&](const auto& part) { return part.first == member.renderer; });
+    batch.vertices -= static_cast<int>(removed) * member.vertices;
     batch.isStale = true;
   }
 }

@@ -10,7 +10,9 @@ namespace engine {
 
 /// Merges the small static meshes of each neighbourhood that are drawn alike.
 ///
-/// It notices by itself when a member is switched off, restyled or moved after all.
+/// A neighbourhood is a wide cell where its things are few, so that sparse ground and walls cost few draw calls, and a
+/// quarter of one where a wide cell would hold too much to be drawn whole from its middle. It notices by itself when a
+/// member is switched off, restyled or moved after all.
 class StaticBatches {
  public:
   /// What the members of a batch have in common.
@@ -19,6 +21,7 @@ class StaticBatches {
 
     int materialSerial;
     int layer;
+    bool isWide;  ///< Its cell is of the wide size, else of the narrow one.
     std::array<int, 2> cell;
     bool castShadows;
     bool receiveShadows;
@@ -29,6 +32,7 @@ class StaticBatches {
     Mesh mesh;
     std::vector<std::pair<Ref<MeshRenderer>, int>> parts;  ///< With the submesh of each.
     bool isStale = true;
+    int vertices = 0;  ///< Of all its parts.
   };
 
   /// Brings the batches up to date, and answers the renderers that are in none.
@@ -49,6 +53,7 @@ class StaticBatches {
     Ref<MeshRenderer> renderer;
     Stamp stamp{};
     std::vector<Key> keys;  ///< Empty for one that is drawn by itself.
+    int vertices = 0;       ///< Of its mesh, as it was filed.
     int changes = 0;
     int lastSeen = 0;
   };

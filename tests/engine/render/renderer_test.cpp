@@ -89,6 +89,16 @@ TEST_F(RendererTest, StaticThingsOfDifferentMeshesAreBatchedYetStayTheirOwn) {
   EXPECT_EQ(Picture().ShareOf(kGreen), 0);
 }
 
+TEST_F(RendererTest, SparseStaticThingsShareAWideNeighbourhoodAndCrowdedOnesNarrowOnes) {
+  // Either side of a narrow cell's edge, at x 20, within one wide cell.
+  for (const float x : {15.f, 25.f}) AddBox({x, 0, 40}, kRed)->Owner()->SetStatic(true);
+  EXPECT_EQ(DrawCalls(), 1) << "few, they are drawn as one";
+  // Crowded, the wide neighbourhood fills up (a cube has 24 vertices), and those that come after are drawn by the two
+  // narrow cells, either side of x 20.
+  for (int i = 0; i < 200; ++i) AddBox({14 + 0.06f * i, 0, 40}, kGreen)->Owner()->SetStatic(true);
+  EXPECT_EQ(DrawCalls(), 3);
+}
+
 TEST_F(RendererTest, MultisamplingSoftensEdgesAndOneSampleDoesNot) {
   const Ref<MeshRenderer> box = AddBox({0, 0, 0}, kWhite);
   box->Owner()->SetRotation(FromEuler(0, 0, 20));
