@@ -22,14 +22,13 @@ class Handheld : public PropsInTown {
   /// Where "Balloon Drop" lies: on the back of the bench north of the fountain.
   static constexpr Vec3 kOnTheBench{-24.4f, 0.96f, -102.23f};
 
-  /// Starts the frog `away` metres south of the bench's game, facing it, and lays the game there.
+  /// Starts the frog `away` metres south of the bench's game, facing it.
   void ToTheBench(float away = 0.85f) {
     EnterTown();
     StartAt(kOnTheBench + Vec3(0, -0.9f, -away), 0);
-    game = Spawn(R"({"name": "Balloon Drop", "template": "props/lcd_balloon_drop", "position": [-24.4, 0.96, -102.23],
-        "rotation": [90, 0, 0]})");
-    RunSeconds(1);
+    game = Find("Balloon Drop");
     ASSERT_TRUE(game) << "on the bench by the fountain";
+    EXPECT_LT(Distance(game->Position(), kOnTheBench), 0.1f) << "lying still where it was put";
   }
   /// Whether the segment is drawn lit: a dark one shows faintly, at a tenth.
   bool Shown(std::string_view path) const {
