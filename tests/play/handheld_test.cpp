@@ -19,13 +19,16 @@ constexpr const char* kStrokes[] = {"top", "top_left", "top_right", "middle", "b
 /// The green frog by "Balloon Drop" on the bench in the square, reading its screen as it is drawn.
 class Handheld : public PropsInTown {
  protected:
-  /// Starts the frog `away` metres south of the game, facing it.
+  /// Where "Balloon Drop" lies: on the back of the bench north of the fountain.
+  static constexpr Vec3 kOnTheBench{-24.4f, 0.96f, -102.23f};
+
+  /// Starts the frog `away` metres south of the bench's game, facing it.
   void ToTheBench(float away = 0.85f) {
     EnterTown();
-    const Vec3 bench = Find("Balloon Drop")->Position();
-    StartAt(bench + Vec3(0, -0.9f, -away), 0);
+    StartAt(kOnTheBench + Vec3(0, -0.9f, -away), 0);
     game = Find("Balloon Drop");
     ASSERT_TRUE(game) << "on the bench by the fountain";
+    EXPECT_LT(Distance(game->Position(), kOnTheBench), 0.1f) << "lying still where it was put";
   }
   /// Whether the segment is drawn lit: a dark one shows faintly, at a tenth.
   bool Shown(std::string_view path) const {
@@ -299,20 +302,20 @@ TEST_F(Handheld, HandheldLongPressAndDrop) {
   sheet.Write("handheld_long_press_and_drop");
 }
 
-TEST_F(Handheld, DISABLED_HandheldLeftOnTheBench) {
+TEST_F(Handheld, HandheldLeftOnTheBench) {
   ToTheBench(1.6f);
   PictureFrom("handheld_on_the_bench", game->Position() + Vec3(0, 0.5f, -0.6f), game->Position());
   EXPECT_GE(ColonBlinks(3), 1) << "its clock ticks while the frog is near";
 
+  // Round the fountain and down the square, 25 m off, and back the same way.
   const Vec3 start = Where();
-  ASSERT_TRUE(
-      WalkBy({start + Vec3(8, 0, 0), start + Vec3(8, 0, -10), start + Vec3(8, 0, -20), start + Vec3(8, 0, -30)}))
-      << "past the fountain, down the square";
+  const Vec3 way[] = {start + Vec3(8, 0, 0), start + Vec3(8, 0, -10), start + Vec3(14, 0, -18)};
+  ASSERT_TRUE(WalkBy({way[0], way[1], way[2]}));
   RunSeconds(1);
-  EXPECT_FALSE(game->Get<zvLCDDevice>()->activated) << "30 m away it is off";
+  EXPECT_GT(Distance(Where(), game->Position()), 24);
+  EXPECT_FALSE(game->Get<zvLCDDevice>()->activated) << "that far off it is off";
   EXPECT_EQ(ColonBlinks(3), 0);
-  ASSERT_TRUE(TurnTheViewToward(start + Vec3(8, 0, 0)));
-  ASSERT_TRUE(WalkBy({start + Vec3(8, 0, -20), start + Vec3(8, 0, -10), start + Vec3(8, 0, 0)}));
+  ASSERT_TRUE(WalkBy({way[1], way[0]})) << "and back by the bench";
   EXPECT_GE(ColonBlinks(3), 1) << "and back, it blinks again";
 }
 

@@ -24,6 +24,7 @@ constexpr Gesture kStopLooking{Key::C, Control::Action4, "stop examining"};
 void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   std::vector<Ref<SceneObject>> games;
   for (const auto& device : FindAllInScenes<game::zvLCDDevice>()) games.push_back(device->Owner());
+  if (games.empty()) return Walk();
   GoToTheNearest(
       player,
       [frog]() -> std::optional<Vec3> {
