@@ -16,10 +16,10 @@
 namespace game {
 namespace {
 
-/// The green frog on the old station's floor by the car park, facing its three doors to the east.
+/// The green frog on the old station's floor, facing its three doors to the east.
 class OldStation : public OnFootInTown {
  protected:
-  static constexpr Vec3 kStation{58.5f, 0, 122};
+  static constexpr Vec3 kStation{84.5f, 0, 70};
   static constexpr float kRaceTracks = 4.5f;  ///< The doors' places along the back wall, from the middle.
   static constexpr float kBalanceRoom = 0;
   static constexpr float kTitle = -4.5f;
