@@ -1,5 +1,6 @@
 #include "game/mechanics/physics/train.h"
 
+#include "game/core/scenes/scene_compiler.h"
 #include "game/mechanics/physics/body_helper.h"
 
 namespace game {
@@ -149,6 +150,8 @@ void zvTrainController::Frame() {
 }
 
 void zvTrainController::Move(float step) {
+  // It sets off once the world is loaded, with whatever was set on it settled in place.
+  if (zvSceneCompiler::IsLoading()) return;
   tDelta = step;
   _speed += (speedtarget - _speed) * std::clamp(kSpeedUp * step, 0.0f, 1.0f);
   distanceTraveled += step * _speed;
