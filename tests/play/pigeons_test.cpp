@@ -4,6 +4,8 @@
 #include "engine/physics/queries.h"
 #include "game/environment/effects/paint_trail_renderer.h"
 #include "game/npc/wildlife/pigeon.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
 #include "game/props/prop_item.h"
 #include "play/on_foot_in_town.h"
 #include "support/picture.h"
@@ -189,6 +191,17 @@ TEST_F(PigeonsOnTheTower, TheFlockCirclesTheTowerAndLandsOnItsRoof) {
   const auto drops = World::Get().FindByName("zvBirdDrops");
   ASSERT_TRUE(drops);
   EXPECT_GT(drops->Get<zvPaintTrailRenderer>()->markCount(), 10) << "their droppings splat about the town";
+  // Standing in Bloody Voveriz for a minute and a half, the frog may have met its end; the player joins again, as a
+  // player does, to look up at the roof.
+  const auto& players = zvPlayerManagement::Instance()->players;
+  if (players.IsEmpty() || !players[0]->avatar || players[0]->avatar->isDead()) {
+    Press(Key::Space);
+    RunSeconds(1);
+    Press(Key::Space);
+    RunSeconds(1.5);
+    frog = players.IsEmpty() ? nullptr : players[0]->avatar;
+    ASSERT_TRUE(frog) << "joined again";
+  }
   EXPECT_TRUE(LookAt([&] { return Vec3(13, 20, 13); }));
   Picture("pigeons_on_the_tower");
 }

@@ -220,9 +220,17 @@ TEST_F(Playground, TheToyBoxBurstsAFewHoppingToysForAWalkerButNotAgainWithinThre
   };
   int most = 0;
   const auto walkTo = [&](const Vec3& to) {
-    EXPECT_TRUE(WalkTo(to, 4, look));
+    bool there = WalkTo(to, 4, look);
+    // Tripped over a hopping toy: up again by Stand, as a player does, and on.
+    for (int again = 0; again < 3 && !there && Controller() == "ragdoll_controller"; ++again) {
+      Press(Key::C);
+      Watch(1, look);
+      there = WalkTo(to, 4, look);
+    }
+    EXPECT_TRUE(there) << Controller();
     most = std::max(most, Toys().Count());
   };
+
   int made = 0;
   for (int tries = 0; made == 0 && tries < 6; ++tries) {
     RunSeconds(3);
