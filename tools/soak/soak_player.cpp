@@ -298,7 +298,7 @@ void SoakPlayer::End() {
 void SoakPlayer::Act() {
   if (_hands.Tick()) return;
   if (InRoom()) return PlanRoom();
-  if (!InTown() && !AwayInAWorld()) return PlanMenus();
+  if (!InTown() && !InAWorld() && !AwayInAWorld()) return PlanMenus();
   // With several players, it plays as any of those whose hands are still on the game. The universal player, who
   // hears every pad, is told of every pad that goes, but keeps the keys and the screen.
   std::vector<Ref<zvPlayer>> playing;
