@@ -19,7 +19,7 @@ class Balloons : public PackBooths {
     PackBooths::SetUp();
   }
 
-  /// Whether the player's view draws the balloon by its near mesh, and not by its far one; by the far one answers false.
+  /// Whether the player's view draws the balloon by its near mesh; false when it draws it by its far one.
   static bool DrawnNear(const Ref<zvAttachment>& balloon) {
     const auto group = balloon->Get<LODGroup>();
     const Camera& view = *Camera::Main();
