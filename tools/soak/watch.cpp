@@ -616,18 +616,20 @@ std::string Watch::FireReport() const {
 }
 
 std::string Watch::ToysReport() const {
+  const std::string limit = _balloonLimit > 0 ? fmt::format("of {}", _balloonLimit) : "no balloon manager seen";
   return fmt::format(
-      "{:>18} {} in the balloon list at the end, {} at most, of {}; {} ropes at the end, none with an "
-      "end gone\n",
-      "balloons", _balloonsListed, _mostBalloonsListed, _balloonLimit, _ropes);
+      "{:>18} {} in the balloon list at the end, {} at most, {}; {} ropes at the end, none with an end "
+      "gone\n",
+      "balloons", _balloonsListed, _mostBalloonsListed, limit, _ropes);
 }
 
 std::optional<std::string> Watch::LookAtBalloonsAndRopes() {
-  if (const auto balloons = FindInScenes<game::zvBalloonManager>(); balloons && balloons->balloons) {
+  const auto manager = FindInScenes<game::zvBalloonManager>();
+  if (manager) _balloonLimit = manager->maxBalloons;
+  _balloonsListed = manager && manager->balloons ? static_cast<int>(manager->balloons->Count()) : 0;
+  _mostBalloonsListed = std::max(_mostBalloonsListed, _balloonsListed);
+  if (const auto balloons = manager; balloons && balloons->balloons) {
     const size_t count = balloons->balloons->Count();
-    _balloonsListed = static_cast<int>(count);
-    _mostBalloonsListed = std::max(_mostBalloonsListed, _balloonsListed);
-    _balloonLimit = balloons->maxBalloons;
     if (count > static_cast<size_t>(balloons->maxBalloons)) {
       return fmt::format("the balloon list holds {} balloons, over its {}", count, balloons->maxBalloons);
     }
