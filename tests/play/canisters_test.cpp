@@ -68,5 +68,42 @@ TEST_F(Canisters, AHeldGasCanisterShovesOnJumpFadingOverThreeSecondsAndBurstsOnc
   EXPECT_FALSE(can) << "and it is gone from the hand";
 }
 
+TEST_F(Canisters, OnTheBackOfAFrogSeatedInACarTheCanisterDoesNothingOnJump) {
+  ASSERT_TRUE(PickUp(can));
+  Press(Key::H);
+  RunSeconds(0.5);
+  ASSERT_TRUE(can->IsHolstered()) << "slung on the back";
+  ASSERT_TRUE(WalkBy({{-46.1f, 0, 96}})) << "out onto the open ground south of the stall";
+
+  // A car facing east is set down with its driver's door where the frog stands, and the frog gets in with Collect.
+  const Quat facing = LookRotation(Vec3(1, 0, 0), kUp);
+  const Vec3 carAt = Where() - facing * Vec3{-1.3f, 0, -0.1f};
+  Spawn(R"({"template": "vehicles/car"})")->SetPose({carAt.x, 0.3f, carAt.z}, facing);
+  RunSeconds(1);
+  const auto seated = [&] {
+    const auto controller = frog->controllerManager()->activeController;
+    return controller && controller->isSeated();
+  };
+  for (int tries = 0; tries < 3 && !seated(); ++tries) {
+    Press(Key::E);
+    RunSeconds(1);
+  }
+  ASSERT_TRUE(seated()) << "the frog sits in the car; it is " << Controller();
+  RunSeconds(4);  // A frog that has just got in does not get out.
+  const float before = gas->currentVolume;
+  float strongest = 0;
+  KeyDown(Key::Space);
+  for (int frame = 0; frame < framesPerSecond * 2; ++frame) {
+    RunFrames(1);
+    strongest = std::max(strongest, gas->jumpPower);
+  }
+  KeyUp(Key::Space);
+  EXPECT_EQ(strongest, 0) << "seated, Jump draws no gas";
+  EXPECT_FALSE(gas->isThrusting);
+  EXPECT_EQ(gas->currentVolume, before) << "and none is spent";
+  EXPECT_TRUE(seated()) << "the frog sits on";
+  Picture("canister_seated");
+}
+
 }  // namespace
 }  // namespace game

@@ -148,5 +148,66 @@ TEST_F(HeldThings, LSwitchesTheTorch) {
   EXPECT_FALSE(torch->torch->IsActiveSelf());
 }
 
+TEST_F(HeldThings, LeftOnTheGroundThirtySecondsOutOfSightStickAndTorchGoDark) {
+  // Both are thrown over the table, the torch alight; the glow stick shines from the start.
+  const auto glow = TakeFromTheTable<zvGlowStickPropController>(-44.4f);
+  ASSERT_TRUE(glow);
+  RunSeconds(0.5);
+  Press(Key::R);
+  RunSeconds(1.5);
+  ASSERT_FALSE(glow->prop->IsHeld());
+  ASSERT_TRUE(WalkBy({{-43.8f, 0, 102.9f}}));
+  Hold(Key::W, 0.1);
+  const auto torchProp = Nearest<zvPropItem>({-43.8f, 1, 104});
+  ASSERT_TRUE(torchProp && torchProp->Get<zvTorchPropController>());
+  ASSERT_TRUE(PickUp(torchProp)) << "the frog takes the torch";
+  const auto torch = torchProp->Get<zvTorchPropController>();
+  Press(Key::L);
+  Press(Key::R);
+  RunSeconds(1.5);
+  ASSERT_FALSE(torchProp->IsHeld());
+  ASSERT_TRUE(torch->torch->IsActiveSelf()) << "the torch lies alight";
+
+  // Near the frog they stay alight however long they lie.
+  RunSeconds(35);
+  EXPECT_TRUE(glow->lightGlow->IsActiveSelf()) << "the stick shines on beside the frog";
+  EXPECT_TRUE(torch->torch->IsActiveSelf()) << "and so does the torch";
+
+  // The frog walks off south across the car park until both lie well out of sight of its view; each goes dark 30 s
+  // after it was last lost from view.
+  struct Seen {
+    std::function<bool()> away, alight;
+    std::optional<float> left, dark;
+    void Watch() {
+      if (dark) return;
+      if (!away()) left.reset();  // Back in view, it starts again.
+      if (!left && away()) left = Clock::Now();
+      if (!alight()) dark = Clock::Now();
+    }
+  };
+  Seen seen[] = {{[&] { return glow->currentLODLevel > 0; }, [&] { return glow->lightGlow->IsActiveSelf(); }},
+                 {[&] { return torch->currentLODLevel > 0; }, [&] { return torch->torch->IsActiveSelf(); }}};
+  const auto watch = [&] {
+    for (Seen& each : seen) each.Watch();
+  };
+  const auto farOff = [&] {
+    watch();
+    return Distance(Where(), glow->Owner()->Position()) > 56 && Distance(Where(), torchProp->Owner()->Position()) > 56;
+  };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-43.8f, 0, 30}, farOff, 40)) << "the view leaves both behind";
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        watch();
+        return seen[0].dark && seen[1].dark;
+      },
+      40));
+  for (const Seen& each : seen) {
+    ASSERT_TRUE(each.left) << "out of sight";
+    ASSERT_TRUE(each.dark) << "it goes dark";
+    EXPECT_NEAR(*each.dark - *each.left, 30, 0.5f) << "30 s after it was lost from view";
+  }
+  Picture("held_lights_dark_far_off");
+}
+
 }  // namespace
 }  // namespace game

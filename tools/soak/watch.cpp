@@ -615,8 +615,20 @@ std::string Watch::FireReport() const {
       _mostFires.zones);
 }
 
+std::string Watch::ToysReport() const {
+  const std::string limit = _balloonLimit > 0 ? fmt::format("of {}", _balloonLimit) : "no balloon manager seen";
+  return fmt::format(
+      "{:>18} {} in the balloon list at the end, {} at most, {}; {} ropes at the end, none with an end "
+      "gone\n",
+      "balloons", _balloonsListed, _mostBalloonsListed, limit, _ropes);
+}
+
 std::optional<std::string> Watch::LookAtBalloonsAndRopes() {
-  if (const auto balloons = FindInScenes<game::zvBalloonManager>(); balloons && balloons->balloons) {
+  const auto manager = FindInScenes<game::zvBalloonManager>();
+  if (manager) _balloonLimit = manager->maxBalloons;
+  _balloonsListed = manager && manager->balloons ? static_cast<int>(manager->balloons->Count()) : 0;
+  _mostBalloonsListed = std::max(_mostBalloonsListed, _balloonsListed);
+  if (const auto balloons = manager; balloons && balloons->balloons) {
     const size_t count = balloons->balloons->Count();
     if (count > static_cast<size_t>(balloons->maxBalloons)) {
       return fmt::format("the balloon list holds {} balloons, over its {}", count, balloons->maxBalloons);
@@ -626,7 +638,9 @@ std::optional<std::string> Watch::LookAtBalloonsAndRopes() {
   if (Clock::StepCount() == _stepAtRopeLook) return std::nullopt;
   _stepAtRopeLook = Clock::StepCount();
   std::vector<int> gone;
+  _ropes = 0;
   if (const auto tethers = FindInScenes<game::zvTetherSystem>()) {
+    _ropes = static_cast<int>(tethers->pairs.Count());
     for (const auto& pair : tethers->pairs) {
       if (!pair || pair->EndsLive()) continue;
       // The step after an end goes drops its pair; a pair seen so twice is read through a dead end.

@@ -96,6 +96,8 @@ class Watch {
   std::string Report() const;
   /// The flames and the pieces of trail that can burn, after the first minute, at the end and at most.
   std::string FireReport() const;
+  /// The balloon list at the end and at its longest, with its limit, and the ropes at the end.
+  std::string ToysReport() const;
 
   /// Below this a player has fallen out of the world.
   static constexpr float kUnderTheWorld = -40;
@@ -183,6 +185,8 @@ class Watch {
   /// At the last look after a physics step: the next step drops such a pair, so a second look is a fault.
   std::vector<int> _pairsWithAnEndGone;
   int _stepAtRopeLook = -1;
+  /// The balloon list's length at the last look and at its longest, and the ropes at the last look.
+  int _balloonsListed = 0, _mostBalloonsListed = 0, _balloonLimit = 0, _ropes = 0;
   /// Flames and ignition zones: at the end of the first minute, at the last look, and the most at any look.
   struct Fires {
     int flames = 0;
