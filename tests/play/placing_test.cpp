@@ -44,6 +44,15 @@ class PlayPlacing : public OnFootInTown {
     }
     return nullptr;
   }
+  /// Whether a sound of that clip is heard within so many frames.
+  bool HeardWithin(std::string_view clip, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames(1);
+      for (const auto& source : zvMusicChannelManager::Instance()->GetAllInChildren<AudioSource>())
+        if (source->IsPlaying() && source->clip && source->clip->Name() == clip) return true;
+    }
+    return false;
+  }
   static int Placed(std::string_view source) {
     int count = 0;
     for (const auto& info : FindAllInScenes<zvFAPSSpawnInfo>()) count += info->source == source;
@@ -221,7 +230,8 @@ TEST_F(PlayPlacing, PlacingAtTheDesk) {
   MouseDown();
   RunFrames(1);
   MouseUp();
-  RunSeconds(0.2);
+  EXPECT_TRUE(HeardWithin("place", 6)) << "the crate pops into being";
+  RunSeconds(0.1);
   Click();
   RunSeconds(0.5);
   EXPECT_EQ(Placed("desk"), 1) << "two presses 0.2 s apart place one";
