@@ -1,3 +1,4 @@
+#include "engine/app/screen.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -9,8 +10,11 @@
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/selection/character_selection.h"
 #include "game/body/pose/blend_shape_controller.h"
+#include "game/camera/avatar/avatar_camera_controller.h"
 #include "game/camera/avatar/avatar_camera_manager.h"
+#include "game/camera/camera_grip.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/camera_zone.h"
 #include "game/camera/camera_zone_manager.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/players/player.h"
@@ -30,6 +34,7 @@
 #include "game/wraps/wraps_manager.h"
 #include "play/play_test.h"
 #include "support/picture.h"
+#include "support/visible_text.h"
 
 namespace game {
 namespace {
@@ -224,12 +229,18 @@ TEST_F(Play, CostumeShop) {
   ASSERT_TRUE(opened) << "the mirror's zone opens the picker";
   EXPECT_TRUE(zvCameraZoneManager::InOverrideCameraZone(frog));
   RunSeconds(0.5);
-  const Ref<SceneObject> mirrorView = ShopPart("mirror view");
-  ASSERT_TRUE(mirrorView);
+  const Ref<zvCameraZone> zone = ShopPart("before the mirror")->Get<zvCameraZone>();
+  ASSERT_TRUE(zone && zone->cameraController && zone->cameraController->grip());
+  const Ref<SceneObject> mirrorView = zone->cameraController->grip()->Owner();
   EXPECT_LT(Distance(Camera::Main()->Owner()->Position(), mirrorView->Position()), 0.05f)
       << "the mirror's camera has the view";
   EXPECT_GT(Dot(Camera::Main()->Owner()->Forward(), Normalized(at() - Camera::Main()->Owner()->Position())), 0.8f)
       << "and looks at the frog";
+  // The frog turns to the mirror, which the keys now walk toward from the mirror's side.
+  Hold(Key::S, 0.15);
+  RunSeconds(0.5);
+  EXPECT_TRUE(pickerOpen());
+  Picture("costume_shop_before_the_mirror");
   const List<Ref<zvUIWRAPSWardrobeLayer>> pickers = FindAllInScenes<zvUIWRAPSWardrobeLayer>();
   ASSERT_FALSE(pickers.IsEmpty());
   const Ref<zvUIWRAPSWardrobeLayer> picker = pickers[0];
@@ -423,6 +434,10 @@ TEST_F(Play, PartyMatch) {
     EXPECT_EQ(zvSavedGameMode::currentRound(), round);
     ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5)) << "both frogs come back";
     RunSeconds(1);
+    for (const auto& player : zvPlayerManagement::GetPlayers()) {
+      EXPECT_FALSE(zvUIDisplay::IsUILayerOpen(player, "wasted_vsmode")) << "a new round shows no death of the last";
+      EXPECT_FALSE(zvUIDisplay::IsUILayerOpen(player, "winner_vsmode"));
+    }
     EXPECT_TRUE(FrogOf(1)->WRAPSAssembler()->HasItem("party_hat")) << "everyone wears the match's item";
     EXPECT_TRUE(FrogOf(2)->WRAPSAssembler()->HasItem("party_hat"));
     if (round == 1) {
@@ -445,6 +460,12 @@ TEST_F(Play, PartyMatch) {
     ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 4))
         << "the winner is hailed once the last frog stands alone";
     EXPECT_TRUE(Sees("WINNER!"));
+    for (const VisibleText& text : VisibleTexts()) {
+      // Pad 1's half is the left one.
+      if (text.pixels.Center().x < Screen::Size().x / 2) {
+        EXPECT_NE(text.text, "WASTED") << "no death on the winner's";
+      }
+    }
     if (round == 1) Picture("party_round_won");
     Press(two, Control::Action1);
     EXPECT_TRUE(zvUIDisplay::IsUILayerOpen(players[1], "wasted_vsmode")) << "wasted cannot be skipped";
