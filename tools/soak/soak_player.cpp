@@ -560,7 +560,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        0,
                        0,
                        0,
-                       InTown() ? 3.0 : 0.0})) {
+                       InTown() ? 10.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
