@@ -274,21 +274,33 @@ TEST_F(Play, CostumeShop) {
 namespace game {
 namespace {
 
-/// Both pads join, and both frogs are seated and ready, so that the camera flies to the board.
+/// In the room, both pads seat their frogs, unless seated already, and ready them, so that the camera flies to the
+/// board.
 #define BOTH_READY_AT_THE_BOARD(one, two)                                                                       \
-  EnterThePartyRoom(one);                                                                                       \
-  Press(one, Control::Action1);                                                                                 \
-  Press(two, Control::Action1);                                                                                 \
-  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 2));                                              \
+  if (!Seated(1)) Press(one, Control::Action1);                                                                 \
+  if (!Seated(2)) Press(two, Control::Action1);                                                                 \
+  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5));                                              \
   RunSeconds(0.6);                                                                                              \
   Press(one, Control::Action1);                                                                                 \
   Press(two, Control::Action1);                                                                                 \
   ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2)); \
   ASSERT_TRUE(WaitForText("Select Scenario", 1))
 
+/// From the podium by pad 1's party menu, "Exit To Menu (RAGE QUIT)", back to the room with both players seated.
+#define BACK_TO_THE_ROOM(one)                                              \
+  Press(one, Control::Start);                                              \
+  ASSERT_TRUE(WaitForText("Exit To Menu (RAGE QUIT)", 2));                 \
+  Press(one, Control::DPadDown);                                           \
+  Press(one, Control::Action1);                                            \
+  RunSeconds(1);                                                           \
+  WaitUntilLoaded();                                                       \
+  ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core"); \
+  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5)) << "back in the room with both players seated"
+
 TEST_F(Play, PartySettings) {
   zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_QUALITY_TIER, 2);
   TestPad one, two;
+  EnterThePartyRoom(one);
   BOTH_READY_AT_THE_BOARD(one, two);
   for (std::string_view row : {"SCENARIO", "LEVEL SELECT", "ROUNDS", "ITEM", "WEAPON VARIATIONS", "ONE SHOT KILLS",
                                "INFINITE AMMO", "GO MATCH"}) {
@@ -330,6 +342,7 @@ TEST_F(Play, PartySettings) {
 TEST_F(Play, PartySettingsGoMatch) {
   zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_QUALITY_TIER, 2);
   TestPad one, two;
+  EnterThePartyRoom(one);
   BOTH_READY_AT_THE_BOARD(one, two);
   for (int row = 0; row < 7; ++row) Press(one, Control::DPadDown);
   ASSERT_EQ(ScenarioPage()->selectedElement, 7);
@@ -483,15 +496,7 @@ TEST_F(Play, PartyMatch) {
   ASSERT_TRUE(confetti);
   EXPECT_GT(confetti->Get<ParticleSystem>()->Particles().size(), 50u) << "confetti falls on the podium";
   Picture("party_podium");
-
-  Press(one, Control::Start);
-  ASSERT_TRUE(WaitForText("Exit To Menu (RAGE QUIT)", 2));
-  Press(one, Control::DPadDown);
-  Press(one, Control::Action1);
-  RunSeconds(1);
-  WaitUntilLoaded();
-  ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core");
-  EXPECT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5)) << "back in the room with both players seated";
+  BACK_TO_THE_ROOM(one);
 }
 
 }  // namespace
@@ -512,14 +517,7 @@ TEST_F(Play, OneShotKills) {
   EnterThePartyRoom(one);
   for (const bool oneShot : {true, false}) {
     SCOPED_TRACE(oneShot ? "one shot kills" : "several shots");
-    if (!Seated(1)) Press(one, Control::Action1);
-    if (!Seated(2)) Press(two, Control::Action1);
-    ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5));
-    RunSeconds(0.6);
-    Press(one, Control::Action1);
-    Press(two, Control::Action1);
-    ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2));
-    ASSERT_TRUE(WaitForText("Select Scenario", 1));
+    BOTH_READY_AT_THE_BOARD(one, two);
     if (oneShot) {
       // One round in the lab, with pistols only.
       Press(one, Control::DPadDown);
@@ -619,14 +617,7 @@ TEST_F(Play, OneShotKills) {
     WaitUntilLoaded();
     ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "lab_podiumRoom_A_Core");
     ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
-    Press(one, Control::Start);
-    ASSERT_TRUE(WaitForText("Exit To Menu (RAGE QUIT)", 2));
-    Press(one, Control::DPadDown);
-    Press(one, Control::Action1);
-    RunSeconds(1);
-    WaitUntilLoaded();
-    ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core");
-    ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5));
+    BACK_TO_THE_ROOM(one);
   }
 }
 
