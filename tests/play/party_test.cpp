@@ -1,17 +1,26 @@
+#include "engine/app/screen.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/selection/character_selection.h"
 #include "game/body/pose/blend_shape_controller.h"
+#include "game/camera/avatar/avatar_camera_controller.h"
 #include "game/camera/avatar/avatar_camera_manager.h"
+#include "game/camera/camera_grip.h"
 #include "game/camera/camera_manager.h"
+#include "game/camera/camera_zone.h"
 #include "game/camera/camera_zone_manager.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/props/avatar_prop_manager.h"
+#include "game/props/prop_item.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_game_mode.h"
 #include "game/ui/elements/item_ui_display.h"
@@ -25,6 +34,7 @@
 #include "game/wraps/wraps_manager.h"
 #include "play/play_test.h"
 #include "support/picture.h"
+#include "support/visible_text.h"
 
 namespace game {
 namespace {
@@ -114,6 +124,7 @@ TEST_F(Play, PartyRoom) {
 
   Press(one, Control::Action1);
   EXPECT_TRUE(Seat(1)->CharacterIsReady());
+  EXPECT_EQ(Heard("plinth_ready"), 1) << "with the ready sound";
   RunSeconds(0.7);
   EXPECT_FLOAT_EQ(Seat(1)->lift(), 1) << "ready lifts the frog a unit within 0.7 s";
   EXPECT_EQ(Beam(1), "ready");
@@ -122,6 +133,8 @@ TEST_F(Play, PartyRoom) {
   EXPECT_EQ(costumes->currentCostume, 0) << "a costume step while ready waits";
   Press(one, Control::Action2);
   EXPECT_FALSE(Seat(1)->CharacterIsReady());
+  EXPECT_EQ(Heard("plinth_unready"), 1) << "B un-readies with the unready sound";
+  EXPECT_EQ(Heard("plinth_ready"), 0);
   EXPECT_EQ(costumes->currentCostume, 1) << "and is taken on un-readying";
   RunSeconds(0.5);
   EXPECT_EQ(Seat(1)->lift(), 0);
@@ -216,6 +229,18 @@ TEST_F(Play, CostumeShop) {
   ASSERT_TRUE(opened) << "the mirror's zone opens the picker";
   EXPECT_TRUE(zvCameraZoneManager::InOverrideCameraZone(frog));
   RunSeconds(0.5);
+  const Ref<zvCameraZone> zone = ShopPart("before the mirror")->Get<zvCameraZone>();
+  ASSERT_TRUE(zone && zone->cameraController && zone->cameraController->grip());
+  const Ref<SceneObject> mirrorView = zone->cameraController->grip()->Owner();
+  EXPECT_LT(Distance(Camera::Main()->Owner()->Position(), mirrorView->Position()), 0.05f)
+      << "the mirror's camera has the view";
+  EXPECT_GT(Dot(Camera::Main()->Owner()->Forward(), Normalized(at() - Camera::Main()->Owner()->Position())), 0.8f)
+      << "and looks at the frog";
+  // The frog turns to the mirror, which the keys now walk toward from the mirror's side.
+  Hold(Key::S, 0.15);
+  RunSeconds(0.5);
+  EXPECT_TRUE(pickerOpen());
+  Picture("costume_shop_before_the_mirror");
   const List<Ref<zvUIWRAPSWardrobeLayer>> pickers = FindAllInScenes<zvUIWRAPSWardrobeLayer>();
   ASSERT_FALSE(pickers.IsEmpty());
   const Ref<zvUIWRAPSWardrobeLayer> picker = pickers[0];
@@ -249,21 +274,33 @@ TEST_F(Play, CostumeShop) {
 namespace game {
 namespace {
 
-/// Both pads join, and both frogs are seated and ready, so that the camera flies to the board.
+/// In the room, both pads seat their frogs, unless seated already, and ready them, so that the camera flies to the
+/// board.
 #define BOTH_READY_AT_THE_BOARD(one, two)                                                                       \
-  EnterThePartyRoom(one);                                                                                       \
-  Press(one, Control::Action1);                                                                                 \
-  Press(two, Control::Action1);                                                                                 \
-  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 2));                                              \
+  if (!Seated(1)) Press(one, Control::Action1);                                                                 \
+  if (!Seated(2)) Press(two, Control::Action1);                                                                 \
+  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5));                                              \
   RunSeconds(0.6);                                                                                              \
   Press(one, Control::Action1);                                                                                 \
   Press(two, Control::Action1);                                                                                 \
   ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2)); \
   ASSERT_TRUE(WaitForText("Select Scenario", 1))
 
+/// From the podium by pad 1's party menu, "Exit To Menu (RAGE QUIT)", back to the room with both players seated.
+#define BACK_TO_THE_ROOM(one)                                              \
+  Press(one, Control::Start);                                              \
+  ASSERT_TRUE(WaitForText("Exit To Menu (RAGE QUIT)", 2));                 \
+  Press(one, Control::DPadDown);                                           \
+  Press(one, Control::Action1);                                            \
+  RunSeconds(1);                                                           \
+  WaitUntilLoaded();                                                       \
+  ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core"); \
+  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5)) << "back in the room with both players seated"
+
 TEST_F(Play, PartySettings) {
   zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_QUALITY_TIER, 2);
   TestPad one, two;
+  EnterThePartyRoom(one);
   BOTH_READY_AT_THE_BOARD(one, two);
   for (std::string_view row : {"SCENARIO", "LEVEL SELECT", "ROUNDS", "ITEM", "WEAPON VARIATIONS", "ONE SHOT KILLS",
                                "INFINITE AMMO", "GO MATCH"}) {
@@ -305,6 +342,7 @@ TEST_F(Play, PartySettings) {
 TEST_F(Play, PartySettingsGoMatch) {
   zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_QUALITY_TIER, 2);
   TestPad one, two;
+  EnterThePartyRoom(one);
   BOTH_READY_AT_THE_BOARD(one, two);
   for (int row = 0; row < 7; ++row) Press(one, Control::DPadDown);
   ASSERT_EQ(ScenarioPage()->selectedElement, 7);
@@ -344,6 +382,29 @@ List<Vec3> WayToTheDrop(std::string_view arena) {
   return {{1.5f, 0, -4}, {1.5f, 0, 0}};
 }
 
+/// Where player n's frog stands, on its feet or limp.
+Vec3 At(int player) { return FrogOf(player)->controllerManager()->activeController->GetCorePosition(); }
+
+/// Pushes the pad's stick so that player n's frog walks toward `point` as its own camera shows the ground; answers
+/// whether it is there, within `near` metres along the ground, and lets go of the stick then. A frog that is not
+/// there (dead, or not yet back) does not move.
+bool StepToward(TestPad& pad, int player, const Vec3& point, float near = 0.6f) {
+  const auto frog = FrogOf(player);
+  if (!frog || frog->isDead()) return false;
+  const Vec3 to = (point - At(player)) * Vec3(1, 0, 1);
+  if (Length(to) < near) {
+    pad.PushLeftStick({0, 0});
+    return true;
+  }
+  const auto camera = zvCameraManager::GetCameraComponentToPlayer(zvPlayerManagement::GetPlayers()[player - 1]);
+  const Vec3 forward = camera ? camera->GetCameraTransform()->Forward() : Vec3(0, 0, 1);
+  const Vec3 ahead = Normalized(Vec3(forward.x, 0, forward.z));
+  const Vec3 right(ahead.z, 0, -ahead.x);
+  const Vec3 way = Normalized(to);
+  pad.PushLeftStick({Dot(way, right), Dot(way, ahead)});
+  return false;
+}
+
 TEST_F(Play, PartyMatch) {
   TestPad one, two;
   EnterThePartyRoom(one);
@@ -367,26 +428,10 @@ TEST_F(Play, PartyMatch) {
   for (int row = 0; row < 3; ++row) Press(one, Control::DPadDown);
   Press(one, Control::Action1);
 
-  // Walks player 2's frog along `way` by its pad, as its own camera sees the ground, until it dies.
+  // Walks player 2's frog along `way` by its pad until it dies.
   const auto walkToTheDrop = [&](const List<Vec3>& way) {
     for (const Vec3& point : way) {
-      const bool there = RunUntil(
-          [&] {
-            const auto frog = FrogOf(2);
-            if (!frog || frog->isDead()) return true;
-            const Vec3 at = frog->controllerManager()->activeController->GetCorePosition();
-            const Vec3 to = Vec3(point.x - at.x, 0, point.z - at.z);
-            if (Length(to) < 0.6f) return true;
-            const auto camera = zvCameraManager::GetCameraComponentToPlayer(zvPlayerManagement::GetPlayers()[1]);
-            const Vec3 forward = camera ? camera->GetCameraTransform()->Forward() : Vec3(0, 0, 1);
-            const Vec3 ahead = Normalized(Vec3(forward.x, 0, forward.z));
-            const Vec3 right(ahead.z, 0, -ahead.x);
-            const Vec3 way = Normalized(to);
-            two.PushLeftStick({Dot(way, right), Dot(way, ahead)});
-            return false;
-          },
-          12);
-      if (!there) break;
+      if (!RunUntil([&] { return StepToward(two, 2, point) || !FrogOf(2) || FrogOf(2)->isDead(); }, 12)) break;
     }
     const bool died = RunUntil([] { return FrogOf(2) && FrogOf(2)->isDead(); }, 3);
     two.PushLeftStick({0, 0});
@@ -402,6 +447,10 @@ TEST_F(Play, PartyMatch) {
     EXPECT_EQ(zvSavedGameMode::currentRound(), round);
     ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5)) << "both frogs come back";
     RunSeconds(1);
+    for (const auto& player : zvPlayerManagement::GetPlayers()) {
+      EXPECT_FALSE(zvUIDisplay::IsUILayerOpen(player, "wasted_vsmode")) << "a new round shows no death of the last";
+      EXPECT_FALSE(zvUIDisplay::IsUILayerOpen(player, "winner_vsmode"));
+    }
     EXPECT_TRUE(FrogOf(1)->WRAPSAssembler()->HasItem("party_hat")) << "everyone wears the match's item";
     EXPECT_TRUE(FrogOf(2)->WRAPSAssembler()->HasItem("party_hat"));
     if (round == 1) {
@@ -424,6 +473,12 @@ TEST_F(Play, PartyMatch) {
     ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 4))
         << "the winner is hailed once the last frog stands alone";
     EXPECT_TRUE(Sees("WINNER!"));
+    for (const VisibleText& text : VisibleTexts()) {
+      // Pad 1's half is the left one.
+      if (text.pixels.Center().x < Screen::Size().x / 2) {
+        EXPECT_NE(text.text, "WASTED") << "no death on the winner's";
+      }
+    }
     if (round == 1) Picture("party_round_won");
     Press(two, Control::Action1);
     EXPECT_TRUE(zvUIDisplay::IsUILayerOpen(players[1], "wasted_vsmode")) << "wasted cannot be skipped";
@@ -435,19 +490,135 @@ TEST_F(Play, PartyMatch) {
   ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "lab_podiumRoom_A_Core");
   ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
   RunSeconds(1);
-  const auto at = [](int player) { return FrogOf(player)->controllerManager()->activeController->GetCorePosition(); };
-  EXPECT_LT(Distance(Vec3(at(1).x, 0, at(1).z), Vec3(0, 0, 2)), 0.6f) << "three wins on the top step";
-  EXPECT_LT(Distance(Vec3(at(2).x, 0, at(2).z), Vec3(-1.6f, 0, 2)), 0.6f) << "none on the second";
+  EXPECT_LT(Distance(At(1) * Vec3(1, 0, 1), Vec3(0, 0, 2)), 0.6f) << "three wins on the top step";
+  EXPECT_LT(Distance(At(2) * Vec3(1, 0, 1), Vec3(-1.6f, 0, 2)), 0.6f) << "none on the second";
+  const auto confetti = Find("confetti over the podium");
+  ASSERT_TRUE(confetti);
+  EXPECT_GT(confetti->Get<ParticleSystem>()->Particles().size(), 50u) << "confetti falls on the podium";
   Picture("party_podium");
+  BACK_TO_THE_ROOM(one);
+}
 
-  Press(one, Control::Start);
-  ASSERT_TRUE(WaitForText("Exit To Menu (RAGE QUIT)", 2));
-  Press(one, Control::DPadDown);
-  Press(one, Control::Action1);
-  RunSeconds(1);
-  WaitUntilLoaded();
-  ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core");
-  EXPECT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5)) << "back in the room with both players seated";
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Play, OneShotKills) {
+  TestPad one, two;
+  // Walks player n's frog by its pad through each point in turn; answers whether it reached the last.
+  const auto walk = [&](TestPad& pad, int player, const List<Vec3>& points) {
+    for (const Vec3& point : points) {
+      if (!RunUntil([&] { return StepToward(pad, player, point); }, 10)) return false;
+    }
+    return true;
+  };
+  EnterThePartyRoom(one);
+  for (const bool oneShot : {true, false}) {
+    SCOPED_TRACE(oneShot ? "one shot kills" : "several shots");
+    BOTH_READY_AT_THE_BOARD(one, two);
+    if (oneShot) {
+      // One round in the lab, with pistols only.
+      Press(one, Control::DPadDown);
+      Press(one, Control::DPadRight);
+      Press(one, Control::DPadDown);
+      Press(one, Control::DPadLeft);
+      Press(one, Control::DPadDown);
+      Press(one, Control::DPadDown);
+      Press(one, Control::DPadRight);
+      Press(one, Control::DPadRight);
+      Press(one, Control::DPadDown);
+    } else {
+      for (int row = 0; row < 5; ++row) Press(one, Control::DPadDown);
+    }
+    ASSERT_EQ(zvSavedGameMode::map(), "Lab_windows95");
+    ASSERT_EQ(zvSavedGameMode::rounds(), 1);
+    ASSERT_EQ(zvSavedGameMode::weapons(), "pistols");
+    Press(one, Control::DPadRight);
+    ASSERT_EQ(zvSavedGameMode::instantKill(), oneShot) << "ONE SHOT KILLS";
+    Press(one, Control::DPadDown);
+    Press(one, Control::DPadDown);
+    Press(one, Control::Action1);
+    RunSeconds(1);
+    WaitUntilLoaded();
+    ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Lab_windows95");
+    ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
+    RunSeconds(1.5);
+
+    // Pad 1 takes the pistol below its platform; pad 2 walks over from the far side.
+    ASSERT_TRUE(walk(one, 1, {{-11, 0, 4.5f}, {-11, 0, 2.8f}, {-7, 0, 3.2f}, {-7, 0, 7.2f}}));
+    for (int attempt = 0; attempt < 4 && FrogOf(1)->propManager()->handsEmpty(); ++attempt) {
+      Press(one, Control::Action4);
+      RunSeconds(0.8);
+    }
+    ASSERT_FALSE(FrogOf(1)->propManager()->handsEmpty()) << "Collect picks the pistol up";
+    ASSERT_TRUE(walk(two, 2, {{11, 0, -5}, {11, 0, -2.5f}, {10.5f, 0, 5.5f}, {-3, 0, 7.5f}}));
+    const Vec3 target = At(2);
+    ASSERT_TRUE(RunUntil([&] { return StepToward(one, 1, target, 3); }, 5)) << "pad 1 turns toward the other frog";
+    RunSeconds(0.8);
+
+    // Aimed, a shot at a time, until the other frog falls.
+    const Ref<zvAvatarEntity> shot = FrogOf(2)->avatarEntity();
+    ASSERT_TRUE(shot);
+    const float full = shot->health();
+    one.Down(Control::LeftBumper);
+    RunSeconds(0.6);
+    const Ref<SceneObject> muzzle = FrogOf(1)->propManager()->carriedItems()[0]->Owner()->Find("muzzle");
+    ASSERT_TRUE(muzzle);
+    // Turns the view with the right stick until the barrel points at the other frog, standing or lying, as a player
+    // watches it do.
+    const auto stick = [](float degrees) {
+      return std::copysign(std::clamp(std::abs(degrees) / 30, 0.25f, 0.6f), degrees);
+    };
+    const auto aim = [&] {
+      return RunUntil(
+          [&] {
+            const Vec3 to = Normalized(At(2) - muzzle->Position());
+            const Vec3 ahead = muzzle->Forward();
+            const float side = SignedAngle(ahead * Vec3(1, 0, 1), to * Vec3(1, 0, 1), kUp);
+            const float up =
+                glm::degrees(std::asin(std::clamp(to.y, -1.0f, 1.0f)) - std::asin(std::clamp(ahead.y, -1.0f, 1.0f)));
+            if (std::abs(side) < 3 && std::abs(up) < 3) {
+              one.PushRightStick({0, 0});
+              return true;
+            }
+            one.PushRightStick({std::abs(side) < 3 ? 0 : stick(side), std::abs(up) < 3 ? 0 : stick(up)});
+            return false;
+          },
+          4);
+    };
+    // With one-shot kills a round kills; without, three rounds that strike leave the frog standing, hurt.
+    int hits = 0;
+    for (int round = 0; round < (oneShot ? 6 : 3) && !FrogOf(2)->isDead(); ++round) {
+      ASSERT_TRUE(aim()) << "the pistol points at the other frog";
+      const float before = shot->health();
+      Press(one, Control::RightTrigger);
+      RunSeconds(0.6);
+      if (round == 0) Picture(oneShot ? "party_one_shot" : "party_first_shot");
+      if (shot->health() < before || FrogOf(2)->isDead()) ++hits;
+    }
+    one.Up(Control::LeftBumper);
+    if (!oneShot) {
+      EXPECT_EQ(hits, 3) << "each round strikes";
+      EXPECT_FALSE(FrogOf(2)->isDead()) << "and it takes more than three";
+      EXPECT_LT(shot->health(), full);
+      break;
+    }
+    ASSERT_TRUE(FrogOf(2)->isDead());
+    EXPECT_EQ(hits, 1) << "one round kills";
+
+    // Round over: on to the podium, and from its menu back to the room.
+    const auto players = zvPlayerManagement::GetPlayers();
+    ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 5));
+    RunSeconds(3);
+    Press(one, Control::Action1);
+    RunSeconds(1);
+    WaitUntilLoaded();
+    ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "lab_podiumRoom_A_Core");
+    ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
+    BACK_TO_THE_ROOM(one);
+  }
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <set>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/avatar_instance_spawner.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/environment/sound/music_channel_manager.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/bot_creation.h"
 #include "game/npc/bots/bot_manager.h"
@@ -39,6 +42,13 @@ void Play::EnterThePartyRoom(TestPad& pad) {
   RunSeconds(1);
   WaitUntilLoaded();
   ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core");
+}
+
+int Play::Heard(std::string_view clip) {
+  int playing = 0;
+  for (const auto& source : zvMusicChannelManager::Instance()->GetAllInChildren<AudioSource>())
+    if (source->IsPlaying() && source->clip && source->clip->Name() == clip) ++playing;
+  return playing;
 }
 
 void Play::EnterTown() {

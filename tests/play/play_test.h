@@ -58,6 +58,8 @@ class Play : public PlayerTest {
 
   /// The active object of that name or path in the loaded scenes; empty when there is none.
   static Ref<SceneObject> Find(std::string_view name) { return World::Get().FindByName(name); }
+  /// How many sounds of that clip are being heard just now.
+  static int Heard(std::string_view clip);
 };
 
 }  // namespace game

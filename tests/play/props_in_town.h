@@ -53,13 +53,6 @@ class PropsInTown : public virtual Play {
     }
     return true;
   }
-  /// How many sounds of that clip are being heard just now.
-  static int Heard(std::string_view clip) {
-    int playing = 0;
-    for (const auto& source : zvMusicChannelManager::Instance()->GetAllInChildren<AudioSource>())
-      if (source->IsPlaying() && source->clip && source->clip->Name() == clip) ++playing;
-    return playing;
-  }
   /// Turns the view with the mouse until it looks toward `target`, as a player does; answers whether it does.
   bool TurnTheViewToward(const Vec3& target) {
     const Ref<SceneObject> camera = Camera::Main()->Owner();

@@ -298,6 +298,7 @@ void SoakPlayer::End() {
 void SoakPlayer::Act() {
   if (_hands.Tick()) return;
   if (InRoom()) return PlanRoom();
+  if (AtTheParty()) return PlanParty();
   if (!InTown() && !InAWorld() && !AwayInAWorld()) return PlanMenus();
   // With several players, it plays as any of those whose hands are still on the game. The universal player, who
   // hears every pad, is told of every pad that goes, but keeps the keys and the screen.
@@ -328,6 +329,7 @@ void SoakPlayer::Act() {
 }
 
 void SoakPlayer::PlanMenus() {
+  if (PlanTheWayToTheParty()) return;
   const std::vector<VisibleText> texts = VisibleTexts();
   std::optional<VisibleText> road;
   for (const std::string_view text : std::views::reverse(kRoad)) {
@@ -399,7 +401,7 @@ void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
       _hands.ThenWait(0.1);
     }
   };
-  switch (_traveller ? 2 : _hands.Pick({4, 3, InRoom() ? 0.0 : 2.0, 3, 2, InRoom() ? 6.0 : 2.0})) {
+  switch (_traveller || _toTheParty ? 2 : _hands.Pick({4, 3, InRoom() ? 0.0 : 2.0, 3, 2, InRoom() ? 6.0 : 2.0})) {
     case 0:  // Wanders over the pages.
       for (int step = _hands.Number(2, 8); step > 0; --step) {
         static constexpr Gesture kPhoneKeys[] = {kUp, kDown, kDown, kLeft, kRight, kSubmit, kCancel};
@@ -553,7 +555,12 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0})) {
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0,
+                       0,  // 33 to 36: hands of their own elsewhere.
+                       0,
+                       0,
+                       0,
+                       InTown() ? 10.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -625,6 +632,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     case 31: VisitTownLife(player, frog); break;
     case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
+    case 37: GoToTheParty(); break;                 // Two pads in party mode, and back (party.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {

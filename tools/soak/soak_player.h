@@ -117,6 +117,24 @@ class SoakPlayer {
   /// To Voza Roza's counter, which opens the phone on its drinks, or by the phone to the map page and about it.
   void VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
+  // At the party (party.cpp).
+
+  /// In the selection room, an arena or on the podium.
+  static bool AtTheParty();
+  /// From the town by the phone to the title, and on to the party with both pads.
+  void GoToTheParty();
+  /// On the way to the party, the title's pages toward it. Answers whether it did anything.
+  bool PlanTheWayToTheParty();
+  void PlanParty();
+  /// Seats, costumes and ready on both pads, or, once its matches are played, off the seats and to the title.
+  void PlanThePartyRoom();
+  /// The settings board: a look at the rows' choices on the way down, and GO MATCH.
+  void PlanTheBoard();
+  /// A round: either frog walks into the drop, at the other frog, to a weapon, shoots or jumps; the winner goes on.
+  void PlanTheArena();
+  /// The player who plays with that pad, if any.
+  Ref<game::zvPlayer> PlayerOnPad(Hand pad) const;
+
   // Away from the town (flights.cpp).
 
   /// In a world that the travel page leads to, as the flight school or the Moon.
@@ -184,6 +202,8 @@ class SoakPlayer {
 
   Hands _hands;
   bool _traveller;
+  bool _toTheParty = false;     ///< On the way from the town to the party.
+  int _partyMatches = 0;        ///< Left to play before going home.
   bool _controllerNext = true;  ///< Which way to play is chosen next: with a controller, or the touch controls.
   Hand _hand = Hand::Keys;
   std::map<int, ComingBack> _comingBack;  ///< By player number.

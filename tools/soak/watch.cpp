@@ -114,7 +114,11 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "left the town",
                                        "quit the game",
                                        "opened Voza Roza's pages",
-                                       "looked at the map"};
+                                       "looked at the map",
+                                       "played a party round",
+                                       "won a round as player 1",
+                                       "won a round as player 2",
+                                       "stood on the podium"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -340,6 +344,7 @@ std::optional<std::string> Watch::Look() {
   LookAtMechanics();
   LookAtFire();
   LookAtTheFelled();
+  LookAtTheParty();
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
   Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
   if (_anyFrog) situation = _situation;

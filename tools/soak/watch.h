@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +74,10 @@ enum class Activity {
   Quit,
   Coffee,
   MapPage,
+  PartyRound,
+  PartyWinOne,
+  PartyWinTwo,
+  Podium,
   kCount
 };
 
@@ -157,6 +162,8 @@ class Watch {
   /// The balloons and ropes of the whole game: the balloon list within its limit, and no rope with an end gone.
   std::optional<std::string> LookAtBalloonsAndRopes();
   void Progressed();
+  /// The party's rounds, their winners by player, and the podiums (party.cpp).
+  void LookAtTheParty();
 
   /// The train's wagon and the playground's bouncers, once their districts have come.
   void FindTheToys();
@@ -200,6 +207,9 @@ class Watch {
   std::string _frogs;  ///< How the frogs were, last seen.
   int _frames = 0;
   int _framesSinceProgress = 0;
+  std::string _partyScene;  ///< And its round, at the last look at the party.
+  int _partyRound = 0;
+  std::set<int> _hailed;  ///< Players shown the winner's screen in this round.
 };
 
 }  // namespace soak

@@ -194,6 +194,42 @@ TEST_F(CanvasTest, WallsHideWhatIsWrittenInTheWorld) {
   EXPECT_EQ(Picture().ShareOf(kRed) + Picture().ShareOf(kGreen), 0);
 }
 
+TEST_F(CanvasTest, AWorldCanvasTakesAClickThroughTheCameraThatItNamesRatherThanTheMainOne) {
+  // The main camera looks down +z from the origin; the board's own camera stands 40 m east, 2 m before the board.
+  Spawn(R"({"tag": "MainCamera", "components": {"Camera": {"clearMode": "Color"}}})");
+  const auto arena = Spawn(R"({"name": "arena", "position": [40, 0, 0], "rotation": [0, 90, 0],
+                               "components": {"Camera": {"clearMode": "Color"}}})")
+                         ->Get<Camera>();
+  canvas = Spawn(R"({"name": "board", "position": [42, 0, 0], "rotation": [0, 90, 0], "scale": 0.01,
+                     "components": {"Canvas": {"mode": "World"}, "CanvasRaycaster": {},
+                                    "Rectangle": {"size": 200}, "Image": {"color": "#202020"}},
+                     "children": [{"name": "row", "components": {"Rectangle": {"anchor": [0, 0, 1, 0.5]},
+                                                                  "Image": {"color": "#00ff00"}}}]})")
+               ->Get<Canvas>();
+  canvas->camera = arena;
+  RunFrames(1);
+  const auto raycaster = canvas->Get<CanvasRaycaster>();
+  ASSERT_EQ(raycaster->EventCamera(), arena);
+  const Vec2 row = Vec2(arena->WorldToScreen(canvas->Owner()->Find("row")->Position()));
+  std::string clicked;
+  Input::Get().OnUpdateDevices.Add([&] {
+    for (const Touch& touch : Input::Touches()) {
+      for (const CanvasHit& hit : touch.isTap ? raycaster->Raycast(touch.position) : List<CanvasHit>{}) {
+        clicked += hit.object->Name() + " ";
+      }
+    }
+  });
+  Click(row);
+  EXPECT_EQ(clicked, "row board ") << "the row that the board's camera shows under the pointer, then the board";
+  clicked.clear();
+  Click(row + Vec2(0, 40));
+  EXPECT_EQ(clicked, "board ") << "above the row, the board alone";
+  clicked.clear();
+  canvas->camera = nullptr;
+  Click(row);
+  EXPECT_EQ(clicked, "") << "through the main camera, which sees nothing there, the same click misses";
+}
+
 TEST_F(CanvasTest, ATestCanFindATextAndTapIt) {
   Show(R"({"components": {"VerticalLayout": {}}, "children": [
             {"name": "a", "components": {"Text": {"text": "Play <b>Game</b>"}, "CanvasGroup": {}}},

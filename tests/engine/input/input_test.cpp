@@ -4,6 +4,7 @@
 
 #include "engine/input/action_set.h"
 #include "engine/input/touch_device.h"
+#include "engine/object/world.h"
 #include "support/engine_test.h"
 #include "support/input_events.h"
 
@@ -334,6 +335,32 @@ TEST_F(InputTest, TheMouseIsAFingerWhileFreeAndAStickWhileCaptured) {
   }
   SetWindowFocus(false);
   EXPECT_FALSE(Input::IsPointerCaptured());
+}
+
+TEST_F(InputTest, TwoPadsKeepTheirGuidsAcrossASceneLoadAndAreStillHeardByThem) {
+  WriteContent("scenes/next.json", R"({"objects": []})");
+  TestPad first, second;
+  const auto guids = [] {
+    std::vector<std::string> all;
+    for (const auto& device : Input::Devices()) all.push_back(device->Guid());
+    return all;
+  };
+  const std::vector<std::string> before = guids();
+  ASSERT_EQ(before.size(), 3u) << "the keyboard and two pads";
+  actions.device = Input::Devices()[1];
+  ASSERT_TRUE(World::Get().LoadScene("next"));
+  RunFrames(2);
+  EXPECT_EQ(World::Get().ActiveScene()->Name(), "next");
+  EXPECT_EQ(guids(), before) << "each pad keeps its GUID, in the same order";
+  EXPECT_EQ(actions.device, Input::Devices()[1]) << "a device found before the load is the one found after it";
+
+  second.Down(Control::Action1);
+  RunFrames(1);
+  EXPECT_TRUE(actions.jump.IsHeld()) << "the second pad is still heard by what listens to it";
+  second.Up(Control::Action1);
+  first.Down(Control::Action1);
+  RunFrames(1);
+  EXPECT_FALSE(actions.jump.IsHeld()) << "and the first pad is not taken for it";
 }
 
 }  // namespace

@@ -59,6 +59,19 @@ TEST_F(CharacterSelectSettings, TheCrownLeavesTheScenarioAloneAndChoosingTheStor
   EXPECT_EQ(Rows().Count(), 7);
 }
 
+TEST_F(CharacterSelectSettings, EitherPadReachesTheRowsThroughTheUniversalPlayer) {
+  TestPad one, two;
+  RunFrames(1);
+  ASSERT_EQ(page->selectedElement, 0);
+  Press(two, Control::DPadDown);
+  EXPECT_EQ(page->selectedElement, 1) << "the second pad moves the focus to LEVEL SELECT";
+  const std::string before = zvSavedGameMode::map();
+  Press(one, Control::DPadRight);
+  EXPECT_NE(zvSavedGameMode::map(), before) << "and the first pad changes its choice";
+  Press(Key::DownArrow);
+  EXPECT_EQ(page->selectedElement, 2) << "as the keys do";
+}
+
 TEST_F(CharacterSelectSettings, BackOnTheOtherPagesReturnsToTheScenariosWhichAloneMayBeLeft) {
   EXPECT_TRUE(board->CanExit());
   for (std::string_view other : {"crown", "deathmatch"}) {
