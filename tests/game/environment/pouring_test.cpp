@@ -150,9 +150,10 @@ TEST_F(Spraying, AJetPushesABodyInShareOfItsMassUpToFiftyKilograms) {
   const Case cases[] = {{5, 0.1f}, {10, 0.2f}, {25, 0.5f}, {50, 1}, {100, 1}};
   std::vector<float> momenta;
   for (const Case& each : cases) {
-    const auto box = Spawn(fmt::format(R"({{"position": [0, 2, 1.5], "components": {{"BoxCollider": {{"size": [1, 1, 1]}},
+    const auto box =
+        Spawn(fmt::format(R"({{"position": [0, 2, 1.5], "components": {{"BoxCollider": {{"size": [1, 1, 1]}},
         "RigidBody": {{"mass": {}, "useGravity": false, "frozen": ["RotationX", "RotationY", "RotationZ"]}}}}}})",
-                                       each.mass));
+                          each.mass));
     const auto nozzle = Spawn(R"({"position": [0, 2, 0], "components": {
         "ParticleSystem": {"rate": 30, "angle": 0, "speed": 8, "collidesWith": "all", "lifeLoss": 1},
         "zvSpraySource": {"particles": [".:ParticleSystem"], "sprayMode": "WATER", "impactForceAmount": 100}}})")
