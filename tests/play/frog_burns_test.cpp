@@ -76,7 +76,7 @@ TEST_F(FrogBurns, TheBrazierSetsTheFrogAlightWhichLightsATownspersonTouchingItAf
   const Ref<SceneObject> body = neighbour->avatar->obj()->Owner();
   const Ref<SceneObject> agent = neighbour->avatar->Owner()->GetInChildren<zvNavigationAgent>()->Owner();
   const auto touch = [&] {
-    body->SetPosition(frog->obj()->Owner()->Position() + Vec3(0, 0, -0.45f));
+    body->SetPosition(Where() + Vec3(0, 0, -0.45f));
     agent->SetPosition(body->Position());
     return Alight(neighbour->avatar);
   };

@@ -113,6 +113,15 @@ TEST_F(Play, OnATallScreenTheMainMenusBarAndPagesShowWhole) {
     ++rows;
   }
   EXPECT_GT(rows, 20);
+  // And its button back, above the rows.
+  const auto back = page->Owner()->Find("back");
+  ASSERT_TRUE(back && back->IsActive());
+  back->Get<Rectangle>()->SettleLayout();
+  const Rect button = canvas->ScreenRect(*back, back->Get<Rectangle>()->LocalRect());
+  EXPECT_GE(button.x, 0) << "the button back";
+  EXPECT_LE(button.Max().x, 720) << "the button back";
+  EXPECT_GE(button.y, 0) << "the button back";
+  EXPECT_LE(button.Max().y, 1280) << "the button back";
   EXPECT_TRUE(FindText("Look Sensitivity")) << "the last row";
   Picture{"all_settings_720x1280"};
 }

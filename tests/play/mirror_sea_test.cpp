@@ -4,6 +4,8 @@
 #include "engine/render/texture.h"
 #include "game/camera/planar_reflection.h"
 #include "game/camera/water_state_display.h"
+#include "game/core/scenes/scene_loading.h"
+#include "game/core/scenes/scene_navigator.h"
 #include "game/legacy/removal_behaviours.h"
 #include "play/on_foot_in_town.h"
 #include "support/picture.h"
@@ -90,6 +92,21 @@ TEST_F(MirrorSea, InTownAwayFromTheShoreThereIsNoMirrorToDraw) {
   EXPECT_FALSE(Sea()->Owner()->IsActive());
   Picture("mirror_sea_none_in_town");
   EXPECT_FALSE(Mirrored()) << "the player's camera has drawn no mirror";
+}
+
+TEST_F(MirrorSea, GoneFromTheJettyToTheBalanceRoomWhoseWaterIsNoSeaNoMirrorIsDrawn) {
+  Join(kJettyEnd);
+  ASSERT_TRUE(LookAt([] { return Vec3(-44, 1, -203); }));
+  ASSERT_TRUE(Mirrored()) << "the sea mirrors from the jetty";
+  OpenTheTravelPage();
+  GoDownTheTravelPage(1);  // The room, the row below the town.
+  ASSERT_TRUE(
+      RunUntil([] { return zvSceneNavigator::ActiveSceneName() == "balanceRoom" && !zvSceneLoading::IsLoading(); }, 40))
+      << "in the Balance Room";
+  RunSeconds(2);
+  EXPECT_TRUE(FindAllInScenes<zvReflectionSurface>(Inactive::Include).IsEmpty()) << "its pool carries no mirror";
+  Picture("mirror_sea_none_in_the_balance_room");
+  EXPECT_FALSE(Mirrored()) << "and the player's camera draws none";
 }
 
 TEST_F(MirrorSea, ALanternThrownOffTheJettyGlowsAndBubblesOnceUnderAndNotWhileCarried) {

@@ -1,10 +1,15 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/queries.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/avatar/controllers/avatar_controller.h"
+#include "game/body/physiology/chaps_behaviour.h"
+#include "game/core/objects/object.h"
 #include "game/frog/costume/accessories_manager.h"
 #include "game/frog/costume/costume_manager.h"
+#include "game/mechanics/physics/explosion_kill_trigger.h"
 #include "game/npc/town/dummy_frog.h"
 #include "game/npc/town/egg_timer.h"
 #include "game/npc/town/npc_costume_organizor.h"
@@ -210,6 +215,119 @@ TEST_F(NPCFrogs, DressByTradeOnHalloweenInPumpkinHeads) {
   RunSeconds(2);
   EXPECT_GT(Dressed("pumpkinhead", zvNPCFrogType::HALLOWEEN).first, 0);
   Picture("npc_frogs_high_street_on_halloween");
+}
+
+/// Bloody Voveriz's bonfire, south-east of the graveyard, in the park's quarter: it lights whatever walks into it.
+constexpr Vec3 kBonfire{-88, 0, 58};
+
+TEST_F(NPCFrogs, BurnBlastAndBreak) {
+  StartAt(kBonfire + Vec3(-1.6f, 0.05f, -1.6f), 45, "Blood_Core");
+  ASSERT_TRUE(RunUntil([] { return Ground("park") && Ground("park")->territoryActive; }, 5)) << "the park wakes";
+  const auto rifle = TakeUp("weapons/rifle");
+  ASSERT_TRUE(Holds(rifle));
+
+  // A townsperson walking by, far enough off for the frog to stand clear of the blast of a gas bottle at its feet.
+  const auto burstAt = [&](const Ref<zvNPCLightController>& npc) {
+    const Vec3 away = Normalized(ProjectOnPlane(npc->GetLocation() - Where(), kUp));
+    return npc->GetLocation() * Vec3(1, 0, 1) + away * 0.6f + Vec3(0, 0.4f, 0);
+  };
+  Ref<zvNPCLightController> walker;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const auto park = Standing("park");
+        for (const auto& npc : park) {
+          const float off = Distance(npc->GetLocation(), Where());
+          if (off < 5.6f || off > 8 || Distance(npc->GetLocation(), kBonfire) > 9) continue;
+          // With another near enough to be caught by the same blast.
+          const auto near = [&](const auto& other) { return Distance(other->GetLocation(), burstAt(npc)) < 4; };
+          if (std::ranges::count_if(park, near) >= 2) walker = npc;
+        }
+        return bool(walker);
+      },
+      240))
+      << "two townsfolk pass the bonfire together";
+  const Vec3 laid = burstAt(walker);
+  const auto bottle =
+      Spawn(fmt::format(R"({{"template": "props/gas_bottle", "position": [{}, {}, {}]}})", laid.x, laid.y, laid.z));
+  RunFrames(2);
+
+  // The frog shoots the bottle; whoever stands within its reach as it bursts falls at once.
+  Ref<zvExplosionKillTrigger> burst;
+  std::map<zvNPCLightController*, Vec3> standingAt;
+  const auto watch = [&] {
+    burst = FindInScenes<zvExplosionKillTrigger>();
+    if (burst) return true;
+    standingAt.clear();
+    for (const auto& territory : {"park", "shore", "voveriz"})
+      for (const auto& npc : Standing(territory)) standingAt[npc.Get()] = npc->GetLocation();
+    return false;
+  };
+  for (int shot = 0; shot < 3 && !watch(); ++shot) {
+    (void)ShootAt(
+        rifle, [&] { return bottle ? bottle->Position() : laid; }, true);
+    (void)RunUntil(watch, 1);
+  }
+  ASSERT_TRUE(burst) << "the bottle bursts";
+  const float blast = Clock::Now();
+  const Vec3 at = burst->Owner()->Position();
+  RunFrames(1);
+  int felled = 0;
+  for (const auto& [npc, where] : standingAt) {
+    if (Distance(where, at) > burst->maxImpactRadius - 0.3f) continue;
+    EXPECT_TRUE(npc->IsRagdoll()) << "standing " << Distance(where, at) << " m from the burst";
+    felled += npc->IsRagdoll() ? 1 : 0;
+  }
+  EXPECT_GE(felled, 2) << "the one it was laid by and the other";
+  Picture("npc_frogs_burst");
+
+  // The frog walks into the bonfire, and alight, into the nearest of the fallen, who catches fire.
+  const int killed = zvSaveDataManager::GetInteger(zvSaveDataManager::SCP, "citizensKilled", 0, 0);
+  const auto alight = [&] { return frog->obj() && frog->obj()->chaps()->onFire(); };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kBonfire, alight, 3)) << "the bonfire lights the frog";
+  Ref<zvDummyFrog> ragdoll;
+  float nearest = kInfinity;
+  for (const auto& npc : FindAllInScenes<zvNPCLightController>()) {
+    if (npc->dummyFrog && Distance(npc->dummyFrog->GetLocation(), Where()) < nearest)
+      ragdoll = npc->dummyFrog, nearest = Distance(npc->dummyFrog->GetLocation(), Where());
+  }
+  ASSERT_TRUE(ragdoll) << "someone lies felled";
+  // Up beside it till the flames take hold of the frog, then on across it.
+  const auto incendiary = [&] { return frog->obj()->chaps()->onFireAndIncediary(); };
+  (void)WalkTheKeysToward([&] { return Where(); }, ragdoll->GetLocation(),
+                          [&] { return incendiary() || Distance(ragdoll->GetLocation(), Where()) < 1.6f; }, 2);
+  ASSERT_TRUE(RunUntil(incendiary, 2.5)) << "the frog's flames grow";
+  const Vec3 across = ragdoll->GetLocation() + 2.0f * Normalized(ProjectOnPlane(ragdoll->GetLocation() - Where(), kUp));
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, across, [&] { return !ragdoll || ragdoll->IsBurning(); },
+                                5 - (Clock::Now() - blast)))
+      << "the burning frog sets the fallen alight before it would stand";
+  const float caught = Clock::Now();
+  const Ref<SceneObject> limbs = ragdoll->Owner();
+  const auto limb = [&](std::string_view name) { return limbs->Find(fmt::format("**/{}", name)); };
+  const List<Ref<SceneObject>> parted{limb("Character2_Head"), limb("Character2_Spine"), limb("Character2_LeftArm"),
+                                      limb("Character2_RightUpLeg")};
+  const List<Ref<SceneObject>> held{limb("Character2_LeftForeArm"), limb("Character2_RightHand"),
+                                    limb("Character2_LeftLeg"), limb("Character2_RightFoot")};
+  for (const auto& each : parted) ASSERT_TRUE(each && each->Get<Joint>());
+  for (const auto& each : held) ASSERT_TRUE(each && each->Get<Joint>());
+  // The frog walks back out of it, and burns on by itself.
+  KeyDown(Key::S);
+  RunSeconds(0.5);
+  KeyUp(Key::S);
+
+  // It burns 5 s, then falls apart: every piece shown, broken at head, trunk, upper arms and thighs.
+  ASSERT_TRUE(RunUntil([&] { return ragdoll->isKilled; }, 6)) << "it burns to death";
+  EXPECT_NEAR(Clock::Now() - caught, 5, 0.2f);
+  EXPECT_TRUE(ragdoll->skin && !ragdoll->skin->IsEnabled()) << "its skin gives way to its pieces";
+  for (const auto& piece : limbs->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    EXPECT_TRUE(piece == ragdoll->skin || piece->IsEnabled()) << piece->Owner()->Name();
+  }
+  RunSeconds(0.3);
+  Picture("npc_frogs_burnt_to_pieces");
+  for (const auto& each : parted) EXPECT_FALSE(each && each->Get<Joint>()) << "falls apart there";
+  for (const auto& each : held) EXPECT_TRUE(each && each->Get<Joint>()) << "holds there";
+  EXPECT_TRUE(RunUntil([&] { return std::ranges::none_of(parted, [](const auto& each) { return bool(each); }); }, 20))
+      << "the pieces clear, once they lie still or at most 9 s after they began to be watched";
+  EXPECT_EQ(zvSaveDataManager::GetInteger(zvSaveDataManager::SCP, "citizensKilled", 0, 0), killed + 1);
 }
 
 }  // namespace

@@ -156,6 +156,21 @@ TEST_F(Viewers, ThePhotoBoothStartsFromItsAngleAndAFingerTurnsItWithinItsPitch) 
   EXPECT_LE(view->input.pitch, 15);
   EXPECT_FLOAT_EQ(std::abs(view->input.pitch), 15) << "as far as its pitch goes";
   Picture("viewers_photo_booth_turned");
+  // Dragged on round either way, it stops where the backdrop would end behind the frog.
+  for (const float way : {1.0f, -1.0f}) {
+    FingerDown(middle);
+    for (int frame = 1; frame <= 60; ++frame) {
+      FingerMove(middle + Vec2(way * frame * 10, 0));
+      RunFrames(1);
+    }
+    FingerUp(middle + Vec2(way * 600, 0));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(view->input.yaw, way > 0 ? view->maxYaw : view->minYaw);
+    const Vec3 backdrop = Find("photo booth")->Find("set")->Position();
+    const Vec3 front = Find("photo booth")->Forward();
+    EXPECT_GT(Dot(Seen()->Position() - backdrop, front), 0.5f) << "the view stays before the backdrop";
+    Picture(way > 0 ? "viewers_photo_booth_right" : "viewers_photo_booth_left");
+  }
   GetUp();
 }
 

@@ -556,9 +556,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0,
-                       0,  // 33 to 36: hands of their own elsewhere.
+                       0,  // 33, 34 and 36: hands of their own elsewhere.
                        0,
-                       0,
+                       FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        0,
                        InTown() ? 10.0 : 0.0})) {
     case 0: Walk(); break;
@@ -632,6 +632,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     case 31: VisitTownLife(player, frog); break;
     case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
+    case 35: LightATrail(player, frog); break;      // Alight from the brazier, onto the fuel trail (fire.cpp).
     case 37: GoToTheParty(); break;                 // Two pads in party mode, and back (party.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();

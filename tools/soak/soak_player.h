@@ -80,6 +80,8 @@ class SoakPlayer {
               const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost);
   /// Picks up a crate or a box of the works yard, and throws it on the brazier.
   void FeedTheBrazier(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks into the brazier, and alight, on to the fuel trail's nearest unlit piece (fire.cpp).
+  void LightATrail(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.
   void FlyThePack(const Ref<game::zvAvatar>& frog);
 

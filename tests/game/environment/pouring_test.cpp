@@ -140,5 +140,43 @@ TEST_F(Spraying, OnlyWaterLeavesMarksNoWiderThanSixtyCentimetres) {
   }
 }
 
+TEST_F(Spraying, AJetPushesABodyInShareOfItsMassUpToFiftyKilograms) {
+  // A straight jet along +z at a box that floats free before it, the same jet for every mass; what the box takes
+  // away is its momentum, kg m/s.
+  struct Case {
+    float mass;   ///< Kilograms.
+    float share;  ///< Of the full push, which a body of 50 kg or more takes.
+  };
+  const Case cases[] = {{5, 0.1f}, {10, 0.2f}, {25, 0.5f}, {50, 1}, {100, 1}};
+  std::vector<float> momenta;
+  for (const Case& each : cases) {
+    const auto box =
+        Spawn(fmt::format(R"({{"position": [0, 2, 1.5], "components": {{"BoxCollider": {{"size": [1, 1, 1]}},
+        "RigidBody": {{"mass": {}, "useGravity": false, "frozen": ["RotationX", "RotationY", "RotationZ"]}}}}}})",
+                          each.mass));
+    const auto nozzle = Spawn(R"({"position": [0, 2, 0], "components": {
+        "ParticleSystem": {"rate": 30, "angle": 0, "speed": 8, "collidesWith": "all", "lifeLoss": 1},
+        "zvSpraySource": {"particles": [".:ParticleSystem"], "sprayMode": "WATER", "impactForceAmount": 100}}})")
+                            ->Get<zvSpraySource>();
+    RunFrames(1);
+    nozzle->OpenSpray();
+    RunSeconds(0.2);
+    nozzle->CloseSpray();
+    RunSeconds(0.6);
+    const Vec3 velocity = box->Get<RigidBody>()->Velocity();
+    EXPECT_GT(velocity.z, 0) << each.mass << " kg: pushed along the jet";
+    EXPECT_NEAR(velocity.x, 0, 1e-3f);
+    momenta.push_back(each.mass * velocity.z);
+    Destroy(nozzle->Owner());
+    Destroy(box);
+    RunFrames(2);
+  }
+  const float full = momenta[3];
+  ASSERT_GT(full, 0);
+  for (std::size_t row = 0; row < std::size(cases); ++row) {
+    EXPECT_NEAR(momenta[row] / full, cases[row].share, 0.1f * cases[row].share) << cases[row].mass << " kg";
+  }
+}
+
 }  // namespace
 }  // namespace game

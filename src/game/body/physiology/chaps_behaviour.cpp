@@ -1,6 +1,7 @@
 #include "game/body/physiology/chaps_behaviour.h"
 
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/body/physiology/avatar_physiology.h"
 #include "game/body/physiology/chaps_burn_action.h"
 #include "game/environment/effects/fire_manager.h"
@@ -88,7 +89,7 @@ void zvCHAPSBehaviour::ProcessComponent() {
 
 void zvCHAPSBehaviour::ProcessChaps() {
   if (!_onFire) return;
-  if (onFireAndIncediary()) zvFireManager::CheckIgnite(Owner()->Position(), kIncendiaryRadius);
+  if (onFireAndIncediary()) zvFireManager::CheckIgnite(IncendiaryCentre(), kIncendiaryRadius);
   if (!isCombustable()) return;
   const float seconds = burnTime().Seconds();
   const float burnt = fuelType() == zvCHAPSCombustionFuel::MASS ? seconds * combustionMass : seconds;
@@ -130,6 +131,12 @@ void zvCHAPSBehaviourCreature::Perish() {
     physiology->health()->InstantKill();
   }
   zvCHAPSBehaviour::Perish();
+}
+
+Vec3 zvCHAPSBehaviourCreature::IncendiaryCentre() {
+  const Ref<zvAvatar> creature = avatar();
+  const Ref<zvAvatarControllerManager> controllers = creature ? creature->controllerManager() : nullptr;
+  return controllers ? controllers->GetCorePosition() : Owner()->Position();
 }
 
 void zvCHAPSBehaviourCreature::ProcessPostTransitionUpdate(const Ref<zvAvatar>& burning) {

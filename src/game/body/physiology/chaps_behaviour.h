@@ -46,6 +46,8 @@ class zvCHAPSBehaviour : public zvObjectComponent {
   void ProcessComponent() override;
   /// One step of burning: lighting what is near once incendiary, and burning away at the limit.
   virtual void ProcessChaps();
+  /// Where it stands to light what is near: its own place.
+  virtual Vec3 IncendiaryCentre() { return Owner()->Position(); }
   virtual void ProcessPostIKUpdate(const Ref<zvAvatar>& /*avatar*/) {}
   virtual void ProcessPostTransitionUpdate(const Ref<zvAvatar>& /*avatar*/) {}
 
@@ -92,6 +94,8 @@ class zvCHAPSBehaviourCreature : public zvCHAPSBehaviour {
 
   void Ignite() override;
   void Perish() override;
+  /// Its body's place, which its controllers move: the creature's own object stays where it came into the world.
+  Vec3 IncendiaryCentre() override;
   void ProcessPostTransitionUpdate(const Ref<zvAvatar>& avatar) override;
 
  protected:

@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/core/objects/object.h"
 #include "game/environment/effects/fire_manager.h"
 #include "game/environment/effects/fire_starter.h"
 #include "game/environment/sound/music_channel_manager.h"
@@ -18,6 +19,7 @@
 #include "game/mechanics/physics/balloons.h"
 #include "game/mechanics/physics/physics_tool_box.h"
 #include "game/mechanics/travel/mystery_toilet.h"
+#include "game/npc/creatures/zombie_parts.h"
 #include "game/npc/town/npc_costume_organizor.h"
 #include "game/npc/town/npc_light_controller.h"
 #include "game/npc/town/npc_light_customizer.h"
@@ -136,6 +138,9 @@ void zvDummyFrog::ActivateRagdoll() {
   }
   colliders = GetAllInChildren<Collider>(Inactive::Include);
   for (const auto& collider : colliders) collider->material = phMat;
+  // The world's fires reach what they light through its world object: a ragdoll's sets the ragdoll itself alight.
+  if (!Get<zvObject>()) Owner()->Add<zvObject>()->initOnStart = false;
+  if (!Get<zvCHAPSBehaviour>()) Owner()->Add<zvCHAPSBehaviourRagdoll>()->ragdoll = Ref<zvDummyFrog>(this);
 }
 
 void zvDummyFrog::ActivateMaterial() {
