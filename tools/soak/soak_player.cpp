@@ -553,7 +553,11 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0})) {
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0,
+                       0,
+                       0,
+                       0,  // 33 to 35: the yard's, the toy box's and the fires' hands.
+                       armed ? 10.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -624,7 +628,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 29: PlayAHandheld(player, frog); break;
     case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     case 31: VisitTownLife(player, frog); break;
-    case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
+    case 32: UseTheCatalogue(player, frog); break;       // The desk, the terminals and the spawner on the beach.
+    case 36: ShootWhatHearsRounds(player, frog); break;  // Rounds at a shark, a zombie, a breakable (rounds.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {

@@ -57,6 +57,7 @@
 #include "game/vehicles/seats/boat_seat_avatar_controllers.h"
 #include "game/vehicles/seats/cannon_avatar_controller.h"
 #include "game/vehicles/seats/lander_seat_avatar_controller.h"
+#include "game/weapons/ballistics/bullet_message.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/wraps/worn/wraps_packs.h"
 #include "sled.h"
@@ -114,7 +115,8 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "left the town",
                                        "quit the game",
                                        "opened Voza Roza's pages",
-                                       "looked at the map"};
+                                       "looked at the map",
+                                       "told a round's hit"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -340,6 +342,8 @@ std::optional<std::string> Watch::Look() {
   LookAtMechanics();
   LookAtFire();
   LookAtTheFelled();
+  if (const int told = game::BulletMessagesSent(); told > _roundsTold) Count(Activity::RoundTold, told - _roundsTold);
+  _roundsTold = game::BulletMessagesSent();
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
   Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
   if (_anyFrog) situation = _situation;
