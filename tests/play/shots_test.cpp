@@ -50,15 +50,15 @@ class ShotsInTown : public PropsInTown {
   int shots = 0;
 };
 
-TEST_F(ShotsInTown, DISABLED_ARoundDentsTheMopedInTheCarPark) {
-  // 6 m south of the moped in the car park's rack, facing it.
+TEST_F(ShotsInTown, ARoundDentsTheMopedInTheCarPark) {
+  // 6 m south of the moped by the car park's rack, facing its back; its body is the low capsule along it.
   ArmedAt({-11, 0.02f, 87}, 0);
   const auto moped = Find("moped");
   ASSERT_TRUE(moped);
   const auto damage = moped->Get<zvBMXDamage>();
   ASSERT_TRUE(damage);
   EXPECT_EQ(damage->meshDamage(), 0);
-  ASSERT_TRUE(ShootAt(rifle, [&] { return moped->Position() + kUp * 0.55f; }));
+  ASSERT_TRUE(ShootAt(rifle, [&] { return moped->Find("stabilizer")->Position() - moped->Forward() * 0.5f; }));
   EXPECT_EQ(shots, 1);
   EXPECT_GT(damage->meshDamage(), 0) << "the round dents it where it struck";
   Picture("moped_dented_by_a_round");
