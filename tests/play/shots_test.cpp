@@ -100,6 +100,47 @@ TEST_F(ShotsInTown, RifleFireBlowsAPhysicsSharkApart) {
   Picture("shark_blown_apart_by_rifle_fire");
 }
 
+TEST_F(ShotsInTown, ABarrelShotBesideAPhysicsSharkBlastsItApart) {
+  ArmedAt({38.9f, 0.4f, -230}, 180);
+  const auto shark = Spawn(R"({"template": "wildlife/shark", "position": [33, -0.8, -236], "rotation": [0, -90, 0]})")
+                         ->Get<zvSharkController>();
+  RunSeconds(0.5);
+  const Vec3 by = shark->controlBody->Position() + Vec3(0, 1, 0);
+  const auto barrel =
+      Spawn(fmt::format(R"({{"template": "props/explosive_barrel", "position": [{}, {}, {}]}})", by.x, by.y, by.z));
+  RunSeconds(0.3);
+  ASSERT_TRUE(FireAt([&] { return barrel ? barrel->Position() : by; }));
+  RunSeconds(0.5);
+  EXPECT_TRUE(!barrel || !barrel->IsActive()) << "the barrel went off";
+  EXPECT_TRUE(!shark || shark->isDestroyed) << "its blast kills the shark";
+  Picture("shark_blasted_by_a_barrel");
+}
+
+TEST_F(ShotsInTown, DISABLED_TheBeastShrugsOffRoundsButDiesOfAGasBottleShotInItsJaws) {
+  ArmedAt({38.9f, 0.4f, -230}, 180);
+  // The beast in the deep water west of the jetty, nose north.
+  const auto beast = Spawn(R"({"template": "wildlife/beast", "position": [26, -2.5, -240], "rotation": [0, -90, 0]})")
+                         ->Get<zvSharkController>();
+  RunSeconds(1);
+  const Ref<RigidBody> body = beast->controlBody;
+  ASSERT_TRUE(FireAt([&] { return body->Position() + kUp * 0.8f; }));
+  RunSeconds(0.5);
+  EXPECT_EQ(shots, 1);
+  EXPECT_FALSE(beast->isDestroyed) << "rounds do nothing to it";
+
+  // A gas bottle afloat before its nose, which its mouth draws in and its jaws hold.
+  const Vec3 ahead = beast->jawFix->Position() + beast->controlBody->Owner()->Right() * 3.0f;
+  const auto bottle =
+      Spawn(fmt::format(R"({{"template": "wildlife/gas_bottle", "position": [{}, 0.2, {}]}})", ahead.x, ahead.z));
+  ASSERT_TRUE(RunUntil([&] { return beast->hasGas; }, 25)) << "the bottle taken in its jaws";
+  const Ref<SceneObject> gas = bottle;
+  ASSERT_TRUE(FireAt([&] { return gas->Position(); }));
+  RunSeconds(0.5);
+  EXPECT_EQ(shots, 2);
+  EXPECT_TRUE(!beast || beast->isDestroyed) << "the gas going off in its jaws kills it";
+  Picture("beast_killed_by_the_gas_in_its_jaws");
+}
+
 TEST_F(ShotsInTown, AFelledTownspersonShotInTheHeadDies) {
   // A townsperson's ragdoll lying in the car park's middle, 5 m ahead of the frog.
   const Vec3 from{-4, 0.02f, 86};
