@@ -116,10 +116,10 @@ TEST_F(ShotsInTown, ABarrelShotBesideAPhysicsSharkBlastsItApart) {
   Picture("shark_blasted_by_a_barrel");
 }
 
-TEST_F(ShotsInTown, DISABLED_TheBeastShrugsOffRoundsButDiesOfAGasBottleShotInItsJaws) {
+TEST_F(ShotsInTown, TheBeastShrugsOffRoundsButDiesOfAGasBottleShotInItsJaws) {
   ArmedAt({38.9f, 0.4f, -230}, 180);
   // The beast in the deep water west of the jetty, nose north.
-  const auto beast = Spawn(R"({"template": "wildlife/beast", "position": [26, -2.5, -240], "rotation": [0, -90, 0]})")
+  const auto beast = Spawn(R"({"template": "wildlife/beast", "position": [26, -1.8, -240], "rotation": [0, -90, 0]})")
                          ->Get<zvSharkController>();
   RunSeconds(1);
   const Ref<RigidBody> body = beast->controlBody;
@@ -128,11 +128,12 @@ TEST_F(ShotsInTown, DISABLED_TheBeastShrugsOffRoundsButDiesOfAGasBottleShotInIts
   EXPECT_EQ(shots, 1);
   EXPECT_FALSE(beast->isDestroyed) << "rounds do nothing to it";
 
-  // A gas bottle afloat before its nose, which its mouth draws in and its jaws hold.
-  const Vec3 ahead = beast->jawFix->Position() + beast->controlBody->Owner()->Right() * 3.0f;
-  const auto bottle =
-      Spawn(fmt::format(R"({{"template": "wildlife/gas_bottle", "position": [{}, 0.2, {}]}})", ahead.x, ahead.z));
-  ASSERT_TRUE(RunUntil([&] { return beast->hasGas; }, 25)) << "the bottle taken in its jaws";
+  // A gas bottle thrown in before its nose, which its mouth draws in and its jaws hold.
+  const Vec3 ahead = beast->jawFix->Position() + beast->controlBody->Owner()->Right() * 1.5f;
+  const auto bottle = Spawn(
+      fmt::format(R"({{"template": "wildlife/gas_bottle", "position": [{}, {}, {}]}})", ahead.x, ahead.y, ahead.z));
+  ASSERT_TRUE(RunUntil([&] { return !beast || beast->hasGas; }, 25)) << "the bottle taken in its jaws";
+  ASSERT_TRUE(beast) << "it stays";
   const Ref<SceneObject> gas = bottle;
   ASSERT_TRUE(FireAt([&] { return gas->Position(); }));
   RunSeconds(0.5);
