@@ -557,7 +557,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        0,
                        0,
                        0,  // 33 to 35: the yard's, the toy box's and the fires' hands.
-                       armed ? 10.0 : 0.0})) {
+                       10})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -567,14 +567,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       GoTo(player, WalkingAvatar(frog), props, kCollect);
       break;
     }
-    case 2: {
-      std::vector<Ref<SceneObject>> guns;
-      for (const auto& gun : FindAllInScenes<game::zvGunSystem>()) {
-        if (const auto prop = gun->GetInParents<game::zvPropItem>()) guns.push_back(prop->Owner());
-      }
-      GoTo(player, WalkingAvatar(frog), guns, kCollect);
-      break;
-    }
+    case 2: GoToAGun(player, frog); break;
     case 3: {
       std::vector<Ref<SceneObject>> cars;
       for (const auto& car : FindAllInScenes<game::VehicleController>()) cars.push_back(car->Owner());
@@ -628,8 +621,10 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 29: PlayAHandheld(player, frog); break;
     case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     case 31: VisitTownLife(player, frog); break;
-    case 32: UseTheCatalogue(player, frog); break;       // The desk, the terminals and the spawner on the beach.
-    case 36: ShootWhatHearsRounds(player, frog); break;  // Rounds at a shark, a zombie, a breakable (rounds.cpp).
+    case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
+    case 36:  // Rounds at a shark, a zombie, a breakable (rounds.cpp); a gun first.
+      armed ? ShootWhatHearsRounds(player, frog) : GoToAGun(player, frog);
+      break;
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
@@ -1370,6 +1365,14 @@ void SoakPlayer::Fall() {
   }
   if (_hands.Chance(0.3)) _hands.Press(hand, kStand, _hands.Uniform(0.5, 2));  // Tense into a ball.
   _hands.ThenWait(_hands.Uniform(0.5, 3));
+}
+
+void SoakPlayer::GoToAGun(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  std::vector<Ref<SceneObject>> guns;
+  for (const auto& gun : FindAllInScenes<game::zvGunSystem>()) {
+    if (const auto prop = gun->GetInParents<game::zvPropItem>()) guns.push_back(prop->Owner());
+  }
+  GoTo(player, WalkingAvatar(frog), guns, kCollect);
 }
 
 void SoakPlayer::Shoot() {

@@ -117,6 +117,8 @@ class SoakPlayer {
   /// What a round's hit is told to: sharks, zombies, limp townsfolk, breakables that rounds break, parked cars,
   /// alligators.
   static std::vector<Ref<SceneObject>> ThingsThatHearRounds();
+  /// To the nearest gun lying about, and Collect.
+  void GoToAGun(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Walks up to the nearest of them and shoots ahead.
   void ShootWhatHearsRounds(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
