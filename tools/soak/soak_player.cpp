@@ -556,10 +556,10 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0,
-                       0,  // 33, 34 and 36: hands of their own elsewhere.
+                       0,  // 33 and 34: hands of their own elsewhere.
                        0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
-                       0,
+                       10,
                        InTown() ? 10.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
@@ -570,14 +570,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       GoTo(player, WalkingAvatar(frog), props, kCollect);
       break;
     }
-    case 2: {
-      std::vector<Ref<SceneObject>> guns;
-      for (const auto& gun : FindAllInScenes<game::zvGunSystem>()) {
-        if (const auto prop = gun->GetInParents<game::zvPropItem>()) guns.push_back(prop->Owner());
-      }
-      GoTo(player, WalkingAvatar(frog), guns, kCollect);
-      break;
-    }
+    case 2: GoToAGun(player, frog); break;
     case 3: {
       std::vector<Ref<SceneObject>> cars;
       for (const auto& car : FindAllInScenes<game::VehicleController>()) cars.push_back(car->Owner());
@@ -633,7 +626,10 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 31: VisitTownLife(player, frog); break;
     case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
     case 35: LightATrail(player, frog); break;      // Alight from the brazier, onto the fuel trail (fire.cpp).
-    case 37: GoToTheParty(); break;                 // Two pads in party mode, and back (party.cpp).
+    case 36:  // Rounds at a shark, a zombie, a breakable (rounds.cpp); a gun first.
+      armed ? ShootWhatHearsRounds(player, frog) : GoToAGun(player, frog);
+      break;
+    case 37: GoToTheParty(); break;  // Two pads in party mode, and back (party.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
@@ -1374,6 +1370,14 @@ void SoakPlayer::Fall() {
   }
   if (_hands.Chance(0.3)) _hands.Press(hand, kStand, _hands.Uniform(0.5, 2));  // Tense into a ball.
   _hands.ThenWait(_hands.Uniform(0.5, 3));
+}
+
+void SoakPlayer::GoToAGun(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+  std::vector<Ref<SceneObject>> guns;
+  for (const auto& gun : FindAllInScenes<game::zvGunSystem>()) {
+    if (const auto prop = gun->GetInParents<game::zvPropItem>()) guns.push_back(prop->Owner());
+  }
+  GoTo(player, WalkingAvatar(frog), guns, kCollect);
 }
 
 void SoakPlayer::Shoot() {

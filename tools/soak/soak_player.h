@@ -114,6 +114,16 @@ class SoakPlayer {
   /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
   void FireTheCannon(const Ref<game::zvPlayer>& player);
 
+  // With a gun in hand (rounds.cpp).
+
+  /// What a round's hit is told to: sharks, zombies, limp townsfolk, breakables that rounds break, parked cars,
+  /// alligators.
+  static std::vector<Ref<SceneObject>> ThingsThatHearRounds();
+  /// To the nearest gun lying about, and Collect.
+  void GoToAGun(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks up to the nearest of them and shoots ahead.
+  void ShootWhatHearsRounds(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+
   // At the town's activities (town_life.cpp).
 
   /// To Voza Roza's counter, which opens the phone on its drinks, or by the phone to the map page and about it.

@@ -57,6 +57,7 @@
 #include "game/vehicles/seats/boat_seat_avatar_controllers.h"
 #include "game/vehicles/seats/cannon_avatar_controller.h"
 #include "game/vehicles/seats/lander_seat_avatar_controller.h"
+#include "game/weapons/ballistics/bullet_message.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/wraps/worn/wraps_packs.h"
 #include "sled.h"
@@ -118,7 +119,8 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "played a party round",
                                        "won a round as player 1",
                                        "won a round as player 2",
-                                       "stood on the podium"};
+                                       "stood on the podium",
+                                       "told a round's hit"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -345,6 +347,8 @@ std::optional<std::string> Watch::Look() {
   LookAtFire();
   LookAtTheFelled();
   LookAtTheParty();
+  if (const int told = game::BulletMessagesSent(); told > _roundsTold) Count(Activity::RoundTold, told - _roundsTold);
+  _roundsTold = game::BulletMessagesSent();
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
   Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
   if (_anyFrog) situation = _situation;

@@ -78,6 +78,7 @@ enum class Activity {
   PartyWinOne,
   PartyWinTwo,
   Podium,
+  RoundTold,
   kCount
 };
 
@@ -171,6 +172,7 @@ class Watch {
   /// Where the time went: away from the town, in it without a frog, on foot, limp, seated, and at the phone.
   enum class Situation { Away, Waiting, OnFoot, Limp, Seated, Phone, kCount };
 
+  int _roundsTold = 0;                  ///< Rounds' hits told to what they hit, at the last look.
   int _crowdKills = 0;                  ///< Of the crowds of this scene, at the last look.
   List<Ref<Component>> _killedZombies;  ///< Those of this scene already counted.
   std::array<int, static_cast<size_t>(Activity::kCount)> _counts{};

@@ -5,6 +5,7 @@
 #include "game/frog/character/character_animation_frog.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_placement.h"
+#include "game/weapons/ballistics/bullet_message.h"
 
 namespace game::zvDepreciated {
 
@@ -14,7 +15,7 @@ ZV_DESCRIBE(zvPigModifier, "zvDepreciated") {
 }
 ZV_DESCRIBE(zvPigSadle, "zvDepreciated") {
   ZV_FIELDS(cols);
-  ZV_OPERATIONS(ActivatePlayerControl, DeactivatePlayerControl);
+  ZV_OPERATIONS(ActivatePlayerControl, DeactivatePlayerControl, HitByBullet);
 }
 ZV_DESCRIBE(zvLimbTransformTracker, "zvDepreciated") { ZV_FIELDS(trackTransform); }
 ZV_DESCRIBE(zvTempPickup, "zvDepreciated") { ZV_FIELDS(lifeTime); }

@@ -97,7 +97,14 @@ TEST_F(CreatureWalking, ABotPigWalksAtTwoFacingItsWayAndCreepsFacingAway) {
     bot->UpdateMovementInput();
     EXPECT_NEAR(bot->input().currentWalkSpeed, each.speed, 1e-5f) << each.dot;
     EXPECT_NEAR(Length(bot->input().move), 1, 1e-5f) << "a unit way to go";
+    // Its clips play in place: the walking speed itself moves it, straight ahead toward a way that lies ahead.
+    bot->nonAnimatedDeltaPositions = {};
+    bot->UpdatePhysicsAnimator();
+    ASSERT_EQ(bot->nonAnimatedDeltaPositions.Count(), 1) << each.dot;
+    EXPECT_NEAR(bot->nonAnimatedDeltaPositions[0].z, each.speed * bot->physicsDelta * bot->physicalMovementScale, 1e-5f)
+        << each.dot;
   }
+  EXPECT_FALSE(bot->animationControlsMovement()) << "not even on the ground";
 }
 
 TEST_F(CreatureWalking, AnAlligatorActsOnItsTargetByGoingLimp) {

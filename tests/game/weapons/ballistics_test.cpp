@@ -1,8 +1,10 @@
 #include "engine/physics/rigid_body.h"
 #include "game/core/objects/object.h"
+#include "game/npc/wildlife/shark_events.h"
 #include "game/weapons/ballistics/ballistic_receivers.h"
 #include "game/weapons/ballistics/bullet_collision.h"
 #include "game/weapons/ballistics/bullet_impact.h"
+#include "game/weapons/ballistics/bullet_message.h"
 #include "game/weapons/ballistics/bullet_physics.h"
 #include "game/weapons/ballistics/explosion_manager.h"
 #include "game/weapons/ballistics/projectile.h"
@@ -23,6 +25,16 @@ class BlastCounter : public Component, public zvIExplosive {
   void ExplosiveImpact(const zvExplosionImpact& /*impact*/) override { ++blasts; }
 };
 ZV_DESCRIBE(BlastCounter, "") {}
+
+/// Keeps the messages of the rounds that hit it.
+class BulletTaker : public Component {
+  ZV_TYPE(BulletTaker, Component);
+
+ public:
+  List<zvBulletMessage> taken;
+  void HitByBullet(const zvBulletMessage& message) { taken.Add(message); }
+};
+ZV_DESCRIBE(BulletTaker, "") { ZV_OPERATIONS(HitByBullet); }
 
 Vec3 Step(const BulletData& data, const Vec3& velocity, const Vec3& up = kUp) {
   Vec3 position;
@@ -194,6 +206,44 @@ TEST_F(Shots, RoundsAndSwingsPassTheBodyAFrogWalksInAndStrikeWhatLiesBehind) {
     EXPECT_EQ(struck[0].name, "building");
     EXPECT_NEAR(struck[0].pos.x, 10, 0.1f) << "on the wall";
   }
+}
+
+TEST_F(Shots, ARoundTellsWhatItHitsWhereAndItsKillPowerAndASwingTellsNothing) {
+  // A taker whose collider is its own; a shark whose collider sits on a child of its body.
+  const auto taker = Spawn(R"({"position": [6, 2, 0], "components": {
+      "RigidBody": {"mass": 100, "useGravity": false}, "BoxCollider": {"size": 1}, "BulletTaker": {}}})");
+  const auto shark = Spawn(R"({"position": [6, 2, 4], "components": {
+      "RigidBody": {"mass": 100, "useGravity": false}, "zvSharkEvents": {}},
+      "children": [{"name": "skin", "components": {"BoxCollider": {"size": 1}}}]})");
+  for (const Vec3& at : {Vec3(2, 2.2f, 0), Vec3(2, 2, 4)}) {
+    const auto bullet = Bullet(R"(, "zvBulletImpact": {"impactMultiplier": 2})", 300);
+    bullet->defaultDamage = 15.3f;
+    bullet->Launch(Muzzle(at, {1, 0, 0}));
+    RunSteps(4);
+  }
+  ASSERT_EQ(impacts.Count(), 2);
+  const List<zvBulletMessage>& taken = taker->Get<BulletTaker>()->taken;
+  ASSERT_EQ(taken.Count(), 1);
+  EXPECT_EQ(taken[0].killPower, 31) << "the damage times the multiplier, rounded";
+  EXPECT_NEAR(Distance(taken[0].hitPoint, impacts[0].pos), 0, 1e-5f);
+  EXPECT_NEAR(taken[0].hitPoint.x, 5.5f, 0.05f) << "on its face";
+  EXPECT_EQ(taken[0].special, zvBulletSpecial::NONE);
+  EXPECT_EQ(shark->Get<zvSharkEvents>()->shotCount, 31) << "unheard by the skin, told to the body it belongs to";
+
+  // A bat's swing through the taker goes through the same impact, and tells it nothing.
+  const auto bat = Spawn(R"({"template": "props/bat", "position": [0, 20, 9]})");
+  const auto swing = bat->Get<zvProjectile>();
+  swing->GatherProjectileComponents();
+  int struck = 0;
+  swing->OnImpact.Add([&struck](zvBallisticImpact /*impact*/) { ++struck; });
+  bat->Get<zvBulletCollision>()->ProcessBallisticCollision({.from = {4, 2, 0},
+                                                            .to = {7, 2, 0},
+                                                            .vel = {30, 0, 0},
+                                                            .detectionDistance = 3,
+                                                            .checkAsList = true,
+                                                            .isProjectile = false});
+  ASSERT_EQ(struck, 1);
+  EXPECT_EQ(taken.Count(), 1);
 }
 
 TEST_F(Shots, FlightsEndOnceUnlessForced) {

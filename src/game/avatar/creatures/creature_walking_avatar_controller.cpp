@@ -24,6 +24,52 @@ ZV_DESCRIBE(zvPigStandingAvatarController, "zvIPACS") {}
 ZV_DESCRIBE(zvPigMovementAvatarController, "zvIPACS") {}
 ZV_DESCRIBE(zvSharkAnimatedAvatarController, "zvIPACS") {}
 
+/// The animator and movement steps of a walker whose clips play in place.
+struct CreatureSteps {
+  /// Turns toward the wanted way and moves along the own forward axis, at 40 % when the way lies at or behind the
+  /// side; `factor` scales the walking speed into metres a second.
+  template <class Walker>
+  static void Move(Walker& walker, float factor) {
+    constexpr float kStill = 0.005f;
+    constexpr float kQuarterTurn = 90;
+    constexpr float kAheadShare = 0.6f;
+    constexpr float kLeastShare = 0.4f;
+    const Ref<SceneObject> rig = walker.animatorController ? walker.animatorController->Owner() : walker.Owner();
+    const Vec3 forward = rig->Forward();
+    const Vec3 move = walker.input().move;
+    const Vec3 dir = Length(move) > kStill ? move : forward;
+    const float angle = zvCalculate::GetAngleFromDirection(rig, dir);
+    walker.input().steer = Clamp(angle / kQuarterTurn, -1, 1);
+    walker.deltaRotations.Add(AngleAxis(walker.physicsDelta * angle * walker.advancedSettings.movingTurnSpeed, kUp));
+    const float share = kAheadShare * std::max(0.f, Dot(dir, forward)) + kLeastShare;
+    walker.nonAnimatedDeltaPositions.Add(Normalized(forward) * walker.input().currentWalkSpeed * factor *
+                                         walker.physicsDelta * walker.physicalMovementScale * share);
+  }
+
+  /// The walking speed to the animator's parameter `forward`; the animator's speed and the grounder's weight by the
+  /// ground.
+  template <class Walker>
+  static void Animate(Walker& walker, std::string_view forward) {
+    constexpr float kMoving = 0.01f;
+    const Ref<Animator> animator = walker.RigAnimator();
+    walker.animatorRunSpeed = walker.input().currentWalkSpeed;
+    animator->SetFloat(forward, walker.input().currentWalkSpeed);
+    walker.lastAnimatorForward = walker.animatorController->Owner()->Forward();
+    animator->speed = walker.GetRunSpeed() > kMoving && walker.onGround ? walker.walkInput().targetAnimatorSpeed : 1;
+    if (const Ref<GroundFitter> grounder = walker.animatorController->grounder()) {
+      grounder->weight = walker.onGround && !walker.jumpSettings.jumping ? 1.f : 0.f;
+    }
+  }
+
+  /// Without a rig animator, the error and nothing more.
+  template <class Walker>
+  static bool HasAnimator(Walker& walker) {
+    if (walker.animatorController && walker.RigAnimator()) return true;
+    LogError("zvFROGWalkingAvatarController animator Controller not found");
+    return false;
+  }
+};
+
 namespace {
 
 constexpr float kWalkingTop = 0.9f;  ///< The fastest walk; above it the creature runs.
@@ -126,43 +172,16 @@ void zvCreatureWalkingAvatarController::SetUpAnimator() {
 void zvCreatureWalkingAvatarController::UpdatePhysicsAnimator() { ProcessAnimatorMovement(); }
 
 void zvCreatureWalkingAvatarController::ProcessAnimatorMovement() {
-  constexpr float kStill = 0.005f;
-  constexpr float kQuarterTurn = 90;
-  constexpr float kAheadShare = 0.6f;
-  constexpr float kLeastShare = 0.4f;
-  const float factor = animatorState == zvWalkingAnimatorState::WALKING ? walkFactor : runfactor;
-  const Ref<SceneObject> rig = animatorController ? animatorController->Owner() : Owner();
-  const Vec3 forward = rig->Forward();
-  const Vec3 move = input().move;
-  const Vec3 dir = Length(move) > kStill ? move : forward;
-  const float angle = zvCalculate::GetAngleFromDirection(rig, dir);
-  input().steer = Clamp(angle / kQuarterTurn, -1, 1);
-  deltaRotations.Add(AngleAxis(physicsDelta * angle * advancedSettings.movingTurnSpeed, kUp));
-  const float share = kAheadShare * std::max(0.f, Dot(dir, forward)) + kLeastShare;
-  nonAnimatedDeltaPositions.Add(Normalized(forward) * input().currentWalkSpeed * factor * physicsDelta *
-                                physicalMovementScale * share);
+  CreatureSteps::Move(*this, animatorState == zvWalkingAnimatorState::WALKING ? walkFactor : runfactor);
 }
 
 void zvCreatureWalkingAvatarController::UpdateAnimator() {
-  if (!animatorController || !RigAnimator()) {
-    LogError("zvFROGWalkingAvatarController animator Controller not found");
-    return;
-  }
+  if (!CreatureSteps::HasAnimator(*this)) return;
   ProcessAnimator();
   zvGroundedCharacterAvatarController::UpdateAnimator();
 }
 
-void zvCreatureWalkingAvatarController::ProcessAnimator() {
-  constexpr float kMoving = 0.01f;
-  const Ref<Animator> animator = RigAnimator();
-  animatorRunSpeed = input().currentWalkSpeed;
-  animator->SetFloat(ANIMATOR_FORWARD, input().currentWalkSpeed);
-  lastAnimatorForward = animatorController->Owner()->Forward();
-  animator->speed = GetRunSpeed() > kMoving && onGround ? walkInput().targetAnimatorSpeed : 1;
-  if (const Ref<GroundFitter> grounder = animatorController->grounder()) {
-    grounder->weight = onGround && !jumpSettings.jumping ? 1.f : 0.f;
-  }
-}
+void zvCreatureWalkingAvatarController::ProcessAnimator() { CreatureSteps::Animate(*this, ANIMATOR_FORWARD); }
 
 void zvAlligatorWalkingAvatarController::ActivateTargetAction() {
   RequestRagdoll("Activate target action for ragdoll");
@@ -177,6 +196,14 @@ void zvPigMovementAvatarController::UpdateMovementInput() {
   in.move = Normalized(in.targetDestination - Owner()->Position());
   UpdateBotLook(_bot);
 }
+
+void zvPigMovementAvatarController::UpdateAnimator() {
+  if (!CreatureSteps::HasAnimator(*this)) return;
+  CreatureSteps::Animate(*this, "Forward");
+  zvGroundedCharacterAvatarController::UpdateAnimator();
+}
+
+void zvPigMovementAvatarController::UpdatePhysicsAnimator() { CreatureSteps::Move(*this, 1); }
 
 void zvSharkAnimatedAvatarController::ProcessLateUpdate(const Ref<zvAvatar>& avatar) {
   Base::ProcessLateUpdate(avatar);

@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct CreatureSteps;
+
 /// A four-legged walker: the stick raises a held walking speed at once, which stays for `preCoolDownPeriod` after
 /// the last raise and then fades to nothing over `coolDown`. The body turns toward the wanted way and always moves
 /// along its own forward axis, at 40 % when the way lies at or behind its side. The animation never moves it.
@@ -51,6 +53,7 @@ class zvCreatureWalkingAvatarController : public zvWalkingMovementAvatarControll
   void HoldWalkSpeed(float asked);
 
  private:
+  friend struct CreatureSteps;
   zvLazyStopWatch _walkSpeedInputTime;
 };
 
@@ -87,6 +90,15 @@ class zvPigMovementAvatarController : public zvFrogMovementAvatarController {
   /// `move` the unit way there. Then the bot's look, which a pig leaves alone.
   void UpdateMovementInput() override;
   virtual void UpdateBotLook(const Ref<zvBot>& /*bot*/) {}
+
+  // A pig's clips play in place, as every creature's do: the walking speed goes to the animator's "Forward" and moves
+  // the body along its forward axis, as for the creature walker, at the speed times `physicalMovementScale`.
+  bool animationControlsMovement() override { return false; }
+  void UpdateAnimator() override;
+  void UpdatePhysicsAnimator() override;
+
+ private:
+  friend struct CreatureSteps;
 };
 
 /// A shark's animated state, which lasts one late step: a shark swims in its ragdoll.

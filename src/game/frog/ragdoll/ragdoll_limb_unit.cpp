@@ -49,7 +49,7 @@ float Wrap360(float degrees) {
 
 ZV_DESCRIBE(zvRagdollLimbUnit, "zvCharacterV2") {
   ZV_FIELDS(boneTransform, boneId, blendWeight, massFactor, hasBoneVisual, boneVisual);
-  ZV_OPERATIONS(HideLimb, ShowLimb, KillLimb, DropFrog);
+  ZV_OPERATIONS(HideLimb, ShowLimb, KillLimb, DropFrog, HitByBullet);
 }
 
 Ref<RigidBody> zvRagdollLimbUnit::_rigidbody() {

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/core/objects/object.h"
 #include "game/npc/creatures/zombie_controller.h"
+#include "game/weapons/ballistics/bullet_message.h"
 #include "game/weapons/ballistics/projectile.h"
 
 namespace game {
@@ -14,7 +15,7 @@ ZV_DESCRIBE(zvZombiePathfinder, "zvNPC") {
 }
 ZV_DESCRIBE(zvZombieReceiver, "zvNPC") {
   ZV_FIELDS(zombie, rb);
-  ZV_OPERATIONS(HitExplosion);
+  ZV_OPERATIONS(HitExplosion, HitByBullet);
 }
 ZV_DESCRIBE(zvCHAPSBehaviourRagdoll, "zvNPC") { ZV_FIELDS(ragdoll); }
 ZV_DESCRIBE(zvZombieSpawner, "zvNPC") {
@@ -63,11 +64,6 @@ void zvZombieReceiver::HitByBullet(const zvBulletMessage& message) {
 
 void zvZombieReceiver::HitExplosion() {
   if (zombie) zombie->HitExplosion();
-}
-
-void zvZombieReceiver::BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) {
-  const float damage = impact.projectile ? impact.projectile->damage() * impactMultiplier : 0;
-  HitByBullet({.hitPoint = impact.pos, .killPower = RoundToInt(damage)});
 }
 
 Ref<zvObject> zvZombieReceiver::obj() { return zvObject::ScanUpwardForzvObject(Owner()); }

@@ -39,8 +39,8 @@ class zvZombiePathfinder : public Component {
   Vec3 GetTargetPosition() const { return destinationLoc; }
 };
 
-/// On each limb of a zombie: passes its collisions, shots and blasts on to the zombie. A round of the avatars' guns
-/// reaches it as a shot of the round's damage, and an explosion as a blast.
+/// On each limb of a zombie: passes its collisions, shots and blasts on to the zombie. A round reaches it by its
+/// message "HitByBullet"; as a receiver of the hit test it only names the hit, and an explosion reaches it as a blast.
 class zvZombieReceiver : public Component, public zvIBallistics, public zvIExplosive {
   ZV_TYPE(zvZombieReceiver, Component);
 
@@ -51,7 +51,8 @@ class zvZombieReceiver : public Component, public zvIBallistics, public zvIExplo
   void HitByBullet(const zvBulletMessage& message);
   void HitExplosion();
 
-  void BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) override;
+  /// The round's message does the harm.
+  void BallisticImpact(const zvBallisticImpact& /*impact*/, float /*impactMultiplier*/) override {}
   std::string GetImpactName() override { return "blood"; }
   Ref<SceneObject> ballisticImpactParent() override { return Owner(); }
   Ref<zvObject> obj() override;

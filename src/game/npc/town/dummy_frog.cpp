@@ -25,13 +25,14 @@
 #include "game/npc/town/npc_light_customizer.h"
 #include "game/props/carried/carry_item.h"
 #include "game/save/profiles/save_data_manager.h"
+#include "game/weapons/ballistics/bullet_message.h"
 
 namespace game {
 
 ZV_DESCRIBE(zvDummyLimb, "zvNPC") { ZV_OPERATIONS(KillDetection, EnterMouth, ExitMouth); }
 ZV_DESCRIBE(zvDummyReceiver, "zvNPC") {
   ZV_FIELDS(dummy, rb);
-  ZV_OPERATIONS(HitByFire, EndBurning, HitExplosion, HitExplosionKill);
+  ZV_OPERATIONS(HitByFire, EndBurning, HitExplosion, HitExplosionKill, HitByBullet);
 }
 ZV_DESCRIBE(zvDummyFrog, "zvNPC") {
   ZV_FIELDS(skeleton, health, impactClips, impactParticles, isKilled, skin, mat, phMat, autoActivate, rootLimb,

@@ -58,7 +58,7 @@ ZV_DESCRIBE(zvNPCLightController, "zvNPC") {
             personTrackDistance, personSeekDistance, playerDetailRange, NPCType, baseWaterLevel, coughfartClips,
             fartParticle, fartTransform);
   ZV_OPERATIONS(Collapse, HitExplosion, HitFan, ShockWave, WarningPreparationShot, HitByNerf, WipeHealth, HoldStill,
-                StopMovement, CheckForMeat, CoughFart);
+                StopMovement, CheckForMeat, CoughFart, HitByBullet);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "game/npc/wildlife/seek_target.h"
 #include "game/players/player.h"
 #include "game/players/player_actions.h"
+#include "game/weapons/ballistics/bullet_message.h"
 #include "game/weapons/ballistics/projectile.h"
 
 namespace game {
@@ -43,6 +44,7 @@ ZV_DESCRIBE(zvCHAPSBehaviourAlligator, "zvNPC") { ZV_FIELDS(alligator); }
 ZV_DESCRIBE(zvAlligatorLimb, "zvNPC") {
   ZV_FIELDS(alligator, shotCount);
   ZV_OPERATIONS(HitByBlade, HitByFire, EndBurning, HitByNerf, HitByExplosion, AddMystery);
+  describe.AddOperation("HitByBullet", static_cast<void (Self::*)(const zvBulletMessage&)>(&Self::HitByBullet));
 }
 
 namespace {
@@ -490,11 +492,6 @@ void zvAlligatorLimb::HitByExplosion() {
 void zvAlligatorLimb::AddMystery() {
   if (alligator) alligator->AddMystery();
 }
-void zvAlligatorLimb::BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) {
-  const float damage = impact.projectile ? impact.projectile->damage() * impactMultiplier : 0;
-  HitByBullet(zvBulletMessage{.hitPoint = impact.pos, .killPower = RoundToInt(damage)});
-}
-
 Ref<SceneObject> zvAlligatorLimb::GetMysteryParent() { return alligator ? alligator->Owner() : nullptr; }
 
 }  // namespace game

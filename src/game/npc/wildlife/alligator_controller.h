@@ -241,8 +241,8 @@ class zvAlligatorSaddleSeat : public zvTablePlacementBehaviour {
   void DeactivatePlayerControl(const Value& table) override;
 };
 
-/// On every body of an alligator: hands hits on to the full controller. A round of the avatars' guns reaches it as a
-/// shot of the round's damage, and an explosion as a blast.
+/// On every body of an alligator: hands hits on to the full controller. A round reaches it by its message
+/// "HitByBullet"; as a receiver of the hit test it only names the hit, and an explosion reaches it as a blast.
 class zvAlligatorLimb : public Component,
                         public zvIVermin,
                         public zvIFlammable,
@@ -266,7 +266,8 @@ class zvAlligatorLimb : public Component,
   /// The alligator's object, whose toilet object stands for all of its limbs.
   Ref<SceneObject> GetMysteryParent();
 
-  void BallisticImpact(const zvBallisticImpact& impact, float impactMultiplier) override;
+  /// The round's message does the harm.
+  void BallisticImpact(const zvBallisticImpact& /*impact*/, float /*impactMultiplier*/) override {}
   std::string GetImpactName() override { return "blood"; }
   Ref<SceneObject> ballisticImpactParent() override { return Owner(); }
   Ref<zvObject> obj() override { return nullptr; }

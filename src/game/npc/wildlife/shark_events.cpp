@@ -8,7 +8,7 @@ namespace game {
 ZV_DESCRIBE(zvSharkLimb, "zvNPC") {}
 ZV_DESCRIBE(zvSharkEvents, "zvNPC") {
   ZV_FIELDS(target, shotCount);
-  ZV_OPERATIONS(HitByFire, HitExplosion, AddMystery);
+  ZV_OPERATIONS(HitByFire, HitExplosion, AddMystery, HitByBullet);
 }
 
 void zvSharkEvents::HitByFire() {

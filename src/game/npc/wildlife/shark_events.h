@@ -2,6 +2,7 @@
 
 #include "game/environment/effects/flammable.h"
 #include "game/prelude.h"
+#include "game/weapons/ballistics/explosion_impact.h"
 
 namespace game {
 
@@ -13,8 +14,9 @@ class zvSharkLimb : public Component {
   ZV_TYPE(zvSharkLimb, Component);
 };
 
-/// A part of a shark that passes its hits, its fire and the toilet's flushes on to the shark.
-class zvSharkEvents : public zvSharkLimb, public zvIFlammable {
+/// A part of a shark that passes its hits, its fire and the toilet's flushes on to the shark. An explosion that finds
+/// the part reaches it as a blast.
+class zvSharkEvents : public zvSharkLimb, public zvIFlammable, public zvIExplosive {
   ZV_TYPE(zvSharkEvents, zvSharkLimb);
 
  public:
@@ -28,6 +30,7 @@ class zvSharkEvents : public zvSharkLimb, public zvIFlammable {
   void HitByBullet(const zvBulletMessage& message);
   /// Kills the shark, unless it is the beast.
   void HitExplosion();
+  void ExplosiveImpact(const zvExplosionImpact& /*impact*/) override { HitExplosion(); }
   /// Gives every part of the shark a toilet object that passes its flush on to the shark.
   void AddMystery();
 };

@@ -24,6 +24,8 @@ ZV_DESCRIBE(zvCarDummyBody, "zvVehicleV2") {
   ZV_OPERATIONS(EnterCar, ActivateCarByBullet, ActivateCar, SelectMaterial, AssignSkin, SetMaterialId, GetCarSkin,
                 GetTrailerSkin, ResolveTruckElements, ReleaseJoint, ReAttachJoint, ActivateDummy, DeactivateDummy,
                 AddBrokenJoint, isDetached, SetParked, MysteryToiletPassthrough);
+  // A round that hits the parked body wakes the car.
+  describe.AddOperation("HitByBullet", &Self::ActivateCarByBullet);
 }
 
 namespace {

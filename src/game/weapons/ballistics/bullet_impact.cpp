@@ -2,6 +2,7 @@
 
 #include "game/core/dispatcher.h"
 #include "game/environment/effects/emitter_manager.h"
+#include "game/weapons/ballistics/bullet_message.h"
 
 namespace game {
 
@@ -39,7 +40,10 @@ void zvBulletImpact::MakeImpact(zvBallisticImpact impact) {
 
   if (impact.hasBody() && applyImpactForce)
     impact.body->AddForceAtPosition(impact.impactForce * impactMultiplier, impact.pos, impact.mode);
-  if (impact.hasReceiver() && applyBallisticImpact) impact.receiver->BallisticImpact(impact, impactMultiplier);
+  if (applyBallisticImpact) {
+    if (impact.hasReceiver()) impact.receiver->BallisticImpact(impact, impactMultiplier);
+    SendBulletMessage(impact, impactMultiplier);
+  }
   if (!applyImpactEffects) return;
 
   const zvImpactDefinition* definition = definitionsByName.Find(impact.name);

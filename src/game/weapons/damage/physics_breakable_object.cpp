@@ -21,7 +21,8 @@ ZV_DESCRIBE(zvBreakableObject, "zvPhysicsV2") {
             reduceForce, invalidExplosionLayers, relayObjects, breakIfInverted, checkForSkin, broadcastSkin,
             ignoreBreaking, breakByNerf, startActive, destroyOther, inited, triggerByFire, canBurn, onFire, flamePrefab,
             burnTime, firePosition, activateOnInitialize, invincibleTime);
-  ZV_OPERATIONS(Initialize, BreakAfterTime, SetInvincible, BreakObject, HitExplosion, HitByNerf, HitByFire, EndBurning);
+  ZV_OPERATIONS(Initialize, BreakAfterTime, SetInvincible, BreakObject, HitExplosion, HitByNerf, HitByBullet, HitByFire,
+                EndBurning);
 }
 
 ZV_DESCRIBE(JointBreakMessenger, "zvPhysicsV2") { ZV_FIELDS(target); }
