@@ -553,7 +553,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0})) {
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0,
+                       FlatDistance(Where(frog), kYard) < kYardReach ? 16.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -625,6 +626,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     case 31: VisitTownLife(player, frog); break;
     case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
+    case 33: ClimbOrFlush(player, frog); break;     // The yard's ladder, its plunger and its bowl (yard_use.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {

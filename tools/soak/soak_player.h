@@ -112,6 +112,12 @@ class SoakPlayer {
   /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
   void FireTheCannon(const Ref<game::zvPlayer>& player);
 
+  // In the yard (yard_use.cpp).
+
+  /// Up the depot's ladder; the plunger from the mast to its cabinet; or, once the mystery toilet shows, a crate or a
+  /// bottle into its bowl.
+  void ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+
   // At the town's activities (town_life.cpp).
 
   /// To Voza Roza's counter, which opens the phone on its drinks, or by the phone to the map page and about it.
