@@ -554,7 +554,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0,
-                       FlatDistance(Where(frog), kYard) < kYardReach ? 16.0 : 0.0})) {
+                       FlatDistance(Where(frog), kYard) < kYardReach ? 16.0
+                       : InTown()                                    ? 3.0
+                                                                     : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;

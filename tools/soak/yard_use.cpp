@@ -84,6 +84,7 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
       }
       if (throwables.empty() && !HoldsAnything(frog)) return Walk();
       if (!HoldsAnything(frog)) {
+        WalkTheWay(player, where, kBeforeTheBowl, kThrowables, lost);  // From elsewhere in the town, by its ways.
         GoTo(player, where, throwables, kCollect);
         _hands.ThenWait(1);
       }
