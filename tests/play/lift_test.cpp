@@ -17,7 +17,17 @@ TEST_F(LiftAndLadder, TheGoodsLiftBouncesUpTheDepotComesDownAndTakesARiderAgainO
   ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-4.6f, 0, 164}, [&] { return lift->doorMoving; }, 5))
       << "stepping on starts it";
   const float started = Clock::Now();
-  const auto At = [&](float seconds) { return RunUntil([&] { return Clock::Now() - started >= seconds; }, 12); };
+  // The frog rides the whole bounce on its feet: nothing throws it off, nor knocks it limp.
+  std::string fell;
+  const auto At = [&](float seconds) {
+    return RunUntil(
+        [&] {
+          if (fell.empty() && Controller() != "walking_controller")
+            fell = fmt::format("{} at {:.2f} s", Controller(), Clock::Now() - started);
+          return Clock::Now() - started >= seconds;
+        },
+        12);
+  };
   ASSERT_TRUE(At(2));
   EXPECT_GT(platform->LocalPosition().y, 5) << "bouncing up";
   ASSERT_TRUE(At(4.05f));
@@ -31,9 +41,9 @@ TEST_F(LiftAndLadder, TheGoodsLiftBouncesUpTheDepotComesDownAndTakesARiderAgainO
   ASSERT_TRUE(At(9.2f));
   EXPECT_NEAR(platform->LocalPosition().y, 0, 1e-3f);
   EXPECT_FALSE(lift->doorMoving);
-  // Off and on again, once it is on its feet, it takes the rider up once more.
-  if (Controller() == "ragdoll_controller") Press(Key::C);  // the bounce at the top may have knocked it limp
-  ASSERT_TRUE(RunUntil([&] { return Controller() == "walking_controller"; }, 8));
+  EXPECT_EQ(fell, "") << "up and down on its feet";
+  EXPECT_LT(Where().y, 1.5f) << "and down with it";
+  // Off and on again, it takes the rider up once more.
   ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-1.5f, 0, 164}, [&] { return Where().x > -2.5f; }, 4))
       << "the frog, " << Controller() << ", is at " << fmt::format("{}", Where());
   ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-4.6f, 0, 164}, [&] { return lift->doorMoving; }, 4));

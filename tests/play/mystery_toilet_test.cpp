@@ -21,12 +21,16 @@ class MysteryToilet : public PropsInTown {
     PropsInTown::SetUp();
     // A first visit earns the plunger; the game is started again on that save.
     EnterTown();
-    zvSaveDataManager::SetBoolean(true, zvSaveDataManager::KEYS, "magicplunger");
+    EarnThePlunger();
+    if (HasFatalFailure()) return;
     Restart();
     StartAt(kCrates + Vec3(-1.6f, 0.05f, 0), 90);  // facing east, the crates ahead
     toilet = zvMysteryToiletController::GetInstance();
     ASSERT_TRUE(toilet && toilet->Owner()->IsActive()) << "the plunger shows the mystery toilet";
   }
+
+  /// What the first visit leaves in the save.
+  virtual void EarnThePlunger() { zvSaveDataManager::SetBoolean(true, zvSaveDataManager::KEYS, "magicplunger"); }
 
   /// The loose prop nearest to `at`.
   static Ref<zvPropItem> Throwable(const Vec3& at) { return Nearest<zvPropItem>(at); }
@@ -38,7 +42,9 @@ class MysteryToilet : public PropsInTown {
   }
   /// Picks `prop` up where it lies, walks to `from` and throws it toward the bowl.
   void ThrowIn(const Ref<zvPropItem>& prop, const Vec3& from) {
-    ASSERT_TRUE(WalkTo(prop->Owner()->Position(), 1.1f));
+    ASSERT_TRUE(WalkTo(prop->Owner()->Position(), 1.1f))
+        << "the frog, " << Controller() << ", is at " << fmt::format("{}", Where()) << ", the prop at "
+        << fmt::format("{}", prop->Owner()->Position());
     ASSERT_TRUE(PickUp(prop)) << "E lifts it";
     ASSERT_TRUE(WalkTo(from, 0.5f));
     // A step toward the bowl turns the frog to it; then it throws.
@@ -151,6 +157,42 @@ TEST_F(MysteryToilet, TheFrogItselfInTheBowlIsNoFault) {
   RunSeconds(3);
   EXPECT_FALSE(toilet->isFlushing);
   Picture("mystery_toilet_frog_in_bowl");
+}
+
+/// A first visit on a fresh save: the frog finds the magic plunger by the mast and carries it to its cabinet south
+/// of the mystery toilet, which shows from the next visit on.
+class PlungerFromItsCabinet : public MysteryToilet {
+ protected:
+  void EarnThePlunger() override {
+    ASSERT_FALSE(zvSaveDataManager::GetBoolean(zvSaveDataManager::KEYS, "magicplunger"));
+    StartAt({16, 0.05f, 184.4f}, 0);  // south of the plunger, facing it
+    ASSERT_FALSE(zvMysteryToiletController::GetInstance() &&
+                 zvMysteryToiletController::GetInstance()->Owner()->IsActive())
+        << "only the little toilet shows before";
+    const auto plunger = Find("magic plunger");
+    ASSERT_TRUE(plunger);
+    const auto prop = plunger->Get<zvPropItem>();
+    ASSERT_TRUE(WalkTo(plunger->Position(), 0.9f));
+    ASSERT_TRUE(PickUp(prop)) << "E lifts the plunger";
+    // Round the mast's cage and west of the mystery toilet, clear of the arch, to the cabinet's front.
+    ASSERT_TRUE(WalkBy({{20, 0, 178}, {20, 0, 160}, {21, 0, 151}, {25, 0, 151}, {25, 0, 154.6f}}))
+        << "the frog is at " << fmt::format("{}", Where());
+    ASSERT_TRUE(RunUntil([] { return zvSaveDataManager::GetBoolean(zvSaveDataManager::KEYS, "magicplunger"); }, 3))
+        << "the cabinet takes it";
+    Picture("mystery_toilet_plunger_deposited");
+  }
+};
+
+TEST_F(PlungerFromItsCabinet, ThePlungerBroughtToItsCabinetShowsTheMysteryToiletThatFlushesACrate) {
+  const auto crate = Throwable(kCrates + Vec3(0, 0, 0.3f));
+  ASSERT_TRUE(crate);
+  // The game starts again with the frog where it left it, at the cabinet: back round it to the crates.
+  ASSERT_TRUE(WalkBy({{22, 0, 154.5f}, {21.5f, 0, 165}, kCrates + Vec3(-1.6f, 0, 0)}))
+      << "the frog is at " << fmt::format("{}", Where());
+  ThrowIn(crate, kBowl + Vec3(-3.6f, 0, 0));
+  ASSERT_TRUE(RunUntil([&] { return toilet->isFlushing; }, 3)) << "the crate lands in the bowl and is flushed";
+  ASSERT_TRUE(RunUntil([&] { return Flushed(crate); }, 1.5));
+  EXPECT_NEAR(crate->Owner()->LocalScale().x, 5, 1e-3f) << "five times as big";
 }
 
 /// The same yard from a save without the plunger.

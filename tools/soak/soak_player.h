@@ -124,6 +124,12 @@ class SoakPlayer {
   /// Walks up to the nearest of them and shoots ahead.
   void ShootWhatHearsRounds(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
+  // In the yard (yard_use.cpp).
+
+  /// Up the depot's ladder; the plunger from the mast to its cabinet; or, once the mystery toilet shows, a crate or a
+  /// bottle into its bowl.
+  void ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+
   // At the town's activities (town_life.cpp).
 
   /// To Voza Roza's counter, which opens the phone on its drinks, or by the phone to the map page and about it.

@@ -43,7 +43,19 @@ void Carrier::MoveTo(const Pose& pose) {
   Simulation& simulation = Simulation::Get();
   _wasMoved = true;
   _wasMovedInStep = _wasMovedInStep || simulation.IsStepping();
+  // Its velocity counts at once, as its pose does: what stands on a lift that turns at the top of its way reads the
+  // way down, not the last step's way up.
+  TakeTheWay();
   if (!std::exchange(_isMoving, true)) simulation.movers.push_back(this);
+}
+
+bool Carrier::FollowsFrames() const { return !_wasMovedInStep && Simulation::Get().FrameSeconds() > 0; }
+
+void Carrier::TakeTheWay() {
+  // What is moved once a frame has covered the time of those frames, and keeps its speed through all steps of the next.
+  const float seconds = FollowsFrames() ? std::max(Simulation::Get().FrameSeconds(), Clock::kStep / 2) : Clock::kStep;
+  SetVelocities((WorldCenter() - _stepped.ToWorld(_center)) / seconds,
+                ToRotationVector(_pose.rotation * Inverse(_stepped.rotation)) / seconds);
 }
 
 void Carrier::Halt() {
@@ -54,13 +66,10 @@ void Carrier::Halt() {
 }
 
 bool Carrier::BeginMotion() {
-  // What is moved once a frame has covered the time of those frames, and keeps its speed through all steps of the next.
   const Simulation& simulation = Simulation::Get();
   if (_wasMoved) {
-    _followsFrames = !_wasMovedInStep && simulation.FrameSeconds() > 0;
-    const float seconds = _followsFrames ? std::max(simulation.FrameSeconds(), Clock::kStep / 2) : Clock::kStep;
-    SetVelocities((WorldCenter() - _stepped.ToWorld(_center)) / seconds,
-                  ToRotationVector(_pose.rotation * Inverse(_stepped.rotation)) / seconds);
+    _followsFrames = FollowsFrames();
+    TakeTheWay();
   } else if (!_followsFrames || simulation.IsFirstStepOfFrame()) {
     SetVelocities(kZero, kZero);
     _isMoving = false;

@@ -47,6 +47,10 @@ class Carrier {
   /// Takes the fixtures along, but not their bounds.
   void SetPose(const Pose& pose);
   void SetVelocities(const Vec3& velocity, const Vec3& spin);
+  /// Whether the way it was moved since the last step is covered at the speed of the frames that moved it.
+  bool FollowsFrames() const;
+  /// Takes the velocities that cover the way from where the last step left it to its pose.
+  void TakeTheWay();
 
   btRigidBody _native{0, nullptr, nullptr};  ///< Stands at the centre of mass.
   Pose _pose;

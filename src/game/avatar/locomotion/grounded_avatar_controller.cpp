@@ -260,10 +260,25 @@ zvGrounding zvGroundedAvatarController::CalculateGroundingData() {
   constexpr float kMissDistance = 1000;
   const Vec3 feet = GetFeetLocation()->Position();
   const float radius = GetSphereCastRadius();
+  // A floor that carries the feet is already where this step takes it, and the feet where the last one left them: a
+  // lift rising faster than the cast's head start would have it begin inside the floor, and miss it. The cast starts
+  // higher by what the floor has risen since it was last found.
+  const Ref<SceneObject> floor = _floor ? _floor->Owner() : nullptr;
+  const float risen = floor ? floor->PointToWorld(_floorPoint).y - _floorPointY : 0;
+  const float rise = std::max(risen, 0.f);
+  // One that drops away is as far below as it went since: the feet were on it, and go after it within this step.
+  _floorDrop = std::max(-risen, 0.f);
   zvGrounding result;
-  if (const auto hit = CastSphere(feet + kUp * airborneThreshold, radius, kDown, airborneThreshold * kCastLengths,
-                                  groundLayers, QueryTriggers::Ignore)) {
-    result = {hit->distance, hit->point, hit->normal, true, hit->collider, hit->body, false};
+  if (const auto hit = CastSphere(feet + kUp * (airborneThreshold + rise), radius, kDown,
+                                  airborneThreshold * kCastLengths + rise, groundLayers, QueryTriggers::Ignore)) {
+    result = {hit->distance - rise, hit->point, hit->normal, true, hit->collider, hit->body, false};
+    if (hit->body && hit->body->IsKinematic()) {
+      _floor = hit->body;
+      _floorPoint = hit->body->Owner()->PointToLocal(hit->point);
+      _floorPointY = hit->point.y;
+    } else {
+      _floor = nullptr;
+    }
   } else {
     result = {kMissDistance, feet - kUp * kMissDistance, kUp, false, nullptr, nullptr, false};
   }
@@ -298,7 +313,7 @@ void zvGroundedAvatarController::GroundCheck(float deltaTime) {
   const float margin = groundedSeconds < kLandingSeconds ? kMargin + kMargin * (1 - groundedSeconds) : kMargin;
   Vec3 platform{0};
   float stickyTarget = 0;
-  if (grounding.distance < airborneThreshold + margin) {
+  if (grounding.distance - _floorDrop < airborneThreshold + margin) {
     if (grounding.rigidbody) {
       platform = grounding.rigidbody->PointVelocity(grounding.point);
     } else if (body()) {
@@ -412,9 +427,14 @@ void zvGroundedAvatarController::ApplyGroundedDeltaPosition(Vec3& displacement, 
       const Quat tilt = LengthSquared(normal) > 0 ? FromToRotation(kUp, normal) : kIdentity;
       velocity = Slerp(kIdentity, tilt, advancedSettings.velocityToGroundTangentWeight) * velocity;
     }
+    // On a floor that moves up or down, the feet go to where the floor now is within the step: a frog on a lift
+    // that turns at the top of its way goes down with it rather than on up at the speed the floor had, and keeps to
+    // it where it drops away faster than the frog falls.
     const float bodyY = body() ? _body->Velocity().y : 0;
+    const bool onAMovingFloor =
+        onGround && grounding.rigidbody && grounding.rigidbody->IsKinematic() && platformVelocity.y != 0;
     const float limit = onGround ? advancedSettings.maxVerticalVelocityOnGround : bodyY;
-    velocity.y = std::min(bodyY, limit);
+    velocity.y = onAMovingFloor ? -grounding.distance / deltaTime : std::min(bodyY, limit);
   }
   const float damper = onGround ? GetSlopeDamper(-displacement / deltaTime, grounding.normal) : 1;
   forwardMlp += (damper - forwardMlp) * Clamp01(kDamperRate * deltaTime);

@@ -20,7 +20,7 @@ struct zvAdvancedWalkSettings {
 
 /// What one ground test found under the feet.
 struct zvGrounding {
-  float distance = 0;  ///< How far the sphere went.
+  float distance = 0;  ///< How far the sphere went from `airborneThreshold` above the feet.
   Vec3 point{0};
   Vec3 normal{0};
   bool isGrounded = false;
@@ -157,6 +157,12 @@ class zvGroundedAvatarController : public zvAnimatedAvatarController {
   zvLazyStopWatch _submergeTime;
   zvLazyStopWatch _airTime;
   zvLazyStopWatch _groundedTime;
+  /// The last floor with a body that the ground cast found, the point found on it in its object's space, and where
+  /// that point was then: the cast starts higher by what that floor has risen since.
+  Ref<RigidBody> _floor;
+  Vec3 _floorPoint{0};
+  float _floorPointY = 0;  ///< Metres.
+  float _floorDrop = 0;    ///< Metres that floor has gone down since.
 };
 
 }  // namespace game

@@ -236,6 +236,13 @@ void zvGroundedCharacterAvatarController::ProcessBodyCollision(const zvAvatarCol
     const float reach = collision.body && collision.body == grounding.rigidbody ? kGroundBodyReach : kOtherBodyReach;
     if (Distance(collision.contactPoint.point, grounding.point) < reach) return;
   }
+  // A moving floor that carries the frog meets it from below as it catches up, also in a step where the cast lost it
+  // and the feet have sunk into it; its roof, if it has one, still knocks.
+  constexpr float kSunkFeet = 1;  // Metres above the feet.
+  if (collision.body && collision.body == _floor &&
+      collision.contactPoint.point.y < GetFeetLocation()->Position().y + kSunkFeet) {
+    return;
+  }
   Base::ProcessBodyCollision(collision);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/controllers/portaloo_avatar_controller.h"
+#include "game/camera/camera_manager.h"
 #include "game/core/objects/object.h"
 #include "game/core/tools/tool_library.h"
 #include "game/mechanics/doors/floor_pad_switch.h"
@@ -196,6 +197,33 @@ TEST_F(SwitchKinds, AnAutomatedSwitchWaitsForItsButtonToSpringBack) {
   EXPECT_EQ(presses, 1) << "held in for 3 s, and the next wait starts at its release";
   RunSeconds(1.5);
   EXPECT_EQ(presses, 2);
+}
+
+TEST_F(SwitchKinds, AnAutomatedSwitchWithTheCameraCheckWaitsWhileACameraIsNearerThanItsDistance) {
+  // The camera 19.9 m away keeps it waiting, wait after wait; moved out to 20 m, the next wait's end presses it.
+  AddCamera();
+  FinishLoading();
+  const auto object = SceneObject::Create("beacon");
+  object->SetPosition({0, 0, 19.9f});
+  const auto sw = object->Add<zvSwitch>();
+  sw->initialState = false;
+  int presses = 0;
+  sw->onSwitchOn.Add([&] { ++presses; });
+  const auto automated = object->Add<zvAutomatedSwitch>();
+  automated->minInterval = automated->maxInterval = 1;
+  automated->useCameraRestrictionCheck = true;
+  // Its first wait was drawn as it started, from the 5 to 10 s it had then; each after it takes a second.
+  RunSeconds(12.5);
+  ASSERT_FLOAT_EQ(zvCameraManager::GetNearestCameraDistance(object->Position()), 19.9f);
+  EXPECT_EQ(presses, 0) << "postponed, wait after wait";
+  EXPECT_TRUE(automated->IsWaiting()) << "and waiting again";
+  object->SetPosition({0, 0, 20});
+  RunSeconds(1.1);
+  EXPECT_EQ(presses, 1) << "at 20 m it presses";
+  automated->useCameraRestrictionCheck = false;
+  object->SetPosition({0, 0, 5});
+  RunSeconds(1.1);
+  EXPECT_FALSE(sw->activated()) << "without the check a near camera holds nothing back: it turns it off again";
 }
 
 }  // namespace
