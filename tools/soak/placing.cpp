@@ -1,7 +1,9 @@
 // The soak's hands at the catalogue on the beach: at the desk, a few placings and a removal, a page turned and the
 // crosshair turned, then up again; or a press of a mini terminal; or the portable spawner taken up and thrown with.
-// Each visit prints how many placed items stand, which stays bounded while the desk takes off what it placed.
+// Each visit prints how many placed items stand and how many components the scenes hold; a desk visit that ends with
+// something of the desk's still standing, or with more components than it began with, is counted as a fault.
 
+#include "engine/object/fault.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/faps_desk_avatar_controller.h"
@@ -27,7 +29,14 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
     if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
     return frog->controllerManager()->GetCorePosition();
   };
-  fmt::print("soak: {} placed items stand\n", FindAllInScenes<game::zvFAPSSpawnInfo>().Count());
+  const auto placedByTheDesk = [] {
+    int count = 0;
+    for (const auto& info : FindAllInScenes<game::zvFAPSSpawnInfo>()) count += info->source == "desk";
+    return count;
+  };
+  const auto components = [] { return FindAllInScenes<Component>().Count(); };
+  fmt::print("soak: {} placed items stand, {} of them the desk's; {} scene components\n",
+             FindAllInScenes<game::zvFAPSSpawnInfo>().Count(), placedByTheDesk(), components());
   const Hand hand = HandOf(player);
   std::vector<Ref<SceneObject>> things;
   switch (_hands.Pick({5, 3, 2})) {
@@ -38,7 +47,16 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
       }
       GoToTheNearest(player, where, things, kCollect);
       _hands.ThenWait(1.5);
+      // What the scenes hold once seated, before anything is placed.
+      auto before = std::make_shared<std::pair<int, int>>();
+      _hands.ThenDo([=] { *before = {placedByTheDesk(), components()}; });
       if (_hands.Chance(0.3)) _hands.Press(hand, kPage);
+      // The crosshair moves over the sand: the mouse, the left stick or a finger's drag.
+      const Vec2 way{static_cast<float>(_hands.Uniform(-1, 1)), static_cast<float>(_hands.Uniform(-1, 1))};
+      for (int frame = _hands.Number(5, 40); frame > 0; --frame) {
+        _hands.ThenDo([=, this] { hand == Hand::Keys ? _hands.Look(hand, way) : _hands.Push(hand, way); });
+      }
+      _hands.ThenDo([=, this] { _hands.Push(hand, Vec2(0)); });
       _hands.Press(hand, kTurn, _hands.Uniform(0.1, 1));
       for (int press = _hands.Number(1, 3); press > 0; --press) {
         _hands.Press(hand, kPlace);
@@ -47,6 +65,12 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
       // Everything that the desk placed under its crosshair goes again.
       _hands.Press(hand, kRemove);
       _hands.ThenWait(0.5);
+      _hands.ThenDo([=] {
+        const int left = placedByTheDesk() - before->first;
+        const int grown = components() - before->second;
+        fmt::print("soak: the desk's visit left {} placed items and {} more scene components\n", left, grown);
+        if (left > 0) ReportFault(nullptr, "soak", "the desk left what it placed standing");
+      });
       _hands.Press(hand, kCollect);
       break;
     }
