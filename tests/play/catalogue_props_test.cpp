@@ -252,6 +252,20 @@ TEST_F(ChangingRoom, Wardrobe) {
   Tap(Key::RightArrow);
   ASSERT_EQ(picker->selectedItem, 1);
   EXPECT_FALSE(Wears(second)) << "a move only highlights";
+  // The highlighted cell grows to 1.2 in 0.6 s, never above, wobbling up to 45 degrees, and rests upright.
+  const Ref<SceneObject> icon = picker->items[1]->Owner()->Find("icon");
+  ASSERT_TRUE(icon);
+  float largest = 0, widest = 0;
+  for (int frame = 0; frame < 45; ++frame) {
+    largest = std::max(largest, icon->LocalScale().x);
+    widest = std::max(widest, std::abs(DeltaAngle(0, icon->LocalEuler().y)));
+    RunFrames(1);
+  }
+  EXPECT_NEAR(icon->LocalScale().x, 1.2f, 1e-3f) << "grown";
+  EXPECT_LE(largest, 1.2f + 1e-3f);
+  EXPECT_GT(widest, 20) << "it wobbles";
+  EXPECT_LE(widest, 45 + 1e-2f);
+  EXPECT_NEAR(DeltaAngle(0, icon->LocalEuler().y), 0, 1e-2f) << "and rests upright";
   // Submit puts it on.
   Tap(Key::Return);
   RunSeconds(0.5);

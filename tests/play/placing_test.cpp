@@ -243,8 +243,11 @@ TEST_F(PlayPlacing, PlacingAtTheDesk) {
   RunSeconds(0.5);
   EXPECT_EQ(Placed("desk"), 1) << "a press places nothing while the crate stands there";
 
-  // A right click takes off what this desk placed under the crosshair.
-  Click(Mouse::Right);
+  // A right click takes off what this desk placed under the crosshair, with a pop in reverse.
+  MouseDown(Mouse::Right);
+  RunFrames(1);
+  MouseUp(Mouse::Right);
+  EXPECT_TRUE(HeardWithin("remove", 6)) << "the crate is heard going";
   RunSeconds(0.5);
   EXPECT_EQ(Placed("desk"), 0);
   RunSeconds(0.5);

@@ -555,7 +555,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0,
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0
+                       : InTown()                                    ? 2.0
+                                                                     : 0.0,
                        FlatDistance(Where(frog), kYard) < kYardReach ? 16.0
                        : InTown()                                    ? 3.0
                                                                      : 0.0,
