@@ -23,13 +23,8 @@ namespace {
 // Space is the throttle of the helicopter and the biplane and lifts a drone; the lander's thrust is Jump.
 constexpr Gesture kThrottle{Key::Space, Control::RightTrigger, "jump"};
 constexpr Gesture kThrust{Key::Space, Control::Action1, "jump"};
-constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
 constexpr Gesture kAscend{Key::C, Control::Action2, "ascend"};
-constexpr Gesture kGetOut{Key::E, Control::Action4, "exit"};
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
 // Looks through the remote that the frog holds, or away from it again.
-constexpr Gesture kUse{Key::L, Control::RightTrigger, "shoot", Mouse::Left};
-constexpr Gesture kThrow{Key::R, Control::RightBumper, "throw"};
 
 bool IsAircraft(const Ref<game::zvAvatarController>& seat) {
   return seat && (seat.Is<game::zvHeliCopterPilotAvatarController>() || seat.Is<game::zvBlimpPilotAvatarController>() ||
@@ -148,7 +143,7 @@ void SoakPlayer::PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game
     if (_hands.Chance(0.35)) {
       _hands.Press(hand, kThrow);
     } else {
-      _hands.Press(hand, kUse);
+      _hands.Press(hand, kShoot);
     }
     _hands.ThenWait(_hands.Uniform(0.3, 1));
     return;
@@ -162,7 +157,7 @@ void SoakPlayer::PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game
     return --frames > 0;
   });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
-  if (_hands.Chance(0.3)) _hands.Press(hand, kUse);
+  if (_hands.Chance(0.3)) _hands.Press(hand, kShoot);
   _hands.ThenWait(_hands.Uniform(0.2, 1));
 }
 

@@ -19,7 +19,6 @@
 namespace soak {
 namespace {
 
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
 constexpr Gesture kPlace{Key::Space, Control::Action1, "place", Mouse::Left};
 constexpr Gesture kRemove{Key::Backspace, Control::Action3, "remove", Mouse::Right};
 constexpr Gesture kPage{Key::L, Control::RightBumper, ""};

@@ -50,27 +50,12 @@ namespace {
 using game::zvAvatar;
 using game::zvPlayer;
 
-constexpr Gesture kJump{Key::Space, Control::Action1, "jump"};
-constexpr Gesture kStand{Key::C, Control::Action2, "stand"};
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
-constexpr Gesture kThrow{Key::R, Control::RightBumper, "throw"};
 constexpr Gesture kHolster{Key::H, Control::DPadDown, "holster"};
-constexpr Gesture kShoot{Key::L, Control::RightTrigger, "shoot", Mouse::Left};
-constexpr Gesture kAttack{Key::F, Control::Action3, "attack"};
 constexpr Gesture kStrafe{Key::LeftControl, Control::LeftBumper, "aim", Mouse::Right};
 constexpr Gesture kSprint{Key::LeftShift, Control::LeftStickButton, "sprint"};
-constexpr Gesture kMenu{Key::Escape, Control::Start, "phone"};
-constexpr Gesture kGetOut{Key::E, Control::Action4, "exit"};
 constexpr Gesture kLookUp{Key::C, Control::Action4, "stop examining"};
-constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
 constexpr Gesture kReverse{Key::S, Control::LeftTrigger, "reverse"};
 constexpr Gesture kHorn{Key::F, Control::Action3, "fire"};
-constexpr Gesture kUp{Key::UpArrow, Control::DPadUp, ""};
-constexpr Gesture kDown{Key::DownArrow, Control::DPadDown, ""};
-constexpr Gesture kLeft{Key::LeftArrow, Control::DPadLeft, ""};
-constexpr Gesture kRight{Key::RightArrow, Control::DPadRight, ""};
-constexpr Gesture kSubmit{Key::Return, Control::Action1, ""};
-constexpr Gesture kCancel{Key::C, Control::Action2, ""};
 
 /// The two ways to play: a controller lets others join, the touch controls are for one player alone.
 constexpr std::string_view kController = "Use Controller";
