@@ -7,8 +7,10 @@
 #include "engine/render/renderer.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/faps_desk_avatar_controller.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/environment/zones/zone.h"
+#include "game/npc/bots/perception_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/faps/faps_identity.h"
@@ -91,19 +93,23 @@ class PlayPlacing : public OnFootInTown {
     }
     return true;
   }
-  /// From the promenade, a hop up onto the end of the jetty's deck, walking on.
-  void HopOntoTheJetty() {
-    const Vec3 onto{39.2f, 0.4f, -200.5f};
-    WalkTheKeysToward([this] { return FrogAt(); }, onto, [] { return false; }, 0.3);
-    KeyDown(Key::Space);
-    WalkTheKeysToward([this] { return FrogAt(); }, onto, [this] { return FrogAt().z < -199.6f; }, 1.5);
-    KeyUp(Key::Space);
-    RunSeconds(0.3);
+  /// The idea bulb over the frog's head: it has something in view to use.
+  bool BulbShows() const {
+    const auto bulb = frog->physiology()->perceptionManager()->lightBulb;
+    return bulb && bulb->isActive;
   }
   void SitAtTheDesk() {
     ASSERT_TRUE(WalkTo(kBeforeTheDesk, 0.3f)) << "before the desk";
-    WalkTheKeysToward([this] { return FrogAt(); }, kHut + Vec3(-0.6f, 0, 0), [] { return false; }, 0.3);
-    RunSeconds(0.5);
+    // Up to the desk until the bulb shows that the frog has its seat in view, as a player walks up; too close under
+    // the desk's edge it is out of view again, and the frog steps back.
+    const Vec3 desk = kHut + Vec3(-0.6f, 0, 0);
+    for (int attempt = 0; attempt < 4 && !BulbShows(); ++attempt) {
+      WalkTheKeysToward([this] { return FrogAt(); }, desk, [this] { return BulbShows(); }, 1);
+      RunFrames(3);
+      if (BulbShows()) break;
+      WalkTheKeysToward([this] { return FrogAt(); }, kBeforeTheDesk + Vec3(0, 0, -1), [] { return false; }, 0.3);
+      RunSeconds(0.4);
+    }
     Tap(Key::E);
     RunSeconds(1.5);
     ASSERT_EQ(frog->controllerManager()->activeController, Desk()) << "E sits the frog at the desk";
@@ -362,9 +368,7 @@ TEST_F(PlayPlacingByPad, PlacingAtTheDesk) {
   EXPECT_NE(frog->controllerManager()->activeController, Desk()) << "Y leaves";
 }
 
-// Left out for now: from the promenade the frog does not get up onto the jetty's deck by the keys (it stops at the
-// lamp post and the deck's raised end), so it never reaches the disk at the jetty's end.
-TEST_F(PlayPlacing, DISABLED_FindingDisks) {
+TEST_F(PlayPlacing, FindingDisks) {
   const Ref<SceneObject> balls = Find("disks to find/balls disk");
   ASSERT_TRUE(balls && balls->IsActive()) << "the balls' disk lies at the jetty's end";
   ASSERT_TRUE(Find("disks to find/townsfolk disk") && Find("disks to find/rides disk"));
@@ -373,10 +377,10 @@ TEST_F(PlayPlacing, DISABLED_FindingDisks) {
   ASSERT_EQ(Picker()->items.Count(), 3) << "the boxes only";
   LeaveTheDesk();
 
-  // Round the hut, along the promenade, and out along the jetty's deck, clear of the lantern, the gas bottles and the
-  // telescope at its end.
-  // Out by the gap between the desk and the hut's west wall.
-  // Let go behind the desk, the frog stands up by the Stand key.
+  // Round the hut, along the promenade, and out along the middle of the jetty's deck, over the fish stall's pads,
+  // between the lantern and the gas bottles (a frog that strays to the west edge there steps into the moored
+  // motorboat), and west of the telescope at its end. Out by the gap between the desk and the hut's west wall. Let go
+  // behind the desk, the frog stands up by the Stand key.
   Press(Key::C);
   RunSeconds(1.5);
   Picture("placing_left_the_desk");
@@ -386,13 +390,14 @@ TEST_F(PlayPlacing, DISABLED_FindingDisks) {
                            kHut + Vec3(-2.6f, 0.1f, 3.7f),
                            {39.2f, 0.4f, -195.5f}}))
       << "to the jetty's foot";
-  HopOntoTheJetty();
-  ASSERT_TRUE(WalkThrough({{39.2f, 0.4f, -200.5f},
-                           {41, 0.4f, -203.5f},
-                           {41, 0.4f, -216.5f},
-                           {40, 0.4f, -218.5f},
-                           {40, 0.4f, -226.5f},
-                           {39.1f, 0.4f, -228}}))
+  // Up the slope at the jetty's foot, past the lamp at its head, and out along the deck.
+  ASSERT_TRUE(WalkThrough({{39.6f, 0.4f, -200.5f},
+                           {40.1f, 0.4f, -203.5f},
+                           {40.1f, 0.4f, -216.5f},
+                           {40.1f, 0.4f, -219.5f},
+                           {40.1f, 0.4f, -222.5f},
+                           {40.1f, 0.4f, -225.5f},
+                           {39.3f, 0.4f, -228}}))
       << "to the jetty's end";
   WalkTheKeysToward([this] { return FrogAt(); }, balls->Position(),
                     [] { return zvSavedInformation::IsFAPSDiskUnlocked("ball"); }, 6);
@@ -405,14 +410,16 @@ TEST_F(PlayPlacing, DISABLED_FindingDisks) {
   EXPECT_FALSE(balls->IsActive()) << "taken";
 
   // Back at the desk in the same visit.
-  ASSERT_TRUE(WalkThrough({{40, 0.4f, -226.5f},
-                           {40, 0.4f, -218.5f},
-                           {41, 0.4f, -216.5f},
-                           {41, 0.4f, -203.5f},
-                           {39.2f, 0.4f, -200.5f},
+  ASSERT_TRUE(WalkThrough({{40.1f, 0.4f, -225.5f},
+                           {40.1f, 0.4f, -222.5f},
+                           {40.1f, 0.4f, -219.5f},
+                           {40.1f, 0.4f, -216.5f},
+                           {40.1f, 0.4f, -203.5f},
+                           {39.6f, 0.4f, -200.5f},
                            {39.2f, 0.4f, -195.5f},
                            kHut + Vec3(-2.6f, 0.1f, 3.7f),
-                           kHut + Vec3(-2.6f, 0.1f, -2.3f)}))
+                           kHut + Vec3(-2.6f, 0.1f, -2.3f),
+                           kBeforeTheCounter}))
       << "back to the hut";
   SitAtTheDesk();
   const auto picker = Picker();
