@@ -9,7 +9,9 @@
 #include "game/avatar/controllers/faps_desk_avatar_controller.h"
 #include "game/body/physiology/avatar_physiology.h"
 #include "game/environment/sound/music_channel_manager.h"
+#include "game/environment/water/water_manager.h"
 #include "game/environment/zones/zone.h"
+#include "game/mechanics/doors/switch_components.h"
 #include "game/npc/bots/perception_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
@@ -32,6 +34,18 @@ namespace {
 const Vec3 kHut{26, -0.1f, -199.2f};  ///< The catalogue hut on the promenade, open to the sea.
 const Vec3 kBeforeTheCounter = kHut + Vec3(1.2f, 0.1f, -2.3f);
 const Vec3 kBeforeTheDesk = kHut + Vec3(-0.6f, 0.1f, -2.2f);
+/// From the promenade at the jetty's head up the slope at its foot, past the lamp there, and out along the middle of
+/// the deck, over the fish stall's pads, between the lantern and the gas bottles (a frog that strays to the west edge
+/// there steps into the moored motorboat), to its end west of the telescope.
+const std::vector<Vec3> kOutAlongTheJetty{{39.2f, 0.4f, -195.5f}, {39.6f, 0.4f, -200.5f}, {40.1f, 0.4f, -203.5f},
+                                          {40.1f, 0.4f, -216.5f}, {40.1f, 0.4f, -219.5f}, {40.1f, 0.4f, -222.5f},
+                                          {40.1f, 0.4f, -225.5f}, {39.3f, 0.4f, -228}};
+
+/// The idea bulb over the frog's head: it has something in view to use.
+bool BulbShows(const Ref<zvAvatar>& frog) {
+  const auto bulb = frog->physiology()->perceptionManager()->lightBulb;
+  return bulb && bulb->isActive;
+}
 
 /// The green frog on the sand before the catalogue hut, with a fresh save: no disk is unlocked.
 class PlayPlacing : public OnFootInTown {
@@ -84,7 +98,7 @@ class PlayPlacing : public OnFootInTown {
     return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
   }
   /// Walks through the points in turn, each within `near`.
-  bool WalkThrough(std::initializer_list<Vec3> points, float near = 0.4f) {
+  bool WalkThrough(const std::vector<Vec3>& points, float near = 0.4f) {
     for (const Vec3& point : points) {
       if (WalkTo(point, near)) continue;
       ADD_FAILURE() << fmt::format("stuck at {} on the way to {}", FrogAt(), point);
@@ -93,20 +107,15 @@ class PlayPlacing : public OnFootInTown {
     }
     return true;
   }
-  /// The idea bulb over the frog's head: it has something in view to use.
-  bool BulbShows() const {
-    const auto bulb = frog->physiology()->perceptionManager()->lightBulb;
-    return bulb && bulb->isActive;
-  }
   void SitAtTheDesk() {
     ASSERT_TRUE(WalkTo(kBeforeTheDesk, 0.3f)) << "before the desk";
     // Up to the desk until the bulb shows that the frog has its seat in view, as a player walks up; too close under
     // the desk's edge it is out of view again, and the frog steps back.
     const Vec3 desk = kHut + Vec3(-0.6f, 0, 0);
-    for (int attempt = 0; attempt < 4 && !BulbShows(); ++attempt) {
-      WalkTheKeysToward([this] { return FrogAt(); }, desk, [this] { return BulbShows(); }, 1);
+    for (int attempt = 0; attempt < 4 && !BulbShows(frog); ++attempt) {
+      WalkTheKeysToward([this] { return FrogAt(); }, desk, [this] { return BulbShows(frog); }, 1);
       RunFrames(3);
-      if (BulbShows()) break;
+      if (BulbShows(frog)) break;
       WalkTheKeysToward([this] { return FrogAt(); }, kBeforeTheDesk + Vec3(0, 0, -1), [] { return false; }, 0.3);
       RunSeconds(0.4);
     }
@@ -377,28 +386,16 @@ TEST_F(PlayPlacing, FindingDisks) {
   ASSERT_EQ(Picker()->items.Count(), 3) << "the boxes only";
   LeaveTheDesk();
 
-  // Round the hut, along the promenade, and out along the middle of the jetty's deck, over the fish stall's pads,
-  // between the lantern and the gas bottles (a frog that strays to the west edge there steps into the moored
-  // motorboat), and west of the telescope at its end. Out by the gap between the desk and the hut's west wall. Let go
-  // behind the desk, the frog stands up by the Stand key.
+  // Out by the gap between the desk and the hut's west wall: let go behind the desk, the frog stands up by the Stand
+  // key. Round the hut, along the promenade, and out along the jetty.
   Press(Key::C);
   RunSeconds(1.5);
   Picture("placing_left_the_desk");
   ASSERT_TRUE(WalkTo(kHut + Vec3(-1.35f, 0.1f, 0.3f), 0.2f)) << fmt::format("to the gap, not {}", FrogAt());
-  ASSERT_TRUE(WalkThrough({kHut + Vec3(-1.35f, 0.1f, -2.4f),
-                           kHut + Vec3(-2.6f, 0.1f, -2.3f),
-                           kHut + Vec3(-2.6f, 0.1f, 3.7f),
-                           {39.2f, 0.4f, -195.5f}}))
-      << "to the jetty's foot";
-  // Up the slope at the jetty's foot, past the lamp at its head, and out along the deck.
-  ASSERT_TRUE(WalkThrough({{39.6f, 0.4f, -200.5f},
-                           {40.1f, 0.4f, -203.5f},
-                           {40.1f, 0.4f, -216.5f},
-                           {40.1f, 0.4f, -219.5f},
-                           {40.1f, 0.4f, -222.5f},
-                           {40.1f, 0.4f, -225.5f},
-                           {39.3f, 0.4f, -228}}))
-      << "to the jetty's end";
+  ASSERT_TRUE(
+      WalkThrough({kHut + Vec3(-1.35f, 0.1f, -2.4f), kHut + Vec3(-2.6f, 0.1f, -2.3f), kHut + Vec3(-2.6f, 0.1f, 3.7f)}))
+      << "behind the hut";
+  ASSERT_TRUE(WalkThrough(kOutAlongTheJetty)) << "to the jetty's end";
   WalkTheKeysToward([this] { return FrogAt(); }, balls->Position(),
                     [] { return zvSavedInformation::IsFAPSDiskUnlocked("ball"); }, 6);
   ASSERT_TRUE(zvSavedInformation::IsFAPSDiskUnlocked("ball")) << "walking into the disk takes it";
@@ -410,16 +407,8 @@ TEST_F(PlayPlacing, FindingDisks) {
   EXPECT_FALSE(balls->IsActive()) << "taken";
 
   // Back at the desk in the same visit.
-  ASSERT_TRUE(WalkThrough({{40.1f, 0.4f, -225.5f},
-                           {40.1f, 0.4f, -222.5f},
-                           {40.1f, 0.4f, -219.5f},
-                           {40.1f, 0.4f, -216.5f},
-                           {40.1f, 0.4f, -203.5f},
-                           {39.6f, 0.4f, -200.5f},
-                           {39.2f, 0.4f, -195.5f},
-                           kHut + Vec3(-2.6f, 0.1f, 3.7f),
-                           kHut + Vec3(-2.6f, 0.1f, -2.3f),
-                           kBeforeTheCounter}))
+  ASSERT_TRUE(WalkThrough({kOutAlongTheJetty.rbegin(), kOutAlongTheJetty.rend()})) << "back along the jetty";
+  ASSERT_TRUE(WalkThrough({kHut + Vec3(-2.6f, 0.1f, 3.7f), kHut + Vec3(-2.6f, 0.1f, -2.3f), kBeforeTheCounter}))
       << "back to the hut";
   SitAtTheDesk();
   const auto picker = Picker();
@@ -474,7 +463,7 @@ class PlayTerminals : public OnFootInTown {
     return Dispenser()->availableRenderer->IsEnabled() && !Dispenser()->unavailableRenderer->IsEnabled();
   }
   static Vec3 Flat(const Vec3& point) { return point * Vec3(1, 0, 1); }
-  bool WalkThrough(std::initializer_list<Vec3> points, float near = 0.4f) {
+  bool WalkThrough(const std::vector<Vec3>& points, float near = 0.4f) {
     for (const Vec3& point : points) {
       if (WalkTo(point, near)) continue;
       ADD_FAILURE() << fmt::format("stuck at {} on the way to {}", FrogAt(), point);
@@ -500,6 +489,20 @@ class PlayTerminals : public OnFootInTown {
     RunSeconds(0.5);
     return heard;
   }
+  /// Walks up to `before`, then steps toward the terminal until the bulb shows its button in view, and presses E.
+  void UpToAndPress(const Ref<SceneObject>& terminal, const Vec3& before) {
+    ASSERT_TRUE(WalkTo(before, 0.3f)) << "before the terminal";
+    for (int attempt = 0; attempt < 4 && !BulbShows(frog); ++attempt) {
+      WalkTheKeysToward([this] { return FrogAt(); }, terminal->Position(), [this] { return BulbShows(frog); }, 0.6);
+      RunFrames(3);
+      if (BulbShows(frog)) break;
+      WalkTheKeysToward([this] { return FrogAt(); }, before + (before - terminal->Position()), [] { return false; },
+                        0.3);
+      RunSeconds(0.4);
+    }
+    Press(Key::E);
+    RunSeconds(1);
+  }
   /// Walks through the crate on the dispenser's spot, pushing it south off the spot.
   void PushOffTheSpot() {
     WalkTheKeysToward([this] { return FrogAt(); }, kDispenser + Vec3(0, 0, -6.5f),
@@ -521,9 +524,18 @@ TEST_F(PlayTerminals, MiniTerminals) {
   EXPECT_TRUE(PressAndHear("refuse")) << "a press while it cannot place sparks and buzzes";
   EXPECT_EQ(dispenser->spawnedItems.Count(), 1) << "a press does nothing while it stands there";
 
-  // Pushed off its spot, the crate lets the terminal place again.
+  // Pushed off its spot, the crate lets the terminal place again; with two standing, the limit is reached.
   PushOffTheSpot();
   EXPECT_TRUE(RunUntil([&] { return Ready(); }, 2)) << "ready once the crate is pushed off";
+  UpToAndPress(Find("catalogue things/crate dispenser"), kDispenser + Vec3(0, 0.15f, -1.3f));
+  EXPECT_EQ(dispenser->spawnedItems.Count(), 2) << "a second crate";
+  PushOffTheSpot();
+  RunSeconds(1);
+  EXPECT_FALSE(Ready()) << "two crates stand: not ready, though the spot is clear";
+  EXPECT_TRUE(dispenser->brokenParticle->IsEnabled()) << "and it sparks";
+  UpToAndPress(Find("catalogue things/crate dispenser"), kDispenser + Vec3(0, 0.15f, -1.3f));
+  EXPECT_EQ(dispenser->spawnedItems.Count(), 2) << "a press does nothing";
+  Picture("placing_terminal_two_crates");
   // The ball machine drops its ball on one of its six spots.
   const Ref<SceneObject> machine = Find("catalogue things/ball machine");
   ASSERT_TRUE(WalkThrough({kDispenser + Vec3(-2, 0.15f, -4.5f), machine->Position() + Vec3(0, 0.15f, -1.3f)}));
@@ -537,6 +549,32 @@ TEST_F(PlayTerminals, MiniTerminals) {
     nearest = std::min(nearest, Distance(Flat(spot->Position()), Flat(balls->spawnedItems[0]->Owner()->Position())));
   EXPECT_LT(nearest, 1.0f) << "on one of its spots";
   Picture("placing_ball_machine");
+
+  // The buoy terminal at the jetty's end, where the frog stands in the sea's district: its first press, and any
+  // within 5 s of it, place nothing; a later one puts its ring under the water about 20 m from the frog.
+  ASSERT_TRUE(WalkThrough({machine->Position() + Vec3(1.5f, 0.15f, -1.3f), {22, 0.15f, -195.5f}}));
+  ASSERT_TRUE(WalkThrough(kOutAlongTheJetty)) << "to the jetty's end";
+  const Ref<SceneObject> buoy = Find("catalogue things/buoy terminal");
+  const auto rings = buoy->Get<zvFAPSMiniTerminal>();
+  UpToAndPress(buoy, buoy->Position() + Vec3(-1.3f, 0.1f, 0));
+  EXPECT_EQ(rings->spawnedItems.Count(), 0) << "the first press places nothing";
+  UpToAndPress(buoy, buoy->Position() + Vec3(-1.3f, 0.1f, 0));
+  EXPECT_EQ(rings->spawnedItems.Count(), 0) << "nor one soon after";
+  RunSeconds(4);
+  Press(Key::E);
+  RunFrames(1);
+  ASSERT_EQ(rings->spawnedItems.Count(), 1) << "a press 5 s on puts a ring";
+  const Vec3 spot = rings->FAPSGizmo->GetSpawnLocation();
+  // Chosen under the water a metre over the sea bed, which lies shallow this near the shore: the waves that have moved
+  // on since may leave it at the surface.
+  EXPECT_TRUE(zvWaterManager::InWaterZone(spot));
+  EXPECT_LT(spot.y, zvWaterManager::GetWaterLevelAtPosition(spot) + 0.15f) << "in the water, not over it";
+  EXPECT_NEAR(Distance(Flat(spot), Flat(FrogAt())), 20, 2.5f) << "about 20 m from the frog";
+  RunSeconds(2);
+  const Vec3 ring = rings->spawnedItems[0]->Owner()->Position();
+  EXPECT_LT(Distance(Flat(ring), Flat(spot)), 2) << "the ring comes up there";
+  EXPECT_NEAR(ring.y, zvWaterManager::GetWaterLevelAtPosition(ring), 0.4f) << "and floats";
+  Picture("placing_buoy_terminal");
 }
 
 /// The same, joined and played by a pad.
