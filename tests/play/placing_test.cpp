@@ -47,8 +47,42 @@ bool BulbShows(const Ref<zvAvatar>& frog) {
   return bulb && bulb->isActive;
 }
 
+/// A frog on the beach by the catalogue hut, walked by the keys.
+class OnTheBeach : public OnFootInTown {
+ protected:
+  static Vec3 Flat(const Vec3& point) { return point * Vec3(1, 0, 1); }
+  /// Walks through the points in turn, each within `near`.
+  bool WalkThrough(const std::vector<Vec3>& points, float near = 0.4f) {
+    for (const Vec3& point : points) {
+      if (WalkTo(point, near)) continue;
+      ADD_FAILURE() << fmt::format("stuck at {} on the way to {}", FrogAt(), point);
+      Picture("placing_stuck");
+      return false;
+    }
+    return true;
+  }
+  /// Walks to `before`, then up toward `thing` until the bulb shows that the frog has it in view, as a player walks
+  /// up; too close under its edge it is out of view again, and the frog steps back.
+  void UpUntilTheBulbShows(const Vec3& before, const Vec3& thing) {
+    ASSERT_TRUE(WalkTo(before, 0.3f)) << fmt::format("before {}", thing);
+    for (int attempt = 0; attempt < 4 && !BulbShows(frog); ++attempt) {
+      WalkTheKeysToward([this] { return FrogAt(); }, thing, [this] { return BulbShows(frog); }, 1);
+      RunFrames(3);
+      if (BulbShows(frog)) break;
+      WalkTheKeysToward([this] { return FrogAt(); }, before + (before - thing), [] { return false; }, 0.3);
+      RunSeconds(0.4);
+    }
+  }
+  /// Up to a terminal, from `before`, and a press of E.
+  void UpToAndPress(const Ref<SceneObject>& terminal, const Vec3& before) {
+    UpUntilTheBulbShows(before, terminal->Position());
+    Press(Key::E);
+    RunSeconds(1);
+  }
+};
+
 /// The green frog on the sand before the catalogue hut, with a fresh save: no disk is unlocked.
-class PlayPlacing : public OnFootInTown {
+class PlayPlacing : public OnTheBeach {
  protected:
   void SetUp() override { Join(kHut + Vec3(0, 0.15f, -5), FromEuler(0, 0, 0)); }
 
@@ -97,28 +131,18 @@ class PlayPlacing : public OnFootInTown {
     const Vec3 seen = camera->WorldToViewport(point);
     return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
   }
-  /// Walks through the points in turn, each within `near`.
-  bool WalkThrough(const std::vector<Vec3>& points, float near = 0.4f) {
-    for (const Vec3& point : points) {
-      if (WalkTo(point, near)) continue;
-      ADD_FAILURE() << fmt::format("stuck at {} on the way to {}", FrogAt(), point);
-      Picture("placing_stuck");
-      return false;
+  /// Moves the crosshair with the mouse, by eye, until it lies within `near` of `target`, which may move.
+  bool SteerTo(const std::function<Vec3()>& target, float near) {
+    for (int frame = 0; frame < 600; ++frame) {
+      const Vec3 off = Flat(target() - Gizmo()->Owner()->Position());
+      if (Length(off) < near) return true;
+      MoveMouseBy({std::clamp(-off.x * 6, -15.f, 15.f), std::clamp(-off.z * 6, -15.f, 15.f)});
+      RunFrames(1);
     }
-    return true;
+    return false;
   }
   void SitAtTheDesk() {
-    ASSERT_TRUE(WalkTo(kBeforeTheDesk, 0.3f)) << "before the desk";
-    // Up to the desk until the bulb shows that the frog has its seat in view, as a player walks up; too close under
-    // the desk's edge it is out of view again, and the frog steps back.
-    const Vec3 desk = kHut + Vec3(-0.6f, 0, 0);
-    for (int attempt = 0; attempt < 4 && !BulbShows(frog); ++attempt) {
-      WalkTheKeysToward([this] { return FrogAt(); }, desk, [this] { return BulbShows(frog); }, 1);
-      RunFrames(3);
-      if (BulbShows(frog)) break;
-      WalkTheKeysToward([this] { return FrogAt(); }, kBeforeTheDesk + Vec3(0, 0, -1), [] { return false; }, 0.3);
-      RunSeconds(0.4);
-    }
+    UpUntilTheBulbShows(kBeforeTheDesk, kHut + Vec3(-0.6f, 0, 0));
     Tap(Key::E);
     RunSeconds(1.5);
     ASSERT_EQ(frog->controllerManager()->activeController, Desk()) << "E sits the frog at the desk";
@@ -273,6 +297,56 @@ TEST_F(PlayPlacing, PlacingAtTheDesk) {
   RunSeconds(1);
   EXPECT_NE(frog->controllerManager()->activeController, Desk());
   EXPECT_FALSE(Shown(Style(zvGizmoShape::SQUARE)));
+}
+
+TEST_F(PlayPlacing, TheDeskTakesOffOnlyWhatItPlacedAndKeepsTheCarOffTheWater) {
+  // A save in which the rides' disk was found on the park's hill.
+  zvSavedInformation::UnlockFAPSDiskById("small_car");
+  // The ball machine drops its ball on the sand before the hut, where the desk's crosshair reaches.
+  const Ref<SceneObject> machine = Find("catalogue things/ball machine");
+  UpToAndPress(machine, machine->Position() + Vec3(0, 0.15f, -1.3f));
+  ASSERT_EQ(Placed("mini_Terminal"), 1) << "the machine's ball";
+  const Ref<SceneObject> ball = machine->Get<zvFAPSMiniTerminal>()->spawnedItems[0]->Owner();
+  TakeTheDiskAndSit();
+  const auto picker = Picker();
+  ASSERT_TRUE(picker);
+
+  // Over the ball the crosshair is red, and a right click leaves the terminal's ball where it is.
+  ASSERT_TRUE(SteerTo([&] { return ball->Position(); }, 0.25f)) << "the crosshair over the ball";
+  RunSeconds(0.3);
+  EXPECT_EQ(Style(zvGizmoShape::SQUARE)->SharedMaterial(), Gizmo()->lockedMaterial) << "red over the ball";
+  Click(Mouse::Right);
+  RunSeconds(0.5);
+  EXPECT_EQ(Placed("mini_Terminal"), 1) << "the desk takes off only what it placed";
+
+  // The car, fourth of "ALL DISKS", is refused over the water and placed on the sand.
+  for (int step = 0; step < 3; ++step) Tap(Key::RightArrow);
+  ASSERT_EQ(Desk()->currentFAPSAssetId(), "small_car");
+  const Vec3 sea = kHut + Vec3(0, 0, -18);
+  ASSERT_TRUE(SteerTo([&] { return sea; }, 0.3f)) << "the crosshair out over the shallows";
+  RunSeconds(0.3);
+  EXPECT_TRUE(Gizmo()->input().inWater) << "on the water";
+  EXPECT_TRUE(Shown(Style(zvGizmoShape::SQUARE)));
+  EXPECT_EQ(Style(zvGizmoShape::SQUARE)->SharedMaterial(), Gizmo()->lockedMaterial) << "red over the water";
+  Picture("placing_car_over_the_water");
+  Click();
+  RunSeconds(0.5);
+  EXPECT_EQ(Placed("desk"), 0) << "no car on the water";
+  const Vec3 sand = kHut + Vec3(4, 0, -10);
+  ASSERT_TRUE(SteerTo([&] { return sand; }, 0.3f)) << "back over the sand";
+  RunSeconds(0.5);
+  EXPECT_FALSE(Gizmo()->input().inWater);
+  EXPECT_EQ(Style(zvGizmoShape::SQUARE)->SharedMaterial(), Gizmo()->unLockedmaterial) << "green on the sand";
+  Click();
+  RunSeconds(0.5);
+  EXPECT_EQ(Placed("desk"), 1) << "the car stands on the sand";
+  Picture("placing_car_on_the_sand");
+  RunSeconds(0.5);
+  Click(Mouse::Right);
+  RunSeconds(0.5);
+  EXPECT_EQ(Placed("desk"), 0) << "and goes again";
+  EXPECT_EQ(Placed("mini_Terminal"), 1);
+  LeaveTheDesk();
 }
 
 /// The same frog, joined and played by a pad, on the sand before the counter where the starter disk lies.
@@ -451,7 +525,7 @@ namespace game {
 namespace {
 
 /// The green frog on the sand before the crate dispenser beside the catalogue hut.
-class PlayTerminals : public OnFootInTown {
+class PlayTerminals : public OnTheBeach {
  protected:
   void SetUp() override { Join(kDispenser + Vec3(0, 0.15f, -1.3f), FromEuler(0, 0, 0)); }
 
@@ -461,16 +535,6 @@ class PlayTerminals : public OnFootInTown {
   }
   bool Ready() const {
     return Dispenser()->availableRenderer->IsEnabled() && !Dispenser()->unavailableRenderer->IsEnabled();
-  }
-  static Vec3 Flat(const Vec3& point) { return point * Vec3(1, 0, 1); }
-  bool WalkThrough(const std::vector<Vec3>& points, float near = 0.4f) {
-    for (const Vec3& point : points) {
-      if (WalkTo(point, near)) continue;
-      ADD_FAILURE() << fmt::format("stuck at {} on the way to {}", FrogAt(), point);
-      Picture("placing_stuck");
-      return false;
-    }
-    return true;
   }
   void Face(const Vec3& point) {
     WalkTheKeysToward([this] { return FrogAt(); }, point, [] { return false; }, 0.25);
@@ -488,20 +552,6 @@ class PlayTerminals : public OnFootInTown {
     KeyUp(Key::E);
     RunSeconds(0.5);
     return heard;
-  }
-  /// Walks up to `before`, then steps toward the terminal until the bulb shows its button in view, and presses E.
-  void UpToAndPress(const Ref<SceneObject>& terminal, const Vec3& before) {
-    ASSERT_TRUE(WalkTo(before, 0.3f)) << "before the terminal";
-    for (int attempt = 0; attempt < 4 && !BulbShows(frog); ++attempt) {
-      WalkTheKeysToward([this] { return FrogAt(); }, terminal->Position(), [this] { return BulbShows(frog); }, 0.6);
-      RunFrames(3);
-      if (BulbShows(frog)) break;
-      WalkTheKeysToward([this] { return FrogAt(); }, before + (before - terminal->Position()), [] { return false; },
-                        0.3);
-      RunSeconds(0.4);
-    }
-    Press(Key::E);
-    RunSeconds(1);
   }
   /// Walks through the crate on the dispenser's spot, pushing it south off the spot.
   void PushOffTheSpot() {
