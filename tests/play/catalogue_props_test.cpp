@@ -5,12 +5,15 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/wardrobe_avatar_controller.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
 #include "game/props/controllers/physical_input_prop_controllers.h"
 #include "game/props/faps/faps_gizmo.h"
 #include "game/props/faps/faps_identity.h"
 #include "game/props/faps/faps_portable_controller.h"
 #include "game/props/faps/faps_portable_placement.h"
 #include "game/props/prop_item.h"
+#include "game/save/save_system.h"
 #include "game/save/saved_information.h"
 #include "game/ui/elements/ui_buttons.h"
 #include "game/weapons/ballistics/trajectory_paths.h"
@@ -286,6 +289,60 @@ TEST_F(ChangingRoom, Wardrobe) {
   Restart();
   StartAt(kWardrobe + Vec3(-1.3f, 0.05f, 0), 90);
   EXPECT_TRUE(Wears(first)) << "still worn after a restart";
+}
+
+/// The same changing room, joined and played by a pad.
+class ChangingRoomByPad : public ChangingRoom {
+ protected:
+  void SetUp() override {
+    EnterTown();
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    RunFrames(2);
+    Find("green frog's home")->SetPose(kWardrobe + Vec3(-1.3f, 0.05f, 0), AngleAxis(90.0f, kUp));
+    Press(pad, Control::Action1);
+    RunSeconds(1);
+    Press(pad, Control::Action1);
+    const auto& players = zvPlayerManagement::Instance()->players;
+    ASSERT_EQ(players.Count(), 1);
+    frog = players[0]->avatar;
+    ASSERT_TRUE(frog) << "a frog picked by the pad";
+    RunSeconds(1.5);
+  }
+  void PressPad(Control control) {
+    Press(pad, control);
+    RunFrames(2);
+  }
+
+  TestPad pad;
+};
+
+TEST_F(ChangingRoomByPad, Wardrobe) {
+  PressPad(Control::Action4);
+  ASSERT_TRUE(RunUntil([this] { return InTheWardrobe() && Picker(); }, 2)) << "Y stands the frog in the wardrobe";
+  RunSeconds(0.8);
+  EXPECT_EQ(Label(), "'All Costumes'");
+  // The bumpers page, skipping what nothing is won of, both ways.
+  for (const auto& [control, label] :
+       {std::pair{Control::RightBumper, "'T-Shirts'"}, std::pair{Control::RightBumper, "'Hats'"},
+        std::pair{Control::LeftBumper, "'T-Shirts'"}}) {
+    PressPad(control);
+    EXPECT_EQ(Label(), label);
+  }
+  // The d-pad only highlights; A puts the highlighted costume on.
+  const auto picker = Picker();
+  ASSERT_GE(picker->items.Count(), 2);
+  const std::string second = picker->items[1]->assetId();
+  PressPad(Control::DPadRight);
+  ASSERT_EQ(picker->selectedItem, 1);
+  RunSeconds(0.3);
+  EXPECT_FALSE(Wears(second)) << "a move only highlights";
+  PressPad(Control::Action1);
+  RunSeconds(0.5);
+  EXPECT_TRUE(Wears(second)) << "A puts it on";
+  PressPad(Control::Action4);
+  ASSERT_TRUE(RunUntil([this] { return !InTheWardrobe(); }, 3)) << "Y steps out";
+  RunSeconds(1);
+  EXPECT_TRUE(Wears(second)) << "and keeps it on";
 }
 
 }  // namespace
