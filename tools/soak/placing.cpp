@@ -52,7 +52,10 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
              FindAllInScenes<game::zvFAPSSpawnInfo>().Count(), placedByTheDesk(), components());
   const Hand hand = HandOf(player);
   std::vector<Ref<SceneObject>> things;
-  switch (_hands.Pick({5, 3, 2, 2})) {
+  const size_t pick = _hands.Pick({5, 3, 2, 2});
+  constexpr std::string_view kWhat[] = {"desk", "terminals", "spawner", "disks"};
+  fmt::print("soak: to the catalogue's {}\n", kWhat[pick]);
+  switch (pick) {
     case 0: {
       for (const auto& desk : FindAllInScenes<game::zvFAPSDeskAvatarController>()) {
         if (const auto seat = desk->Owner()->Parent() ? desk->Owner()->Parent()->Find("sit down") : nullptr)
@@ -85,7 +88,7 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
       _hands.Press(hand, kRemove);
       _hands.ThenWait(2);
       _hands.ThenDo([=] {
-        if (!*seated) return;
+        if (!*seated) return fmt::print("soak: the frog did not sit at the desk\n");
         const int left = placedByTheDesk() - before->first;
         const int grown = components() - before->second;
         s_desk.visits += 1;
