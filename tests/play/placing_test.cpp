@@ -2,6 +2,7 @@
 
 #include "engine/app/screen.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -239,17 +240,30 @@ TEST_F(PlayPlacing, PlacingAtTheDesk) {
   Tap(Key::LeftArrow);
   ASSERT_EQ(Desk()->currentFAPSAssetId(), "crate");
 
-  // The chosen cell grows from 1 to 1.2 in 0.6 s, never above.
+  // The chosen cell grows from 1 to 1.2 in 0.6 s, never above, its yaw swinging up to 45 degrees about 180 and
+  // resting at 180; its disk drops out of view and slides back in over the same time.
   const auto cell = picker->items[0].As<zvFAPSUIElement>();
+  const auto& item = picker->floppyDiskInspector;
   Tap(Key::RightArrow);
-  Tap(Key::LeftArrow);
-  float largest = 0;
+  RunSeconds(0.7);
+  float largest = 0, widest = 0, lowest = 1e9f;
+  KeyDown(Key::LeftArrow);
   for (int frame = 0; frame < 45; ++frame) {
-    largest = std::max(largest, cell->uiDisplay->pTransform->LocalScale().x / cell->uiDisplay->origionalScale.x);
+    if (frame == 3) KeyUp(Key::LeftArrow);
     RunFrames(1);
+    largest = std::max(largest, cell->uiDisplay->pTransform->LocalScale().x / cell->uiDisplay->origionalScale.x);
+    widest = std::max(widest, std::abs(DeltaAngle(180, cell->uiDisplay->pTransform->LocalEuler().y)));
+    lowest = std::min(lowest, item->rectTransform->AnchoredPosition().y);
   }
+  ASSERT_EQ(picker->selectedItem, 0);
   EXPECT_NEAR(cell->uiDisplay->pTransform->LocalScale().x / cell->uiDisplay->origionalScale.x, 1.2f, 1e-3);
   EXPECT_LE(largest, 1.2f + 1e-3f);
+  EXPECT_GT(widest, 20) << "it swings";
+  EXPECT_LE(widest, 45 + 1e-2f);
+  // The last step of the swing is taken a frame past its end: within a degree.
+  EXPECT_NEAR(DeltaAngle(180, cell->uiDisplay->pTransform->LocalEuler().y), 0, 1) << "and rests at 180";
+  EXPECT_LT(lowest, item->displayArrangement.y - 300) << "the item's disk slides in from below";
+  EXPECT_NEAR(item->rectTransform->AnchoredPosition().y, item->displayArrangement.y, 0.5f) << "and rests in view";
 
   // J and L page, wrapping, the tab naming each page in capitals.
   for (const auto& [key, page] : {std::pair{Key::L, "BOXES"}, std::pair{Key::L, "ALL DISKS"},

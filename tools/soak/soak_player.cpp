@@ -542,7 +542,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kShoreReach ? 16.0
-                       : InTown()                                      ? 6.0
+                       : InTown()                                      ? 10.0
                                                                        : 0.0,
                        FlatDistance(Where(frog), kYard) < kYardReach ? 16.0
                        : InTown()                                    ? 3.0
