@@ -57,11 +57,40 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
   fmt::print("soak: to the catalogue's {}\n", kWhat[pick]);
   switch (pick) {
     case 0: {
+      // To the sand before the nearest desk, then up to it, so that its seat is in view when Collect is pressed:
+      // too close under the desk's edge, or beside it, the frog does not see it.
+      Ref<SceneObject> seat;
+      const std::optional<Vec3> from = where();
       for (const auto& desk : FindAllInScenes<game::zvFAPSDeskAvatarController>()) {
-        if (const auto seat = desk->Owner()->Parent() ? desk->Owner()->Parent()->Find("sit down") : nullptr)
-          things.push_back(seat);
+        const auto near = desk->Owner()->Parent() ? desk->Owner()->Parent()->Find("sit down") : nullptr;
+        if (near && from && (!seat || Distance(near->Position(), *from) < Distance(seat->Position(), *from))) {
+          seat = near;
+        }
       }
-      GoToTheNearest(player, where, things, kCollect, kAnywhereInTown);
+      if (!seat) return Walk();
+      const auto lost = std::make_shared<bool>(false);
+      // The walking mesh, made before the hut stood there, leaves it out: from behind it, the way goes round its west
+      // side, clear of the shelf against that wall.
+      const Ref<SceneObject> hut = seat->Parent();
+      const Vec3 upTo = seat->Position() - hut->Forward() * 1.6f;
+      if (Dot(*from - hut->Position(), hut->Forward()) > -1) {
+        WalkTheWay(player, where, hut->PointToWorld({-3.8f, 0, 3.7f}), 0.6f, lost);
+        WalkThrough(player, where, {hut->PointToWorld({-3.8f, 0, -2.3f}), upTo}, 0.5f, lost);
+      } else {
+        WalkTheWay(player, where, upTo, 0.5f, lost);
+      }
+      // Up to it, settled, and Collect; once more from nearer if that did not seat the frog.
+      for (const float near : {0.9f, 0.5f}) {
+        WalkNear(
+            player, where, [seat] { return std::optional(seat->Position()); }, near, lost);
+        _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+        _hands.ThenWait(0.4);
+        _hands.Then([this, hand, lost, frog] {
+          if (!*lost && frog && !frog->isSeated()) _hands.Press(hand, kCollect);
+          return false;
+        });
+        _hands.ThenWait(1.2);
+      }
       _hands.ThenWait(1.5);
       // What the scenes hold once seated, before anything is placed.
       auto before = std::make_shared<std::pair<int, int>>();
