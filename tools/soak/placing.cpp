@@ -48,6 +48,10 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
     return count;
   };
   const auto components = [] { return FindAllInScenes<Component>().Count(); };
+  // A desk is a seat of its own kind: the frog there is not seated as in a vehicle.
+  const auto atTheDesk = [frog] {
+    return frog && frog->controllerManager()->activeController.Is<game::zvFAPSDeskAvatarController>();
+  };
   fmt::print("soak: {} placed items stand, {} of them the desk's; {} scene components\n",
              FindAllInScenes<game::zvFAPSSpawnInfo>().Count(), placedByTheDesk(), components());
   const Hand hand = HandOf(player);
@@ -85,8 +89,8 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
             player, where, [seat] { return std::optional(seat->Position()); }, near, lost);
         _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
         _hands.ThenWait(0.4);
-        _hands.Then([this, hand, lost, frog] {
-          if (!*lost && frog && !frog->isSeated()) _hands.Press(hand, kCollect);
+        _hands.Then([this, hand, lost, atTheDesk] {
+          if (!*lost && !atTheDesk()) _hands.Press(hand, kCollect);
           return false;
         });
         _hands.ThenWait(1.2);
@@ -96,7 +100,7 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
       auto before = std::make_shared<std::pair<int, int>>();
       auto seated = std::make_shared<bool>(false);
       _hands.ThenDo([=] {
-        *seated = frog && frog->isSeated();
+        *seated = atTheDesk();
         *before = {placedByTheDesk(), components()};
       });
       if (_hands.Chance(0.3)) _hands.Press(hand, kPage);
