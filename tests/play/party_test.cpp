@@ -505,6 +505,49 @@ TEST_F(Play, PartyMatch) {
 namespace game {
 namespace {
 
+TEST_F(Play, AWinnerWhoFollowsTheLoserInStillGoesOnToTheNextRound) {
+  TestPad one, two;
+  EnterThePartyRoom(one);
+  Press(one, Control::Action1);
+  Press(two, Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 2));
+  RunSeconds(0.6);
+  Press(one, Control::Action1);
+  Press(two, Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2));
+  for (int row = 0; row < 7; ++row) Press(one, Control::DPadDown);  // to GO MATCH
+  Press(one, Control::Action1);
+  RunSeconds(1);
+  WaitUntilLoaded();
+  ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
+  RunSeconds(1);
+  const std::string arena = zvSceneNavigator::ActiveSceneName();
+
+  // Player n's frog walks by its pad along the way into the drop, until it dies.
+  const auto walkIn = [&](TestPad& pad, int player) {
+    for (const Vec3& point : WayToTheDrop(arena)) {
+      if (!RunUntil([&] { return StepToward(pad, player, point) || !FrogOf(player) || FrogOf(player)->isDead(); },
+                    12)) {
+        break;
+      }
+    }
+    const bool died = RunUntil([&] { return FrogOf(player) && FrogOf(player)->isDead(); }, 3);
+    pad.PushLeftStick({0, 0});
+    return died;
+  };
+  ASSERT_TRUE(walkIn(two, 2)) << "the loser walks in";
+  const auto players = zvPlayerManagement::GetPlayers();
+  ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 4));
+  // The winner follows it in, and nobody presses anything: the round won goes on by itself, as it would with the
+  // winner standing. A frog that came back into a round already won would take the winner's screen away for good.
+  ASSERT_TRUE(walkIn(one, 1)) << "the winner walks in after it";
+  EXPECT_TRUE(RunUntil([] { return zvSavedGameMode::currentRound() == 2; }, 25)) << "on to round 2";
+  RunSeconds(1);
+  WaitUntilLoaded();
+  EXPECT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5)) << "both frogs come back for it";
+  EXPECT_FALSE(Sees("Jump To Join"));
+}
+
 TEST_F(Play, OneShotKills) {
   TestPad one, two;
   // Walks player n's frog by its pad through each point in turn; answers whether it reached the last.
