@@ -666,3 +666,28 @@ TEST_F(Play, OneShotKills) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Play, EachPartySceneLooksWithinTheBudgetOfAView) {
+  // From where the frogs come in, over the middle, and across the arena from its side.
+  zvSaveSystem::SetPlatformDefaults();
+  for (const auto& [arena, side] : {std::pair("Lab_windows95", Viewpoint{"from_a_corner", {-10, 3, 10}, 135, 15}),
+                                    {"sewer_singleCrossRoom", Viewpoint{"from_the_west_arm", {-10, 2, 0}, 90}}}) {
+    SCOPED_TRACE(arena);
+    EnterScene(arena);
+    const Viewpoint views[] = {
+        {"from_the_north_start", {0, 1.7f, 12}, 180}, {"from_the_south_start", {0, 1.7f, -12}, 0}, side};
+    LookWithinTheBudget(arena, views);
+  }
+  EnterScene("Character_Select_Core");
+  const Viewpoint room[] = {{"before_the_plinths", {0, 1.7f, 8}, 180}};
+  LookWithinTheBudget("party_room", room);
+  EnterScene("lab_podiumRoom_A_Core");
+  const Viewpoint podium[] = {{"before_the_steps", {0, 1.7f, 8}, 180}};
+  LookWithinTheBudget("podium", podium);
+}
+
+}  // namespace
+}  // namespace game
