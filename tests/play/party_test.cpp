@@ -548,6 +548,62 @@ TEST_F(Play, AWinnerWhoFollowsTheLoserInStillGoesOnToTheNextRound) {
   EXPECT_FALSE(Sees("Jump To Join"));
 }
 
+TEST_F(Play, TwoWhoFallTogetherBothComeBackAndTheRoundGoesOn) {
+  TestPad one, two;
+  EnterThePartyRoom(one);
+  Press(one, Control::Action1);
+  Press(two, Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 2));
+  RunSeconds(0.6);
+  Press(one, Control::Action1);
+  Press(two, Control::Action1);
+  ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2));
+  for (int row = 0; row < 7; ++row) Press(one, Control::DPadDown);  // to GO MATCH
+  Press(one, Control::Action1);
+  RunSeconds(1);
+  WaitUntilLoaded();
+  ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
+  const std::string arena = zvSceneNavigator::ActiveSceneName();
+  // At once, both run side by side into the drop, within the first seconds of the round, which are counted together.
+  one.Down(Control::LeftStickButton);
+  two.Down(Control::LeftStickButton);
+  for (const Vec3& point : WayToTheDrop(arena)) {
+    const Vec3 mirrored(point.x, 0, -point.z);
+    (void)RunUntil(
+        [&] {
+          const bool first =
+              StepToward(one, 1, arena == "Lab_windows95" ? point + Vec3(0, 0, 0.8f) : mirrored) || FrogOf(1)->isDead();
+          const bool second = StepToward(two, 2, point) || FrogOf(2)->isDead();
+          return first && second;
+        },
+        6);
+  }
+  one.Up(Control::LeftStickButton);
+  two.Up(Control::LeftStickButton);
+  one.PushLeftStick({0, 0});
+  two.PushLeftStick({0, 0});
+  const auto players = zvPlayerManagement::GetPlayers();
+  ASSERT_TRUE(FrogOf(1)->isDead() && FrogOf(2)->isDead()) << "both fell in";
+  ASSERT_FALSE(zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode") ||
+               zvUIDisplay::IsUILayerOpen(players[1], "winner_vsmode"))
+      << "counted together, neither is last";
+
+  // Both come back on their feet, and the round goes on: the next to fall leaves the other the winner.
+  const auto standing = [](int player) {
+    const auto frog = FrogOf(player);
+    return frog && !frog->isDead() && !frog->isHidden() && !frog->isLimp();
+  };
+  ASSERT_TRUE(RunUntil([&] { return standing(1) && standing(2); }, 15)) << "both come back";
+  EXPECT_FALSE(Sees("Jump To Join"));
+  RunSeconds(1);
+  for (const Vec3& point : WayToTheDrop(arena)) {
+    if (!RunUntil([&] { return StepToward(two, 2, point) || FrogOf(2)->isDead(); }, 12)) break;
+  }
+  two.PushLeftStick({0, 0});
+  EXPECT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 5))
+      << "the round goes on to a winner";
+}
+
 TEST_F(Play, OneShotKills) {
   TestPad one, two;
   // Walks player n's frog by its pad through each point in turn; answers whether it reached the last.

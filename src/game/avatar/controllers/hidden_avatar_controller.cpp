@@ -27,7 +27,13 @@ void zvHiddenAvatarController::ProcessInput(const Ref<zvPlayer>& player) {
   const bool pressed = player->Actions->Jump.WasPressed() || player->Actions->Stand.WasPressed();
   if (!pressed && _hideTime->Seconds() <= kLongestStaySeconds) return;
   if (!zvSavedGameMode::allowRespawn() || zvDeathMatchSystem::IsWon()) return;
-  if (player->avatar && player->avatar->IsPlayer()) player->QueueAbandonAvatar();
+  if (!player->avatar || !player->avatar->IsPlayer()) return;
+  // Where nobody joins, one who gave up its frog could never come back: it comes back at its start at once.
+  if (zvSavedGameMode::allowJumpToJoin()) {
+    player->QueueAbandonAvatar();
+  } else {
+    player->Respawn();
+  }
 }
 
 }  // namespace game
