@@ -297,6 +297,15 @@ namespace {
   ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core"); \
   ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5)) << "back in the room with both players seated"
 
+/// From the room, both ready and the board's defaults kept: GO MATCH, on into the first round with both frogs there.
+#define INTO_A_MATCH_OF_THE_DEFAULTS(one, two)                                            \
+  BOTH_READY_AT_THE_BOARD(one, two);                                                      \
+  for (int row = 0; row < 7; ++row) Press(one, Control::DPadDown); /* down to GO MATCH */ \
+  Press(one, Control::Action1);                                                           \
+  RunSeconds(1);                                                                          \
+  WaitUntilLoaded();                                                                      \
+  ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5))
+
 TEST_F(Play, PartySettings) {
   zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_QUALITY_TIER, 2);
   TestPad one, two;
@@ -508,18 +517,7 @@ namespace {
 TEST_F(Play, AWinnerWhoFollowsTheLoserInStillGoesOnToTheNextRound) {
   TestPad one, two;
   EnterThePartyRoom(one);
-  Press(one, Control::Action1);
-  Press(two, Control::Action1);
-  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 2));
-  RunSeconds(0.6);
-  Press(one, Control::Action1);
-  Press(two, Control::Action1);
-  ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2));
-  for (int row = 0; row < 7; ++row) Press(one, Control::DPadDown);  // to GO MATCH
-  Press(one, Control::Action1);
-  RunSeconds(1);
-  WaitUntilLoaded();
-  ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
+  INTO_A_MATCH_OF_THE_DEFAULTS(one, two);
   RunSeconds(1);
   const std::string arena = zvSceneNavigator::ActiveSceneName();
 
@@ -551,18 +549,7 @@ TEST_F(Play, AWinnerWhoFollowsTheLoserInStillGoesOnToTheNextRound) {
 TEST_F(Play, TwoWhoFallTogetherBothComeBackAndTheRoundGoesOn) {
   TestPad one, two;
   EnterThePartyRoom(one);
-  Press(one, Control::Action1);
-  Press(two, Control::Action1);
-  ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 2));
-  RunSeconds(0.6);
-  Press(one, Control::Action1);
-  Press(two, Control::Action1);
-  ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 2));
-  for (int row = 0; row < 7; ++row) Press(one, Control::DPadDown);  // to GO MATCH
-  Press(one, Control::Action1);
-  RunSeconds(1);
-  WaitUntilLoaded();
-  ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
+  INTO_A_MATCH_OF_THE_DEFAULTS(one, two);
   const std::string arena = zvSceneNavigator::ActiveSceneName();
   // At once, both run side by side into the drop, within the first seconds of the round, which are counted together.
   one.Down(Control::LeftStickButton);
