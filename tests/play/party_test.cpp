@@ -713,6 +713,68 @@ TEST_F(Play, OneShotKills) {
 namespace game {
 namespace {
 
+TEST_F(Play, PartyModeOnAWideAMiddlingAndATallScreen) {
+  // Each picture of party mode, in each shape of screen: no text cut by a clip or the screen's edge.
+  const auto look = [&](std::string_view name, int width) {
+    RunFrames(2);
+    const Picture picture(fmt::format("party_screen_{}_{}", name, width));
+    for (const VisibleText& text : VisibleTexts()) EXPECT_FALSE(text.isCut) << name << ": " << text.text;
+  };
+  bool first = true;
+  for (const auto& [width, height] : {std::pair(1280, 720), {800, 480}, {720, 1280}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    if (!std::exchange(first, false)) Restart();  // the room empty again
+    Screen::SetResolution(width, height, false);
+    TestPad one, two;
+    EnterThePartyRoom(one);
+    look("room_empty", width);
+    if (!Seated(1)) Press(one, Control::Action1);  // the players of the last run may come back seated
+    ASSERT_TRUE(RunUntil([] { return Seated(1); }, 5));
+    RunSeconds(0.6);
+    look("room_one_seated", width);
+    if (!Seated(2)) Press(two, Control::Action1);
+    ASSERT_TRUE(RunUntil([] { return Seated(2); }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(RoomCamera()->currentState, CHOOSE);
+    look("room_choose", width);
+    Press(one, Control::Action1);
+    RunSeconds(0.4);
+    look("room_one_ready", width);
+    Press(two, Control::Action1);
+    ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 3));
+    ASSERT_TRUE(WaitForText("Select Scenario", 1));
+    look("board", width);
+    // One round, so that the podium comes after it.
+    Press(one, Control::DPadDown);
+    Press(one, Control::DPadDown);
+    for (int step = 0; step < 3 && zvSavedGameMode::rounds() != 1; ++step) Press(one, Control::DPadLeft);
+    ASSERT_EQ(zvSavedGameMode::rounds(), 1);
+    for (int row = 0; row < 5; ++row) Press(one, Control::DPadDown);
+    Press(one, Control::Action1);
+    RunSeconds(1);
+    WaitUntilLoaded();
+    ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
+    RunSeconds(1);
+    const std::string arena = zvSceneNavigator::ActiveSceneName();
+    look(arena, width);
+    for (const Vec3& point : WayToTheDrop(arena)) {
+      if (!RunUntil([&] { return StepToward(two, 2, point) || FrogOf(2)->isDead(); }, 12)) break;
+    }
+    two.PushLeftStick({0, 0});
+    const auto players = zvPlayerManagement::GetPlayers();
+    ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 5));
+    look("round_won", width);
+    RunSeconds(3);
+    Press(one, Control::Action1);
+    RunSeconds(1);
+    WaitUntilLoaded();
+    ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "lab_podiumRoom_A_Core");
+    RunSeconds(2);
+    look("podium", width);
+    BACK_TO_THE_ROOM(one);
+  }
+}
+
 TEST_F(Play, EachPartySceneLooksWithinTheBudgetOfAView) {
   // From where the frogs come in, over the middle, and across the arena from its side.
   zvSaveSystem::SetPlatformDefaults();
