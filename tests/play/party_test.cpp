@@ -262,7 +262,15 @@ TEST_F(Play, CostumeShop) {
   const float grown = chosen->uiDisplay->pTransform->LocalScale().x / left->uiDisplay->pTransform->LocalScale().x;
   EXPECT_NEAR(grown, chosen->selectedArrangement.scale / left->unSelectedArrangement.scale, 0.01f)
       << "the chosen cell takes its selected size";
-  Picture("costume_shop_mirror");
+  const Picture mirror("costume_shop_mirror");
+  // Each cell shows its item in the item's own colour: the yellow shirt's, chosen, is yellow, the teal jacket's next
+  // but one is not.
+  const auto seen = [&](int cell) {
+    const Vec2 at = ScreenPointOf(picker->items[cell]->Owner()) / Screen::Size();
+    return mirror.At(at.x, at.y);
+  };
+  EXPECT_TRUE(seen(2).r > 0.45f && seen(2).g > 0.35f && seen(2).b < 0.25f) << "yellow: " << fmt::format("{}", seen(2));
+  EXPECT_TRUE(seen(4).g > seen(4).r + 0.1f && seen(4).b > seen(4).r) << "teal: " << fmt::format("{}", seen(4));
   ASSERT_TRUE(WalkTheKeysToward(
       at, kShop + Vec3(-3.2f, 0, 1.2f), [&] { return !pickerOpen(); }, 6))
       << "leaving the zone closes the picker";
