@@ -105,6 +105,7 @@ constexpr Vec3 kWorks{60, 0, 100};
 constexpr float kWorksReach = 25;
 /// The promenade between the jetty's boats and the cannon.
 constexpr Vec3 kShore{0, 0, -198};
+constexpr float kShoreReach = 40;  ///< Over the ground: the catalogue's hut and its desk lie within it.
 /// The middles of the NPC frogs' quarters: the high street's square, the shore's sand and the park's lawn.
 constexpr Vec3 kQuarters[] = {{-20, 0, -110}, {5, 0, -187}, {-84, 0, 40}};
 constexpr Vec3 kBrazier{47, 0, 100};
@@ -540,7 +541,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0,
+                       FlatDistance(Where(frog), kShore) < kShoreReach ? 16.0
+                       : InTown()                                      ? 10.0
+                                                                       : 0.0,
                        FlatDistance(Where(frog), kYard) < kYardReach ? 16.0
                        : InTown()                                    ? 3.0
                                                                      : 0.0,
