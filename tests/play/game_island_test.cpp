@@ -59,17 +59,17 @@ TEST_F(GameIsland, ThePlazaTheVenuesAndTheirKiosksWithinTheBudgetOfAView) {
 }
 
 TEST_F(GameIsland, ShellHunt) {
-  Arrive({-14, 0, -55}, 180);
-  // The shells the frog walks through, set out along its way down the beach; the others stay where they are.
+  Arrive({-14, 0, -37}, 180);
+  // The shells the frog walks through, set out in a line along the top of the beach, clear of its deck chairs.
   const auto shells = FindAllInScenes<zvItemPickup>();
   ASSERT_EQ(shells.Count(), 12);
   EXPECT_EQ(Shown("shell hunt/board/face/left/count"), "12");
   EXPECT_EQ(Shown("shell hunt/board/face/found/count"), "0");
   for (int i = 0; i < shells.Count(); ++i) {
     shells[i]->Owner()->SetPosition(
-        Vec3(-14 + 2.5f * static_cast<float>(i), 0.4f, -60 - static_cast<float>(i % 2) * 2));
+        Vec3(-14 + 2.5f * static_cast<float>(i), 0.4f, -41 - static_cast<float>(i % 2) * 2));
   }
-  ASSERT_TRUE(WalkTo({-14, 0, -60}, 0.5f));
+  ASSERT_TRUE(WalkTo({-14, 0, -41}, 0.5f));
   RunSeconds(0.3);
   EXPECT_EQ(Shown("shell hunt/board/face/left/count"), "11");
   EXPECT_EQ(Shown("shell hunt/board/face/found/count"), "1");

@@ -120,7 +120,11 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "won a round as player 1",
                                        "won a round as player 2",
                                        "stood on the podium",
-                                       "told a round's hit"};
+                                       "told a round's hit",
+                                       "reached Game Island",
+                                       "opened a kiosk's board",
+                                       "started a kiosk's event",
+                                       "took a shell"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -347,6 +351,7 @@ std::optional<std::string> Watch::Look() {
   LookAtFire();
   LookAtTheFelled();
   LookAtTheParty();
+  LookAtTheIsland();
   if (const int told = game::BulletMessagesSent(); told > _roundsTold) Count(Activity::RoundTold, told - _roundsTold);
   _roundsTold = game::BulletMessagesSent();
   if (auto failure = LookAtBalloonsAndRopes()) return failure;

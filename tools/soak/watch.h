@@ -79,6 +79,10 @@ enum class Activity {
   PartyWinTwo,
   Podium,
   RoundTold,
+  Island,
+  KioskBoard,
+  KioskEvent,
+  Shell,
   kCount
 };
 
@@ -165,6 +169,8 @@ class Watch {
   void Progressed();
   /// The party's rounds, their winners by player, and the podiums (party.cpp).
   void LookAtTheParty();
+  /// Game Island: arrivals, kiosk boards opened, events started from them, shells taken (island.cpp).
+  void LookAtTheIsland();
 
   /// The train's wagon and the playground's bouncers, once their districts have come.
   void FindTheToys();
