@@ -6,22 +6,22 @@
 #include "game/activities/town/skip_sensor.h"
 #include "game/activities/town/voza_roza.h"
 #include "game/activities/trophy_manager.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/environment/effects/points_awarded.h"
+#include "game/environment/sound/play_sound_random.h"
 #include "game/phone/map/map_page.h"
 #include "game/phone/map/world_map.h"
 #include "game/phone/v_os.h"
 #include "game/players/player_management.h"
-#include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/carried/carried_tools.h"
 #include "game/props/carried/collectable.h"
 #include "game/props/prop_item.h"
-#include "game/save/profiles/save_data_manager.h"
-#include "game/environment/sound/play_sound_random.h"
-#include "game/save/saved_information.h"
+#include "game/save/collectables/collectable_cats.h"
 #include "game/save/collectables/collectable_identity.h"
 #include "game/save/collectables/collectable_repository_count.h"
-#include "game/save/collectables/collectable_cats.h"
+#include "game/save/profiles/save_data_manager.h"
+#include "game/save/saved_information.h"
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_layer.h"
 #include "game/ui/ui_camera_manager.h"
@@ -128,7 +128,8 @@ class TownLife : public OnFootInTown {
         const Vec3 away = ProjectOnPlane(FrogAt() - first, kUp);
         if (!WalkTo(first + (LengthSquared(away) > 0.01f ? Normalized(away) : kRight) * 2.5f, 0.5f)) return nullptr;
       }
-      if (!WalkTo(first, 1.1f)) return nullptr;
+      // A walking frog runs on some way after it lets go of the keys.
+      if (!WalkTo(first, approach == 0 ? 1.6f : 2)) return nullptr;
       Press(Key::E);
       Ref<SceneObject> held;
       static_cast<void>(RunUntil(
@@ -430,9 +431,8 @@ TEST_F(TownLife, Skip) {
     RunSeconds(0.5);
     EXPECT_FALSE(Holding(tv));
     ++delivered;
-    const bool counted = RunUntil([&] { return skip->tvsCollected == delivered || skip->objectiveComplete; }, 3);
-    if (!counted) PictureFrom(fmt::format("skip_miscounted_{}", delivered), {-36, 5, -13.5f}, {-36, 0, -10});
-    EXPECT_TRUE(counted) << "counted in once: " << skip->tvsCollected << " for " << delivered;
+    EXPECT_TRUE(RunUntil([&] { return skip->tvsCollected == delivered || skip->objectiveComplete; }, 3))
+        << "counted in once: " << skip->tvsCollected << " for " << delivered;
     if (!skip->objectiveComplete) {
       EXPECT_EQ(skip->inGameAmount->GetText(), fmt::format("{} / 8", delivered));
     }
@@ -468,9 +468,7 @@ TEST_F(TownLife, CatsAndGifts) {
     SCOPED_TRACE(fmt::format("cat {}", cat));
     const auto box = chain->cats[cat].pussyBox;
     const Ref<SceneObject> lost = chain->cats[cat].cat->Owner();
-    const bool lifted = Lift(lost);
-    if (!lifted) Picture("cat_not_lifted");
-    ASSERT_TRUE(lifted) << "E lifts the cat at " << fmt::format("{}", lost->Position()) << " from "
+    ASSERT_TRUE(Lift(lost)) << "E lifts the cat at " << fmt::format("{}", lost->Position()) << " from "
                             << fmt::format("{}", FrogAt());
     const Vec3 door = box->Owner()->Position();
     ASSERT_TRUE(CarryBy({door + Vec3(0, 0, -3.5f), door + Vec3(0, 0, -1.5f)}));
@@ -527,8 +525,8 @@ TEST_F(TownLife, GiftsForTheHeartBox) {
   for (int given = 1; given <= 10; ++given) {
     SCOPED_TRACE(fmt::format("gift {}", given));
     const auto identity = gift();
-    ASSERT_TRUE(WalkTheKeysToward([&] { return FrogAt(); }, box->Owner()->Position(),
-                                  [&] { return identity->collected(); }, 6))
+    ASSERT_TRUE(
+        WalkTheKeysToward([&] { return FrogAt(); }, box->Owner()->Position(), [&] { return identity->collected(); }, 6))
         << "the box takes the gift carried into it";
     RunSeconds(0.2);
     EXPECT_EQ(good->GetText(), given < 10 ? std::to_string(10 - given) : "-");
@@ -547,8 +545,8 @@ TEST_F(TownLife, GiftsForTheHeartBox) {
   ASSERT_TRUE(bin);
   ASSERT_TRUE(WalkTo({-39, 0, -118}, 0.5f));
   const auto binned = gift();
-  ASSERT_TRUE(WalkTheKeysToward([&] { return FrogAt(); }, bin->Owner()->Position(), [&] { return binned->collected(); },
-                                6))
+  ASSERT_TRUE(
+      WalkTheKeysToward([&] { return FrogAt(); }, bin->Owner()->Position(), [&] { return binned->collected(); }, 6))
       << "the bin takes a gift too";
   RunSeconds(0.2);
   EXPECT_EQ(bad->GetText(), "4");
@@ -556,8 +554,7 @@ TEST_F(TownLife, GiftsForTheHeartBox) {
 }
 
 TEST_F(TownLife, PointsAndGates) {
-  StartOn([] { Profiles::SetInteger(90, Profiles::SCP, "SCPPoints"); }, {-79, 0.05f, -97}, 270,
-          DateTime{2041, 12, 24});
+  StartOn([] { Profiles::SetInteger(90, Profiles::SCP, "SCPPoints"); }, {-79, 0.05f, -97}, 270, DateTime{2041, 12, 24});
   const auto points = [] { return Profiles::GetInteger(Profiles::SCP, "SCPPoints"); };
   const auto lying = [](zvInteraction::zvCollectableType type) {
     List<Ref<zvInteraction::zvCollectable>> found;
@@ -584,7 +581,13 @@ TEST_F(TownLife, PointsAndGates) {
 
   // A parcel carried to the post office's counter: its award of 10 floats over it, and at 100 the timetable shows.
   // Round the counter to its east side, where it takes what is brought.
-  const auto toTheCounter = [&] { return CarryBy({{-74, 0, -90}, {-66, 0, -90.5f}, {-66, 0, -94}, {-67.7f, 0, -94}}); };
+  const Ref<SceneObject> office = World::Get().FindByName("post office");
+  ASSERT_TRUE(office && office->Find("drop"));
+  const Vec3 drop = office->Find("drop")->Position() * Vec3(1, 0, 1);
+  const Vec3 side = Normalized((drop - office->Position()) * Vec3(1, 0, 1));
+  const auto toTheCounter = [&] {
+    return CarryBy({{-74, 0, -90}, drop + side * 2.5f + Vec3(0, 0, 3.5f), drop + side * 2.2f, drop + side * 0.9f});
+  };
   ASSERT_TRUE(LiftOneOf(parcels)) << "E lifts a parcel";
   ASSERT_TRUE(toTheCounter());
   ASSERT_TRUE(RunUntil([&] { return points() == 100; }, 3)) << "the parcel earns 10";
@@ -594,7 +597,20 @@ TEST_F(TownLife, PointsAndGates) {
   RunSeconds(1);
 
   // An apple there costs 10, and the gate stays open.
-  ASSERT_TRUE(LiftOneOf(apples)) << "E lifts an apple";
+  ASSERT_TRUE(WalkTo(drop + side * 2.5f + Vec3(0, 0, 3.5f), 0.8f) && WalkTo({-74, 0, -90}, 0.8f)) << "back round";
+  // The apple that lies farthest from any parcel, so that the frog reaches for that.
+  List<Ref<zvInteraction::zvCollectable>> lone;
+  float clearest = 0;
+  for (const auto& apple : apples) {
+    float clear = kInfinity;
+    for (const auto& parcel : lying(zvInteraction::zvCollectableType::POST))
+      clear = std::min(clear, Distance(apple->Owner()->Position(), parcel->Owner()->Position()));
+    if (clear > clearest) {
+      clearest = clear;
+      lone = {apple};
+    }
+  }
+  ASSERT_TRUE(LiftOneOf(lone)) << "E lifts an apple";
   ASSERT_TRUE(toTheCounter());
   ASSERT_TRUE(RunUntil([&] { return points() == 90; }, 3)) << "the apple costs 10";
   EXPECT_TRUE(timetable->IsActiveSelf()) << "a points gate never closes";
@@ -609,8 +625,8 @@ TEST_F(TownLife, PointsAndGates) {
   const float markerBefore = totalizer->totalBar->Position().y;
   const Vec3 facing = Normalized(frog->targetTransform()->Forward() * Vec3(1, 0, 1));
   const Vec3 ahead = FrogAt() * Vec3(1, 0, 1) + facing * 0.9f + Vec3(0, 0.1f, 0);
-  const auto can =
-      Spawn(fmt::format(R"({{"template": "collectables/litter", "position": [{}, {}, {}]}})", ahead.x, ahead.y, ahead.z));
+  const auto can = Spawn(
+      fmt::format(R"({{"template": "collectables/litter", "position": [{}, {}, {}]}})", ahead.x, ahead.y, ahead.z));
   const auto identity = can->Get<zvCollectableIdentity>();
   RunSeconds(0.3);
   Press(Key::E);
@@ -621,7 +637,32 @@ TEST_F(TownLife, PointsAndGates) {
   ASSERT_FALSE(before.empty()) << "the totalizer shows its figure";
   EXPECT_EQ(std::stoi(totalizer->totalTextDisplay->GetText()), std::stoi(before) + 1) << "the totalizer counts the can";
   EXPECT_GT(totalizer->totalBar->Position().y, markerBefore) << "and its marker rises";
-  PictureFrom("totalizer", totalizer->Owner()->Position() + Vec3(0, 1.8f, -4), totalizer->Owner()->Position() + Vec3(0, 1.6f, 0));
+  PictureFrom("totalizer", totalizer->Owner()->Position() + Vec3(0, 1.8f, -4),
+              totalizer->Owner()->Position() + Vec3(0, 1.6f, 0));
+}
+
+TEST_F(TownLife, TheLotHoldsTheLargestDrawOfEachKindATaskCanAskFor) {
+  using zvActivities::zvDestructableParam;
+  using zvActivities::zvDestructableType;
+  const auto count = [](zvDestructableType type, std::optional<zvDestructableParam> colour = {}) {
+    int found = 0;
+    for (const auto& each : FindAllInScenes<zvActivities::zvLogDestruction>())
+      if (each->destructableType == type && (!colour || each->destructableParam == *colour)) ++found;
+    return found;
+  };
+  StartOn([] {}, {-30, 0.05f, -118}, 270);
+  EXPECT_EQ(count(zvDestructableType::CARDBOARDBOX), 0) << "not made while nobody is near";
+  StartOn([] {}, {-148, 0.05f, -120}, 235);
+  RunSeconds(1);
+  EXPECT_EQ(count(zvDestructableType::CARDBOARDBOX), 42) << "boxes for a task of 14 of any print, times three";
+  for (const auto print :
+       {zvDestructableParam::FLYS, zvDestructableParam::SSP, zvDestructableParam::DEV, zvDestructableParam::ORANGE})
+    EXPECT_GE(count(zvDestructableType::CARDBOARDBOX, print), 10);
+  EXPECT_GE(count(zvDestructableType::BARREL, zvDestructableParam::RED), 14);
+  EXPECT_EQ(count(zvDestructableType::BARREL, zvDestructableParam::ORANGE), 14);
+  EXPECT_EQ(count(zvDestructableType::BALLOON), 30);
+  EXPECT_EQ(count(zvDestructableType::CRATE), 11);
+  PictureFrom("the_lot", {-150, 9, -110}, {-168, 0, -134});
 }
 
 }  // namespace

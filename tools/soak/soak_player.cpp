@@ -634,7 +634,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 36:  // Rounds at a shark, a zombie, a breakable (rounds.cpp); a gun first.
       armed ? ShootWhatHearsRounds(player, frog) : GoToAGun(player, frog);
       break;
-    case 37: GoToTheParty(); break;  // Two pads in party mode, and back (party.cpp).
+    case 37: GoToTheParty(); break;               // Two pads in party mode, and back (party.cpp).
     case 38: PlayTheIsland(player, frog); break;  // To Game Island by the travel page (island.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
