@@ -285,7 +285,7 @@ void SoakPlayer::Act() {
   if (_hands.Tick()) return;
   if (InRoom()) return PlanRoom();
   if (AtTheParty()) return PlanParty();
-  if (!InTown() && !InAWorld() && !AwayInAWorld()) return PlanMenus();
+  if (!InTown() && !InAWorld() && !AwayInAWorld() && !OnTheIsland()) return PlanMenus();
   // With several players, it plays as any of those whose hands are still on the game. The universal player, who
   // hears every pad, is told of every pad that goes, but keeps the keys and the screen.
   std::vector<Ref<zvPlayer>> playing;
@@ -311,6 +311,7 @@ void SoakPlayer::Act() {
     return;
   }
   if (AwayInAWorld() && !frog->isDead() && !frog->isHidden()) return PlanAway(player, frog);
+  if (OnTheIsland() && !frog->isDead() && !frog->isHidden() && _hands.Chance(0.6)) return PlayTheIsland(player, frog);
   PlanOnFoot(player, frog);
 }
 
@@ -550,6 +551,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        0,  // 34: hands of their own elsewhere.
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        10,
+                       InTown() ? 10.0 : 0.0,
                        InTown() ? 10.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
@@ -620,7 +622,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 36:  // Rounds at a shark, a zombie, a breakable (rounds.cpp); a gun first.
       armed ? ShootWhatHearsRounds(player, frog) : GoToAGun(player, frog);
       break;
-    case 37: GoToTheParty(); break;  // Two pads in party mode, and back (party.cpp).
+    case 37: GoToTheParty(); break;               // Two pads in party mode, and back (party.cpp).
+    case 38: PlayTheIsland(player, frog); break;  // To Game Island by the travel page (island.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {

@@ -135,6 +135,12 @@ class SoakPlayer {
   /// To Voza Roza's counter, which opens the phone on its drinks, or by the phone to the map page and about it.
   void VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
+  // On Game Island (island.cpp).
+
+  static bool OnTheIsland();
+  /// From the town by the travel page to the island; there, to a kiosk and its board, through a shell, about, or home.
+  void PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+
   // At the party (party.cpp).
 
   /// In the selection room, an arena or on the podium.

@@ -123,7 +123,11 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "told a round's hit",
                                        "placed from the catalogue",
                                        "took a placed item away",
-                                       "found a floppy disk"};
+                                       "found a floppy disk",
+                                       "reached Game Island",
+                                       "opened a kiosk's board",
+                                       "started a kiosk's event",
+                                       "took a shell"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -351,6 +355,7 @@ std::optional<std::string> Watch::Look() {
   LookAtTheFelled();
   LookAtTheParty();
   LookAtTheCatalogue();
+  LookAtTheIsland();
   if (const int told = game::BulletMessagesSent(); told > _roundsTold) Count(Activity::RoundTold, told - _roundsTold);
   _roundsTold = game::BulletMessagesSent();
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
