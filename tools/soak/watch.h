@@ -79,6 +79,10 @@ enum class Activity {
   PartyWinTwo,
   Podium,
   RoundTold,
+  RaceTracks,
+  OlderCar,
+  Cart,
+  Handheld,
   kCount
 };
 
