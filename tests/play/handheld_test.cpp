@@ -172,6 +172,28 @@ class Handheld : public PropsInTown {
     }
     return lowest;
   }
+  /// Frames that a segment takes to fade past the half that reads as lit.
+  static constexpr float kFade = 5.0f / 60;
+  /// Watches the falling frogs, as drawn, for the next `count` moves: when each was seen, and how many of them came with a
+  /// step's beep.
+  std::pair<std::vector<float>, int> FrogSteps(int count) {
+    std::vector<float> seen;
+    int beeped = 0;
+    bool beeping = false;
+    std::vector<int> lit = ShownOf("frogs", 'f', 15);
+    for (int frame = 0; frame < 5 * 60 && static_cast<int>(seen.size()) < count; ++frame) {
+      RunFrames(1);
+      // A beep begins with the move, a few frames before its segments read as lit.
+      const bool beeps = Beeps("step") > 0;
+      const bool began = beeps && !beeping;
+      beeping = beeps;
+      if (began) ++beeped;
+      std::vector<int> now = ShownOf("frogs", 'f', 15);
+      if (now != lit && !now.empty()) seen.push_back(Clock::Now());
+      lit = std::move(now);
+    }
+    return {seen, std::min(beeped, count)};
+  }
   int Boat() const {
     const auto at = ShownOf("boat", 'b', 3);
     return at.size() == 1 ? at[0] : -1;
@@ -209,6 +231,7 @@ void Handheld::PlayBalloonDrop() {
   EXPECT_TRUE(Shown("hanging/balloons"));
   Picture("handheld_time");
 
+  const float gameA = Clock::Now();
   Do(Act::GameA);
   Settle();
   EXPECT_EQ(ShownOf("boat", 'b', 3), (std::vector<int>{1})) << "Game A: the boat in the middle";
@@ -216,6 +239,15 @@ void Handheld::PlayBalloonDrop() {
   EXPECT_EQ(Digits(), "   0");
   EXPECT_FALSE(Shown("clock/colon"));
   sheet.Add();
+  // The first frog shows 995 ms after the start, then steps down every 995 ms with a beep.
+  {
+    const auto [steps, beeped] = FrogSteps(3);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_NEAR(steps[0] - gameA, 0.995f + kFade, 0.05f) << "the first frog shows";
+    EXPECT_NEAR(steps[1] - steps[0], 0.995f, 0.05f);
+    EXPECT_NEAR(steps[2] - steps[1], 0.995f, 0.05f);
+    EXPECT_GE(beeped, 2) << "a beep with each step down";
+  }
 
   // Steers under each frog as it comes down until one is saved.
   const auto score = [&] { return Digits() == "   1"; };
@@ -257,6 +289,11 @@ void Handheld::PlayBalloonDrop() {
   Settle();
   EXPECT_EQ(Digits(), "   0") << "Game B starts again at 0";
   EXPECT_EQ(Misses(), 0);
+  {
+    const auto [steps, beeped] = FrogSteps(3);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_NEAR(steps[2] - steps[1], 0.495f, 0.05f) << "Game B's frogs step every 495 ms";
+  }
   sheet.Write(pad ? "handheld_balloon_drop_by_pad" : "handheld_balloon_drop");
 
   Do(Act::StopLooking);

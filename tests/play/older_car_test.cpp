@@ -11,6 +11,7 @@
 #include "game/legacy/cars/car_sound.h"
 #include "game/legacy/cars/car_visuals.h"
 #include "game/legacy/physical_behaviours.h"
+#include "game/save/profiles/save_data_manager.h"
 #include "play/older_frog.h"
 #include "support/picture.h"
 
@@ -263,6 +264,11 @@ TEST_F(OlderCarOnTheRamp, TheRampsLandingThumps) {
   EXPECT_TRUE(flew) << "off the top of the ramp";
   EXPECT_TRUE(thumped) << "the landing thumps";
   EXPECT_GT(Dot(car->Up(), kUp), 0.8f) << "upright";
+  RunSeconds(4);
+  for (const char* record : {"standingPeak", "distanceFromGround"}) {
+    EXPECT_EQ(zvSaveDataManager::GetInteger(zvSaveDataManager::SPORT, record, 1), 0)
+        << "a frog in a seat records nothing: " << record;
+  }
 }
 
 /// The red car set out at the east end of the south straight, facing east into the banked turn.

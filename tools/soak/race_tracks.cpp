@@ -30,6 +30,24 @@ constexpr int kRaceTracksRow = 2;
 constexpr float kInTheSeat = 0.5f;
 constexpr double kMostSecondsToASeat = 25;
 
+/// The oval's south barrier, which a frog walks round at either end: its line and its ends, and where to pass them.
+constexpr float kBarrierZ = 35.5f;
+constexpr float kBarrierWest = -3;
+constexpr float kBarrierEast = 73;
+constexpr Vec3 kRoundTheWestEnd{-6, 0, kBarrierZ};
+constexpr Vec3 kRoundTheEastEnd{76, 0, kBarrierZ};
+
+/// Where to walk first on the way from `from` to `to`: past an end of the barrier when it stands between.
+Vec3 FirstStop(const Vec3& from, const Vec3& to) {
+  const bool across = (from.z < kBarrierZ) != (to.z < kBarrierZ);
+  const bool behind = from.x > kBarrierWest && from.x < kBarrierEast;
+  if (!across || !behind) return to;
+  return Distance(from, kRoundTheWestEnd) + Distance(kRoundTheWestEnd, to) <
+                 Distance(from, kRoundTheEastEnd) + Distance(kRoundTheEastEnd, to)
+             ? kRoundTheWestEnd
+             : kRoundTheEastEnd;
+}
+
 /// The older car or cart whose seat holds the frog, if one does.
 Ref<game::Trelvane::CarControl> OlderCarOf(const Ref<game::zvFrogData>& frog) {
   const auto placement = frog && frog->IsLocked() ? frog->GetPlayerPlacement() : nullptr;
@@ -79,7 +97,7 @@ void SoakPlayer::TakeAnOlderCar(const Ref<game::zvPlayer>& player, const Ref<gam
     if (!seat || !walking || --frames <= 0) return false;
     const Vec3 at = frog->GetLocation();
     if (Length((seat->Position() - at) * Vec3(1, 0, 1)) < kInTheSeat) return false;
-    _hands.Push(hand, StickToward(player, at, seat->Position()));
+    _hands.Push(hand, StickToward(player, at, FirstStop(at, seat->Position())));
     return true;
   });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
