@@ -174,8 +174,8 @@ class Handheld : public PropsInTown {
   }
   /// Frames that a segment takes to fade past the half that reads as lit.
   static constexpr float kFade = 5.0f / 60;
-  /// Watches the falling frogs, as drawn, for the next `count` moves: when each was seen, and how many of them came with a
-  /// step's beep.
+  /// Watches the falling frogs, as drawn, for the next `count` moves: when each was seen, and how many of them came
+  /// with a step's beep.
   std::pair<std::vector<float>, int> FrogSteps(int count) {
     std::vector<float> seen;
     int beeped = 0;
