@@ -373,14 +373,29 @@ void Handheld::PlayKittenRescue() {
 
   // Then the trampoline is left where it stands: misses light their points and three end the game.
   bool failShown = false;
+  std::optional<float> failLit;  // When the first fail marker lit, while it is lit.
+  std::optional<float> failFor;  // How long it was lit.
+  bool buzzed = false;
+  int missesAtFail = -1;
   ASSERT_TRUE(RunUntil(
       [&] {
-        failShown = failShown || !ShownOf("fails", 'f', 3).empty();
+        const bool fail = !ShownOf("fails", 'f', 3).empty();
+        failShown = failShown || fail;
+        if (fail && !failLit && !failFor) {
+          failLit = Clock::Now();
+          missesAtFail = Misses();
+        }
+        if (failLit && !failFor) buzzed = buzzed || Heard("kitten_miss_1") + Heard("kitten_miss_2") > 0;
+        if (!fail && failLit && !failFor) failFor = Clock::Now() - *failLit;
         return Misses() == 3;
       },
       120));
   Settle();
   EXPECT_TRUE(failShown) << "a fall lights its point's marker";
+  ASSERT_TRUE(failFor);
+  EXPECT_NEAR(*failFor, 1, 0.1f) << "for a second";
+  EXPECT_TRUE(buzzed) << "with a buzz";
+  EXPECT_EQ(missesAtFail, 1) << "and one miss marker";
   EXPECT_FALSE(Shown("van") || Shown("catcher")) << "the van and the catcher go dark";
   sheet.Add();
   Do(Act::GameA);

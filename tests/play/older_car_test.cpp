@@ -345,8 +345,18 @@ TEST_F(TheLaserGate, VaporisesTheFrogThatWalksIntoItsBeam) {
   ASSERT_TRUE(GoTo({46, 0, 33}, 0.6f, 20)) << "at the side track";
   const auto beam = Find("older things/side track/laser beam");
   ASSERT_TRUE(beam);
-  (void)GoTo(beam->Position(), 0.2f, 6, [&] { return frog->isKilled || frog->isDoneFor; });
-  ASSERT_TRUE(RunUntil([&] { return frog->isKilled || frog->isDoneFor; }, 3)) << "vaporised by the beam";
+  // The beam's sparks show where the frog touches it.
+  std::optional<float> touched;
+  std::optional<float> vaporised;
+  const auto gone = [&] {
+    if (!touched && Find("laser spark")) touched = Clock::Now();
+    if (!vaporised && (frog->isKilled || frog->isDoneFor)) vaporised = Clock::Now();
+    return vaporised.has_value();
+  };
+  (void)GoTo(beam->Position(), 0.2f, 6, gone);
+  ASSERT_TRUE(RunUntil(gone, 3)) << "vaporised by the beam";
+  ASSERT_TRUE(touched) << "sparks where it touched";
+  EXPECT_NEAR(*vaporised - *touched, 0.6f, 0.05f) << "0.6 s after it touched";
 }
 
 /// The Race Tracks' older things, looked at and touched by the older frog.
@@ -361,6 +371,10 @@ TEST_F(RaceTrackThings, TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
   const float began = Clock::Now();
   ASSERT_TRUE(RunUntil([&] { return !pulse->isSpinning; }, 1));
   EXPECT_NEAR(Clock::Now() - began, 0.6f, 0.05f);
+  const float stopped = Clock::Now();
+  ASSERT_TRUE(RunUntil([&] { return pulse->isSpinning; }, 6));
+  EXPECT_GE(Clock::Now() - stopped, 3 - 0.05f) << "the next turn 3 to 5 s later";
+  EXPECT_LE(Clock::Now() - stopped, 5 + 0.05f);
   EXPECT_GT(crate->Position().z, -11 + 3) << "the belt has carried the crate north from where it was set down";
 
   const auto toy = Find("older cars/track map/toy car");

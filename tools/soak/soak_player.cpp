@@ -568,7 +568,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        10,
                        InTown() ? 10.0 : 0.0,
                        0,  // 38: the kiosks' hands.
-                       InTown() ? 6.0 : 0.0})) {
+                       InTown() ? 10.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
