@@ -106,10 +106,15 @@ TEST_F(OlderCarOnTheRaceTracks, FlatOutItsSpeedLevelsOff) {
   // Flat out east along the south straight, the speed read every half second, until the east turn comes near.
   std::vector<float> speeds{Forward()};
   pad->Down(Control::RightTrigger);
+  int highest = 0;
   while (speeds.size() < 20 && car->Position().x < 72) {
-    RunSeconds(0.5);
+    for (int frame = 0; frame < 30; ++frame) {
+      RunFrames(1);
+      highest = std::max(highest, sound->currentGear);
+    }
     speeds.push_back(Forward());
   }
+
   pad->Up(Control::RightTrigger);
   pad->Down(Control::LeftTrigger);
   RunSeconds(2);
@@ -122,6 +127,7 @@ TEST_F(OlderCarOnTheRaceTracks, FlatOutItsSpeedLevelsOff) {
   EXPECT_GT(first, 3) << "it pulls away:" << seen;
   EXPECT_LT(last, first / 5) << "the last second adds little:" << seen;
   EXPECT_GT(speeds.back(), 10) << seen;
+  EXPECT_EQ(highest, 5) << "up through its five gears";
 }
 
 TEST_F(OlderCarOnTheRaceTracks, TheHandbrakeSlidesTheRearWithASkid) {
