@@ -182,6 +182,8 @@ List<Ref<zvPlayer>> Players() {
   return game::zvPlayerManagement::IsFound() ? game::zvPlayerManagement::Instance()->players : List<Ref<zvPlayer>>{};
 }
 
+}  // namespace
+
 /// The stick that walks toward `where`, in the frame of the player's camera.
 Vec2 StickToward(const Ref<zvPlayer>& player, const Vec3& from, const Vec3& where) {
   Vec3 ahead = kForward;
@@ -198,6 +200,8 @@ Vec2 StickToward(const Ref<zvPlayer>& player, const Vec3& from, const Vec3& wher
   way = Normalized(way);
   return Normalized(Vec2(Dot(way, right), Dot(way, ahead)));
 }
+
+namespace {
 
 bool Carries(const Ref<zvAvatar>& frog) {
   const auto props = frog->propManager();
@@ -552,6 +556,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        10,
                        InTown() ? 10.0 : 0.0,
+                       InTown() ? 10.0 : 0.0,
                        InTown() ? 10.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: {
@@ -622,8 +627,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 36:  // Rounds at a shark, a zombie, a breakable (rounds.cpp); a gun first.
       armed ? ShootWhatHearsRounds(player, frog) : GoToAGun(player, frog);
       break;
-    case 37: GoToTheParty(); break;               // Two pads in party mode, and back (party.cpp).
-    case 38: PlayTheIsland(player, frog); break;  // To Game Island by the travel page (island.cpp).
+    case 37: GoToTheParty(); break;                   // Two pads in party mode, and back (party.cpp).
+    case 38: PlayTheIsland(player, frog); break;      // To Game Island by the travel page (island.cpp).
+    case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
@@ -1024,6 +1030,7 @@ void SoakPlayer::PlanRoom() {
 void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
   if (frog->isKilled) return WaitToComeBack(player, frog);
   _hand = HandOf(player);
+  if (InAnOlderCar(frog)) return DriveTheOlderCar(player, frog);  // race_tracks.cpp
   if (frog->IsLocked()) {
     const auto placement = frog->GetPlayerPlacement();
     const bool inBed = placement && placement == frog->startPlacement;
@@ -1052,8 +1059,8 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
     if (!placement->Owner()->GetInParents<game::zvFrogStarter>()) seats.push_back(placement->Owner());
   }
   const bool nearTheTools = frog->GetLocation().x > kToolRowWestX - 1 && FreeFlare();
-  switch (_hands.Pick(
-      {20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3, nearTheTools ? 12.0 : 0.0})) {
+  switch (_hands.Pick({20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3,
+                       nearTheTools ? 12.0 : 0.0, AtTheRaceTracks() ? 24.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: GoTo(player, WalkingOlderFrog(frog), seats, std::nullopt); break;
     case 2: GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvFrogCarriedItem>(), kCollect); break;
@@ -1067,6 +1074,7 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
       break;
     case 9: UnplugOrPlug(); break;
     case 10: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
+    case 12: TakeAnOlderCar(player, frog); break;  // race_tracks.cpp
     default: TakeTheFlare(player, frog); break;
   }
 }

@@ -18,6 +18,9 @@ namespace soak {
 /// chosen by chance and weighted so that it gets to the town and does there what people do.
 ///
 /// It only looks: everything that it does goes in through the hands.
+/// The stick that walks toward `where`, in the frame of the player's camera.
+Vec2 StickToward(const Ref<game::zvPlayer>& player, const Vec3& from, const Vec3& where);
+
 class SoakPlayer {
  public:
   /// A traveller only goes into the town, picks a frog and leaves again, by the shortest way.
@@ -106,6 +109,15 @@ class SoakPlayer {
   static std::vector<Ref<SceneObject>> WaysOntoTheWater();
   /// Walks into the nearest of them: once seated, the frog drives the boat as it drives a car.
   void GoOnTheWater(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  // At the Race Tracks (race_tracks.cpp).
+  static bool AtTheRaceTracks();
+  static bool InAnOlderCar(const Ref<game::zvFrogData>& frog);
+  /// From the town, by the travel page or through the old station's iris door.
+  void GoToTheRaceTracks(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks into a free seat of an older car or the cart.
+  void TakeAnOlderCar(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
+  /// In one: drives, slides on the handbrake, brakes and backs, or gets out and now and then goes home.
+  void DriveTheOlderCar(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
   /// To the nearest handheld game, and a game on it.
   void PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// At the catalogue on the beach: the desk, a mini terminal or the portable spawner (placing.cpp).

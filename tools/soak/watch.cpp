@@ -10,6 +10,7 @@
 #include "engine/object/fault.h"
 #include "engine/object/world.h"
 #include "engine/physics/queries.h"
+#include "game/activities/lcd/lcd_device.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/activity_seats.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -29,6 +30,7 @@
 #include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_starter.h"
+#include "game/legacy/cars/car_control.h"
 #include "game/mechanics/doors/auto_door_trigger.h"
 #include "game/mechanics/doors/floor_pad_switch.h"
 #include "game/mechanics/doors/gates.h"
@@ -127,7 +129,11 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "reached Game Island",
                                        "opened a kiosk's board",
                                        "started a kiosk's event",
-                                       "took a shell"};
+                                       "took a shell",
+                                       "reached the Race Tracks",
+                                       "drove an older car",
+                                       "rode the cart",
+                                       "played a handheld game"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -140,6 +146,25 @@ constexpr std::string_view kSled = "sled";
 constexpr std::string_view kBoat = "boat";
 constexpr std::string_view kCannon = "cannon";
 constexpr std::string_view kAircraft = "aircraft";
+constexpr std::string_view kOlderCar = "older car";
+constexpr std::string_view kCart = "cart";
+constexpr std::string_view kHandheld = "handheld";
+
+/// What holds an older frog: an older car's seat or the cart's, as the soak counts them.
+std::string_view OlderPlaceOf(const Ref<game::zvFrogPlacement>& placement) {
+  const auto car = placement ? placement->Owner()->GetInParents<game::Trelvane::CarControl>() : nullptr;
+  if (!car) return {};
+  return car.Is<game::Trelvane::CartControl>() ? kCart : kOlderCar;
+}
+
+/// Whether the frog looks at the screen of a handheld game that it holds.
+bool PlaysAHandheld(const Ref<game::zvAvatar>& frog) {
+  const auto props = frog->propManager();
+  if (!props || frog->controllerManager()->activeControllerName != "examine_controller") return false;
+  return std::ranges::any_of(props->carriedItems(), [](const auto& item) {
+    return item && item->Owner()->template GetInChildren<game::zvLCDDevice>();
+  });
+}
 
 bool FliesADrone(const Ref<game::zvAvatar>& frog) {
   const auto props = frog->propManager();
@@ -161,6 +186,7 @@ std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
     return kAircraft;
   }
   if (RidesASled(frog)) return kSled;
+  if (PlaysAHandheld(frog)) return kHandheld;
   if (active.Is<game::zvPortalooAvatarController>()) return kToilet;
   if (active.Is<game::zvTeleportPadAvatarController>()) return kTeleportPad;
   if (active.Is<game::zvSeatedViewedAvatarController>()) return kViewer;
@@ -327,6 +353,7 @@ std::optional<std::string> Watch::Look() {
         game::zvSceneNavigator::IsSewer(scene)) {
       Count(Activity::World);
     }
+    if (scene == "raceTracksTest") Count(Activity::RaceTracks);
     if (inTown && wasInRoom) Count(Activity::Back);
     if (wasInTown && !inTown) Count(Activity::Leave);
     if (FindInScenes<game::zvFrogStarter>()) {
@@ -451,7 +478,8 @@ std::optional<std::string> Watch::LookAtPlayers() {
              .carries = frog->IsHoldingSomething(),
              .burning = frog->IsBurning(),
              .under = IsFinite(at) && !FloorBelow(at),
-             .lastShot = seen.lastShot};
+             .lastShot = seen.lastShot,
+             .place = locked ? OlderPlaceOf(placement) : std::string_view{}};
     } else {
       // A frog that goes while dead is one that comes back with the next.
       const bool gone = seen.anchor ? seen.dead : seen.gone;
@@ -531,6 +559,9 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
     if (now.place == kBoat) Count(Activity::Boat);
     if (now.place == kCannon) Count(Activity::Cannon);
     if (now.place == kAircraft) Count(Activity::Flight);
+    if (now.place == kOlderCar) Count(Activity::OlderCar);
+    if (now.place == kCart) Count(Activity::Cart);
+    if (now.place == kHandheld) Count(Activity::Handheld);
   }
   // The arch moves a runner across the town in one step, out by a destination of its own.
   if (now.at && seen.at && !now.dead && !seen.dead && Distance(*now.at, *seen.at) > kTeleported &&

@@ -86,6 +86,10 @@ enum class Activity {
   KioskBoard,
   KioskEvent,
   Shell,
+  RaceTracks,
+  OlderCar,
+  Cart,
+  Handheld,
   kCount
 };
 
