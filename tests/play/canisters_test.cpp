@@ -148,5 +148,24 @@ TEST_F(Canisters, AFrogThatGetsOutOfTheCarWithTheCanisterOnItsBackStaysOnTheGrou
   EXPECT_GT(strongest, 0.9f) << "standing, Jump shoves at full strength";
 }
 
+TEST_F(Canisters, AFrogThatLeapsLimpWithTheCanisterOnItsBackLiesStillOnceDown) {
+  ASSERT_TRUE(PickUp(can));
+  Press(Key::H);
+  RunSeconds(0.5);
+  ASSERT_TRUE(can->IsHolstered()) << "slung on the back";
+  ASSERT_TRUE(WalkBy({{-46.1f, 0, 96}})) << "out onto the open ground south of the stall";
+  Press(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return frog->isLimp(); }, 1)) << "Jump leaps limp";
+  RunSeconds(2.5);  // A short shove from the back, and down.
+  float fastest = 0;
+  for (int frame = 0; frame < framesPerSecond * 1.5; ++frame) {
+    RunFrames(1);
+    if (!frog->isLimp()) break;
+    fastest = std::max(fastest, Length(frog->controllerManager()->activeController->GetControlBody("jet")->Velocity()));
+  }
+  EXPECT_LT(fastest, 1) << "down, the limp frog lies still: the canister on its back shoves nothing";
+  EXPECT_TRUE(can && can->IsHolstered());
+}
+
 }  // namespace
 }  // namespace game

@@ -559,7 +559,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kYard) < kYardReach ? 16.0
                        : InTown()                                    ? 3.0
                                                                      : 0.0,
-                       InTown() ? 8.0 : 0.0,
+                       InTown() ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        10,
                        InTown() ? 10.0 : 0.0})) {
