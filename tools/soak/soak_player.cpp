@@ -552,7 +552,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kYard) < kYardReach ? 16.0
                        : InTown()                                    ? 3.0
                                                                      : 0.0,
-                       0,  // 34: hands of their own elsewhere.
+                       InTown() ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        10,
                        InTown() ? 10.0 : 0.0,
@@ -623,6 +623,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 31: VisitTownLife(player, frog); break;
     case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
     case 33: ClimbOrFlush(player, frog); break;     // The yard's ladder, its plunger and its bowl (yard_use.cpp).
+    case 34: PlayWithTheToys(player, frog); break;  // A pack, the shed, a bouncer or the train (toys.cpp).
     case 35: LightATrail(player, frog); break;      // Alight from the brazier, onto the fuel trail (fire.cpp).
     case 36:  // Rounds at a shark, a zombie, a breakable (rounds.cpp); a gun first.
       armed ? ShootWhatHearsRounds(player, frog) : GoToAGun(player, frog);
@@ -668,8 +669,8 @@ void SoakPlayer::OpenTheContainer(const Ref<zvPlayer>& player, const Ref<zvAvata
   _hands.ThenWait(_hands.Uniform(3, 10));
 }
 
-void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
-  const Vec3 booth = kPackBooths[_hands.Number(0, static_cast<int>(std::size(kPackBooths)) - 1)];
+void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, std::optional<int> which) {
+  const Vec3 booth = kPackBooths[which ? *which : _hands.Number(0, static_cast<int>(std::size(kPackBooths)) - 1)];
   const Vec3 front = booth + Vec3(0, 0, -kBoothFront);
   const auto where = WalkingAvatar(frog);
   const auto lost = std::make_shared<bool>(false);

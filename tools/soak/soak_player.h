@@ -54,8 +54,12 @@ class SoakPlayer {
   /// A dead frog, or none at all: Jump once its time has come.
   void WaitToComeBack(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
 
-  /// Walks into one of the playground's pack booths, and flies the pack that it puts on, or ties balloons with it.
-  void TakeAPack(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks into one of the playground's pack booths (that one, with `booth`), and flies the pack that it puts on, or
+  /// ties balloons with it.
+  void TakeAPack(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog,
+                 std::optional<int> booth = std::nullopt);
+  /// From anywhere in the town, over to a pack booth, the shed, a bouncer or the train, and a go on it (toys.cpp).
+  void PlayWithTheToys(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Walks into the playground's shed, takes one of its weapons from the table and fires it at the wall.
   void FireInTheShed(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Turns the frog to the shed's wall and fires what it carries at it.
