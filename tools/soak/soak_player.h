@@ -228,6 +228,7 @@ class SoakPlayer {
   Hand _hand = Hand::Keys;
   std::map<int, ComingBack> _comingBack;  ///< By player number.
   unsigned _yardDone = 0;                 ///< The yard's hands that have come off in this run (yard_use.cpp).
+  int _yardTries = 0;                     ///< Of the yard's hands, while some have not come off.
 };
 
 }  // namespace soak

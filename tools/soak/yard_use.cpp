@@ -78,8 +78,10 @@ std::vector<Ref<SceneObject>> Benches() {
 }  // namespace
 
 double SoakPlayer::YardHandsFromAfar() const {
+  // A run goes to the yard until each of them has come off once, or for a fair number of tries.
   constexpr unsigned kAll = kClimbed | kSat | kThrownIn;
-  return (_yardDone & kAll) == kAll ? 3 : 24;
+  constexpr int kMostTries = 24;
+  return (_yardDone & kAll) == kAll || _yardTries >= kMostTries ? 3 : 200;
 }
 
 void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
@@ -97,9 +99,11 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
   // Once the plunger is in, the town has to load again before the bowl shows: away by the phone, to the room.
   const bool awaitsTheBowl = !shows && PlungerIsIn();
   const auto undone = [this](unsigned what, double weight) { return _yardDone & what ? weight / 3 : weight; };
-  switch (_hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
-                       !shows && plunger && !awaitsTheBowl ? 2.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
-                       shows ? undone(kThrownIn, 3) : 0.0})) {
+  const size_t pick = _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
+                                   !shows && plunger && !awaitsTheBowl ? 2.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
+                                   shows ? undone(kThrownIn, 3) : 0.0});
+  ++_yardTries;
+  switch (pick) {
     case 0:  // To the foot of the ladder and Collect: the climbing hands go on from there.
       GoToTheNearest(player, where, ladders, kCollect, kAcrossTheTown);
       _hands.ThenWait(1);

@@ -82,6 +82,7 @@ class Carrier {
   /// written it by then, which takes one frame.
   float _lag = 0;
   bool _wasMovedInStep = false;
+  bool _isSettingOut = false;  ///< From rest, until the step that gets it to the pose written first.
 };
 
 }  // namespace engine
