@@ -550,7 +550,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        : InTown()                                      ? 10.0
                                                                        : 0.0,
                        FlatDistance(Where(frog), kYard) < kYardReach ? 16.0
-                       : InTown()                                    ? 3.0
+                       : InTown()                                    ? YardHandsFromAfar()
                                                                      : 0.0,
                        InTown() ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
@@ -622,7 +622,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     case 31: VisitTownLife(player, frog); break;
     case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
-    case 33: ClimbOrFlush(player, frog); break;     // The yard's ladder, its plunger and its bowl (yard_use.cpp).
+    case 33: ClimbOrFlush(player, frog); break;     // The ladder, a bench, the plunger, the bowl (yard_use.cpp).
     case 34: PlayWithTheToys(player, frog); break;  // A pack, the shed, a bouncer or the train (toys.cpp).
     case 35: LightATrail(player, frog); break;      // Alight from the brazier, onto the fuel trail (fire.cpp).
     case 36:  // Rounds at a shark, a zombie, a breakable (rounds.cpp); a gun first.

@@ -142,9 +142,11 @@ class SoakPlayer {
 
   // In the yard (yard_use.cpp).
 
-  /// Up the depot's ladder; the plunger from the mast to its cabinet; or, once the mystery toilet shows, a crate or a
-  /// bottle into its bowl.
+  /// Up the depot's ladder; onto a bench; the plunger from the mast to its cabinet, and away by the phone so that the
+  /// town loads again; or, once the mystery toilet shows, a crate or a bottle into its bowl.
   void ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// How much, from elsewhere in the town, the frog is drawn to the yard's hands: more while one has not come off yet.
+  double YardHandsFromAfar() const;
 
   // At the town's activities (town_life.cpp).
 
@@ -247,6 +249,8 @@ class SoakPlayer {
   bool _controllerNext = true;  ///< Which way to play is chosen next: with a controller, or the touch controls.
   Hand _hand = Hand::Keys;
   std::map<int, ComingBack> _comingBack;  ///< By player number.
+  unsigned _yardDone = 0;                 ///< The yard's hands that have come off in this run (yard_use.cpp).
+  int _yardTries = 0;                     ///< Of the yard's hands, while some have not come off.
 };
 
 }  // namespace soak

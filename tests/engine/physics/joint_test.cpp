@@ -91,16 +91,18 @@ TEST_F(JointTest, AWeightSwingsAlikeFromAWalkedHookWhetherTheHookMeetsThingsOrNo
     hooks.push_back(hook);
     weights.push_back(weight);
   }
+  const auto hanging = [](const Ref<RigidBody>& weight, const Ref<RigidBody>& hook) {
+    return weight->Position() - hook->Position();
+  };
+  float swing = 0;
   for (int step = 1; step <= 60; ++step) {
     for (const Ref<RigidBody>& hook : hooks) {
       hook->Owner()->SetPosition(hook->Owner()->Position() + Vec3(0.15f * std::sin(step * 0.2f), 0, 0));
     }
     RunSteps(1);
+    swing = std::max(swing, std::abs(hanging(weights[0], hooks[0]).x));
   }
-  const auto hanging = [](const Ref<RigidBody>& weight, const Ref<RigidBody>& hook) {
-    return weight->Position() - hook->Position();
-  };
-  EXPECT_GT(std::abs(hanging(weights[0], hooks[0]).x), 0.05f) << "it swings";
+  EXPECT_GT(swing, 0.3f) << "it swings";
   EXPECT_CLOSE(hanging(weights[1], hooks[1]), hanging(weights[0], hooks[0]), 1e-3f);
 }
 
