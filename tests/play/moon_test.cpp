@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
@@ -91,22 +93,29 @@ TEST_F(Play, Moon) {
   OpenTheTravelPage();
   ASSERT_TRUE(WaitForText("The Moon"));
   Picture("moon_travel_page");
-  GoDownTheTravelPage(4);  // Past the town, the two rooms and the flight school.
-  std::set<std::string> descriptions;
-  std::set<std::string> texts;
+  // Past the town, the two rooms and the flight school, and Return held for a tap, the loading bar watched each frame.
+  RunSeconds(0.35);
+  for (int down = 0; down < 4; ++down) {
+    Press(Key::DownArrow);
+    RunSeconds(0.2);
+  }
+  std::vector<std::string> descriptions;
+  KeyDown(Key::Return);
+  int frames = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (const auto shown = zvSceneLoading::Instance()->cameraLoadingData) descriptions.insert(shown->loading);
-        for (const auto& text : VisibleTexts()) texts.insert(text.text);
-        return zvSceneNavigator::ActiveSceneName() == "Moon_Core" && !zvSceneLoading::IsLoading();
+        if (++frames == 6) KeyUp(Key::Return);
+        const auto shown = zvSceneLoading::Instance()->cameraLoadingData;
+        const bool onTheMoon = zvSceneNavigator::ActiveSceneName() == "Moon_Core";
+        if (onTheMoon && shown && (descriptions.empty() || descriptions.back() != shown->loading))
+          descriptions.push_back(shown->loading);
+        return onTheMoon && !zvSceneLoading::IsLoading();
       },
       40));
-  // The bar tells of the sets as it loads them; the last of them is still up when the Moon is ready.
-  const std::set<std::string> ofTheMoon = {"Dusting the craters", "Pressurising the base", "Fuelling the lander",
-                                           "Counting down to home"};
-  EXPECT_TRUE(descriptions.contains("Counting down to home"));
-  for (const auto& description : descriptions)
-    EXPECT_TRUE(ofTheMoon.contains(description) || description.starts_with("Loading")) << description;
+  // The bar tells of each of the Moon's sets in turn as it loads them; the last is still up when the Moon is ready.
+  std::erase_if(descriptions, [](const std::string& shown) { return shown.starts_with("Loading"); });
+  EXPECT_THAT(descriptions, testing::ElementsAre("Dusting the craters", "Pressurising the base", "Fuelling the lander",
+                                                 "Counting down to home"));
   Picture("moon_arrived");
 
   // A new world is joined anew, at the base's homes.

@@ -562,7 +562,10 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        0,  // 34: hands of their own elsewhere.
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        10,
-                       InTown() ? 10.0 : 0.0})) {
+                       InTown() ? 10.0 : 0.0,
+                       0,                         // 38: the kiosks' hands.
+                       0,                         // 39: the handhelds' and the station's hands.
+                       InTown() ? 16.0 : 0.0})) {  // 40: to fly at the flight school or on the Moon.
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -633,6 +636,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       armed ? ShootWhatHearsRounds(player, frog) : GoToAGun(player, frog);
       break;
     case 37: GoToTheParty(); break;  // Two pads in party mode, and back (party.cpp).
+    case 40: GoToFly(); break;       // The travel page's flight school or Moon (flights.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {

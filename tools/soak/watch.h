@@ -79,6 +79,11 @@ enum class Activity {
   PartyWinTwo,
   Podium,
   RoundTold,
+  Helicopter,
+  Airship,
+  Biplane,
+  Drone,
+  Lander,
   kCount
 };
 
