@@ -563,8 +563,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        10,
                        InTown() ? 10.0 : 0.0,
-                       0,                         // 38: the kiosks' hands.
-                       0,                         // 39: the handhelds' and the station's hands.
+                       0,                          // 38: the kiosks' hands.
+                       0,                          // 39: the handhelds' and the station's hands.
                        InTown() ? 16.0 : 0.0})) {  // 40: to fly at the flight school or on the Moon.
     case 0: Walk(); break;
     case 1: {
