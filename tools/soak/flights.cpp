@@ -25,6 +25,7 @@ constexpr Gesture kThrottle{Key::Space, Control::RightTrigger, "jump"};
 constexpr Gesture kThrust{Key::Space, Control::Action1, "jump"};
 constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
 constexpr Gesture kAscend{Key::C, Control::Action2, "ascend"};
+constexpr Gesture kStand{Key::C, Control::Action2, "stand"};
 constexpr Gesture kGetOut{Key::E, Control::Action4, "exit"};
 constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
 // Looks through the remote that the frog holds, or away from it again.
@@ -90,6 +91,11 @@ void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvA
     return;
   }
   if (RemoteHeldBy(frog)) return PlanTheRemote(player, frog);
+  if (frog->isLimp()) {  // Thrown out of a seat or knocked over: up again, to go on flying.
+    _hands.Press(_hand, kStand);
+    _hands.ThenWait(_hands.Uniform(0.5, 1.5));
+    return;
+  }
   const std::vector<Ref<SceneObject>> ways = WaysIntoTheAir();
   std::vector<Ref<SceneObject>> remotes;
   for (const auto& remote : FindAllInScenes<game::zvTaranisViewPropController>()) {
