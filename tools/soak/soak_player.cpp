@@ -557,7 +557,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        10,
                        InTown() ? 10.0 : 0.0,
                        InTown() ? 10.0 : 0.0,
-                       InTown() ? 10.0 : 0.0})) {
+                       InTown() ? 10.0 : 0.0,
+                       InTown() ? 16.0 : 0.0})) {  // 40: to fly at the flight school or on the Moon.
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -631,6 +632,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 37: GoToTheParty(); break;                   // Two pads in party mode, and back (party.cpp).
     case 38: PlayTheIsland(player, frog); break;      // To Game Island by the travel page (island.cpp).
     case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
+    case 40: GoToFly(); break;                        // The travel page's flight school or Moon (flights.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {

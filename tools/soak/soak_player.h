@@ -194,6 +194,8 @@ class SoakPlayer {
                      const std::vector<Ref<SceneObject>>& ways);
   /// With a remote in hand: looks through it and flies its drone, looks up, or throws the remote away.
   void PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// From the town by the travel page to the flight school or the Moon.
+  void GoToFly();
   /// In an aircraft: throttle and climb, lean or drive about, and out now and then.
   void PlanFlying(const Ref<game::zvPlayer>& player);
 

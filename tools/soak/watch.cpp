@@ -133,7 +133,12 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "reached the Race Tracks",
                                        "drove an older car",
                                        "rode the cart",
-                                       "played a handheld game"};
+                                       "played a handheld game",
+                                       "flew the helicopter",
+                                       "flew the airship",
+                                       "flew the biplane",
+                                       "flew a drone",
+                                       "flew the lander"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -165,6 +170,17 @@ bool PlaysAHandheld(const Ref<game::zvAvatar>& frog) {
     return item && item->Owner()->template GetInChildren<game::zvLCDDevice>();
   });
 }
+// Each aircraft a place of its own, so that the flights are counted by what flew.
+constexpr std::string_view kHelicopter = "helicopter";
+constexpr std::string_view kAirship = "airship";
+constexpr std::string_view kBiplane = "biplane";
+constexpr std::string_view kDrone = "drone";
+constexpr std::string_view kLander = "lander";
+constexpr std::pair<std::string_view, Activity> kAircraft[] = {{kHelicopter, Activity::Helicopter},
+                                                               {kAirship, Activity::Airship},
+                                                               {kBiplane, Activity::Biplane},
+                                                               {kDrone, Activity::Drone},
+                                                               {kLander, Activity::Lander}};
 
 bool FliesADrone(const Ref<game::zvAvatar>& frog) {
   const auto props = frog->propManager();
@@ -177,14 +193,14 @@ std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
   const auto manager = frog->controllerManager();
   if (manager->IsControllerActive(game::kClimbingLadderController)) return kLadder;
   // Behind a drone's remote, the frog flies what it looks through.
-  if (FliesADrone(frog)) return kAircraft;
+  if (FliesADrone(frog)) return kDrone;
   const Ref<game::zvAvatarController> active = manager->activeController;
   if (!active) return {};
   // The lander's seat has a view of its own: it is an aircraft first.
-  if (active.Is<game::zvHeliCopterPilotAvatarController>() || active.Is<game::zvBlimpPilotAvatarController>() ||
-      active.Is<game::zvAirplanePilotAvatarController>() || active.Is<game::zvLunarLanderAvatarController>()) {
-    return kAircraft;
-  }
+  if (active.Is<game::zvHeliCopterPilotAvatarController>()) return kHelicopter;
+  if (active.Is<game::zvBlimpPilotAvatarController>()) return kAirship;
+  if (active.Is<game::zvAirplanePilotAvatarController>()) return kBiplane;
+  if (active.Is<game::zvLunarLanderAvatarController>()) return kLander;
   if (RidesASled(frog)) return kSled;
   if (PlaysAHandheld(frog)) return kHandheld;
   if (active.Is<game::zvPortalooAvatarController>()) return kToilet;
@@ -562,6 +578,11 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
     if (now.place == kOlderCar) Count(Activity::OlderCar);
     if (now.place == kCart) Count(Activity::Cart);
     if (now.place == kHandheld) Count(Activity::Handheld);
+    for (const auto& [aircraft, flown] : kAircraft) {
+      if (now.place != aircraft) continue;
+      Count(Activity::Flight);
+      Count(flown);
+    }
   }
   // The arch moves a runner across the town in one step, out by a destination of its own.
   if (now.at && seen.at && !now.dead && !seen.dead && Distance(*now.at, *seen.at) > kTeleported &&

@@ -90,6 +90,11 @@ enum class Activity {
   OlderCar,
   Cart,
   Handheld,
+  Helicopter,
+  Airship,
+  Biplane,
+  Drone,
+  Lander,
   kCount
 };
 
