@@ -15,8 +15,6 @@
 namespace soak {
 namespace {
 
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
-constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
 constexpr Gesture kReverse{Key::S, Control::LeftTrigger, "reverse"};
 constexpr Gesture kHandbrake{Key::Space, Control::RightBumper, ""};
 constexpr Gesture kSteerLeft{Key::A, Control::LeftStickLeft, ""};

@@ -150,7 +150,6 @@ constexpr std::string_view kViewer = "viewer";
 constexpr std::string_view kSled = "sled";
 constexpr std::string_view kBoat = "boat";
 constexpr std::string_view kCannon = "cannon";
-constexpr std::string_view kAircraft = "aircraft";
 constexpr std::string_view kOlderCar = "older car";
 constexpr std::string_view kCart = "cart";
 constexpr std::string_view kHandheld = "handheld";
@@ -574,7 +573,6 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
     if (now.place == kSled) Count(Activity::Sled);
     if (now.place == kBoat) Count(Activity::Boat);
     if (now.place == kCannon) Count(Activity::Cannon);
-    if (now.place == kAircraft) Count(Activity::Flight);
     if (now.place == kOlderCar) Count(Activity::OlderCar);
     if (now.place == kCart) Count(Activity::Cart);
     if (now.place == kHandheld) Count(Activity::Handheld);
