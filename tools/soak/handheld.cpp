@@ -17,6 +17,8 @@ constexpr Gesture kTime{Key::Digit3, Control::RightStickButton, ""};
 constexpr Gesture kGameLeft{Key::A, Control::Action1, ""};
 constexpr Gesture kGameRight{Key::D, Control::Action2, ""};
 constexpr Gesture kStopLooking{Key::C, Control::Action4, "stop examining"};
+/// Metres: a game anywhere in the town is walked to, by the walking mesh's way.
+constexpr float kAnywhereInTheTown = 500;
 
 }  // namespace
 
@@ -30,8 +32,10 @@ void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game
         if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
         return frog->controllerManager()->GetCorePosition();
       },
-      games, kCollect);
+      games, std::nullopt, kAnywhereInTheTown);
+  // Collect, queued here, comes before the presses below.
   const Hand hand = HandOf(player);
+  _hands.Press(hand, kCollect);
   _hands.ThenWait(0.5);
   _hands.Press(hand, kLook);
   _hands.ThenWait(0.8);

@@ -182,6 +182,8 @@ List<Ref<zvPlayer>> Players() {
   return game::zvPlayerManagement::IsFound() ? game::zvPlayerManagement::Instance()->players : List<Ref<zvPlayer>>{};
 }
 
+}  // namespace
+
 /// The stick that walks toward `where`, in the frame of the player's camera.
 Vec2 StickToward(const Ref<zvPlayer>& player, const Vec3& from, const Vec3& where) {
   Vec3 ahead = kForward;
@@ -198,6 +200,8 @@ Vec2 StickToward(const Ref<zvPlayer>& player, const Vec3& from, const Vec3& wher
   way = Normalized(way);
   return Normalized(Vec2(Dot(way, right), Dot(way, ahead)));
 }
+
+namespace {
 
 bool Carries(const Ref<zvAvatar>& frog) {
   const auto props = frog->propManager();
@@ -285,7 +289,7 @@ void SoakPlayer::Act() {
   if (_hands.Tick()) return;
   if (InRoom()) return PlanRoom();
   if (AtTheParty()) return PlanParty();
-  if (!InTown() && !InAWorld() && !AwayInAWorld()) return PlanMenus();
+  if (!InTown() && !InAWorld() && !AwayInAWorld() && !OnTheIsland()) return PlanMenus();
   // With several players, it plays as any of those whose hands are still on the game. The universal player, who
   // hears every pad, is told of every pad that goes, but keeps the keys and the screen.
   std::vector<Ref<zvPlayer>> playing;
@@ -311,6 +315,7 @@ void SoakPlayer::Act() {
     return;
   }
   if (AwayInAWorld() && !frog->isDead() && !frog->isHidden()) return PlanAway(player, frog);
+  if (OnTheIsland() && !frog->isDead() && !frog->isHidden() && _hands.Chance(0.6)) return PlayTheIsland(player, frog);
   PlanOnFoot(player, frog);
 }
 
@@ -545,12 +550,15 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        : InTown()                                      ? 10.0
                                                                        : 0.0,
                        FlatDistance(Where(frog), kYard) < kYardReach ? 16.0
-                       : InTown()                                    ? 3.0
+                       : InTown()                                    ? YardHandsFromAfar()
                                                                      : 0.0,
-                       0,  // 34: hands of their own elsewhere.
+                       InTown() ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        10,
-                       InTown() ? 10.0 : 0.0})) {
+                       InTown() ? 10.0 : 0.0,
+                       InTown() ? 10.0 : 0.0,
+                       InTown() ? 10.0 : 0.0,
+                       InTown() ? 16.0 : 0.0})) {  // 40: to fly at the flight school or on the Moon.
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -615,12 +623,16 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     case 31: VisitTownLife(player, frog); break;
     case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
-    case 33: ClimbOrFlush(player, frog); break;     // The yard's ladder, its plunger and its bowl (yard_use.cpp).
+    case 33: ClimbOrFlush(player, frog); break;     // The ladder, a bench, the plunger, the bowl (yard_use.cpp).
+    case 34: PlayWithTheToys(player, frog); break;  // A pack, the shed, a bouncer or the train (toys.cpp).
     case 35: LightATrail(player, frog); break;      // Alight from the brazier, onto the fuel trail (fire.cpp).
     case 36:  // Rounds at a shark, a zombie, a breakable (rounds.cpp); a gun first.
       armed ? ShootWhatHearsRounds(player, frog) : GoToAGun(player, frog);
       break;
-    case 37: GoToTheParty(); break;  // Two pads in party mode, and back (party.cpp).
+    case 37: GoToTheParty(); break;                   // Two pads in party mode, and back (party.cpp).
+    case 38: PlayTheIsland(player, frog); break;      // To Game Island by the travel page (island.cpp).
+    case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
+    case 40: GoToFly(); break;                        // The travel page's flight school or Moon (flights.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
@@ -659,8 +671,8 @@ void SoakPlayer::OpenTheContainer(const Ref<zvPlayer>& player, const Ref<zvAvata
   _hands.ThenWait(_hands.Uniform(3, 10));
 }
 
-void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
-  const Vec3 booth = kPackBooths[_hands.Number(0, static_cast<int>(std::size(kPackBooths)) - 1)];
+void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, std::optional<int> which) {
+  const Vec3 booth = kPackBooths[which ? *which : _hands.Number(0, static_cast<int>(std::size(kPackBooths)) - 1)];
   const Vec3 front = booth + Vec3(0, 0, -kBoothFront);
   const auto where = WalkingAvatar(frog);
   const auto lost = std::make_shared<bool>(false);
@@ -1021,6 +1033,7 @@ void SoakPlayer::PlanRoom() {
 void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
   if (frog->isKilled) return WaitToComeBack(player, frog);
   _hand = HandOf(player);
+  if (InAnOlderCar(frog)) return DriveTheOlderCar(player, frog);  // race_tracks.cpp
   if (frog->IsLocked()) {
     const auto placement = frog->GetPlayerPlacement();
     const bool inBed = placement && placement == frog->startPlacement;
@@ -1049,8 +1062,8 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
     if (!placement->Owner()->GetInParents<game::zvFrogStarter>()) seats.push_back(placement->Owner());
   }
   const bool nearTheTools = frog->GetLocation().x > kToolRowWestX - 1 && FreeFlare();
-  switch (_hands.Pick(
-      {20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3, nearTheTools ? 12.0 : 0.0})) {
+  switch (_hands.Pick({20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3,
+                       nearTheTools ? 12.0 : 0.0, AtTheRaceTracks() ? 24.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: GoTo(player, WalkingOlderFrog(frog), seats, std::nullopt); break;
     case 2: GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvFrogCarriedItem>(), kCollect); break;
@@ -1064,6 +1077,7 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
       break;
     case 9: UnplugOrPlug(); break;
     case 10: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
+    case 12: TakeAnOlderCar(player, frog); break;  // race_tracks.cpp
     default: TakeTheFlare(player, frog); break;
   }
 }

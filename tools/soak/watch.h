@@ -82,6 +82,19 @@ enum class Activity {
   Placed,
   Removed,
   DiskFound,
+  Island,
+  KioskBoard,
+  KioskEvent,
+  Shell,
+  RaceTracks,
+  OlderCar,
+  Cart,
+  Handheld,
+  Helicopter,
+  Airship,
+  Biplane,
+  Drone,
+  Lander,
   kCount
 };
 
@@ -170,6 +183,8 @@ class Watch {
   void LookAtTheParty();
   /// Once a second: the catalogue's placed items that came and went, and the floppy disks taken (placing.cpp).
   void LookAtTheCatalogue();
+  /// Game Island: arrivals, kiosk boards opened, events started from them, shells taken (island.cpp).
+  void LookAtTheIsland();
 
   /// The train's wagon and the playground's bouncers, once their districts have come.
   void FindTheToys();
