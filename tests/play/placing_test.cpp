@@ -550,10 +550,6 @@ class PlayTerminals : public OnTheBeach {
   bool Ready() const {
     return Dispenser()->availableRenderer->IsEnabled() && !Dispenser()->unavailableRenderer->IsEnabled();
   }
-  void Face(const Vec3& point) {
-    WalkTheKeysToward([this] { return FrogAt(); }, point, [] { return false; }, 0.25);
-    RunSeconds(0.4);
-  }
   /// Presses E, and answers whether a sound of that clip was heard soon after.
   bool PressAndHear(std::string_view clip) {
     KeyDown(Key::E);
@@ -602,10 +598,9 @@ TEST_F(PlayTerminals, MiniTerminals) {
   Picture("placing_terminal_two_crates");
   // The ball machine drops its ball on one of its six spots.
   const Ref<SceneObject> machine = Find("catalogue things/ball machine");
-  ASSERT_TRUE(WalkThrough({kDispenser + Vec3(-2, 0.15f, -4.5f), machine->Position() + Vec3(0, 0.15f, -1.3f)}));
-  Face(machine->Position());
-  Press(Key::E);
-  RunSeconds(1.5);
+  ASSERT_TRUE(WalkThrough({kDispenser + Vec3(-2, 0.15f, -4.5f)}));
+  UpToAndPress(machine, machine->Position() + Vec3(0, 0.15f, -1.3f));
+  RunSeconds(0.5);
   const auto balls = machine->Get<zvFAPSMiniTerminal>();
   ASSERT_EQ(balls->spawnedItems.Count(), 1) << "E drops a ball";
   float nearest = 1e9f;
