@@ -59,23 +59,27 @@ TEST_F(Townsfolk, AQuarterOfTwentySpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAbo
   Picture("townsfolk_arrive");
 
   // Five minutes about town: each of them walks far, between places, not round one, and none stays stuck anywhere.
-  constexpr int kChecks = 30;
-  constexpr int kChecksToBeStuck = 2;  // twenty seconds: one that reaches a place stands there a while
+  // Stuck is never getting a metre away from where it stood over twenty seconds: one that reaches a place stands
+  // there a while, and one that walks to a place near by and back may well be on the same spot twenty seconds later.
+  constexpr int kSeconds = 300;
+  constexpr int kSecondsToBeStuck = 20;
   List<List<Vec3>> track;
   for (const Ref<zvBot>& bot : bots) track.Add({Where(bot)});
   List<float> walked;
   for (int index = 0; index < bots.Count(); ++index) walked.Add(0);
-  for (int check = 1; check <= kChecks; ++check) {
-    RunSeconds(10);
+  for (int second = 1; second <= kSeconds; ++second) {
+    RunSeconds(1);
     for (int index = 0; index < bots.Count(); ++index) {
       const Vec3 now = Where(bots[index]);
       walked[index] += Length(now - track[index].Last());
       track[index].Add(now);
-      if (check >= kChecksToBeStuck) {
-        EXPECT_GT(Length(now - track[index][check - kChecksToBeStuck]), 1)
-            << "bot " << bots[index]->identity << " stuck at " << fmt::format("{}", now) << " by " << check * 10
-            << " s";
-      }
+      if (second < kSecondsToBeStuck || second % 10 != 0) continue;
+      const Vec3 stood = track[index][second - kSecondsToBeStuck];
+      float farthest = 0;
+      for (int since = second - kSecondsToBeStuck; since <= second; ++since)
+        farthest = std::max(farthest, Length(track[index][since] - stood));
+      EXPECT_GT(farthest, 1) << "bot " << bots[index]->identity << " stuck at " << fmt::format("{}", now) << " by "
+                             << second << " s";
     }
   }
   int farAway = 0;

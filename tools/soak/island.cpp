@@ -21,12 +21,6 @@ constexpr std::string_view kIsland = "Zubrel_SummerGamesIsland_Core";
 constexpr int kIslandRow = 30;
 constexpr int kFramesPerSecond = 60;
 
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
-constexpr Gesture kJump{Key::Space, Control::Action1, "jump"};
-constexpr Gesture kDown{Key::DownArrow, Control::DPadDown, ""};
-constexpr Gesture kRight{Key::RightArrow, Control::DPadRight, ""};
-constexpr Gesture kSubmit{Key::Return, Control::Action1, ""};
-
 std::function<std::optional<Vec3>()> OnFoot(const Ref<game::zvAvatar>& frog) {
   return [frog]() -> std::optional<Vec3> {
     if (!frog || frog->isLimp() || frog->isSeated() || frog->isDead()) return std::nullopt;
