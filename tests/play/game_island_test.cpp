@@ -237,5 +237,33 @@ TEST_F(GameIsland, AKioskTakesAFrogWaitingInItsBoxAlongDressed) {
   Picture("game_island_bystander");
 }
 
+// Each kiosk's own teleport has an id of its own, so that the destinations' teleports of the same names are the ones
+// that take the frog there: the first destination of the parkour kiosk, and the trampolines.
+TEST_F(GameIsland, TheStepsAreTheParkourKiosksFirstEvent) {
+  Arrive({3, 0, 6.6f});
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_TRUE(Sees("Parkour: Steps")) << "the board on its first destination";
+  Press(Key::DownArrow);
+  RunSeconds(0.2);
+  Press(Key::Return);  // START EVENT
+  RunSeconds(1.5);
+  const Vec3 start = Find("venues/parkour/low start")->Position();
+  EXPECT_LT(Length(Vec3(Where().x - start.x, 0, Where().z - start.z)), 3) << "at the steps' start";
+}
+
+TEST_F(GameIsland, TheTrampolineKioskTakesTheFrogToTheTrampolines) {
+  Arrive({9, 0, 6.6f});
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_TRUE(Sees("Trampolines"));
+  Press(Key::DownArrow);
+  RunSeconds(0.2);
+  Press(Key::Return);  // START EVENT
+  RunSeconds(1.5);
+  const Vec3 start = Find("venues/trampolines/start")->Position();
+  EXPECT_LT(Length(Vec3(Where().x - start.x, 0, Where().z - start.z)), 3) << "at the trampolines";
+}
+
 }  // namespace
 }  // namespace game

@@ -16,7 +16,9 @@ namespace soak {
 namespace {
 
 constexpr std::string_view kIsland = "Zubrel_SummerGamesIsland_Core";
-constexpr int kIslandRow = 11;  ///< Game Island's row on the travel page, the last.
+/// Game Island is the travel page's last row, after the spots visited in this world and the other worlds; Down stops
+/// there, however many rows come before it.
+constexpr int kIslandRow = 30;
 constexpr int kFramesPerSecond = 60;
 
 std::function<std::optional<Vec3>()> OnFoot(const Ref<game::zvAvatar>& frog) {
