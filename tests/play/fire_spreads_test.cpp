@@ -36,14 +36,15 @@ TEST_F(FireSpreads, ACrateThrownOnTheBrazierSmokesThenLightsThePalletItTouchesAn
   ContactSheet sheet(0.6f, 0.7f, 0.15f);
   const float caught = SecondsUntilItBurns("kindling 3", 4) >= 0 ? Clock::Now() : -1;
   ASSERT_GE(caught, 0) << "the brazier lights the crate thrown on it";
-  EXPECT_LT(Distance(crate->Owner()->Position() * Vec3(1, 0, 1), kBrazier), 0.5f) << "it lies on the brazier";
   EXPECT_FALSE(Burns("pallet"));
-  // The player steps aside and looks down at the fire.
+  // The player steps aside and looks down at the fire, where the crate has come to rest: it may still be tumbling
+  // off the rim as it catches.
   Hold(Key::A, 0.6);
   for (int frame = 0; frame < 20; ++frame) {
     MoveMouseBy({0, -12});
     RunFrames(1);
   }
+  EXPECT_LT(Distance(crate->Owner()->Position() * Vec3(1, 0, 1), kBrazier), 0.5f) << "it lies on the brazier";
   EXPECT_GT(ParticlesNear("smoke", crate->Owner()->Position() + Vec3(0, 0.6f, 0)), 0) << "it smokes";
   sheet.Add();
 

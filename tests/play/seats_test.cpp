@@ -1,7 +1,9 @@
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/activity_seats.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/mechanics/doors/lifts.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
@@ -35,6 +37,59 @@ class Seats : public Play {
     frog = player->avatar;
     ASSERT_TRUE(frog) << "a frog picked on the plinths";
     RunSeconds(1);
+  }
+  /// Rides the mast's cage up by its button and walks out onto the deck, to stand before the telescope's stool, facing
+  /// it.
+  void RideTheCageToTheScope(const Ref<SceneObject>& scope) {
+    const Vec3 stool = scope->Find("seat")->Position();
+    StandAt({22, 0.05f, 188.5f}, 180);
+    const Ref<SceneObject> mast = Find("mast/lift");
+    const auto cage = mast ? mast->Get<zvLiftController>() : nullptr;
+    ASSERT_TRUE(cage && cage->platform);
+    ASSERT_TRUE(WalkToward(
+        {22.3f, 0, 185}, [&] { return Where().z < 185.4f; }, 5))
+        << "into the cage from the north";
+    RunSeconds(0.5);
+    Use();
+    RunFrames(3);
+    ASSERT_TRUE(cage->doorMoving) << "the button starts it";
+    const float started = Clock::Now();
+    // The frog rides all the way up on its feet.
+    std::string fell;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (fell.empty() && Controller() != "walking_controller")
+            fell = fmt::format("{} at {:.2f} s, {:.1f} m up", Controller(), Clock::Now() - started, Where().y);
+          return Clock::Now() - started >= 4.2f;
+        },
+        6));
+    ASSERT_EQ(fell, "") << "up on its feet";
+    ASSERT_GT(Where().y, stool.y + 0.5f) << "at the top";
+    Picture("seats_cage_at_the_top");
+    // Out to the north onto the deck before the cage goes down again, and up to the stool.
+    const Vec3 before = stool + Vec3(0, 0, -0.6f);
+    ASSERT_TRUE(WalkToward(
+        before, [&] { return Where().z > before.z - 0.6f; }, 2))
+        << "onto the deck";
+    RunSeconds(0.5);
+    ASSERT_EQ(Controller(), "walking_controller");
+    Picture("seats_before_the_scope");
+  }
+  /// Walks by the pad's left stick when there is one, pushed as far as a walk takes, else by the keys, toward `target`.
+  bool WalkToward(const Vec3& target, const std::function<bool()>& done, double seconds) {
+    if (!pad) return WalkTheKeysToward([&] { return Where(); }, target, done, seconds);
+    const Ref<SceneObject> view = Camera::Main()->Owner();
+    const bool reached = RunUntil(
+        [&] {
+          if (done()) return true;
+          const float angle =
+              Radians(SignedAngle(view->Forward() * Vec3(1, 0, 1), (target - Where()) * Vec3(1, 0, 1), kUp));
+          pad->PushLeftStick(Vec2(std::sin(angle), std::cos(angle)) * 0.6f);
+          return false;
+        },
+        seconds);
+    pad->PushLeftStick({0, 0});
+    return reached;
   }
   void Join() { pad ? Press(*pad, Control::Action1) : Press(Key::Space); }
   /// Collect: E, or the pad's top button.
@@ -84,7 +139,7 @@ TEST_F(Seats, AtTheMastTopTheScopeTurnsWithinItsLimitsAndKeepsItsAngleOnceItsVis
   ASSERT_TRUE(scope) << "the telescope stands on the mast";
   const Vec3 stool = scope->Find("seat")->Position();
   EXPECT_NEAR(stool.y, 33, 0.01f) << "at the mast's top";
-  StandAt(stool + Vec3(0, 0.05f, -0.6f), 0);
+  ASSERT_NO_FATAL_FAILURE(RideTheCageToTheScope(scope));
   Use();
   RunSeconds(1);
   const auto seat = scope->Find("seat")->Get<zvTelescopeSeatAvatarController>();
@@ -132,7 +187,7 @@ TEST_F(Seats, AtTheMastTopTheScopeTurnsWithinItsLimitsAndKeepsItsAngleOnceItsVis
 TEST_F(Seats, AFreshVisitToTheTelescopeCannotLeaveForFourSeconds) {
   const Ref<SceneObject> scope = Find("telescope");
   ASSERT_TRUE(scope);
-  StandAt(scope->Find("seat")->Position() + Vec3(0, 0.05f, -0.6f), 0);
+  ASSERT_NO_FATAL_FAILURE(RideTheCageToTheScope(scope));
   Press(Key::E);
   RunSeconds(1);
   ASSERT_TRUE(Active() && Active().Is<zvTelescopeSeatAvatarController>());

@@ -286,13 +286,20 @@ class TownsfolkStruck : public Townsfolk {
       return Length(Sighting(belly())) < kOnTheBelly && Distance(aim, belly()) < 0.5f &&
              Angle(muzzle->Forward(), belly() - muzzle->Position()) < 1.5f;
     };
+    // As a player would, it waits for a clear shot: no other townsperson passing just by the walker.
+    const auto clear = [&] {
+      for (const Ref<zvBot>& other : Bots())
+        if (other != walker && Distance(Where(other) * Vec3(1, 0, 1), belly() * Vec3(1, 0, 1)) < 1.5f) return false;
+      return true;
+    };
     Vec2 sweep{};
-    for (int frame = 0; frame < 180 && !inTheSights(); ++frame) {
+    for (int frame = 0; frame < 300 && !(inTheSights() && clear()); ++frame) {
       sweep += Sighting(belly()) * kCatchUp;
       MoveMouseBy(Sighting(belly()) * kPixelsPerDegree + sweep);
       RunFrames(1);
     }
     ASSERT_TRUE(inTheSights()) << "the walker is in the sights";
+    EXPECT_TRUE(clear()) << "and nobody else by it";
     EXPECT_GT(Length(Velocity(walker)), 1) << "as it walks along";
     Picture(fmt::format("{}_in_the_sights", pictures));
 

@@ -121,7 +121,7 @@ TEST_F(Travel, TheWardrobeToiletPassesTheFrogToItsWardrobeAndThrowsItOutAfter) {
   ASSERT_EQ(Active(), Named<zvAvatarController>("travel/toilets/wardrobe toilet/wardrobe")) << "then the wardrobe";
   RunSeconds(1);
   Picture("travel_wardrobe");
-  Press(Key::E);
+  Press(Key::Escape);  // Menu
   RunSeconds(0.3);
   EXPECT_TRUE(frog->isLimp()) << "back through the toilet, thrown out";
   EXPECT_TRUE(toilet->exitHelper->IsActive()) << "the door swung wide";

@@ -18,6 +18,9 @@ namespace soak {
 /// chosen by chance and weighted so that it gets to the town and does there what people do.
 ///
 /// It only looks: everything that it does goes in through the hands.
+/// The stick that walks toward `where`, in the frame of the player's camera.
+Vec2 StickToward(const Ref<game::zvPlayer>& player, const Vec3& from, const Vec3& where);
+
 class SoakPlayer {
  public:
   /// A traveller only goes into the town, picks a frog and leaves again, by the shortest way.
@@ -110,6 +113,15 @@ class SoakPlayer {
   static std::vector<Ref<SceneObject>> WaysOntoTheWater();
   /// Walks into the nearest of them: once seated, the frog drives the boat as it drives a car.
   void GoOnTheWater(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  // At the Race Tracks (race_tracks.cpp).
+  static bool AtTheRaceTracks();
+  static bool InAnOlderCar(const Ref<game::zvFrogData>& frog);
+  /// From the town, by the travel page or through the old station's iris door.
+  void GoToTheRaceTracks(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks into a free seat of an older car or the cart.
+  void TakeAnOlderCar(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
+  /// In one: drives, slides on the handbrake, brakes and backs, or gets out and now and then goes home.
+  void DriveTheOlderCar(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
   /// To the nearest handheld game, and a game on it.
   void PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// At the catalogue on the beach: the desk, a mini terminal or the portable spawner (placing.cpp).
@@ -130,14 +142,22 @@ class SoakPlayer {
 
   // In the yard (yard_use.cpp).
 
-  /// Up the depot's ladder; the plunger from the mast to its cabinet; or, once the mystery toilet shows, a crate or a
-  /// bottle into its bowl.
+  /// Up the depot's ladder; onto a bench; the plunger from the mast to its cabinet, and away by the phone so that the
+  /// town loads again; or, once the mystery toilet shows, a crate or a bottle into its bowl.
   void ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// How much, from elsewhere in the town, the frog is drawn to the yard's hands: more while one has not come off yet.
+  double YardHandsFromAfar() const;
 
   // At the town's activities (town_life.cpp).
 
   /// To Voza Roza's counter, which opens the phone on its drinks, or by the phone to the map page and about it.
   void VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+
+  // On Game Island (island.cpp).
+
+  static bool OnTheIsland();
+  /// From the town by the travel page to the island; there, to a kiosk and its board, through a shell, about, or home.
+  void PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
   // At the party (party.cpp).
 
@@ -174,6 +194,8 @@ class SoakPlayer {
                      const std::vector<Ref<SceneObject>>& ways);
   /// With a remote in hand: looks through it and flies its drone, looks up, or throws the remote away.
   void PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// From the town by the travel page to the flight school or the Moon.
+  void GoToFly();
   /// In an aircraft: throttle and climb, lean or drive about, and out now and then.
   void PlanFlying(const Ref<game::zvPlayer>& player);
 
@@ -229,6 +251,8 @@ class SoakPlayer {
   bool _controllerNext = true;  ///< Which way to play is chosen next: with a controller, or the touch controls.
   Hand _hand = Hand::Keys;
   std::map<int, ComingBack> _comingBack;  ///< By player number.
+  unsigned _yardDone = 0;                 ///< The yard's hands that have come off in this run (yard_use.cpp).
+  int _yardTries = 0;                     ///< Of the yard's hands, while some have not come off.
 };
 
 }  // namespace soak

@@ -10,7 +10,6 @@
 namespace soak {
 namespace {
 
-constexpr Gesture kJump{Key::Space, Control::Action1, "jump"};
 /// The playground's bouncers, each jumped onto from beside it.
 constexpr std::string_view kBouncers[] = {"trampoline", "bouncy castle", "mattress pile", "rubber floor"};
 /// The balloon pack's booth, the last of the three (`kPackBooths` in the general hands).

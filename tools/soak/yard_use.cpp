@@ -1,23 +1,26 @@
 // The soak's hands in the yard beyond the car park, for what the yard's general hands reach too seldom: up the depot's
-// ladder, which the climbing hands then take on, and the mystery toilet's bowl. Until a save holds the plunger the bowl
-// does not show, so the hands carry the plunger from the mast's foot to its cabinet first; from the next visit to the
-// town on, they carry a crate or a bottle to the bowl and throw it in.
+// ladder, which the climbing hands then take on, onto a bench of the town, and the mystery toilet's bowl. Until a save
+// holds the plunger the bowl does not show, so the hands carry the plunger from the mast's foot to its cabinet first,
+// and then leave the town by the phone for the room; from the next visit to the town on, they carry a crate or a
+// bottle to the bowl and throw it in. Until each of these has come off once in a run, the frog is drawn to them from
+// anywhere in the town.
 
 #include "engine/object/world.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/activity_seats.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/controller_ids.h"
 #include "game/core/climbing_surface.h"
 #include "game/mechanics/setpieces/climbing_ladder.h"
 #include "game/mechanics/travel/mystery_toilet.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/prop_item.h"
+#include "game/save/profiles/save_data_manager.h"
 #include "soak_player.h"
 
 namespace soak {
 namespace {
 
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
-constexpr Gesture kThrow{Key::R, Control::RightBumper, "throw"};
 /// From the plunger by the mast round the cage and west of the mystery toilet, clear of the arch, to the front of the
 /// plunger's cabinet, into its trigger.
 constexpr Vec3 kToTheCabinet[] = {{20, 0, 178}, {20, 0, 160}, {21, 0, 151}, {25, 0, 151}, {25, 0, 154.6f}};
@@ -25,6 +28,19 @@ constexpr Vec3 kToTheCabinet[] = {{20, 0, 178}, {20, 0, 160}, {21, 0, 151}, {25,
 constexpr Vec3 kBeforeTheBowl{22.4f, 0, 170};
 constexpr Vec3 kBowl{26, 0, 170};
 constexpr float kThrowables = 6;  ///< Metres from the bowl within which the crates and the bottle lie.
+/// Out from a bench's middle, before its front, where Collect reaches its seat.
+constexpr float kBeforeTheBench = 1.1f;
+constexpr float kAcrossTheTown = 500;
+
+// What has come off once in a run.
+constexpr unsigned kClimbed = 1;
+constexpr unsigned kSat = 2;
+constexpr unsigned kPlungerIn = 4;
+constexpr unsigned kThrownIn = 8;
+
+bool PlungerIsIn() {
+  return game::zvSaveDataManager::GetBoolean(game::zvSaveDataManager::KEYS, game::zvMysteryToiletUnlock::kKey);
+}
 
 std::optional<Vec3> OnItsFeet(const Ref<game::zvAvatar>& frog) {
   if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
@@ -47,7 +63,23 @@ bool HoldsAnything(const Ref<game::zvAvatar>& frog) {
 
 float Across(const Vec3& one, const Vec3& other) { return Length(Vec3(one.x - other.x, 0, one.z - other.z)); }
 
+std::vector<Ref<SceneObject>> Benches() {
+  std::vector<Ref<SceneObject>> benches;
+  for (const auto& seat : FindAllInScenes<game::zvSittingAvatarController>()) {
+    const Ref<SceneObject> bench = seat->Owner()->Parent();
+    if (bench && bench->IsActive() && seat->Owner()->Name() == "seat") benches.push_back(bench);
+  }
+  return benches;
+}
+
 }  // namespace
+
+double SoakPlayer::YardHandsFromAfar() const {
+  // A run goes to the yard until each of them has come off once, or for a fair number of tries.
+  constexpr unsigned kAll = kClimbed | kSat | kThrownIn;
+  constexpr int kMostTries = 24;
+  return (_yardDone & kAll) == kAll || _yardTries >= kMostTries ? 3 : 200;
+}
 
 void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   const auto where = [frog] { return OnItsFeet(frog); };
@@ -58,16 +90,53 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
   for (const auto& ladder : FindAllInScenes<game::zvClimbingLadder>()) {
     if (ladder->climbingSurface) ladders.push_back(ladder->climbingSurface->Owner());
   }
+  const std::vector<Ref<SceneObject>> benches = Benches();
   const auto lost = std::make_shared<bool>(false);
   const Hand hand = _hand;
-  switch (_hands.Pick({ladders.empty() ? 0.0 : 3, !shows && plunger ? 2.0 : 0.0, shows ? 3.0 : 0.0})) {
+  // Once the plunger is in, the town has to load again before the bowl shows: away by the phone, to the room.
+  const bool awaitsTheBowl = !shows && PlungerIsIn();
+  const auto undone = [this](unsigned what, double weight) { return _yardDone & what ? weight / 3 : weight; };
+  const size_t pick = _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
+                                   !shows && plunger && !awaitsTheBowl ? 2.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
+                                   shows ? undone(kThrownIn, 3) : 0.0});
+  ++_yardTries;
+  switch (pick) {
     case 0:  // To the foot of the ladder and Collect: the climbing hands go on from there.
-      GoToTheNearest(player, where, ladders, kCollect);
+      GoToTheNearest(player, where, ladders, kCollect, kAcrossTheTown);
       _hands.ThenWait(1);
+      _hands.ThenDo([this, frog] {
+        if (frog && frog->controllerManager()->IsControllerActive(game::kClimbingLadderController)) {
+          _yardDone |= kClimbed;
+        }
+      });
       break;
-    case 1:  // The plunger to its cabinet.
+    case 1: {  // Before the nearest bench, facing it, Collect; a while seated, and up again by Jump or Collect.
+      const auto nearest = std::ranges::min_element(benches, {}, [&](const Ref<SceneObject>& bench) {
+        const std::optional<Vec3> at = where();
+        return at ? Across(bench->Position(), *at) : 0;
+      });
+      const Ref<SceneObject> bench = *nearest;
+      const Vec3 front =
+          bench->Position() + Normalized(Vec3(bench->Forward().x, 0, bench->Forward().z)) * kBeforeTheBench;
+      WalkTheWay(player, where, front, 0.4f, lost);
+      FaceIt(player, where, bench, lost);
+      _hands.Then([this, hand, frog, lost] {
+        if (*lost) return false;
+        _hands.Press(hand, kCollect);
+        _hands.ThenWait(1.5);
+        _hands.ThenDo([this, frog] {
+          if (frog && frog->isSeated()) _yardDone |= kSat;
+        });
+        _hands.ThenWait(_hands.Uniform(1, 6));
+        _hands.Press(hand, _hands.Chance(0.5) ? kJump : kCollect);
+        _hands.ThenWait(_hands.Uniform(0.5, 2));
+        return false;
+      });
+      break;
+    }
+    case 2:  // The plunger to its cabinet.
       if (!Holds(frog, plunger)) {
-        GoToTheNearest(player, where, {plunger}, kCollect);
+        GoToTheNearest(player, where, {plunger}, kCollect, kAcrossTheTown);
         _hands.ThenWait(1);
       }
       _hands.Then([frog, plunger, lost] {
@@ -75,6 +144,14 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
         return false;
       });
       WalkThrough(player, where, {std::begin(kToTheCabinet), std::end(kToTheCabinet)}, 0.5f, lost);
+      _hands.ThenWait(2);
+      _hands.ThenDo([this] {
+        if (PlungerIsIn()) _yardDone |= kPlungerIn;
+      });
+      break;
+    case 3:  // Away to the room, the travel page's second place; the room's hands come back by its first.
+      OpenPhone();
+      Travel(1);
       _hands.ThenWait(2);
       break;
     default: {  // Something that lies by the bowl, thrown in from its west rim.
@@ -92,6 +169,9 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
       FaceIt(player, where, bowl->Owner(), lost);
       _hands.ThenWait(0.3);
       _hands.Press(hand, kThrow);
+      _hands.ThenDo([this, lost] {
+        if (!*lost) _yardDone |= kThrownIn;
+      });
       _hands.ThenWait(_hands.Uniform(2, 5));
       break;
     }

@@ -101,8 +101,8 @@ void RigidBody::ResetCenterOfMass() {
 Vec3 RigidBody::WorldCenterOfMass() const { return Position() + Rotation() * CenterOfMass(); }
 Vec3 RigidBody::Inertia() const { return Current().Inertia(); }
 
-Vec3 RigidBody::Position() const { return _body->IsSimulated() ? Current().GetPose().position : Owner()->Position(); }
-Quat RigidBody::Rotation() const { return _body->IsSimulated() ? Current().GetPose().rotation : Owner()->Rotation(); }
+Vec3 RigidBody::Position() const { return _body->IsSimulated() ? Current().Written().position : Owner()->Position(); }
+Quat RigidBody::Rotation() const { return _body->IsSimulated() ? Current().Written().rotation : Owner()->Rotation(); }
 void RigidBody::SetPosition(const Vec3& position) { Current().Place(Finite(position), {}, false); }
 void RigidBody::SetRotation(const Quat& rotation) { Current().Place({}, Normalized(Finite(rotation)), false); }
 void RigidBody::MovePosition(const Vec3& position) { Current().Place(Finite(position), {}, true); }

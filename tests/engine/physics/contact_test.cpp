@@ -163,6 +163,51 @@ TEST_F(ContactTest, MovedSceneryAndKinematicBodiesCarryWhatRestsOnThem) {
   }
 }
 
+TEST_F(ContactTest, AFastLiftMovedOnceAFrameRisesSmoothlyThroughTheStepsWithWhatStandsOnItsThinFloor) {
+  // A cage's floor, 0.1 m thick, rising at 20 m/s² to 40 m/s. Frames and steps keep different times: were the floor
+  // put at each frame's pose at the start of the next step, it would leap ahead by more than its thickness.
+  constexpr float kRise = 20;  // m/s²
+  // Metres by which a step's way may differ from the last one's: they grow by 0.008, and more as a slow frame's way
+  // ends.
+  constexpr float kSmooth = 0.03f;
+  for (const double rate : {30.0, 60.0, 144.0}) {
+    for (const bool hasBody : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} fps, {}", rate, hasBody ? "kinematic" : "scenery"));
+      framesPerSecond = rate;
+      const Ref<SceneObject> floor = Block({0, -0.05f, 0}, {2, 0.1f, 2})->Owner();
+      if (hasBody) floor->Add<RigidBody>()->SetKinematic(true);
+      const Ref<RigidBody> rider = Crate({0, 0.2f, 0}, Vec3(0.4f));
+      ASSERT_TRUE(RunUntil([&] { return rider->IsSleeping(); }));
+      const float started = Clock::Now();
+      const auto height = [&](float seconds) {
+        const float moving = std::max(seconds - started, 0.0f);
+        return -0.05f + kRise * moving * moving / 2;
+      };
+      floor->Add<Witness>()->onFrame = [&] { floor->SetPosition({0, height(Clock::Now()), 0}); };
+      // Where the last step left the rider, against where it left the floor: a frame behind the frames' way.
+      std::vector<float> heights;
+      float farthest = 0;
+      rider->GetOrAdd<Witness>()->onStep = [&] {
+        heights.push_back(rider->Position().y);
+        const float stepped = Clock::Now() - Clock::kStep - static_cast<float>(1 / rate);
+        farthest = std::max(farthest, std::abs(rider->Position().y - (height(stepped) + 0.25f)));
+      };
+      RunSeconds(2);
+
+      EXPECT_GT(rider->Position().y, 37) << "it rode to the top";
+      EXPECT_LT(farthest, 0.05f) << "standing on the floor all the way";
+      float roughest = 0;
+      for (size_t step = 3; step < heights.size(); ++step) {
+        const float change = (heights[step] - heights[step - 1]) - (heights[step - 1] - heights[step - 2]);
+        roughest = std::max(roughest, std::abs(change));
+      }
+      EXPECT_LT(roughest, kSmooth);
+      Destroy(floor);
+      Destroy(rider->Owner());
+    }
+  }
+}
+
 TEST_F(ContactTest, BothSidesHearOfAHitAsItWasBeforeTheSolve) {
   Physics::SetGravity(kZero);
   const Ref<RigidBody> target = Place<RigidBody>({3, 0, 0});

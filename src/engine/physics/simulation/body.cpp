@@ -108,7 +108,7 @@ void Body::SyncPose() {
   _scale = _object->WorldScale();
   if (!_isDynamic) {
     _shown = written;
-    if (IsSame(written, _pose)) return;
+    if (IsSame(written, Written())) return;
     const bool isBeingPlaced = Simulation::Get().StepNumber() <= _enteredAtStep;
     return isBeingPlaced ? Teleport(written) : MoveTo(written);
   }
@@ -175,11 +175,11 @@ void Body::Place(std::optional<Vec3> position, std::optional<Quat> rotation, boo
   if (!IsSimulated()) return;
 
   _shown = PoseOf(*object);
-  Pose pose = _pose;
+  Pose pose = Written();
   if (position) _previous.position = pose.position = *position;
   if (rotation) _previous.rotation = pose.rotation = _shown.rotation;
   if (travel && !_isDynamic) return MoveTo(pose);
-  if (IsSame(pose, _pose)) return;
+  if (IsSame(pose, _pose) && IsSame(pose, Written())) return;
   ++jumps;
   Wake();
   Teleport(pose);

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kSubstepSeconds = Clock::kStep / Simulation::kSubsteps;
+constexpr double kStepTime = 0.02;  // Clock::kStep, as the clock counts it.
 
 /// Sets of awake bodies that lean on each other, and so can only sleep together.
 class Islands {
@@ -76,8 +77,10 @@ void Simulation::Sync() {
 }
 
 void Simulation::BeginStep() {
+  CatchUp();
   Show(1);
   Sync();
+  for (Carrier* mover : movers) mover->Pursue();
   _isStepping = true;
 }
 
@@ -90,7 +93,6 @@ void Simulation::Step() {
   _touches.Review(broadphase);
   PutIslandsToSleep();
   ++_stepNumber;
-  _steppedInFrame = true;
 
   Show(1);
   Sync();
@@ -101,10 +103,26 @@ void Simulation::Step() {
 }
 
 void Simulation::Interpolate() {
-  if (std::exchange(_steppedInFrame, false)) _frameSeconds = 0;
-  _frameSeconds += Clock::Delta();
+  CatchUp();
+  _lastFrameDelta = static_cast<float>(FrameTime() - std::exchange(_lastFrameTime, FrameTime()));
   Show(Clock::StepFraction());
 }
+
+void Simulation::CatchUp() {
+  _isCatchingUp = true;
+  Sync();
+  _isCatchingUp = false;
+}
+
+double Simulation::WrittenAt() const {
+  if (_isCatchingUp) return _lastFrameTime;
+  return Clock::InPhysicsStep() ? StepTime() : FrameTime();
+}
+
+double Simulation::StepTime() { return Clock::StepCount() * kStepTime; }
+
+// The frame's time lies less than a step beyond the last step's end, and at or beyond the running one's.
+double Simulation::FrameTime() { return (Clock::StepCount() + Clock::StepFraction()) * kStepTime; }
 
 void Simulation::PrepareStep() {
   Sync();

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/object/clock.h"
 #include "engine/object/layers.h"
 #include "engine/object/service.h"
 #include "engine/physics/simulation/broadphase.h"
@@ -46,9 +47,19 @@ class Simulation : public Service<Simulation> {
   bool IsStepping() const { return _isStepping; }
   /// While it writes bodies' poses to their objects.
   bool IsShowing() const { return _isShowing; }
-  bool IsFirstStepOfFrame() const { return !_steppedInFrame; }
-  /// The game time of the frames that have run since the last frame with a step.
-  float FrameSeconds() const { return _frameSeconds; }
+  /// The game time of the running frame, also inside a step, to the precision that long runs need.
+  static double FrameTime();
+  /// The game time that the running step ends at, or that the last one ended at.
+  static double StepTime();
+  /// From the frame before to the running one.
+  float FrameDelta() const { return static_cast<float>(FrameTime() - _lastFrameTime); }
+  /// When what is being taken in was written: what a frame wrote, and was not asked for since, is taken in as the next
+  /// steps begin, or with the next frame's interpolation.
+  double WrittenAt() const;
+  /// The end of the first step that can take in what is being written.
+  double NextStepEnd() const { return StepTime() + (Clock::InPhysicsStep() && _isCatchingUp ? 0 : Clock::kStep); }
+  /// How long before `WrittenAt` the frame or step before it ended.
+  float WrittenSince() const { return _isCatchingUp ? _lastFrameDelta : Clock::Delta(); }
 
   Vec3 gravity{0, -9.81f, 0};
   std::array<LayerMask, kLayerCount> layers;  ///< What each collides with.
@@ -63,6 +74,7 @@ class Simulation : public Service<Simulation> {
   std::vector<Suspension*> suspensions;
 
  private:
+  void CatchUp();
   void PrepareStep();
   void Substep(int index);
   void CollectAwake();
@@ -86,12 +98,13 @@ class Simulation : public Service<Simulation> {
   std::vector<Link*> _holding;  ///< The links with a dynamic body, the only ones that can do anything in this step.
   int _stepNumber = 1;
   int _sleepGroups = 0;
-  float _frameSeconds = 0;
+  double _lastFrameTime = 0;  ///< Of the last frame that was interpolated.
+  float _lastFrameDelta = 0;  ///< From the frame before it.
   bool _orderIsStale = false;
   bool _dynamicIsStale = false;
   bool _isStepping = false;
   bool _isShowing = false;
-  bool _steppedInFrame = false;
+  bool _isCatchingUp = false;  ///< Taking in what the last frame wrote.
 };
 
 }  // namespace engine

@@ -262,11 +262,12 @@ zvGrounding zvGroundedAvatarController::CalculateGroundingData() {
   const float radius = GetSphereCastRadius();
   // A floor that carries the feet is already where this step takes it, and the feet where the last one left them: a
   // lift rising faster than the cast's head start would have it begin inside the floor, and miss it. The cast starts
-  // higher by what the floor has risen since it was last found.
+  // higher by what the floor rises in this step, at the velocity that takes it there. Its object is where it was last
+  // put, which the steps reach only a frame later.
   const Ref<SceneObject> floor = _floor ? _floor->Owner() : nullptr;
-  const float risen = floor ? floor->PointToWorld(_floorPoint).y - _floorPointY : 0;
+  const float risen = floor ? _floor->PointVelocity(floor->PointToWorld(_floorPoint)).y * Clock::kStep : 0;
   const float rise = std::max(risen, 0.f);
-  // One that drops away is as far below as it went since: the feet were on it, and go after it within this step.
+  // One that drops away is as far below as it goes in the step: the feet were on it, and go after it within it.
   _floorDrop = std::max(-risen, 0.f);
   zvGrounding result;
   if (const auto hit = CastSphere(feet + kUp * (airborneThreshold + rise), radius, kDown,
@@ -275,7 +276,6 @@ zvGrounding zvGroundedAvatarController::CalculateGroundingData() {
     if (hit->body && hit->body->IsKinematic()) {
       _floor = hit->body;
       _floorPoint = hit->body->Owner()->PointToLocal(hit->point);
-      _floorPointY = hit->point.y;
     } else {
       _floor = nullptr;
     }

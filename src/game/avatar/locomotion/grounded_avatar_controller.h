@@ -157,12 +157,11 @@ class zvGroundedAvatarController : public zvAnimatedAvatarController {
   zvLazyStopWatch _submergeTime;
   zvLazyStopWatch _airTime;
   zvLazyStopWatch _groundedTime;
-  /// The last floor with a body that the ground cast found, the point found on it in its object's space, and where
-  /// that point was then: the cast starts higher by what that floor has risen since.
+  /// The last kinematic floor that the ground cast found, and the point found on it in its object's space: the cast
+  /// starts higher by what that floor rises in the step.
   Ref<RigidBody> _floor;
   Vec3 _floorPoint{0};
-  float _floorPointY = 0;  ///< Metres.
-  float _floorDrop = 0;    ///< Metres that floor has gone down since.
+  float _floorDrop = 0;  ///< Metres that floor goes down in the step.
 };
 
 }  // namespace game
