@@ -71,13 +71,21 @@ class ShedWeapons : public OnFootInTown {
     EXPECT_TRUE(aimed) << "the view is on the mark, " << Sighting(point()).x << ", " << Sighting(point()).y;
     if (!aimed) return nullptr;
     Ref<zvProjectile> loaded;
-    for (int tries = 0; tries < 30 && !(loaded = Loaded(projectile)); ++tries) RunSeconds(0.1);
-    EXPECT_TRUE(loaded) << "a " << projectile << " shows on the gun";
+    const List<Ref<zvProjectile>> earlier = Projectiles(projectile);
+    if (shownOnTheGun) {
+      for (int tries = 0; tries < 30 && !(loaded = Loaded(projectile)); ++tries) RunSeconds(0.1);
+      EXPECT_TRUE(loaded) << "a " << projectile << " shows on the gun";
+    } else {
+      RunSeconds(1);  // The gun comes up to the aim.
+    }
     for (int tries = 0; tries < 30 && shots == before; ++tries) {
       Fire();
       RunSeconds(0.1);
     }
     EXPECT_GT(shots, before) << "it fired";
+    for (const Ref<zvProjectile>& flight : Projectiles(projectile)) {
+      if (!loaded && !earlier.Contains(flight)) loaded = flight;
+    }
     for (int frame = 0; frame < 60; ++frame) {
       RunFrames(1);
       eachFrame();
@@ -104,6 +112,7 @@ class ShedWeapons : public OnFootInTown {
 
   Ref<zvGunSystem> gun;
   int shots = 0;
+  bool shownOnTheGun = true;  ///< The held gun shows its next projectile before it fires.
 };
 
 TEST_F(ShedWeapons, ABoltSticksSquareInTheWallRidesACrateStaysInATownspersonAndDropsFromAFlatHit) {
@@ -197,6 +206,24 @@ TEST_F(ShedWeapons, ALoveDartTurnsATownspersonIntoTheMutationsOutfitWithABurstOf
   EXPECT_TRUE(target->Owner()->Find("**/crown")) << "in the mutation's outfit";
   EXPECT_TRUE(burst) << "with a burst of its colour";
   Picture("shed_love_dart");
+  StopAiming();
+}
+
+TEST_F(ShedWeapons, ADartPutsTheCostumeOnTheFrogItHitsWithStars) {
+  shownOnTheGun = false;
+  ASSERT_TRUE(Collect("dart_blaster", -86.8f)) << "the frog holds the dart blaster";
+  const Ref<zvAvatar> target = StandATownspersonAt({kShedX + 1, 0, 116}, "townsperson_in_a_hat");
+  const auto assembler = target->WRAPSAssembler();
+  ASSERT_TRUE(assembler);
+  EXPECT_FALSE(assembler->HasItem("party_hat"));
+  const auto stars = Find("celebrations/stars")->Get<ParticleSystem>();
+  bool burst = false;
+  const auto dart =
+      ShootAt([&] { return Chest(target)->Position() + Vec3(0, 0.1f, 0); }, "dart", [&] { burst |= stars->IsAlive(); });
+  ASSERT_TRUE(dart);
+  EXPECT_TRUE(assembler->HasItem("party_hat")) << "the frog it hits wears the costume";
+  EXPECT_TRUE(burst) << "with a burst of stars";
+  Picture("shed_dart_party_hat");
   StopAiming();
 }
 

@@ -119,7 +119,7 @@ TEST_F(PlaySnowmen, ACrateThrownFastKnocksOneIntoPartsAndSnowballsAndTheBoardCou
   Ref<zvAgentCrowd> target;
   ASSERT_TRUE(RunUntil(
       [&] {
-        target = ComesWithin(2.5f, 4.5f);
+        target = ComesWithin(2.5f, 3.5f);
         return static_cast<bool>(target);
       },
       60))

@@ -133,7 +133,7 @@ TEST_F(Cameras, ABrowsingPlayerSeesThePlinthFromItsViewpoint) {
 
 TEST_F(Cameras, TheProfileReachesEveryVisibleLayerAtEveryQuality) {
   AddSceneCamera();
-  const LayerMask unseen = LayerMask::Named({"UI", "RestrictCameraOnly"});
+  const LayerMask unseen = LayerMask::Named({"UI", "RestrictCameraOnly", "Flesh"});  // Flesh is never drawn.
   float buildings = kInfinity;
   for (int level = 0; level < static_cast<int>(Quality::Levels().size()); ++level) {
     Quality::SetLevel(level);
