@@ -556,9 +556,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0,
-                       FlatDistance(Where(frog), kYard) < kYardReach ? 16.0
-                       : InTown()                                    ? YardHandsFromAfar()
-                                                                     : 0.0,
+                       InTown() ? YardHandsWeight(FlatDistance(Where(frog), kYard) < kYardReach) : 0.0,
                        0,  // 34: hands of their own elsewhere.
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        10,
