@@ -34,12 +34,15 @@ TEST_F(Airship, BoardingWakesTheHullAndShutsTheDoorsItsEngineFollowsThePedalsAnd
   sheet.Add();
   EXPECT_TRUE(Hull()->IsKinematic()) << "parked at the mast";
   EXPECT_GT(DoorOpening("door_left"), 60) << "its doors hang open";
+  const auto door = ship->Find("door_left");
+  PictureFrom("airship_door_open", door->Position() + Vec3(5, 1.5f, -4), door->Position());
   ASSERT_TRUE(Board(seat, ship->Find("pilot trigger")->Position())) << Controller();
   EXPECT_FALSE(Hull()->IsKinematic()) << "the first boarding wakes the hull";
   RunSeconds(2);
   EXPECT_LT(DoorOpening("door_left"), 10) << "and shuts both doors";
   EXPECT_LT(DoorOpening("door_right"), 10);
   Picture("airship_pilot_seated");
+  PictureFrom("airship_door_shut", door->Position() + Vec3(5, 1.5f, -4), door->Position());
   sheet.Add();
 
   // Accelerate takes the engine toward full ahead, the fans turning at most 5 degrees a step toward the thrust, and

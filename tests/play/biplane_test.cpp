@@ -20,7 +20,9 @@ namespace {
 /// A player at the keys whose green frog starts on the grass beside the biplane at the runway's west end.
 class Biplane : public FlightSchoolVisit {
  protected:
-  void SetUp() override {
+  void SetUp() override { Arrive(); }
+  /// Loads the flight school and picks the frog beside the plane.
+  void Arrive() {
     StartAtTheSchool({-76.6f, 0.05f, -44}, 180);
     plane = Find("biplane");
     ASSERT_TRUE(plane);
@@ -56,6 +58,85 @@ class Biplane : public FlightSchoolVisit {
     HoldOpposedKeys(Key::S, Key::W, 0, 1, _pitch);
     return result;
   }
+  /// Degrees that the right wing hangs below the horizon.
+  float BankRight() const { return Degrees(std::asin(Clamp(-plane->Right().y, -1, 1))); }
+  Vec3 Nose() const { return plane->Find("nose")->Position(); }
+  /// Flies the race's round, as a pilot holding to it does: A and D bank the plane along it, and W and S keep the nose
+  /// on a straight line from `from` to `point`, for `seconds` or until `done`.
+  bool FlyAt(const Vec3& from, const Vec3& point, double seconds, const std::function<bool()>& done) {
+    constexpr float kBankPerTurn = 4.2f;  // degrees of bank that turn it about a degree a second
+    constexpr float kFacingSeconds = 3;   // how soon it should face the way the round wants
+    const float leg = std::max(Length((point - from) * Vec3(1, 0, 1)), 1.0f);
+    for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+      if (done()) return Level(true);
+      const Vec3 nose = Nose();
+      const float left = Length((point - nose) * Vec3(1, 0, 1));
+      const float onTheLine = point.y + (from.y - point.y) * Clamp01(left / leg);
+      const float slope = Degrees(std::atan2(point.y - from.y, leg));
+      const float climb = flight->rb->Velocity().y - Speed() * std::sin(Radians(slope));
+      const float wanted = Clamp(slope + (onTheLine - nose.y) * 1.5f - climb * 1.2f, -8, 10);
+      HoldOpposedKeys(Key::S, Key::W, wanted - NoseUp(), 1, _pitch);
+      // Rolled into a turn of the round a second before it, and out of it a second before its end.
+      const Vec3 velocity = flight->rb->Velocity();
+      const float heading = AlongTheRound(nose).first, turning = AlongTheRound(nose + velocity).second;
+      const float off = DeltaAngle(Degrees(std::atan2(velocity.x, velocity.z)), heading);
+      const float bank = Clamp((turning + off / kFacingSeconds) * kBankPerTurn, -55, 55);
+      HoldOpposedKeys(Key::D, Key::A, bank - BankRight(), 3, _roll);
+      RunFrames(1);
+    }
+    return Level(done());
+  }
+  /// The race's round seen from above: east along the runway's line z = -50, anticlockwise round a turn of 350 m about
+  /// (200, 300), west along z = 650 and round a turn about (-200, 300) back onto the runway's line. For a point near
+  /// it, the heading to hold (degrees from north, bending toward the round from either side) and the turn of the
+  /// round there (degrees a second at the plane's speed, negative to the left).
+  std::pair<float, float> AlongTheRound(const Vec3& at) const {
+    constexpr float kRadius = 350, kEast = 200, kSouth = -50, kNorth = 650;
+    constexpr float kCloseIn = 40;  // m: how far off the round the plane heads 45 degrees back to it
+    const auto heading = [](float x, float z) { return Degrees(std::atan2(x, z)); };
+    const auto back = [&](float offToTheRight) { return Degrees(std::atan(offToTheRight / kCloseIn)); };
+    if (std::abs(at.x) <= kEast) {
+      return at.z < (kSouth + kNorth) / 2 ? std::pair(heading(1, 0) - back(kSouth - at.z), 0.0f)
+                                          : std::pair(heading(-1, 0) - back(at.z - kNorth), 0.0f);
+    }
+    const Vec3 centre{at.x > 0 ? kEast : -kEast, 0, (kSouth + kNorth) / 2};
+    const Vec3 out = (at - centre) * Vec3(1, 0, 1);
+    const float turning = -Degrees(Speed() / kRadius);
+    return {heading(-out.z, out.x) - back(Length(out) - kRadius), turning};
+  }
+  bool Level(bool result) {
+    HoldOpposedKeys(Key::D, Key::A, 0, 1, _roll);
+    return ReleasePitch(result);
+  }
+  float Speed() const { return Length(flight->rb->Velocity()); }
+  /// Takes off by the keys from the runway and flies the eight hoops in turn, from the first at 15 m to the last.
+  bool FlyTheRace(const Ref<PM_Track>& race) {
+    KeyDown(Key::Space);
+    if (!RunUntil([&] { return flight->State() == AirplaneState::FLYING; }, 20)) return false;
+    Vec3 from = Nose();
+    for (int hoop = 1; hoop <= 8; ++hoop) {
+      const Vec3 middle = Find("hoops")->Find(fmt::format("hoop {}", hoop))->Position();
+      if (!FlyAt(from, middle, 40, [&] { return race->currentGateID == hoop; })) {
+        ADD_FAILURE() << "missed hoop " << hoop << " by " << Distance(Nose(), middle) << " m";
+        return false;
+      }
+      from = middle;
+    }
+    return true;
+  }
+  /// Comes round from the last hoop onto the runway, closes the throttle, lets it down and rolls out by its drag.
+  bool Land() {
+    // The throttle closes at a tenth a second: from the last hoop on, so that it comes in slowly.
+    KeyUp(Key::Space);
+    KeyDown(Key::LeftShift);
+    const Vec3 last = Nose();
+    const Vec3 lineUp{-200, 8, -50}, threshold{-80, 1.5f, -50}, touchDown{300, 0.6f, -50};
+    const bool down = FlyAt(last, lineUp, 30, [&] { return Nose().z < 0 && Nose().x > lineUp.x; }) &&
+                      FlyAt(lineUp, threshold, 30, [&] { return Nose().x > threshold.x; }) &&
+                      FlyAt(threshold, touchDown, 30, [&] { return flight->IsGrounded() || Nose().x > touchDown.x; });
+    KeyUp(Key::LeftShift);
+    return down && flight->IsGrounded();
+  }
 
   Ref<SceneObject> plane;
   Ref<zvAirplanePilotAvatarController> seat;
@@ -64,6 +145,7 @@ class Biplane : public FlightSchoolVisit {
 
  private:
   int _pitch = 0;  // 1 while the nose is being raised, -1 while lowered
+  int _roll = 0;   // 1 while banking right, -1 left
 };
 
 TEST_F(Biplane, ItStartsIdlesOpensAtATenthASecondLiftsOffAndCountsItsFirstHoop) {
@@ -116,6 +198,39 @@ TEST_F(Biplane, ItStartsIdlesOpensAtATenthASecondLiftsOffAndCountsItsFirstHoop) 
   KeyUp(Key::Space);
 }
 
+TEST_F(Biplane, FlownThroughAllEightHoopsAndLandedTheRaceIsCompleteAndASlowerRunAfterAReloadKeepsTheBest) {
+  ASSERT_TRUE(Board());
+  const Ref<PM_Track> race = Find("hoops")->Get<PM_Track>();
+  const Ref<PM_Track_Data> results = race->trackData;
+  ASSERT_TRUE(FlyTheRace(race)) << "gates " << Shown("hud/gates");
+  EXPECT_EQ(Shown("hud/gates"), "Gates: 8/8");
+  EXPECT_EQ(CountLogged("Completed Race!"), 0) << "not before it has landed";
+  ASSERT_TRUE(Land()) << "at " << plane->Position().x << ", " << plane->Position().z;
+  ASSERT_TRUE(RunUntil([&] { return CountLogged("Completed Race!") == 1; }, 40)) << "rolled out to rest";
+  EXPECT_LT(Speed(), 1);
+  EXPECT_TRUE(race->isComplete);
+  EXPECT_GT(race->currentScore, 0);
+  EXPECT_EQ(Shown("hud/score"), fmt::format("Score: {:04}", race->currentScore));
+  EXPECT_EQ(results->lastTrackTime, race->currentTime);
+  EXPECT_EQ(results->bestTrackTime, race->currentTime) << "the first run is the best so far";
+  const float best = results->bestTrackTime;
+  Picture("biplane_race_landed");
+  EXPECT_EQ(Shown("hud/gates"), "Gates: 8/8");
+
+  // The world loaded again, a run that waits on the runway first.
+  Arrive();
+  ASSERT_TRUE(Board());
+  const Ref<PM_Track> again = Find("hoops")->Get<PM_Track>();
+  EXPECT_EQ(again->currentGateID, 0);
+  EXPECT_EQ(Shown("hud/gates"), "Gates: 0/8");
+  RunSeconds(best * 0.2 + 10);
+  ASSERT_TRUE(FlyTheRace(again));
+  ASSERT_TRUE(Land());
+  ASSERT_TRUE(RunUntil([&] { return CountLogged("Completed Race!") == 2; }, 40));
+  EXPECT_GT(again->trackData->lastTrackTime, best) << "the slower run";
+  EXPECT_EQ(again->trackData->bestTrackTime, best) << "keeps the best";
+}
+
 TEST_F(Biplane, NoseFirstIntoTheGroundThePropellerBreaksIntoItsPiecesAndThePlaneTwoSecondsLater) {
   ASSERT_TRUE(Board());
   const auto propeller = plane->Find("propeller")->Get<PM_Airplane_Propeller>();
@@ -136,6 +251,31 @@ TEST_F(Biplane, NoseFirstIntoTheGroundThePropellerBreaksIntoItsPiecesAndThePlane
   PictureFrom("biplane_nosed_over", plane->PointToWorld({-6, 2, 6}), plane->Position());
   ASSERT_TRUE(RunUntil([&] { return breakable->broken; }, 4));
   EXPECT_NEAR(Clock::Now() - broke, 2, 0.3f) << "the plane breaks 2 s later";
+}
+
+TEST_F(Biplane, PushedOverOnTheRunwayItsPropellerBreaksOnTheGroundAndThePlaneTwoSecondsLater) {
+  ASSERT_TRUE(Board());
+  const auto propeller = plane->Find("propeller")->Get<PM_Airplane_Propeller>();
+  const auto breakable = plane->Get<zvBiplaneBreakableObject>();
+  // Rolling fast along the runway with the throttle open, the stick full forward.
+  KeyDown(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return Speed() > 16; }, 20));
+  KeyDown(Key::W);
+  const bool broke =
+      RunUntil([&] { return propeller->broken() || plane->Position().y > 4; }, 12);  // nosed over, or off the ground
+  KeyUp(Key::W);
+  KeyUp(Key::Space);
+  ASSERT_TRUE(broke && propeller->broken()) << "nosed over, the propeller strikes the runway";
+  const float broken = Clock::Now();
+  EXPECT_LT(plane->Find("propeller hub")->Position().y, 1.05f) << "the hub within a blade of the ground";
+  const auto piece = Find("propeller debris 1");
+  ASSERT_TRUE(piece) << "its pieces fly off";
+  EXPECT_FALSE(piece->IsWithin(plane)) << "free of the plane";
+  EXPECT_FALSE(propeller->mainProp->IsActiveSelf());
+  EXPECT_FALSE(propeller->blurredProp->IsActiveSelf());
+  PictureFrom("biplane_nosed_over_on_the_runway", plane->PointToWorld({-6, 2, 6}), plane->Position());
+  ASSERT_TRUE(RunUntil([&] { return breakable->broken; }, 4));
+  EXPECT_NEAR(Clock::Now() - broken, 2, 0.3f) << "the plane breaks 2 s later";
 }
 
 TEST_F(Biplane, LeavingShutsTheThrottleAndSetsTheBrakeSoTheEmptyPlaneStandsStill) {

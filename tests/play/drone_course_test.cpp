@@ -195,5 +195,41 @@ TEST_F(DroneCourse, ADroneDrivenIntoTheGrassIsALifeLost) {
   EXPECT_FALSE(course->Find("board/failed")->IsActiveSelf());
 }
 
+TEST_F(DroneCourse, WithEveryDroneBrokenTheBoardShowsFailed) {
+  for (int n = 1; n <= 3; ++n) {
+    // Held, a remote goes with the frog's hand.
+    const auto remote = course->Find(fmt::format("remote {}", n))->Get<zvTaranisViewPropController>();
+    if (n > 1) {  // Back to the table, before the next remote.
+      const Vec3 table = remote->Owner()->Position();
+      (void)WalkTheKeysToward([&] { return Where(); }, table,
+                              [&] { return Length((table - Where()) * Vec3(1, 0, 1)) < 0.9f; }, 4);
+    }
+    ASSERT_TRUE(TakeTheRemote(n)) << "remote " << n;
+    const auto copter = Drone(n)->Get<zvDrivableCopter>();
+    // Out over the grass, then full ahead and nothing else: it dips until its rotors strike the ground.
+    ASSERT_TRUE(Reach(n, {38.0f + 6 * n, 2.5f, 80})) << "drone " << n << " out";
+    KeyDown(Key::W);
+    const bool broke = RunUntil([&] { return copter->IsBroken(); }, 15);
+    KeyUp(Key::W);
+    ASSERT_TRUE(broke) << "drone " << n;
+    RunFrames(2);
+    for (int life = 1; life <= 3; ++life) {
+      EXPECT_EQ(course->Find(fmt::format("board/life {}", life))->IsActiveSelf(), life > 3 - n)
+          << "a mark for each of the " << n << " lost, drone " << n;
+    }
+    EXPECT_EQ(course->Find("board/failed")->IsActiveSelf(), n == 3) << "failed once none is left, drone " << n;
+    // Looks up from the remote by C and throws it aside, for the next.
+    Press(Key::C);
+    ASSERT_TRUE(RunUntil([&] { return !remote->interactionEnabled; }, 2)) << "looked up from remote " << n;
+    RunSeconds(0.5);
+    Press(Key::R);
+    ASSERT_TRUE(RunUntil([&] { return Hands()->handsEmpty(); }, 2)) << "threw remote " << n;
+    RunSeconds(1);
+  }
+  PictureFrom("drone_course_failed", {39, 3.2f, 50}, {36, 3.2f, 50});
+  RunSeconds(2);
+  EXPECT_TRUE(course->Find("board/failed")->IsActiveSelf()) << "and it stays";
+}
+
 }  // namespace
 }  // namespace game

@@ -5,11 +5,14 @@
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/camera/player_camera_component.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_information.h"
 #include "game/ui/menus/menu_layers.h"
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
+#include "game/wraps/wraps_assembler.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 #include "support/visible_text.h"
@@ -59,17 +62,17 @@ TEST_F(GameIsland, ThePlazaTheVenuesAndTheirKiosksWithinTheBudgetOfAView) {
 }
 
 TEST_F(GameIsland, ShellHunt) {
-  Arrive({-14, 0, -55}, 180);
-  // The shells the frog walks through, set out along its way down the beach; the others stay where they are.
+  Arrive({-14, 0, -37}, 180);
+  // The shells the frog walks through, set out in a line along the top of the beach, clear of its deck chairs.
   const auto shells = FindAllInScenes<zvItemPickup>();
   ASSERT_EQ(shells.Count(), 12);
   EXPECT_EQ(Shown("shell hunt/board/face/left/count"), "12");
   EXPECT_EQ(Shown("shell hunt/board/face/found/count"), "0");
   for (int i = 0; i < shells.Count(); ++i) {
     shells[i]->Owner()->SetPosition(
-        Vec3(-14 + 2.5f * static_cast<float>(i), 0.4f, -60 - static_cast<float>(i % 2) * 2));
+        Vec3(-14 + 2.5f * static_cast<float>(i), 0.4f, -41 - static_cast<float>(i % 2) * 2));
   }
-  ASSERT_TRUE(WalkTo({-14, 0, -60}, 0.5f));
+  ASSERT_TRUE(WalkTo({-14, 0, -41}, 0.5f));
   RunSeconds(0.3);
   EXPECT_EQ(Shown("shell hunt/board/face/left/count"), "11");
   EXPECT_EQ(Shown("shell hunt/board/face/found/count"), "1");
@@ -187,6 +190,51 @@ TEST_F(GameIsland, TheBeachFieldUsesTheKiosksOwnTeleport) {
   RunSeconds(1.5);
   const Vec3 start = Find("venues/beach field/start")->Position();
   EXPECT_LT(Length(Vec3(Where().x - start.x, 0, Where().z - start.z)), 3) << "carried by the kiosk's own teleport";
+}
+
+TEST_F(GameIsland, AKioskTakesAFrogWaitingInItsBoxAlongDressed) {
+  Arrive({3, 0, 6.6f});
+  // A second player's frog waits in the kiosk's box, beside the stool.
+  Find("blue frog's home")->SetPose({5, 0.05f, 5}, AngleAxis(0, kUp));
+  TestPad pad;
+  Press(pad, Control::Action1);
+  RunSeconds(0.5);
+  const auto& players = zvPlayerManagement::Instance()->players;
+  ASSERT_EQ(players.Count(), 2);
+  // Along the row of plinths to the frog that is free, and Jump takes it.
+  for (int step = 0; step < 2 && !players[1]->hasAvatar(); ++step) {
+    Press(pad, Control::Action1);
+    RunSeconds(1);
+    if (!players[1]->hasAvatar()) Press(pad, Control::DPadRight);
+    RunSeconds(0.5);
+  }
+  RunSeconds(1);
+  const Ref<zvAvatar> bystander = players[1]->avatar;
+  ASSERT_TRUE(bystander && bystander != avatar);
+  const auto at = [](const Ref<zvAvatar>& frog) { return frog->controllerManager()->GetCorePosition(); };
+  ASSERT_LT(Length((at(bystander) - Vec3(5, 0, 5)) * Vec3(1, 0, 1)), 1.5f) << "waiting in the box";
+  const auto wears = [](const Ref<zvAvatar>& frog, std::string_view id) {
+    for (const auto& item : frog->WRAPSAssembler()->accessories)
+      if (item.assetId == id && !item.deleted) return true;
+    return false;
+  };
+  EXPECT_FALSE(wears(bystander, "space_helmet"));
+
+  Press(Key::E);
+  RunSeconds(1);
+  ASSERT_TRUE(Sees("Parkour: Steps"));
+  Press(Key::RightArrow);
+  RunSeconds(0.3);
+  ASSERT_TRUE(Sees("Parkour: Towers"));
+  Press(Key::DownArrow);
+  RunSeconds(0.2);
+  Press(Key::Return);  // START EVENT
+  RunSeconds(1.5);
+  EXPECT_GT(Length((at(bystander) - Vec3(5, 0, 5)) * Vec3(1, 0, 1)), 30) << "carried off with the frog";
+  EXPECT_LT(Length((at(bystander) - Where()) * Vec3(1, 0, 1)), 10) << "to the towers' start, where the frog went";
+  EXPECT_TRUE(wears(avatar, "space_helmet")) << "the frog in the towers' costume";
+  EXPECT_TRUE(wears(bystander, "space_helmet")) << "and the bystander too";
+  Picture("game_island_bystander");
 }
 
 }  // namespace

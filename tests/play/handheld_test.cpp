@@ -3,6 +3,9 @@
 #include "game/activities/lcd/kitten_rescue.h"
 #include "game/activities/lcd/lcd_device.h"
 #include "game/activities/lcd/lcd_element.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
+#include "game/save/save_system.h"
 #include "play/props_in_town.h"
 
 namespace game {
@@ -22,10 +25,93 @@ class Handheld : public PropsInTown {
   /// Where "Balloon Drop" lies: on the back of the bench north of the fountain.
   static constexpr Vec3 kOnTheBench{-24.4f, 0.96f, -102.23f};
 
+  /// What the player does with the game, by the keys and the mouse or by the pad that is plugged in.
+  enum class Act { Collect, Look, StopLooking, Left, Right, GameA, GameB, Time };
+  void Do(Act act) {
+    if (pad) return Press(*pad, PadControl(act));
+    if (act == Act::Look) {
+      MouseDown();
+      RunFrames(3);
+      MouseUp();
+      return;
+    }
+    Press(KeyOf(act));
+  }
+  void HoldTime(bool down) {
+    if (pad) return down ? pad->Down(PadControl(Act::Time)) : pad->Up(PadControl(Act::Time));
+    down ? KeyDown(Key::Digit3) : KeyUp(Key::Digit3);
+  }
+  static Key KeyOf(Act act) {
+    constexpr Key kKeys[] = {Key::E, Key::L, Key::C, Key::A, Key::D, Key::Digit1, Key::Digit2, Key::Digit3};
+    return kKeys[static_cast<int>(act)];
+  }
+  /// Collect is the top button, and stopping the look shares it.
+  static Control PadControl(Act act) {
+    constexpr Control kControls[] = {Control::Action4,     Control::Action3,         Control::Action4,
+                                     Control::Action1,     Control::Action2,         Control::LeftBumper,
+                                     Control::RightBumper, Control::RightStickButton};
+    return kControls[static_cast<int>(act)];
+  }
+
+  /// Joins by the keys, or by the pad when one is plugged in, and picks the green frog, put down at `at`.
+  void Join(const Vec3& at, float yaw) {
+    if (!pad) return StartAt(at, yaw);
+    EnterTown();
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    RunFrames(2);
+    Find("green frog's home")->SetPose(at, AngleAxis(yaw, kUp));
+    Press(*pad, Control::Action1);
+    RunSeconds(1);
+    Press(*pad, Control::Action1);
+    const auto& players = zvPlayerManagement::Instance()->players;
+    ASSERT_EQ(players.Count(), 1);
+    frog = players[0]->avatar;
+    ASSERT_TRUE(frog) << "a frog picked on the plinths";
+    RunSeconds(1.5);
+  }
+  /// Collect, pressed until the frog holds the prop.
+  bool Take(const Ref<zvPropItem>& prop) {
+    for (int attempt = 0; attempt < 4 && !Holds(prop); ++attempt) {
+      Do(Act::Collect);
+      RunSeconds(0.8);
+    }
+    return Holds(prop);
+  }
+  /// Walks, by the stick or the keys, toward `target` until `done` or `seconds` have passed.
+  bool Toward(const Vec3& target, const std::function<bool()>& done, double seconds) {
+    if (!pad) return WalkTheKeysToward([&] { return Where(); }, target, done, seconds);
+    const Ref<SceneObject> camera = Camera::Main()->Owner();
+    const bool came = RunUntil(
+        [&] {
+          if (done()) return true;
+          const Vec3 way = Normalized((target - Where()) * Vec3(1, 0, 1));
+          const Vec3 ahead = Normalized(camera->Forward() * Vec3(1, 0, 1));
+          pad->PushLeftStick({Dot(way, Cross(kUp, ahead)), Dot(way, ahead)});
+          return false;
+        },
+        seconds);
+    pad->PushLeftStick({0, 0});
+    return came;
+  }
+  /// Steps back from the game lying on the ground, turns to it with a tap of the way to it, so that it lies just ahead,
+  /// and takes it up.
+  bool TakeUpFromTheGround(const Ref<zvPropItem>& prop) {
+    const Vec3 at = prop->Owner()->Position();
+    const auto flat = [&](const Vec3& point) { return Distance(Where() * Vec3(1, 0, 1), point * Vec3(1, 0, 1)); };
+    const Vec3 back = at + Normalized((Where() - at) * Vec3(1, 0, 1)) * 1.3f;
+    (void)Toward(
+        back, [&] { return flat(back) < 0.4f; }, 6);
+    RunSeconds(0.5);
+    (void)Toward(
+        at, [] { return false; }, 0.15);
+    RunSeconds(0.6);
+    return Take(prop);
+  }
+
   /// Starts the frog `away` metres south of the bench's game, facing it.
   void ToTheBench(float away = 0.85f) {
     EnterTown();
-    StartAt(kOnTheBench + Vec3(0, -0.9f, -away), 0);
+    Join(kOnTheBench + Vec3(0, -0.9f, -away), 0);
     game = Find("Balloon Drop");
     ASSERT_TRUE(game) << "on the bench by the fountain";
     EXPECT_LT(Distance(game->Position(), kOnTheBench), 0.1f) << "lying still where it was put";
@@ -86,6 +172,28 @@ class Handheld : public PropsInTown {
     }
     return lowest;
   }
+  /// Frames that a segment takes to fade past the half that reads as lit.
+  static constexpr float kFade = 5.0f / 60;
+  /// Watches the falling frogs, as drawn, for the next `count` moves: when each was seen, and how many of them came
+  /// with a step's beep.
+  std::pair<std::vector<float>, int> FrogSteps(int count) {
+    std::vector<float> seen;
+    int beeped = 0;
+    bool beeping = false;
+    std::vector<int> lit = ShownOf("frogs", 'f', 15);
+    for (int frame = 0; frame < 5 * 60 && static_cast<int>(seen.size()) < count; ++frame) {
+      RunFrames(1);
+      // A beep begins with the move, a few frames before its segments read as lit.
+      const bool beeps = Beeps("step") > 0;
+      const bool began = beeps && !beeping;
+      beeping = beeps;
+      if (began) ++beeped;
+      std::vector<int> now = ShownOf("frogs", 'f', 15);
+      if (now != lit && !now.empty()) seen.push_back(Clock::Now());
+      lit = std::move(now);
+    }
+    return {seen, std::min(beeped, count)};
+  }
   int Boat() const {
     const auto at = ShownOf("boat", 'b', 3);
     return at.size() == 1 ? at[0] : -1;
@@ -93,23 +201,27 @@ class Handheld : public PropsInTown {
   /// Steers the boat by A and D, a press a step, to that place.
   void SteerTo(int place) {
     for (int tries = 0; tries < 4 && Boat() != place && Boat() >= 0; ++tries) {
-      Press(Boat() < place ? Key::D : Key::A);
+      Do(Boat() < place ? Act::Right : Act::Left);
       RunFrames(2);
     }
   }
 
+  void PlayBalloonDrop();
+  void PlayKittenRescue();
+  void LongPressDropAndTakeUpAgain();
+
+  std::optional<TestPad> pad;  ///< Plays with this when there is one, and with the keys and the mouse otherwise.
   Ref<SceneObject> game;
 };
 
-TEST_F(Handheld, HandheldBalloonDrop) {
+void Handheld::PlayBalloonDrop() {
   ToTheBench();
   const auto prop = game->Get<zvPropItem>();
-  ASSERT_TRUE(PickUp(prop)) << "E picks it up";
-  MouseDown();
-  RunFrames(3);
-  MouseUp();
+  ASSERT_TRUE(Take(prop)) << "Collect picks it up";
+  Do(Act::Look);
   RunSeconds(1);
-  EXPECT_EQ(Controller(), "examine_controller") << "the left mouse turns the view to its screen";
+  EXPECT_EQ(Controller(), "examine_controller")
+      << "the left mouse, or the pad's left button, turns the view to its screen";
   ContactSheet sheet(1, 1, 0);
   sheet.Add();
   EXPECT_EQ(Digits(), "1200");
@@ -119,13 +231,23 @@ TEST_F(Handheld, HandheldBalloonDrop) {
   EXPECT_TRUE(Shown("hanging/balloons"));
   Picture("handheld_time");
 
-  Press(Key::Digit1);
+  const float gameA = Clock::Now();
+  Do(Act::GameA);
   Settle();
   EXPECT_EQ(ShownOf("boat", 'b', 3), (std::vector<int>{1})) << "Game A: the boat in the middle";
   EXPECT_EQ(Misses(), 0);
   EXPECT_EQ(Digits(), "   0");
   EXPECT_FALSE(Shown("clock/colon"));
   sheet.Add();
+  // The first frog shows 995 ms after the start, then steps down every 995 ms with a beep.
+  {
+    const auto [steps, beeped] = FrogSteps(3);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_NEAR(steps[0] - gameA, 0.995f + kFade, 0.05f) << "the first frog shows";
+    EXPECT_NEAR(steps[1] - steps[0], 0.995f, 0.05f);
+    EXPECT_NEAR(steps[2] - steps[1], 0.995f, 0.05f);
+    EXPECT_GE(beeped, 2) << "a beep with each step down";
+  }
 
   // Steers under each frog as it comes down until one is saved.
   const auto score = [&] { return Digits() == "   1"; };
@@ -163,34 +285,44 @@ TEST_F(Handheld, HandheldBalloonDrop) {
   sheet.Add();
   Picture("handheld_game_over");
 
-  Press(Key::Digit2);
+  Do(Act::GameB);
   Settle();
-  EXPECT_EQ(Digits(), "   0") << "2 starts again at 0";
+  EXPECT_EQ(Digits(), "   0") << "Game B starts again at 0";
   EXPECT_EQ(Misses(), 0);
-  sheet.Write("handheld_balloon_drop");
+  {
+    const auto [steps, beeped] = FrogSteps(3);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_NEAR(steps[2] - steps[1], 0.495f, 0.05f) << "Game B's frogs step every 495 ms";
+  }
+  sheet.Write(pad ? "handheld_balloon_drop_by_pad" : "handheld_balloon_drop");
 
-  Press(Key::C);
-  RunSeconds(0.6);
-  EXPECT_EQ(Controller(), "walking_controller") << "C ends the look";
+  Do(Act::StopLooking);
+  RunSeconds(1);
+  EXPECT_EQ(Controller(), "walking_controller") << "C, or the pad's top button, ends the look";
 }
 
-TEST_F(Handheld, HandheldKittenRescue) {
+TEST_F(Handheld, HandheldBalloonDrop) { PlayBalloonDrop(); }
+
+TEST_F(Handheld, HandheldBalloonDropByPad) {
+  pad.emplace();
+  PlayBalloonDrop();
+}
+
+void Handheld::PlayKittenRescue() {
   // Kitten Rescue laid on the paving before the frog, north of the fountain.
   EnterTown();
-  StartAt({-20, 0.05f, -96}, 0);
+  Join({-20, 0.05f, -96}, 0);
   game = Spawn(R"({"template": "props/lcd_kitten_rescue", "position": [-20, 0.2, -95.1]})");
   RunSeconds(1);
-  ASSERT_TRUE(PickUp(game->Get<zvPropItem>())) << "E picks it up";
-  MouseDown();
-  RunFrames(3);
-  MouseUp();
+  ASSERT_TRUE(Take(game->Get<zvPropItem>())) << "Collect picks it up";
+  Do(Act::Look);
   RunSeconds(1);
   EXPECT_EQ(Controller(), "examine_controller");
   ContactSheet sheet(1, 1, 0);
   sheet.Add();
   EXPECT_EQ(Digits(), "1200");
 
-  Press(Key::Digit1);
+  Do(Act::GameA);
   Settle();
   EXPECT_EQ(Digits(), "   0");
   EXPECT_TRUE(Shown("van"));
@@ -216,7 +348,7 @@ TEST_F(Handheld, HandheldKittenRescue) {
       }
     }
     if (want >= 0 && trampoline() >= 0 && trampoline() != want) {
-      Press(trampoline() < want ? Key::D : Key::A);
+      Do(trampoline() < want ? Act::Right : Act::Left);
       RunFrames(2);
     }
   };
@@ -241,35 +373,55 @@ TEST_F(Handheld, HandheldKittenRescue) {
 
   // Then the trampoline is left where it stands: misses light their points and three end the game.
   bool failShown = false;
+  std::optional<float> failLit;  // When the first fail marker lit, while it is lit.
+  std::optional<float> failFor;  // How long it was lit.
+  bool buzzed = false;
+  int missesAtFail = -1;
   ASSERT_TRUE(RunUntil(
       [&] {
-        failShown = failShown || !ShownOf("fails", 'f', 3).empty();
+        const bool fail = !ShownOf("fails", 'f', 3).empty();
+        failShown = failShown || fail;
+        if (fail && !failLit && !failFor) {
+          failLit = Clock::Now();
+          missesAtFail = Misses();
+        }
+        if (failLit && !failFor) buzzed = buzzed || Heard("kitten_miss_1") + Heard("kitten_miss_2") > 0;
+        if (!fail && failLit && !failFor) failFor = Clock::Now() - *failLit;
         return Misses() == 3;
       },
       120));
   Settle();
   EXPECT_TRUE(failShown) << "a fall lights its point's marker";
+  ASSERT_TRUE(failFor);
+  EXPECT_NEAR(*failFor, 1, 0.1f) << "for a second";
+  EXPECT_TRUE(buzzed) << "with a buzz";
+  EXPECT_EQ(missesAtFail, 1) << "and one miss marker";
   EXPECT_FALSE(Shown("van") || Shown("catcher")) << "the van and the catcher go dark";
   sheet.Add();
-  Press(Key::Digit1);
+  Do(Act::GameA);
   RunFrames(2);
   Settle();
   EXPECT_TRUE(Shown("launch/l0") || !ShownOf("course", 'c', 22).empty()) << "a new game launches at once";
-  sheet.Write("handheld_kitten_rescue");
+  sheet.Write(pad ? "handheld_kitten_rescue_by_pad" : "handheld_kitten_rescue");
 }
 
-TEST_F(Handheld, HandheldLongPressAndDrop) {
+TEST_F(Handheld, HandheldKittenRescue) { PlayKittenRescue(); }
+
+TEST_F(Handheld, HandheldKittenRescueByPad) {
+  pad.emplace();
+  PlayKittenRescue();
+}
+
+void Handheld::LongPressDropAndTakeUpAgain() {
   ToTheBench();
   const auto prop = game->Get<zvPropItem>();
-  ASSERT_TRUE(PickUp(prop));
-  MouseDown();
-  RunFrames(3);
-  MouseUp();
+  ASSERT_TRUE(Take(prop));
+  Do(Act::Look);
   RunSeconds(1.5);
   ContactSheet sheet(1, 1, 0);
   ASSERT_EQ(Digits(), "1200");
 
-  KeyDown(Key::Digit3);
+  HoldTime(true);
   RunSeconds(2.9);
   EXPECT_EQ(Digits(), "1200") << "3 s or less does nothing";
   RunSeconds(0.5);
@@ -279,27 +431,55 @@ TEST_F(Handheld, HandheldLongPressAndDrop) {
   EXPECT_EQ(Misses(), 3);
   EXPECT_EQ(ShownOf("boat", 'b', 3), (std::vector<int>{0, 1, 2}));
   sheet.Add();
-  Picture("handheld_long_press");
-  KeyUp(Key::Digit3);
+  if (!pad) Picture("handheld_long_press");
+  HoldTime(false);
   RunFrames(1);
   EXPECT_EQ(Digits(), "8888") << "released, until the clock's next tick";
   ASSERT_TRUE(RunUntil([&] { return Digits() == "1200"; }, 1.2)) << "the tick comes within a second";
 
-  // In play, E drops it; picked up again it waits, lit, for a game.
-  Press(Key::Digit1);
+  // In play, the look ended and a few steps taken away from the bench, Collect drops it.
+  Do(Act::GameA);
   RunSeconds(3);
   EXPECT_NE(Digits(), "1200");
-  Press(Key::C);
+  Do(Act::StopLooking);
   RunSeconds(0.6);
-  Press(Key::E);
-  RunSeconds(1.5);
-  EXPECT_FALSE(Holds(prop)) << "E drops it";
-  RunSeconds(3);
+  const Vec3 open = Where() + Vec3(0, 0, -3);
+  (void)Toward(
+      open, [&] { return Distance(Where() * Vec3(1, 0, 1), open * Vec3(1, 0, 1)) < 0.4f; }, 5);
+  RunSeconds(0.5);
+  Do(Act::Collect);
+  RunSeconds(2.5);
+  EXPECT_FALSE(Holds(prop)) << "Collect drops it";
+  RunSeconds(2);
   Settle();
   EXPECT_EQ(Digits(), "8888") << "released, it waits in its reset, lit, until Game A, Game B or a long press";
   EXPECT_EQ(Misses(), 3);
   EXPECT_EQ(ShownOf("boat", 'b', 3), (std::vector<int>{0, 1, 2}));
-  sheet.Write("handheld_long_press_and_drop");
+  sheet.Add();
+
+  // Taken up again from where it fell, it still waits lit; Game A starts it.
+  ASSERT_TRUE(TakeUpFromTheGround(prop)) << "Collect takes it up again from the ground";
+  Do(Act::Look);
+  RunSeconds(1);
+  EXPECT_EQ(Controller(), "examine_controller");
+  Settle();
+  EXPECT_EQ(Digits(), "8888") << "still waiting, lit";
+  EXPECT_EQ(Misses(), 3);
+  sheet.Add();
+  Do(Act::GameA);
+  Settle();
+  EXPECT_EQ(Digits(), "   0") << "until Game A";
+  EXPECT_EQ(Misses(), 0);
+  EXPECT_EQ(ShownOf("boat", 'b', 3).size(), 1u) << "the boat at one place, where it was left";
+  sheet.Add();
+  sheet.Write(pad ? "handheld_long_press_and_drop_by_pad" : "handheld_long_press_and_drop");
+}
+
+TEST_F(Handheld, HandheldLongPressAndDrop) { LongPressDropAndTakeUpAgain(); }
+
+TEST_F(Handheld, HandheldLongPressAndDropByPad) {
+  pad.emplace();
+  LongPressDropAndTakeUpAgain();
 }
 
 TEST_F(Handheld, HandheldLeftOnTheBench) {
@@ -307,15 +487,13 @@ TEST_F(Handheld, HandheldLeftOnTheBench) {
   PictureFrom("handheld_on_the_bench", game->Position() + Vec3(0, 0.5f, -0.6f), game->Position());
   EXPECT_GE(ColonBlinks(3), 1) << "its clock ticks while the frog is near";
 
-  // Round the fountain and down the square, 25 m off, and back the same way.
-  const Vec3 start = Where();
-  const Vec3 way[] = {start + Vec3(8, 0, 0), start + Vec3(8, 0, -10), start + Vec3(14, 0, -18)};
-  ASSERT_TRUE(WalkBy({way[0], way[1], way[2]}));
+  // Across the square to its east side and up the pavement, 30 m off, and back the same way.
+  const Vec3 way[] = {{-20, 0, -101}, {-12, 0, -101}, {-3.2f, 0, -101}, {-3.2f, 0, -80}};
+  ASSERT_TRUE(WalkBy({way[0], way[1], way[2], way[3]})) << "at " << Where().x << " " << Where().z;
   RunSeconds(1);
-  EXPECT_GT(Distance(Where(), game->Position()), 24);
-  EXPECT_FALSE(game->Get<zvLCDDevice>()->activated) << "that far off it is off";
-  EXPECT_EQ(ColonBlinks(3), 0);
-  ASSERT_TRUE(WalkBy({way[1], way[0]})) << "and back by the bench";
+  EXPECT_GT(Distance(Where(), game->Position()), 30);
+  EXPECT_EQ(ColonBlinks(3), 0) << "that far off it is off";
+  ASSERT_TRUE(WalkBy({way[2], way[1], way[0]})) << "and back by the bench";
   EXPECT_GE(ColonBlinks(3), 1) << "and back, it blinks again";
 }
 

@@ -6,6 +6,7 @@
 #include "game/vehicles/systems/helicopter_system.h"
 #include "game/weapons/damage/breakable_kinds.h"
 #include "play/flight_school.h"
+#include "play/opposed_keys.h"
 
 namespace game {
 namespace {
@@ -153,6 +154,52 @@ TEST_F(Helicopter, ThePadsWallOfTheTowerBreaksTheRotorWhichBringsItDownSixSecond
 
 namespace game {
 namespace {
+
+TEST_F(Helicopter, EasedUpToTheTowerItsBladeTipsOnlySparkAndPushItOff) {
+  BoardIt();
+  Press(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return Rate() > 2999; }, 10));
+  Hold(Key::Space, 2);
+  // East toward the tower's west wall at a walking pace, tapping D and A to keep about 1.5 m/s and the throttle to
+  // keep about 5 m up, until the first sparks fly.
+  const auto rotor = system->mainRotor;
+  bool throttle = false;
+  int lean = 0;
+  // Sparks thrown up where blades strike, in the air within reach of the hub.
+  const auto sparks = Find("ballistics")->Find("sparks")->Get<ParticleSystem>();
+  const auto sparking = [&] {
+    return std::ranges::any_of(sparks->Particles(), [&](const auto& particle) {
+      return Distance(particle.position, heli->Find("main_rotor")->Position()) < 3;
+    });
+  };
+  const bool sparked = RunUntil(
+      [&] {
+        if (std::exchange(throttle, Height() < 5 && Body()->Velocity().y < 1) != throttle) {
+          throttle ? KeyDown(Key::Space) : KeyUp(Key::Space);
+        }
+        HoldOpposedKeys(Key::D, Key::A, 1.5f - Body()->Velocity().x, 0.4f, lean);
+        return sparking() || rotor->broken;
+      },
+      40);
+  HoldOpposedKeys(Key::D, Key::A, 0, 1, lean);
+  ASSERT_TRUE(sparked) << "it never reached the tower: at " << fmt::to_string(heli->Position());
+  EXPECT_FALSE(rotor->broken) << "met with the tips only, the rotor holds";
+  Picture("helicopter_blade_tips_spark");
+  // The sparks' push throws it back at once; the pilot lets the stick go and holds it up.
+  float pushed = kInfinity;
+  (void)RunUntil(
+      [&] {
+        if (std::exchange(throttle, Height() < 6 || Body()->Velocity().y < 0) != throttle) {
+          throttle ? KeyDown(Key::Space) : KeyUp(Key::Space);
+        }
+        pushed = std::min(pushed, Body()->Velocity().x);
+        return false;
+      },
+      0.5);
+  KeyUp(Key::Space);
+  EXPECT_LT(pushed, 0) << "pushed back off the wall";
+  EXPECT_FALSE(rotor->broken);
+}
 
 TEST_F(Helicopter, FlownOutOverTheLakeAndLetDownItsBladesBreakInTheWater) {
   BoardIt();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
@@ -12,6 +14,7 @@
 #include "game/core/counters/nads_object.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/legacy/pin_hole_transition.h"
 #include "game/mechanics/doors/rocket_fuel.h"
 #include "game/mechanics/doors/switch.h"
 #include "game/mechanics/physics/claw_pickup.h"
@@ -24,6 +27,7 @@
 #include "game/save/save_system.h"
 #include "game/ui/ui_layer_data.h"
 #include "game/vehicles/seats/lander_seat_avatar_controller.h"
+#include "play/opposed_keys.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 #include "support/visible_text.h"
@@ -89,22 +93,29 @@ TEST_F(Play, Moon) {
   OpenTheTravelPage();
   ASSERT_TRUE(WaitForText("The Moon"));
   Picture("moon_travel_page");
-  GoDownTheTravelPage(4);  // Past the town, the two rooms and the flight school.
-  std::set<std::string> descriptions;
-  std::set<std::string> texts;
+  // Past the town, the two rooms and the flight school, and Return held for a tap, the loading bar watched each frame.
+  RunSeconds(0.35);
+  for (int down = 0; down < 4; ++down) {
+    Press(Key::DownArrow);
+    RunSeconds(0.2);
+  }
+  std::vector<std::string> descriptions;
+  KeyDown(Key::Return);
+  int frames = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (const auto shown = zvSceneLoading::Instance()->cameraLoadingData) descriptions.insert(shown->loading);
-        for (const auto& text : VisibleTexts()) texts.insert(text.text);
-        return zvSceneNavigator::ActiveSceneName() == "Moon_Core" && !zvSceneLoading::IsLoading();
+        if (++frames == 6) KeyUp(Key::Return);
+        const auto shown = zvSceneLoading::Instance()->cameraLoadingData;
+        const bool onTheMoon = zvSceneNavigator::ActiveSceneName() == "Moon_Core";
+        if (onTheMoon && shown && (descriptions.empty() || descriptions.back() != shown->loading))
+          descriptions.push_back(shown->loading);
+        return onTheMoon && !zvSceneLoading::IsLoading();
       },
       40));
-  // The bar tells of the sets as it loads them; the last of them is still up when the Moon is ready.
-  const std::set<std::string> ofTheMoon = {"Dusting the craters", "Pressurising the base", "Fuelling the lander",
-                                           "Counting down to home"};
-  EXPECT_TRUE(descriptions.contains("Counting down to home"));
-  for (const auto& description : descriptions)
-    EXPECT_TRUE(ofTheMoon.contains(description) || description.starts_with("Loading")) << description;
+  // The bar tells of each of the Moon's sets in turn as it loads them; the last is still up when the Moon is ready.
+  std::erase_if(descriptions, [](const std::string& shown) { return shown.starts_with("Loading"); });
+  EXPECT_THAT(descriptions, testing::ElementsAre("Dusting the craters", "Pressurising the base", "Fuelling the lander",
+                                                 "Counting down to home"));
   Picture("moon_arrived");
 
   // A new world is joined anew, at the base's homes.
@@ -212,9 +223,19 @@ TEST_F(MoonOnFoot, FiveCanistersFuelTheRocketAndTheExitToiletThenKeepsTheFrog) {
     ASSERT_TRUE(RunUntil([&] { return frog->controllerManager()->activeControllerName != "walking_controller"; }, 3));
     if (full) {
       ASSERT_TRUE(RunUntil([&] { return Playing("moon/rocket_success"); }, 3)) << "full, the rocket is ready";
-      RunSeconds(4);
+      const auto iris = loo->GetInChildren<zvPinHoleTransition>();
+      ASSERT_TRUE(iris);
+      EXPECT_TRUE(RunUntil([&] { return iris->isActivated; }, 2)) << "the iris starts closing";
+      RunSeconds(2.5);
       EXPECT_FALSE(frog->isLimp()) << "and the toilet keeps the frog";
       Picture("moon_rocket_leaving");
+      RunSeconds(1.8);
+      EXPECT_TRUE(iris->meshRenderer && iris->meshRenderer->IsEnabled()) << "the cover is drawn over the view";
+      Picture("moon_rocket_iris_closing");
+      ASSERT_TRUE(RunUntil([&] { return zvSceneNavigator::IsVoveriz(zvSceneNavigator::ActiveSceneName()); }, 8))
+          << "the iris shuts on the way home, not in " << zvSceneNavigator::ActiveSceneName();
+      WaitUntilLoaded();
+      Picture("moon_rocket_home_in_town");
     } else {
       ASSERT_TRUE(RunUntil([&] { return Playing("moon/rocket_fail"); }, 3)) << "short of full";
       EXPECT_TRUE(RunUntil([&] { return frog->isLimp(); }, 4)) << "and the frog is let out";
@@ -325,6 +346,78 @@ TEST_F(MoonOnFoot, TheLanderRisesOnJumpTiltsByTheStickCarriesARockInItsClawAndGo
   RunSeconds(2);
   EXPECT_FALSE(system->thrusters[0]->emitting) << "and it stays out";
   Picture("moon_lander_left");
+}
+
+TEST_F(MoonOnFoot, TheLanderCarriesARockInItsClawToTheCabinetsChuteWhichTakesIt) {
+  // The lander stands north of the cabinet's chute outside the base's east wall, set down on a rock.
+  Ref<SceneObject> rock;
+  ASSERT_NO_FATAL_FAILURE(Start({-14, 0.05f, 6}, 270, [&] {
+    Stage("lander", {24, 1.5f, 15});
+    rock = Find("rocks")->Children()[0];
+    rock->SetPose({24, 0.25f, 15}, kIdentity);
+  }));
+  const auto lander = Find("lander");
+  const auto body = lander->Get<RigidBody>();
+  const auto seat = lander->Find("pilot")->Get<zvLunarLanderAvatarController>();
+  const auto claw = lander->Find("claw")->Get<zvClawPickup>();
+  const auto cabinet = Find("spacerocks");
+  const auto slot = cabinet->Find("display/slot0")->Get<MeshRenderer>();
+  EXPECT_TRUE(claw->isHolding) << "set down on the rock, the claw took it";
+  EXPECT_FALSE(slot->IsEnabled()) << "the cabinet's slots stand empty";
+
+  // A helmet from the booth, out by the airlock, and across to the lander's hatch.
+  ASSERT_TRUE(WalkTo(Find("helmet booth")->Position(), 6, 0.4f)) << "into the helmet booth";
+  RunSeconds(2);
+  Hold(Key::D, 0.6);
+  RunSeconds(1);
+  const auto pad = Find("airlock/pad inside")->Get<zvSwitch>();
+  ASSERT_TRUE(WalkTo({0, 0, 7}, 12)) << "before the airlock";
+  ASSERT_TRUE(
+      WalkTheKeysToward([&] { return Where(); }, pad->Owner()->Position(), [&] { return pad->activated(); }, 6));
+  RunSeconds(1.8);  // The door rises and the fans blow the lock out; then out before the door drops again.
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {0, 0, 26}, [&] { return Where().z > 19; }, 4))
+      << "out on the surface";
+  ASSERT_FALSE(frog->isLimp());
+  const auto seated = [&] { return frog->controllerManager()->activeController == seat; };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, lander->Find("hatch")->Position(), seated, 20))
+      << "in by the hatch";
+  RunSeconds(1.5);
+
+  // Up on Jump, and over the chute by the stick, as the pilot's camera sees it, until the chute takes the rock.
+  const Vec3 target = cabinet->Find("chute")->Position() + Vec3(0, 1.6f, 0);  // the claw half a metre above its feet
+  int ahead = 0, aside = 0;
+  bool thrust = false;
+  bool rode = false;
+  const bool taken = RunUntil(
+      [&] {
+        if (!rock) return true;
+        rode |= rock->Position().y > 1.2f;
+        const Vec3 at = lander->Position(), speed = body->Velocity();
+        if (std::exchange(thrust, (target.y - at.y) - speed.y > 0) != thrust) {
+          thrust ? KeyDown(Key::Space) : KeyUp(Key::Space);
+        }
+        const Vec3 forward = Normalized(Camera::Main()->Owner()->Forward() * Vec3(1, 0, 1));
+        const Vec3 right = Normalized(Camera::Main()->Owner()->Right() * Vec3(1, 0, 1));
+        const Vec3 off = (target - at) * Vec3(1, 0, 1);
+        const auto tilt = [&](const Vec3& axis) {
+          return Clamp(Dot(off, axis) * 0.04f - Dot(speed, axis) * 0.12f, -0.2f, 0.2f) - Dot(lander->Up(), axis);
+        };
+        HoldOpposedKeys(Key::W, Key::S, tilt(forward), 0.03f, ahead);
+        HoldOpposedKeys(Key::D, Key::A, tilt(right), 0.03f, aside);
+        return false;
+      },
+      40);
+  HoldOpposedKeys(Key::W, Key::S, 0, 1, ahead);
+  HoldOpposedKeys(Key::D, Key::A, 0, 1, aside);
+  KeyUp(Key::Space);
+  ASSERT_TRUE(taken) << "the lander stopped at " << fmt::to_string(lander->Position());
+  EXPECT_TRUE(rode) << "the rock rode in the claw";
+  EXPECT_FALSE(claw->isHolding) << "the claw let it go";
+  EXPECT_TRUE(slot->IsEnabled()) << "its slot in the cabinet is lit";
+  EXPECT_TRUE(Playing("moon/fuel_deposit"));
+  EXPECT_TRUE(Find("awardedpoints_obj")) << "its text over the case";
+  Picture("moon_rock_in_the_chute");
+  PictureFrom("moon_rock_cabinet", {14, 2, 8}, cabinet->Position() + Vec3(0, 1.2f, 0));
 }
 
 }  // namespace

@@ -296,9 +296,15 @@ TEST_F(NPCFrogs, BurnBlastAndBreak) {
   (void)WalkTheKeysToward([&] { return Where(); }, ragdoll->GetLocation(),
                           [&] { return incendiary() || Distance(ragdoll->GetLocation(), Where()) < 1.6f; }, 2);
   ASSERT_TRUE(RunUntil(incendiary, 2.5)) << "the frog's flames grow";
-  const Vec3 across = ragdoll->GetLocation() + 2.0f * Normalized(ProjectOnPlane(ragdoll->GetLocation() - Where(), kUp));
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, across, [&] { return !ragdoll || ragdoll->IsBurning(); },
-                                5 - (Clock::Now() - blast)))
+  // Then on to it and a leap onto it, as the burning frog's flames reach only just about its middle, and the fallen
+  // lie low.
+  const auto flat = [&] { return Length(ProjectOnPlane(ragdoll->GetLocation() - Where(), kUp)); };
+  (void)WalkTheKeysToward([&] { return Where(); }, ragdoll->GetLocation(),
+                          [&] { return !ragdoll || ragdoll->IsBurning() || flat() < 0.9f; },
+                          5 - (Clock::Now() - blast));
+  if (ragdoll && !ragdoll->IsBurning()) Press(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return !ragdoll || ragdoll->IsBurning(); }, std::max(0.0, 5.0 - (Clock::Now() - blast))) &&
+              ragdoll)
       << "the burning frog sets the fallen alight before it would stand";
   const float caught = Clock::Now();
   const Ref<SceneObject> limbs = ragdoll->Owner();

@@ -6,9 +6,12 @@
 #include "engine/canvas/text_renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/avatar/avatar.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/environment/sound/music_channel_manager.h"
 #include "game/legacy/pin_hole_transition.h"
+#include "game/npc/bots/bot.h"
+#include "game/npc/bots/navigation_agent.h"
 #include "game/save/save_system.h"
 #include "play/on_foot_in_town.h"
 #include "support/picture.h"
@@ -104,6 +107,23 @@ TEST_F(OldStation, EscapeLeavesTheSplashAtOnce) {
   RunSeconds(0.5);
   Press(Key::Escape);
   ASSERT_TRUE(RunUntil([] { return Active() == "navigation"; }, 0.5));
+}
+
+TEST_F(OldStation, TownsfolkWalkingThroughTheNavigatorAndTheHopDoorsLeaveThePlayerInTheTown) {
+  ASSERT_TRUE(RunUntil([] { return Population().Count() >= 2; }, 20)) << "townsfolk about";
+  const List<Ref<zvBot>> folk = Population();
+  int door = 0;
+  for (const std::string_view name : {"balance room door", "title door"}) {
+    const Ref<SceneObject> trigger = Find(name)->Find("trigger");
+    ASSERT_TRUE(trigger) << name;
+    // Set down on the threshold's street side, walking on through the doorway.
+    const Ref<zvBot> passer = folk[door++];
+    passer->avatar->Owner()->GetInChildren<zvNavigationAgent>()->Owner()->SetPosition(trigger->Position() *
+                                                                                      Vec3(1, 0, 1));
+  }
+  const std::string town = Active();
+  ASSERT_FALSE(RunUntil([&] { return Active() != town; }, 4)) << "went to " << Active();
+  EXPECT_FALSE(Shows("Loading ..."));
 }
 
 /// A player in the town who leaves the game from the phone's Leave page.

@@ -2,13 +2,16 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/quality.h"
+#include "game/core/break_up.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/legacy/camera_components.h"
 #include "game/legacy/cars/car_control.h"
 #include "game/legacy/cars/car_sound.h"
 #include "game/legacy/cars/car_visuals.h"
 #include "game/legacy/physical_behaviours.h"
+#include "game/save/profiles/save_data_manager.h"
 #include "play/older_frog.h"
 #include "support/picture.h"
 
@@ -32,16 +35,20 @@ class OlderCarOnTheRaceTracks : public OlderFrogPlay {
   }
   void SetUp() override {
     OlderFrogPlay::SetUp();
-    ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
+    ASSERT_NO_FATAL_FAILURE(Wake());
     car = Find("older cars/red car");
     ASSERT_TRUE(car);
     control = car->Get<CarControl>();
     sound = car->Get<CarSound>();
   }
-  /// Walks to the red car's left door, where its seat's volume takes the frog.
+  /// Joins by the pad and walks off the bed.
+  virtual void Wake() { WakeOnTheFloor(); }
+  /// Walks to the red car's left door, by the stick or the keys, where its seat's volume takes the frog.
   void GetIn() {
     const Vec3 door = car->PointToWorld({-1.6f, 0, -0.2f});
-    ASSERT_TRUE(GoTo(door, 0.6f, 30, [&] { return Seated(); })) << "at the driver's door";
+    const bool there = pad ? GoTo(door, 0.6f, 30, [&] { return Seated(); })
+                           : WalkTheKeysToward([&] { return Location(); }, door, [&] { return Seated(); }, 30);
+    ASSERT_TRUE(there) << "at the driver's door";
     ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "in the driver's seat";
     RunSeconds(1);
   }
@@ -94,6 +101,35 @@ TEST_F(OlderCarOnTheRaceTracks, TheFrogDrivesItThroughItsGearsSteersBrakesAndBac
   EXPECT_EQ(sound->currentGear, -1);
 }
 
+TEST_F(OlderCarOnTheRaceTracks, FlatOutItsSpeedLevelsOff) {
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  // Flat out east along the south straight, the speed read every half second, until the east turn comes near.
+  std::vector<float> speeds{Forward()};
+  pad->Down(Control::RightTrigger);
+  int highest = 0;
+  while (speeds.size() < 20 && car->Position().x < 72) {
+    for (int frame = 0; frame < 30; ++frame) {
+      RunFrames(1);
+      highest = std::max(highest, sound->currentGear);
+    }
+    speeds.push_back(Forward());
+  }
+
+  pad->Up(Control::RightTrigger);
+  pad->Down(Control::LeftTrigger);
+  RunSeconds(2);
+  pad->Up(Control::LeftTrigger);
+  std::string seen;
+  for (const float speed : speeds) seen += fmt::format(" {:.1f}", speed);
+  ASSERT_GE(speeds.size(), 8u) << seen;
+  const float first = speeds[2] - speeds[0];
+  const float last = speeds.back() - speeds[speeds.size() - 3];
+  EXPECT_GT(first, 3) << "it pulls away:" << seen;
+  EXPECT_LT(last, first / 5) << "the last second adds little:" << seen;
+  EXPECT_GT(speeds.back(), 10) << seen;
+  EXPECT_EQ(highest, 5) << "up through its five gears";
+}
+
 TEST_F(OlderCarOnTheRaceTracks, TheHandbrakeSlidesTheRearWithASkid) {
   ASSERT_NO_FATAL_FAILURE(GetIn());
   pad->Down(Control::RightTrigger);
@@ -109,6 +145,56 @@ TEST_F(OlderCarOnTheRaceTracks, TheHandbrakeSlidesTheRearWithASkid) {
   pad->Up(Control::RightBumper);
   pad->PushLeftStick({0, 0});
   EXPECT_GT(skid, sound->skidMin) << "the skid is heard";
+}
+
+/// The same, by the keys: W, S, A and D, and Space.
+class OlderCarByKeys : public OlderCarOnTheRaceTracks {
+ protected:
+  void Wake() override { WakeByKeys(); }
+};
+
+TEST_F(OlderCarByKeys, WDrivesItThroughItsGearsDSteersSpaceSlidesItAndSBrakesAndBacks) {
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  RunSeconds(1);
+  EXPECT_EQ(sound->currentGear, 0);
+  EXPECT_NEAR(sound->engineRPM, 600, 30) << "idling";
+
+  int highest = 0;
+  float pitch = 0;
+  KeyDown(Key::W);
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    RunFrames(1);
+    highest = std::max(highest, sound->currentGear);
+    if (sound->EngineAudio) pitch = std::max(pitch, sound->EngineAudio->pitch);
+  }
+  EXPECT_GE(highest, 2) << "through the gears";
+  EXPECT_GT(pitch, sound->engineAudioIdlePitch + 0.2f) << "the note rises";
+  EXPECT_GT(Forward(), 5);
+
+  KeyDown(Key::D);
+  RunSeconds(0.3);
+  EXPECT_GT(control->getSteerR(), control->getSteerL()) << "D turns right, the inner wheel more";
+  EXPECT_GT(control->getSteerL(), 0);
+  KeyUp(Key::D);
+
+  KeyDown(Key::A);
+  KeyDown(Key::Space);
+  float skid = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames(1);
+    skid = std::max(skid, sound->skidValue);
+  }
+  KeyUp(Key::Space);
+  KeyUp(Key::A);
+  KeyUp(Key::W);
+  EXPECT_GT(skid, sound->skidMin) << "the handbrake slides it with a skid";
+
+  KeyDown(Key::S);
+  ASSERT_TRUE(RunUntil([&] { return control->getGear() == "R"; }, 8)) << "nearly stopped, it backs";
+  RunSeconds(1.5);
+  KeyUp(Key::S);
+  EXPECT_LT(Forward(), -0.5f);
+  EXPECT_EQ(sound->currentGear, -1);
 }
 
 /// The older car's sounds of the ground: dirt under the tyres, and a wall.
@@ -184,6 +270,11 @@ TEST_F(OlderCarOnTheRamp, TheRampsLandingThumps) {
   EXPECT_TRUE(flew) << "off the top of the ramp";
   EXPECT_TRUE(thumped) << "the landing thumps";
   EXPECT_GT(Dot(car->Up(), kUp), 0.8f) << "upright";
+  RunSeconds(4);
+  for (const char* record : {"standingPeak", "distanceFromGround"}) {
+    EXPECT_EQ(zvSaveDataManager::GetInteger(zvSaveDataManager::SPORT, record, 1), 0)
+        << "a frog in a seat records nothing: " << record;
+  }
 }
 
 /// The red car set out at the east end of the south straight, facing east into the banked turn.
@@ -260,8 +351,18 @@ TEST_F(TheLaserGate, VaporisesTheFrogThatWalksIntoItsBeam) {
   ASSERT_TRUE(GoTo({46, 0, 33}, 0.6f, 20)) << "at the side track";
   const auto beam = Find("older things/side track/laser beam");
   ASSERT_TRUE(beam);
-  (void)GoTo(beam->Position(), 0.2f, 6, [&] { return frog->isKilled || frog->isDoneFor; });
-  ASSERT_TRUE(RunUntil([&] { return frog->isKilled || frog->isDoneFor; }, 3)) << "vaporised by the beam";
+  // The beam's sparks show where the frog touches it.
+  std::optional<float> touched;
+  std::optional<float> vaporised;
+  const auto gone = [&] {
+    if (!touched && Find("laser spark")) touched = Clock::Now();
+    if (!vaporised && (frog->isKilled || frog->isDoneFor)) vaporised = Clock::Now();
+    return vaporised.has_value();
+  };
+  (void)GoTo(beam->Position(), 0.2f, 6, gone);
+  ASSERT_TRUE(RunUntil(gone, 3)) << "vaporised by the beam";
+  ASSERT_TRUE(touched) << "sparks where it touched";
+  EXPECT_NEAR(*vaporised - *touched, 0.6f, 0.05f) << "0.6 s after it touched";
 }
 
 /// The Race Tracks' older things, looked at and touched by the older frog.
@@ -276,14 +377,29 @@ TEST_F(RaceTrackThings, TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
   const float began = Clock::Now();
   ASSERT_TRUE(RunUntil([&] { return !pulse->isSpinning; }, 1));
   EXPECT_NEAR(Clock::Now() - began, 0.6f, 0.05f);
+  const float stopped = Clock::Now();
+  ASSERT_TRUE(RunUntil([&] { return pulse->isSpinning; }, 6));
+  EXPECT_GE(Clock::Now() - stopped, 3 - 0.05f) << "the next turn 3 to 5 s later";
+  EXPECT_LE(Clock::Now() - stopped, 5 + 0.05f);
   EXPECT_GT(crate->Position().z, -11 + 3) << "the belt has carried the crate north from where it was set down";
 
   const auto toy = Find("older cars/track map/toy car");
   ASSERT_TRUE(toy);
+  // The frog drives the red car a little way east; its toy follows on the map.
+  ASSERT_NO_FATAL_FAILURE(GetIn());
   const Vec3 before = toy->Position();
-  car->Get<RigidBody>()->SetPosition(car->Position() + Vec3(10, 0, 0));
-  RunSeconds(0.2);
-  EXPECT_NEAR(toy->Position().x - before.x, 0.2f, 0.05f) << "a fiftieth of 10 m";
+  const Vec3 from = car->Position();
+  pad->Down(Control::RightTrigger);
+  RunSeconds(1.5);
+  pad->Up(Control::RightTrigger);
+  pad->Down(Control::LeftTrigger);
+  (void)RunUntil([&] { return Length(car->Get<RigidBody>()->Velocity()) < 0.3f; }, 4);
+  pad->Up(Control::LeftTrigger);
+  const Vec3 driven = (car->Position() - from) * Vec3(1, 0, 1);
+  const Vec3 followed = (toy->Position() - before) * Vec3(1, 0, 1);
+  ASSERT_GT(Length(driven), 5) << "driven";
+  EXPECT_NEAR(Length(followed), Length(driven) / 50, 0.01f) << "a fiftieth of the way";
+  EXPECT_GT(Dot(Normalized(followed), Normalized(driven)), 0.99f) << "the same way";
 
   const auto levels = Quality::Levels();
   for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
@@ -332,6 +448,275 @@ TEST_F(RaceTrackThings, TheTyreStackBecomesItsDetailedCopyAtATouch) {
   RunSeconds(0.5);
   EXPECT_FALSE(stack) << "replaced";
   EXPECT_TRUE(Find("stackphysicsdetail"));
+}
+
+/// Two pad players in the Race Tracks, their beds in the pits' lane behind the cart.
+class TwoFrogsInTheCart : public OlderFrogPlay {
+ protected:
+  std::string_view Room() const override { return "raceTracksTest"; }
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({76, 0, -6}, AngleAxis(180, kUp));
+    start->Find("sign")->SetActive(false);
+  }
+  bool Occupied(std::string_view seat) const {
+    return cart->Find(seat)->Find("placement")->Get<zvFrogPlacement>()->occupied;
+  }
+
+  std::optional<TestPad> second;
+  Ref<SceneObject> cart;
+};
+
+TEST_F(TwoFrogsInTheCart, TheDriverAndAPassengerRideItTogether) {
+  pad.emplace();
+  second.emplace();
+  Enter({}, 1);
+  Press(*pad, Control::Action1);
+  RunSeconds(1);
+  Press(*second, Control::Action1);
+  RunSeconds(1);
+  const auto frogs = zvDepreciated::zvFrogManager::GetInstance()->GetPlayerFrogs();
+  ASSERT_EQ(frogs.Count(), 2);
+  Press(*pad, Control::Action1);
+  Press(*second, Control::Action1);
+  RunSeconds(2.5);
+  cart = Find("older cars/cart");
+  ASSERT_TRUE(cart);
+  const auto volume = [&](std::string_view seat) { return cart->Find(seat)->Find("volume")->Position(); };
+  ASSERT_TRUE(GoTo(*pad, frogs[0], volume("driver seat"), 0.3f, 25, [&] { return Occupied("driver seat"); }))
+      << "the first frog on the driver's side";
+  ASSERT_TRUE(GoTo(*second, frogs[1], volume("passenger seat"), 0.3f, 25, [&] { return Occupied("passenger seat"); }))
+      << "the second on the passenger's side";
+  RunSeconds(1);
+  EXPECT_TRUE(frogs[0]->IsLocked() && frogs[1]->IsLocked()) << "two frogs in the cart";
+  Picture("older_cart_two_frogs");
+
+  // The driver's trigger takes them both up the pit lane.
+  const Vec3 from = cart->Position();
+  pad->Down(Control::RightTrigger);
+  RunSeconds(2.5);
+  pad->Up(Control::RightTrigger);
+  RunSeconds(0.5);
+  EXPECT_GT(Distance(cart->Position(), from), 3) << "it drives";
+  EXPECT_TRUE(Occupied("driver seat") && Occupied("passenger seat")) << "both still aboard";
+  EXPECT_TRUE(frogs[0]->IsLocked() && frogs[1]->IsLocked());
+}
+
+/// A pad player's frog waking on the grandstand's top step, west of the orbit seat and east of the commentary box.
+class TheGrandstandSeats : public OlderFrogPlay {
+ protected:
+  std::string_view Room() const override { return "raceTracksTest"; }
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({67, 12.4f, 19.3f}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+  }
+  void SetUp() override {
+    OlderFrogPlay::SetUp();
+    pad.emplace();
+    Enter({}, 1);
+    Press(*pad, Control::Action1);  // joins
+    RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(FindThePlayersFrog());
+    Press(*pad, Control::Action1);  // out of bed
+    RunSeconds(2);
+  }
+  bool Seated(std::string_view seat) const {
+    return Find(fmt::format("grandstand/{}/placement", seat))->Get<zvFrogPlacement>()->occupied;
+  }
+  /// Degrees that the view turned clockwise, seen from above, over that long.
+  float Turned(double seconds) {
+    float turned = 0;
+    Vec3 was = CameraForward();
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      RunFrames(1);
+      const Vec3 now = CameraForward();
+      turned += SignedAngle(was, now, kUp);
+      was = now;
+    }
+    return turned;
+  }
+};
+
+TEST_F(TheGrandstandSeats, TheOrbitSeatTurnsTheViewTenDegreesASecondUntilTheStickTurnsIt) {
+  const auto view = Find("grandstand/orbit seat/orbit/camera");
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(GoTo(view->Parent()->Position(), 0.3f, 20, [&] { return Seated("orbit seat"); })) << "into the seat";
+  RunSeconds(1);
+  EXPECT_LT(Distance(Camera()->Position(), view->Position()), 0.05f) << "the view is the seat's";
+  EXPECT_NEAR(std::abs(Turned(2)), 20, 2) << "turning by itself at 10 degrees a second";
+  Picture("race_tracks_orbit_seat");
+
+  pad->PushRightStick({1, 0});
+  RunSeconds(0.2);
+  const float pushed = Turned(1);
+  pad->PushRightStick({0, 0});
+  RunSeconds(0.2);
+  EXPECT_GT(std::abs(pushed), 40) << "the stick turns it faster";
+  EXPECT_NEAR(Turned(1), 0, 0.5f) << "and once let go of, it stays";
+
+  Press(*pad, Control::Action4);
+  ASSERT_TRUE(RunUntil([&] { return !frog->IsLocked(); }, 3)) << "Collect lets the frog out";
+  RunSeconds(1);
+  EXPECT_GT(Distance(Camera()->Position(), view->Position()), 0.3f) << "the view follows the frog again";
+}
+
+TEST_F(TheGrandstandSeats, TheCommentaryBoxShowsTheOvalFromItsRoof) {
+  const auto view = Find("grandstand/commentary box/commentary/view");
+  ASSERT_TRUE(view);
+  const Vec3 volume = Find("grandstand/commentary box/volume")->Position();
+  ASSERT_TRUE(GoTo(volume + Vec3(2, 0, 0.2f), 0.4f, 15)) << "down a step, east of the box";
+  ASSERT_TRUE(GoTo(volume, 0.3f, 15, [&] { return Seated("commentary box"); })) << "into the seat";
+  RunSeconds(1);
+  EXPECT_LT(Distance(Camera()->Position(), view->Position()), 0.05f) << "the view is the box's";
+  EXPECT_GT(Dot(Camera()->Forward(), kForward), 0.9f) << "looking north over the oval";
+  Picture("race_tracks_commentary_box");
+  Press(*pad, Control::Action4);
+  ASSERT_TRUE(RunUntil([&] { return !frog->IsLocked(); }, 3)) << "Collect lets the frog out";
+  RunSeconds(1);
+  EXPECT_GT(Distance(Camera()->Position(), view->Position()), 0.3f) << "the view follows the frog again";
+}
+
+/// The older frog woken in the pits, west of the garage's laser perimeter.
+class ThePerimeter : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({80, 0, -6}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+  }
+  /// The flashes drawn now: the lines bent to a point where the perimeter was hit.
+  static List<Ref<LineRenderer>> Flashes() {
+    List<Ref<LineRenderer>> shown;
+    for (const auto& line : FindAllInScenes<LineRenderer>()) {
+      if (line->Owner()->Name() == "quickline" && line->points.Count() == 3) shown.Add(line);
+    }
+    return shown;
+  }
+};
+
+TEST_F(ThePerimeter, FlashesWhereTheFrogRunsIntoItForNearlyASecond) {
+  ASSERT_TRUE(Flashes().IsEmpty());
+  ASSERT_TRUE(WalkUntil(
+      {92, 0, -6}, [] { return !Flashes().IsEmpty(); }, 10))
+      << "walking into the garage's west side";
+  const float began = Clock::Now();
+  const Ref<LineRenderer> flash = Flashes()[0];
+  const Vec3 bent = flash->points[1];
+  EXPECT_NEAR(bent.x, 88, 0.6f) << "bent to where it was hit";
+  EXPECT_LT(Across(bent, Location()), 1.5f);
+  PictureFrom("race_tracks_perimeter_flash", bent + Vec3(-5, 2, -3), bent);
+  // The frog turns back west; the flash dies away.
+  pad->PushLeftStick(StickFor({-1, 0, 0}));
+  const bool gone = RunUntil([&] { return !flash; }, 2);
+  pad->PushLeftStick({0, 0});
+  ASSERT_TRUE(gone);
+  EXPECT_NEAR(Clock::Now() - began, 0.8f, 0.05f) << "shown for 0.8 s";
+}
+
+/// The older frog woken in the free ground west of the pits, by the cardboard invaders.
+class TheInvaders : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({50, 0, -16}, AngleAxis(180, kUp));
+    start->Find("sign")->SetActive(false);
+  }
+};
+
+TEST_F(TheInvaders, OnceEveryInvaderHasCollapsedTheGroupIsGone) {
+  const auto invaders = Find("older things/invaders");
+  ASSERT_TRUE(invaders);
+  const auto groups = invaders->GetAllInChildren<zvCollapsibleGroup>();
+  ASSERT_EQ(groups.Count(), 3);
+  RunSeconds(1);
+  EXPECT_TRUE(Find("older things/invaders")) << "standing";
+  for (const auto& group : groups) EXPECT_FALSE(group->IsSplit()) << "standing";
+  // Through the row, west to east.
+  const Vec3 first = groups[0]->Owner()->Position();
+  ASSERT_TRUE(GoTo(first + Vec3(-2, 0, 0), 0.5f, 15));
+  for (const auto& group : groups) {
+    const Ref<SceneObject> invader = group->Owner();
+    (void)GoTo(invader->Position() + Vec3(1, 0, 0), 0.4f, 8,
+               [&] { return !Find("older things/invaders") || (group && group->IsSplit()); });
+    if (!Find("older things/invaders")) break;
+  }
+  RunSeconds(0.5);
+  EXPECT_FALSE(Find("older things/invaders")) << "every one collapsed, the group is gone";
+  PictureFrom("race_tracks_invaders_collapsed", first + Vec3(-4, 3, -4), first + Vec3(2.5f, 0, 0));
+}
+
+/// The red car set out at the east end of the closed side track, facing west toward its laser gate and the crate before
+/// it; the frog wakes south of it.
+class TheLaserGateAndTheCrate : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({58, 0, 27}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+    Find("older cars/red car")->SetPose({59, 0.3f, 33}, AngleAxis(-90, kUp));
+  }
+};
+
+TEST_F(TheLaserGateAndTheCrate, BlastsAwayTheCrateThatTheCarPushesIntoIt) {
+  const auto crate = Find("older things/side track/crate");
+  const auto beam = Find("older things/side track/laser beam");
+  ASSERT_TRUE(crate && beam);
+  ASSERT_NO_FATAL_FAILURE(GetIn());
+  const auto body = crate->Get<RigidBody>();
+  float fastest = 0;
+  pad->Set(Control::RightTrigger, 0.35f);
+  const bool blasted = RunUntil(
+      [&] {
+        fastest = std::max(fastest, Length(body->Velocity()));
+        return fastest > 6;
+      },
+      10);
+  pad->Set(Control::RightTrigger, 0);
+  pad->Down(Control::LeftTrigger);
+  RunSeconds(1);
+  pad->Up(Control::LeftTrigger);
+  ASSERT_TRUE(blasted) << "pushed into the beam, the crate flies off; fastest " << fastest;
+  EXPECT_GT(Across(crate->Position(), beam->Position()), 2) << "away from the gate";
+  EXPECT_FALSE(frog->isKilled) << "the frog in the car stays whole";
+}
+
+/// The older frog woken west of the pits' entrance, facing the tyre that hangs in its gantry.
+class TheHangingTyre : public OlderCarOnTheGround {
+ protected:
+  void Stage() override {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose({50, 0, -2}, AngleAxis(90, kUp));
+    start->Find("sign")->SetActive(false);
+  }
+};
+
+TEST_F(TheHangingTyre, DropsOncePushedBelowItsHeight) {
+  const auto tyre = Find("hanging tyre");
+  ASSERT_TRUE(tyre);
+  const auto drop = tyre->Get<zvDepreciated::zvDetacthJointOnLocY>();
+  RunSeconds(1);
+  const float hangs = tyre->Position().y;
+  EXPECT_FALSE(drop->released) << "hanging at " << hangs;
+  float lowest = hangs;
+  const auto watch = [&] {
+    lowest = std::min(lowest, tyre->Position().y);
+    return drop->released;
+  };
+  // Up to it and on over it, which treads it down.
+  (void)GoTo(tyre->Position() + Vec3(-1.6f, 0, 0), 0.4f, 10, watch);
+  const bool dropped = WalkUntil(tyre->Position() + Vec3(2, 0, 0), watch, 4);
+  fmt::print("tyre at {:.2f}, lowest {:.2f}, released {}, frog at {:.2f} {:.2f}\n", tyre->Position().y, lowest,
+             drop->released, Location().x, Location().z);
+  ASSERT_TRUE(dropped) << "pushed down below " << drop->minY;
+  RunSeconds(1.5);
+  EXPECT_LT(tyre->Position().y, 0.3f) << "down on the floor";
 }
 
 }  // namespace

@@ -35,6 +35,16 @@ TEST_F(OlderFrogRecords, StandingOnTheGrandstandsTopStepSavesItsHeight) {
   RunSeconds(4);
   EXPECT_EQ(Record("standingPeak"), 12) << "the top step is 12.4 m up";
   EXPECT_EQ(Record("distanceFromGround"), 0);
+
+  // Down the steps toward the track, and 4 s there: a lower sample leaves both records as they were.
+  (void)WalkTo({66, 0, 25}, 0.6f, 6);
+  ASSERT_TRUE(GetUp()) << "on its feet again, should it have tumbled";
+  RunSeconds(1);
+  ASSERT_FALSE(Limp(frog));
+  ASSERT_LT(Location().y, 10) << "some steps down";
+  RunSeconds(4.5);
+  EXPECT_EQ(Record("standingPeak"), 12);
+  EXPECT_EQ(Record("distanceFromGround"), 0);
 }
 
 TEST_F(OlderFrogRecords, LyingLimpOnThePitsGlassRoofSavesTheDropToTheFloorBelowIt) {

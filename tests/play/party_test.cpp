@@ -262,7 +262,15 @@ TEST_F(Play, CostumeShop) {
   const float grown = chosen->uiDisplay->pTransform->LocalScale().x / left->uiDisplay->pTransform->LocalScale().x;
   EXPECT_NEAR(grown, chosen->selectedArrangement.scale / left->unSelectedArrangement.scale, 0.01f)
       << "the chosen cell takes its selected size";
-  Picture("costume_shop_mirror");
+  const Picture mirror("costume_shop_mirror");
+  // Each cell shows its item in the item's own colour: the yellow shirt's, chosen, is yellow, the teal jacket's next
+  // but one is not.
+  const auto seen = [&](int cell) {
+    const Vec2 at = ScreenPointOf(picker->items[cell]->Owner()) / Screen::Size();
+    return mirror.At(at.x, at.y);
+  };
+  EXPECT_TRUE(seen(2).r > 0.45f && seen(2).g > 0.35f && seen(2).b < 0.25f) << "yellow: " << fmt::format("{}", seen(2));
+  EXPECT_TRUE(seen(4).g > seen(4).r + 0.1f && seen(4).b > seen(4).r) << "teal: " << fmt::format("{}", seen(4));
   ASSERT_TRUE(WalkTheKeysToward(
       at, kShop + Vec3(-3.2f, 0, 1.2f), [&] { return !pickerOpen(); }, 6))
       << "leaving the zone closes the picker";
@@ -296,6 +304,15 @@ namespace {
   WaitUntilLoaded();                                                       \
   ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "Character_Select_Core"); \
   ASSERT_TRUE(RunUntil([] { return Seated(1) && Seated(2); }, 5)) << "back in the room with both players seated"
+
+/// From the room, both ready and the board's defaults kept: GO MATCH, on into the first round with both frogs there.
+#define INTO_A_MATCH_OF_THE_DEFAULTS(one, two)                                            \
+  BOTH_READY_AT_THE_BOARD(one, two);                                                      \
+  for (int row = 0; row < 7; ++row) Press(one, Control::DPadDown); /* down to GO MATCH */ \
+  Press(one, Control::Action1);                                                           \
+  RunSeconds(1);                                                                          \
+  WaitUntilLoaded();                                                                      \
+  ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5))
 
 TEST_F(Play, PartySettings) {
   zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_QUALITY_TIER, 2);
@@ -505,6 +522,83 @@ TEST_F(Play, PartyMatch) {
 namespace game {
 namespace {
 
+TEST_F(Play, AWinnerWhoFollowsTheLoserInStillGoesOnToTheNextRound) {
+  TestPad one, two;
+  EnterThePartyRoom(one);
+  INTO_A_MATCH_OF_THE_DEFAULTS(one, two);
+  RunSeconds(1);
+  const std::string arena = zvSceneNavigator::ActiveSceneName();
+
+  // Player n's frog walks by its pad along the way into the drop, until it dies.
+  const auto walkIn = [&](TestPad& pad, int player) {
+    for (const Vec3& point : WayToTheDrop(arena)) {
+      if (!RunUntil([&] { return StepToward(pad, player, point) || !FrogOf(player) || FrogOf(player)->isDead(); },
+                    12)) {
+        break;
+      }
+    }
+    const bool died = RunUntil([&] { return FrogOf(player) && FrogOf(player)->isDead(); }, 3);
+    pad.PushLeftStick({0, 0});
+    return died;
+  };
+  ASSERT_TRUE(walkIn(two, 2)) << "the loser walks in";
+  const auto players = zvPlayerManagement::GetPlayers();
+  ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 4));
+  // The winner follows it in, and nobody presses anything: the round won goes on by itself, as it would with the
+  // winner standing. A frog that came back into a round already won would take the winner's screen away for good.
+  ASSERT_TRUE(walkIn(one, 1)) << "the winner walks in after it";
+  EXPECT_TRUE(RunUntil([] { return zvSavedGameMode::currentRound() == 2; }, 25)) << "on to round 2";
+  RunSeconds(1);
+  WaitUntilLoaded();
+  EXPECT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5)) << "both frogs come back for it";
+  EXPECT_FALSE(Sees("Jump To Join"));
+}
+
+TEST_F(Play, TwoWhoFallTogetherBothComeBackAndTheRoundGoesOn) {
+  TestPad one, two;
+  EnterThePartyRoom(one);
+  INTO_A_MATCH_OF_THE_DEFAULTS(one, two);
+  const std::string arena = zvSceneNavigator::ActiveSceneName();
+  // At once, both run side by side into the drop, within the first seconds of the round, which are counted together.
+  one.Down(Control::LeftStickButton);
+  two.Down(Control::LeftStickButton);
+  for (const Vec3& point : WayToTheDrop(arena)) {
+    const Vec3 mirrored(point.x, 0, -point.z);
+    (void)RunUntil(
+        [&] {
+          const bool first =
+              StepToward(one, 1, arena == "Lab_windows95" ? point + Vec3(0, 0, 0.8f) : mirrored) || FrogOf(1)->isDead();
+          const bool second = StepToward(two, 2, point) || FrogOf(2)->isDead();
+          return first && second;
+        },
+        6);
+  }
+  one.Up(Control::LeftStickButton);
+  two.Up(Control::LeftStickButton);
+  one.PushLeftStick({0, 0});
+  two.PushLeftStick({0, 0});
+  const auto players = zvPlayerManagement::GetPlayers();
+  ASSERT_TRUE(FrogOf(1)->isDead() && FrogOf(2)->isDead()) << "both fell in";
+  ASSERT_FALSE(zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode") ||
+               zvUIDisplay::IsUILayerOpen(players[1], "winner_vsmode"))
+      << "counted together, neither is last";
+
+  // Both come back on their feet, and the round goes on: the next to fall leaves the other the winner.
+  const auto standing = [](int player) {
+    const auto frog = FrogOf(player);
+    return frog && !frog->isDead() && !frog->isHidden() && !frog->isLimp();
+  };
+  ASSERT_TRUE(RunUntil([&] { return standing(1) && standing(2); }, 15)) << "both come back";
+  EXPECT_FALSE(Sees("Jump To Join"));
+  RunSeconds(1);
+  for (const Vec3& point : WayToTheDrop(arena)) {
+    if (!RunUntil([&] { return StepToward(two, 2, point) || FrogOf(2)->isDead(); }, 12)) break;
+  }
+  two.PushLeftStick({0, 0});
+  EXPECT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 5))
+      << "the round goes on to a winner";
+}
+
 TEST_F(Play, OneShotKills) {
   TestPad one, two;
   // Walks player n's frog by its pad through each point in turn; answers whether it reached the last.
@@ -619,6 +713,93 @@ TEST_F(Play, OneShotKills) {
     ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
     BACK_TO_THE_ROOM(one);
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Play, PartyModeOnAWideAMiddlingAndATallScreen) {
+  // Each picture of party mode, in each shape of screen: no text cut by a clip or the screen's edge.
+  const auto look = [&](std::string_view name, int width) {
+    RunFrames(2);
+    const Picture picture(fmt::format("party_screen_{}_{}", name, width));
+    for (const VisibleText& text : VisibleTexts()) EXPECT_FALSE(text.isCut) << name << ": " << text.text;
+  };
+  bool first = true;
+  for (const auto& [width, height] : {std::pair(1280, 720), {800, 480}, {720, 1280}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    if (!std::exchange(first, false)) Restart();  // the room empty again
+    Screen::SetResolution(width, height, false);
+    TestPad one, two;
+    EnterThePartyRoom(one);
+    look("room_empty", width);
+    if (!Seated(1)) Press(one, Control::Action1);  // the players of the last run may come back seated
+    ASSERT_TRUE(RunUntil([] { return Seated(1); }, 5));
+    RunSeconds(0.6);
+    look("room_one_seated", width);
+    if (!Seated(2)) Press(two, Control::Action1);
+    ASSERT_TRUE(RunUntil([] { return Seated(2); }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(RoomCamera()->currentState, CHOOSE);
+    look("room_choose", width);
+    Press(one, Control::Action1);
+    RunSeconds(0.4);
+    look("room_one_ready", width);
+    Press(two, Control::Action1);
+    ASSERT_TRUE(RunUntil([] { return RoomCamera()->currentState == SCENARIOS && !RoomCamera()->animating; }, 3));
+    ASSERT_TRUE(WaitForText("Select Scenario", 1));
+    look("board", width);
+    // One round, so that the podium comes after it.
+    Press(one, Control::DPadDown);
+    Press(one, Control::DPadDown);
+    for (int step = 0; step < 3 && zvSavedGameMode::rounds() != 1; ++step) Press(one, Control::DPadLeft);
+    ASSERT_EQ(zvSavedGameMode::rounds(), 1);
+    for (int row = 0; row < 5; ++row) Press(one, Control::DPadDown);
+    Press(one, Control::Action1);
+    RunSeconds(1);
+    WaitUntilLoaded();
+    ASSERT_TRUE(RunUntil([] { return FrogOf(1) && FrogOf(2); }, 5));
+    RunSeconds(1);
+    const std::string arena = zvSceneNavigator::ActiveSceneName();
+    look(arena, width);
+    for (const Vec3& point : WayToTheDrop(arena)) {
+      if (!RunUntil([&] { return StepToward(two, 2, point) || FrogOf(2)->isDead(); }, 12)) break;
+    }
+    two.PushLeftStick({0, 0});
+    const auto players = zvPlayerManagement::GetPlayers();
+    ASSERT_TRUE(RunUntil([&] { return zvUIDisplay::IsUILayerOpen(players[0], "winner_vsmode"); }, 5));
+    look("round_won", width);
+    RunSeconds(3);
+    Press(one, Control::Action1);
+    RunSeconds(1);
+    WaitUntilLoaded();
+    ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), "lab_podiumRoom_A_Core");
+    RunSeconds(2);
+    look("podium", width);
+    BACK_TO_THE_ROOM(one);
+  }
+}
+
+TEST_F(Play, EachPartySceneLooksWithinTheBudgetOfAView) {
+  // From where the frogs come in, over the middle, and across the arena from its side.
+  zvSaveSystem::SetPlatformDefaults();
+  for (const auto& [arena, side] : {std::pair("Lab_windows95", Viewpoint{"from_a_corner", {-10, 3, 10}, 135, 15}),
+                                    {"sewer_singleCrossRoom", Viewpoint{"from_the_west_arm", {-10, 2, 0}, 90}}}) {
+    SCOPED_TRACE(arena);
+    EnterScene(arena);
+    const Viewpoint views[] = {
+        {"from_the_north_start", {0, 1.7f, 12}, 180}, {"from_the_south_start", {0, 1.7f, -12}, 0}, side};
+    LookWithinTheBudget(arena, views);
+  }
+  EnterScene("Character_Select_Core");
+  const Viewpoint room[] = {{"before_the_plinths", {0, 1.7f, 8}, 180}};
+  LookWithinTheBudget("party_room", room);
+  EnterScene("lab_podiumRoom_A_Core");
+  const Viewpoint podium[] = {{"before_the_steps", {0, 1.7f, 8}, 180}};
+  LookWithinTheBudget("podium", podium);
 }
 
 }  // namespace

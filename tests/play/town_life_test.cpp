@@ -2,16 +2,26 @@
 
 #include "engine/canvas/image.h"
 #include "engine/render/renderer.h"
+#include "game/activities/town/scp_collection.h"
 #include "game/activities/town/skip_sensor.h"
 #include "game/activities/town/voza_roza.h"
 #include "game/activities/trophy_manager.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/environment/effects/points_awarded.h"
+#include "game/environment/sound/play_sound_random.h"
 #include "game/phone/map/map_page.h"
 #include "game/phone/map/world_map.h"
 #include "game/phone/v_os.h"
 #include "game/players/player_management.h"
+#include "game/props/avatar_prop_manager.h"
 #include "game/props/carried/carried_tools.h"
+#include "game/props/carried/collectable.h"
 #include "game/props/prop_item.h"
+#include "game/save/collectables/collectable_cats.h"
+#include "game/save/collectables/collectable_identity.h"
+#include "game/save/collectables/collectable_repository_count.h"
 #include "game/save/profiles/save_data_manager.h"
+#include "game/save/saved_information.h"
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_layer.h"
 #include "game/ui/ui_camera_manager.h"
@@ -90,14 +100,48 @@ class TownLife : public OnFootInTown {
       if (tile.mapImage && tile.mapImage->GetSprite() && tile.mapImage->GetSprite() != page->emptyMapSprite) ++shown;
     return shown;
   }
-  /// Walks to the thing and lifts it by E.
+  /// Walks to the thing and lifts it by E. A frog that has come so close that the thing lies at its feet rather than
+  /// before it steps back two metres and comes up to it again.
   bool Lift(const Ref<SceneObject>& thing) {
-    if (!WalkTo(thing->Position(), 0.9f)) return false;
-    for (int attempt = 0; attempt < 4 && !Holding(thing); ++attempt) {
-      Press(Key::E);
-      RunSeconds(0.8);
+    for (int approach = 0; approach < 2; ++approach) {
+      if (approach > 0) {
+        const Vec3 away = ProjectOnPlane(FrogAt() - thing->Position(), kUp);
+        const Vec3 back = thing->Position() + (LengthSquared(away) > 0.01f ? Normalized(away) : kRight) * 2.5f;
+        if (!WalkTo(back, 0.5f)) return false;
+      }
+      if (!WalkTo(thing->Position(), 0.9f)) return false;
+      for (int attempt = 0; attempt < 4 && !Holding(thing); ++attempt) {
+        Press(Key::E);
+        RunSeconds(0.8);
+      }
+      if (Holding(thing)) return true;
     }
-    return Holding(thing);
+    return false;
+  }
+  /// Walks up to the first of those lying close together and lifts by E whichever of them the frog reaches for; from
+  /// two metres off once more if the frog came so close that none lies before it.
+  Ref<SceneObject> LiftOneOf(const List<Ref<zvInteraction::zvCollectable>>& things) {
+    if (things.IsEmpty()) return nullptr;
+    const Vec3 first = things[0]->Owner()->Position();
+    for (int approach = 0; approach < 2; ++approach) {
+      if (approach > 0) {
+        const Vec3 away = ProjectOnPlane(FrogAt() - first, kUp);
+        if (!WalkTo(first + (LengthSquared(away) > 0.01f ? Normalized(away) : kRight) * 2.5f, 0.5f)) return nullptr;
+      }
+      // A walking frog runs on some way after it lets go of the keys.
+      if (!WalkTo(first, approach == 0 ? 1.6f : 2)) return nullptr;
+      Press(Key::E);
+      Ref<SceneObject> held;
+      static_cast<void>(RunUntil(
+          [&] {
+            for (const auto& thing : things)
+              if (thing && Holding(thing->Owner())) held = thing->Owner();
+            return static_cast<bool>(held);
+          },
+          2.5));
+      if (held) return held;
+    }
+    return nullptr;
   }
   /// Carries what it holds by the keys along the points, into the cabinet's trigger at the last.
   bool CarryBy(std::initializer_list<Vec3> points) {
@@ -301,6 +345,15 @@ TEST_F(TownLife, MapPage) {
   EXPECT_LE(later - first, 7);
   RunSeconds(0.5);
   EXPECT_EQ(Revealed(page), 11) << "the ten zones and the mast's own";
+  const auto shows = [&](std::string_view icon) {
+    if (!page->displayIcons) return false;
+    for (const auto& [id, drawn] : *page->displayIcons)
+      if (drawn.iconId == icon && drawn.displayImage && drawn.displayImage->Owner()->IsActive()) return true;
+    return false;
+  };
+  EXPECT_TRUE(shows("frog")) << "the frog's own icon";
+  EXPECT_TRUE(shows("car")) << "the cars parked in the middle of town";
+  EXPECT_TRUE(shows("mast"));
   Picture("map_page");
 
   // The arrows scroll ten a frame, within the map.
@@ -352,43 +405,264 @@ TEST_F(TownLife, MapPage) {
   EXPECT_EQ(lost->offsetPageScrollX, x) << "the keys do nothing without signal";
 }
 
-// Left out of the run for now: the TVs that the frog throws from the skip's low end land against its outside.
-TEST_F(TownLife, DISABLED_Skip) {
+TEST_F(TownLife, Skip) {
   StartOn([] {}, {-36, 0.05f, -17}, 0);
   const auto skip = FindInScenes<zvSkipTriggerSensor>();
-  ASSERT_TRUE(skip);
+  ASSERT_TRUE(skip) << "the skip comes into the world with the frog beside it";
   EXPECT_EQ(skip->totalTvs, 8);
   for (const auto& tv : skip->tvs) EXPECT_FALSE(tv->IsActiveSelf()) << "hidden until the pad";
   EXPECT_EQ(skip->inGameAmount->GetText(), "...");
+  ASSERT_EQ(skip->revealObject.Count(), 1);
+  const Ref<SceneObject> sofa = skip->revealObject[0];
+  EXPECT_FALSE(sofa->IsActiveSelf()) << "the reward waits";
   ASSERT_TRUE(WalkTo({-36, 0, -13.2f}, 0.4f));
   ASSERT_TRUE(RunUntil([&] { return skip->activated; }, 2)) << "the pad starts the game";
   for (const auto& tv : skip->tvs) EXPECT_TRUE(tv->IsActiveSelf());
   EXPECT_EQ(skip->inGameAmount->GetText(), "0 / 8");
   Picture("skip_started");
 
-  // Each TV is carried to the skip's low end and thrown in.
+  // Each TV is carried up the skip's let-down door and thrown in, toward its far end.
   int delivered = 0;
   for (const auto& tv : skip->tvs) {
     ASSERT_TRUE(Lift(tv)) << "E lifts a TV";
-    ASSERT_TRUE(CarryBy({{-42, 0, -12}, {-39.2f, 0, -10}}));
-    // A step toward the skip turns the frog to it; then it throws.
-    WalkTheKeysToward(
-        [&] { return FrogAt(); }, {-36, 0, -10},
-        [&] { return Dot(Normalized(ProjectOnPlane(frog->targetTransform()->Forward(), kUp)), kRight) > 0.97f; }, 1.5);
-    RunSeconds(0.3);
+    const float lane = delivered % 2 == 0 ? -9.7f : -10.3f;
+    ASSERT_TRUE(CarryBy({{-42, 0, -12}, {-40.5f, 0, lane}, {-37.8f, 0, lane}})) << "up the door";
     Press(Key::R);
-    RunSeconds(2);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Holding(tv));
     ++delivered;
-    EXPECT_EQ(skip->tvsCollected, delivered) << "counted in once";
-    ASSERT_TRUE(WalkTo({-41, 0, -14}, 0.6f));
+    EXPECT_TRUE(RunUntil([&] { return skip->tvsCollected == delivered || skip->objectiveComplete; }, 3))
+        << "counted in once: " << skip->tvsCollected << " for " << delivered;
+    if (!skip->objectiveComplete) {
+      EXPECT_EQ(skip->inGameAmount->GetText(), fmt::format("{} / 8", delivered));
+    }
+    ASSERT_TRUE(WalkTo({-40.5f, 0, lane}, 0.5f)) << "back down";
+    ASSERT_TRUE(WalkTo({-42, 0, -14}, 0.6f));
   }
   ASSERT_TRUE(RunUntil([&] { return skip->objectiveComplete; }, 5)) << "all at rest";
   EXPECT_EQ(skip->endTitle->GetText(), "Time Taken");
   EXPECT_THAT(skip->endDisplay->GetText(), testing::MatchesRegex("[0-9]+:[0-5][0-9]:[0-5][0-9]"));
   EXPECT_TRUE(skip->signC->IsEnabled() && !skip->signA->IsEnabled());
-  EXPECT_TRUE(Find("sofa")) << "the reward";
+  EXPECT_TRUE(sofa->IsActiveSelf()) << "the reward";
   EXPECT_TRUE(zvTrophyManager::IsTrophyCollected("tvs"));
-  Picture("skip_won");
+  PictureFrom("skip_won", {-36, 5, -13.5f}, {-36, 0, -10});
+}
+
+TEST_F(TownLife, CatsAndGifts) {
+  StartOn([] {}, {-124, 0.05f, -80}, 0);
+  const auto chain = FindInScenes<zvCollectableCatManager>();
+  ASSERT_TRUE(chain) << "the cats come into the world with the frog beside them";
+  ASSERT_EQ(chain->cats.Count(), 3);
+  RunSeconds(0.5);
+  const auto out = [&](int cat) { return chain->cats[cat].cat->Owner()->IsActive(); };
+  const auto purring = [&](int cat) {
+    const auto purr = chain->cats[cat].pussyBox->Owner()->GetInChildren<zvPlaySoundRandom>(Inactive::Include);
+    return purr && purr->IsEnabled();
+  };
+  EXPECT_TRUE(out(0));
+  EXPECT_FALSE(out(1) || out(2)) << "only the first cat is out";
+  EXPECT_FALSE(chain->cats[1].pussyBox->Owner()->IsActive()) << "and only its box";
+
+  // Each cat is carried to the door of its box.
+  for (int cat = 0; cat < 3; ++cat) {
+    SCOPED_TRACE(fmt::format("cat {}", cat));
+    const auto box = chain->cats[cat].pussyBox;
+    const Ref<SceneObject> lost = chain->cats[cat].cat->Owner();
+    ASSERT_TRUE(Lift(lost)) << "E lifts the cat at " << fmt::format("{}", lost->Position()) << " from "
+                            << fmt::format("{}", FrogAt());
+    const Vec3 door = box->Owner()->Position();
+    ASSERT_TRUE(CarryBy({door + Vec3(0, 0, -3.5f), door + Vec3(0, 0, -1.5f)}));
+    ASSERT_TRUE(RunUntil([&] { return box->containsCat; }, 3)) << "delivered, it sits in its box";
+    EXPECT_TRUE(box->cat->IsEnabled() && box->door->IsEnabled());
+    EXPECT_TRUE(purring(cat)) << "and purrs";
+    if (cat < 2) {
+      EXPECT_TRUE(RunUntil([&] { return out(cat + 1); }, 2)) << "the next cat comes out";
+    }
+    ASSERT_TRUE(WalkTo(door + Vec3(0, 0, -4), 0.8f));
+  }
+  EXPECT_TRUE(zvSavedInformation::IsCostumeItemUnlocked("cat_hat")) << "the third home gives the cat's costume";
+  Picture("cats_home");
+
+  // After a restart the boxes still hold their cats, and no cat is out.
+  StartOn([] {}, {-132, 0.05f, -78}, 0);
+  const auto again = FindInScenes<zvCollectableCatManager>();
+  ASSERT_TRUE(again);
+  RunSeconds(0.5);
+  for (const auto& entry : again->cats) {
+    EXPECT_TRUE(entry.pussyBox->containsCat && entry.pussyBox->cat->IsEnabled());
+    EXPECT_FALSE(entry.cat->Owner()->IsActive());
+  }
+}
+
+TEST_F(TownLife, GiftsForTheHeartBox) {
+  StartOn([] {}, {-33, 0.05f, -111}, 270);
+  const auto box = FindInScenes<zvCollectableRepositoryCount>();
+  ASSERT_TRUE(box);
+  const auto good = box->collectionTargets[0].displayRemainingText;
+  const auto bad = box->collectionTargets[1].displayRemainingText;
+  ASSERT_TRUE(good && bad);
+  EXPECT_EQ(good->GetText(), "10");
+  EXPECT_EQ(bad->GetText(), "5");
+  Picture("heart_box");
+
+  // A gift found at the frog's feet is carried into the box: the good label counts down, and the tenth is the last.
+  const auto gift = [&] {
+    const Vec3 facing = Normalized(frog->targetTransform()->Forward() * Vec3(1, 0, 1));
+    const Vec3 ahead = FrogAt() * Vec3(1, 0, 1) + facing * 0.9f + Vec3(0, 0.15f, 0);
+    const auto made =
+        Spawn(fmt::format(R"({{"template": "townlife/gift", "position": [{}, {}, {}]}})", ahead.x, ahead.y, ahead.z));
+    RunSeconds(0.3);
+    Press(Key::E);
+    EXPECT_TRUE(RunUntil([&] { return Holding(made); }, 1)) << "the frog picks up the gift";
+    return made->Get<zvCollectableIdentity>();
+  };
+  const auto backOff = [&] {
+    KeyDown(Key::S);
+    RunSeconds(0.8);
+    KeyUp(Key::S);
+    RunSeconds(0.4);
+  };
+  for (int given = 1; given <= 10; ++given) {
+    SCOPED_TRACE(fmt::format("gift {}", given));
+    const auto identity = gift();
+    ASSERT_TRUE(
+        WalkTheKeysToward([&] { return FrogAt(); }, box->Owner()->Position(), [&] { return identity->collected(); }, 6))
+        << "the box takes the gift carried into it";
+    RunSeconds(0.2);
+    EXPECT_EQ(good->GetText(), given < 10 ? std::to_string(10 - given) : "-");
+    if (given == 9) {
+      EXPECT_FALSE(zvSavedInformation::IsCostumeItemUnlocked("heart_jumper")) << "nine win nothing";
+    }
+    backOff();
+  }
+  EXPECT_TRUE(zvSavedInformation::IsCostumeItemUnlocked("heart_jumper")) << "the tenth unlocks the heart jumper";
+  EXPECT_EQ(bad->GetText(), "5");
+
+  // A gift put in the street bin by the square counts the other way.
+  Ref<zvCollectableRepositoryDisposal> bin;
+  for (const auto& each : FindAllInScenes<zvCollectableRepositoryDisposal>())
+    if (Distance(each->Owner()->Position(), Vec3(-39, 0.14f, -121)) < 0.5f) bin = each;
+  ASSERT_TRUE(bin);
+  ASSERT_TRUE(WalkTo({-39, 0, -118}, 0.5f));
+  const auto binned = gift();
+  ASSERT_TRUE(
+      WalkTheKeysToward([&] { return FrogAt(); }, bin->Owner()->Position(), [&] { return binned->collected(); }, 6))
+      << "the bin takes a gift too";
+  RunSeconds(0.2);
+  EXPECT_EQ(bad->GetText(), "4");
+  Picture("gift_binned");
+}
+
+TEST_F(TownLife, PointsAndGates) {
+  StartOn([] { Profiles::SetInteger(90, Profiles::SCP, "SCPPoints"); }, {-79, 0.05f, -97}, 270, DateTime{2041, 12, 24});
+  const auto points = [] { return Profiles::GetInteger(Profiles::SCP, "SCPPoints"); };
+  const auto lying = [](zvInteraction::zvCollectableType type) {
+    List<Ref<zvInteraction::zvCollectable>> found;
+    for (const auto& each : FindAllInScenes<zvInteraction::zvCollectable>())
+      if (each->collectableType == type && !each->Owner()->IsDoomed()) found.Add(each);
+    return found;
+  };
+  RunSeconds(1.5);
+  const auto parcels = lying(zvInteraction::zvCollectableType::POST);
+  const auto apples = lying(zvInteraction::zvCollectableType::FRUIT);
+  EXPECT_EQ(parcels.Count(), 10) << "ten parcels about the post office";
+  EXPECT_EQ(apples.Count(), 10) << "and ten apples";
+  ASSERT_FALSE(parcels.IsEmpty() || apples.IsEmpty());
+  List<Ref<zvInteraction::zvCollectable>> strewn = parcels;
+  strewn.AddAll(apples);
+  for (const auto& each : strewn) {
+    const Vec3 at = each->Owner()->Position();
+    EXPECT_TRUE(at.y > -0.1f && at.y < 1 && Distance(at * Vec3(1, 0, 1), Vec3(-84, 0, -101)) < 7.5f)
+        << "on the lawn: " << fmt::format("{}", at);
+  }
+  const Ref<SceneObject> timetable = World::Get().FindByName("timetable gate")->Child(0);
+  EXPECT_FALSE(timetable->IsActiveSelf()) << "90 points open no timetable";
+  EXPECT_TRUE(World::Get().FindByName("christmas lights")->Child(0)->IsActiveSelf()) << "lit on 24 December";
+
+  // A parcel carried to the post office's counter: its award of 10 floats over it, and at 100 the timetable shows.
+  // Round the counter to its east side, where it takes what is brought.
+  const Ref<SceneObject> office = World::Get().FindByName("post office");
+  ASSERT_TRUE(office && office->Find("drop"));
+  const Vec3 drop = office->Find("drop")->Position() * Vec3(1, 0, 1);
+  const Vec3 side = Normalized((drop - office->Position()) * Vec3(1, 0, 1));
+  const auto toTheCounter = [&] {
+    return CarryBy({{-74, 0, -90}, drop + side * 2.5f + Vec3(0, 0, 3.5f), drop + side * 2.2f, drop + side * 0.9f});
+  };
+  ASSERT_TRUE(LiftOneOf(parcels)) << "E lifts a parcel";
+  ASSERT_TRUE(toTheCounter());
+  ASSERT_TRUE(RunUntil([&] { return points() == 100; }, 3)) << "the parcel earns 10";
+  EXPECT_TRUE(RunUntil([] { return !FindAllInScenes<zvPointsAwarded>().IsEmpty(); }, 0.5)) << "its award floats";
+  EXPECT_TRUE(RunUntil([&] { return timetable->IsActiveSelf(); }, 0.2)) << "the timetable at once";
+  Picture("parcel_at_the_post_office");
+  RunSeconds(1);
+
+  // An apple there costs 10, and the gate stays open.
+  ASSERT_TRUE(WalkTo(drop + side * 2.5f + Vec3(0, 0, 3.5f), 0.8f) && WalkTo({-74, 0, -90}, 0.8f)) << "back round";
+  // The apple that lies farthest from any parcel, so that the frog reaches for that.
+  List<Ref<zvInteraction::zvCollectable>> lone;
+  float clearest = 0;
+  for (const auto& apple : apples) {
+    float clear = kInfinity;
+    for (const auto& parcel : lying(zvInteraction::zvCollectableType::POST))
+      clear = std::min(clear, Distance(apple->Owner()->Position(), parcel->Owner()->Position()));
+    if (clear > clearest) {
+      clearest = clear;
+      lone = {apple};
+    }
+  }
+  ASSERT_TRUE(LiftOneOf(lone)) << "E lifts an apple";
+  ASSERT_TRUE(toTheCounter());
+  ASSERT_TRUE(RunUntil([&] { return points() == 90; }, 3)) << "the apple costs 10";
+  EXPECT_TRUE(timetable->IsActiveSelf()) << "a points gate never closes";
+
+  // On 7 January the Christmas lights are gone; by the rubbish yard the totalizer rises with a can put in a bin.
+  StartOn([] {}, {-21, 0.05f, -25}, 0, DateTime{2042, 1, 7});
+  EXPECT_FALSE(World::Get().FindByName("christmas lights")->Child(0)->IsActiveSelf()) << "dark on 7 January";
+  const auto totalizer = FindInScenes<zvActivities::zvSCPTotalizerDisplay>();
+  ASSERT_TRUE(totalizer && totalizer->totalTextDisplay);
+  RunSeconds(0.5);
+  const std::string before = totalizer->totalTextDisplay->GetText();
+  const float markerBefore = totalizer->totalBar->Position().y;
+  const Vec3 facing = Normalized(frog->targetTransform()->Forward() * Vec3(1, 0, 1));
+  const Vec3 ahead = FrogAt() * Vec3(1, 0, 1) + facing * 0.9f + Vec3(0, 0.1f, 0);
+  const auto can = Spawn(
+      fmt::format(R"({{"template": "collectables/litter", "position": [{}, {}, {}]}})", ahead.x, ahead.y, ahead.z));
+  const auto identity = can->Get<zvCollectableIdentity>();
+  RunSeconds(0.3);
+  Press(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return Holding(can); }, 1)) << "the frog picks up the can";
+  ASSERT_TRUE(WalkTheKeysToward([&] { return FrogAt(); }, {-18, 0, -24}, [&] { return identity->collected(); }, 6))
+      << "the bin takes it";
+  RunSeconds(0.5);
+  ASSERT_FALSE(before.empty()) << "the totalizer shows its figure";
+  EXPECT_EQ(std::stoi(totalizer->totalTextDisplay->GetText()), std::stoi(before) + 1) << "the totalizer counts the can";
+  EXPECT_GT(totalizer->totalBar->Position().y, markerBefore) << "and its marker rises";
+  PictureFrom("totalizer", totalizer->Owner()->Position() + Vec3(0, 1.8f, -4),
+              totalizer->Owner()->Position() + Vec3(0, 1.6f, 0));
+}
+
+TEST_F(TownLife, TheLotHoldsTheLargestDrawOfEachKindATaskCanAskFor) {
+  using zvActivities::zvDestructableParam;
+  using zvActivities::zvDestructableType;
+  const auto count = [](zvDestructableType type, std::optional<zvDestructableParam> colour = {}) {
+    int found = 0;
+    for (const auto& each : FindAllInScenes<zvActivities::zvLogDestruction>())
+      if (each->destructableType == type && (!colour || each->destructableParam == *colour)) ++found;
+    return found;
+  };
+  StartOn([] {}, {-30, 0.05f, -118}, 270);
+  EXPECT_EQ(count(zvDestructableType::CARDBOARDBOX), 0) << "not made while nobody is near";
+  StartOn([] {}, {-148, 0.05f, -120}, 235);
+  RunSeconds(1);
+  EXPECT_EQ(count(zvDestructableType::CARDBOARDBOX), 42) << "boxes for a task of 14 of any print, times three";
+  for (const auto print :
+       {zvDestructableParam::FLYS, zvDestructableParam::SSP, zvDestructableParam::DEV, zvDestructableParam::ORANGE})
+    EXPECT_GE(count(zvDestructableType::CARDBOARDBOX, print), 10);
+  EXPECT_GE(count(zvDestructableType::BARREL, zvDestructableParam::RED), 14);
+  EXPECT_EQ(count(zvDestructableType::BARREL, zvDestructableParam::ORANGE), 14);
+  EXPECT_EQ(count(zvDestructableType::BALLOON), 30);
+  EXPECT_EQ(count(zvDestructableType::CRATE), 11);
+  PictureFrom("the_lot", {-150, 9, -110}, {-168, 0, -134});
 }
 
 }  // namespace

@@ -59,23 +59,27 @@ TEST_F(Townsfolk, AQuarterOfTwentySpawnersGiveFiveFrogsInVariedOutfitsWhoWalkAbo
   Picture("townsfolk_arrive");
 
   // Five minutes about town: each of them walks far, between places, not round one, and none stays stuck anywhere.
-  constexpr int kChecks = 30;
-  constexpr int kChecksToBeStuck = 2;  // twenty seconds: one that reaches a place stands there a while
+  // Stuck is never getting a metre away from where it stood over twenty seconds: one that reaches a place stands
+  // there a while, and one that walks to a place near by and back may well be on the same spot twenty seconds later.
+  constexpr int kSeconds = 300;
+  constexpr int kSecondsToBeStuck = 20;
   List<List<Vec3>> track;
   for (const Ref<zvBot>& bot : bots) track.Add({Where(bot)});
   List<float> walked;
   for (int index = 0; index < bots.Count(); ++index) walked.Add(0);
-  for (int check = 1; check <= kChecks; ++check) {
-    RunSeconds(10);
+  for (int second = 1; second <= kSeconds; ++second) {
+    RunSeconds(1);
     for (int index = 0; index < bots.Count(); ++index) {
       const Vec3 now = Where(bots[index]);
       walked[index] += Length(now - track[index].Last());
       track[index].Add(now);
-      if (check >= kChecksToBeStuck) {
-        EXPECT_GT(Length(now - track[index][check - kChecksToBeStuck]), 1)
-            << "bot " << bots[index]->identity << " stuck at " << fmt::format("{}", now) << " by " << check * 10
-            << " s";
-      }
+      if (second < kSecondsToBeStuck || second % 10 != 0) continue;
+      const Vec3 stood = track[index][second - kSecondsToBeStuck];
+      float farthest = 0;
+      for (int since = second - kSecondsToBeStuck; since <= second; ++since)
+        farthest = std::max(farthest, Length(track[index][since] - stood));
+      EXPECT_GT(farthest, 1) << "bot " << bots[index]->identity << " stuck at " << fmt::format("{}", now) << " by "
+                             << second << " s";
     }
   }
   int farAway = 0;
@@ -282,13 +286,20 @@ class TownsfolkStruck : public Townsfolk {
       return Length(Sighting(belly())) < kOnTheBelly && Distance(aim, belly()) < 0.5f &&
              Angle(muzzle->Forward(), belly() - muzzle->Position()) < 1.5f;
     };
+    // As a player would, it waits for a clear shot: no other townsperson passing just by the walker.
+    const auto clear = [&] {
+      for (const Ref<zvBot>& other : Bots())
+        if (other != walker && Distance(Where(other) * Vec3(1, 0, 1), belly() * Vec3(1, 0, 1)) < 1.5f) return false;
+      return true;
+    };
     Vec2 sweep{};
-    for (int frame = 0; frame < 180 && !inTheSights(); ++frame) {
+    for (int frame = 0; frame < 300 && !(inTheSights() && clear()); ++frame) {
       sweep += Sighting(belly()) * kCatchUp;
       MoveMouseBy(Sighting(belly()) * kPixelsPerDegree + sweep);
       RunFrames(1);
     }
     ASSERT_TRUE(inTheSights()) << "the walker is in the sights";
+    EXPECT_TRUE(clear()) << "and nobody else by it";
     EXPECT_GT(Length(Velocity(walker)), 1) << "as it walks along";
     Picture(fmt::format("{}_in_the_sights", pictures));
 

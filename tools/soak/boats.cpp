@@ -11,8 +11,6 @@
 namespace soak {
 namespace {
 
-constexpr Gesture kJumpOut{Key::Space, Control::Action1, "jump"};
-
 bool IsBoatOrCannon(const Ref<game::zvAvatarController>& seat) {
   return seat && (seat.Is<game::zvBoatAvatarController>() || seat.Is<game::zvBoatPassengerAvatarController>() ||
                   seat.Is<game::zvCannonAvatarController>());
@@ -53,7 +51,7 @@ void SoakPlayer::FireTheCannon(const Ref<game::zvPlayer>& player) {
     return --frames > 0;
   });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
-  _hands.Press(hand, kJumpOut);
+  _hands.Press(hand, kJump);
   _hands.ThenWait(_hands.Uniform(0.5, 1.5));
 }
 

@@ -23,13 +23,8 @@ namespace {
 // Space is the throttle of the helicopter and the biplane and lifts a drone; the lander's thrust is Jump.
 constexpr Gesture kThrottle{Key::Space, Control::RightTrigger, "jump"};
 constexpr Gesture kThrust{Key::Space, Control::Action1, "jump"};
-constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
 constexpr Gesture kAscend{Key::C, Control::Action2, "ascend"};
-constexpr Gesture kGetOut{Key::E, Control::Action4, "exit"};
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
 // Looks through the remote that the frog holds, or away from it again.
-constexpr Gesture kUse{Key::L, Control::RightTrigger, "shoot", Mouse::Left};
-constexpr Gesture kThrow{Key::R, Control::RightBumper, "throw"};
 
 bool IsAircraft(const Ref<game::zvAvatarController>& seat) {
   return seat && (seat.Is<game::zvHeliCopterPilotAvatarController>() || seat.Is<game::zvBlimpPilotAvatarController>() ||
@@ -43,6 +38,7 @@ constexpr float kBaseHalfDepth = 15;  // m, along z
 constexpr Vec3 kOutOfTheAirlock{0, 0, 22};
 
 constexpr float kReachOfASeat = 1.3f;  // m
+constexpr double kFansBlow = 1.8;      // s from a step on the airlock's pad
 
 bool InTheBase(const Vec3& at) { return std::abs(at.x) < kBaseHalfWidth && std::abs(at.z) < kBaseHalfDepth; }
 
@@ -89,6 +85,11 @@ void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvA
     return;
   }
   if (RemoteHeldBy(frog)) return PlanTheRemote(player, frog);
+  if (frog->isLimp()) {  // Thrown out of a seat or knocked over: up again, to go on flying.
+    _hands.Press(_hand, kStand);
+    _hands.ThenWait(_hands.Uniform(0.5, 1.5));
+    return;
+  }
   const std::vector<Ref<SceneObject>> ways = WaysIntoTheAir();
   std::vector<Ref<SceneObject>> remotes;
   for (const auto& remote : FindAllInScenes<game::zvTaranisViewPropController>()) {
@@ -96,12 +97,13 @@ void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvA
   }
   const auto where = [frog] { return OnItsFeet(frog); };
   // A visit lasts a few minutes: long enough to walk across the field to what stands there, and fly it.
-  switch (_hands.Pick({6, ways.empty() ? 0.0 : 10.0, remotes.empty() ? 0.0 : 4.0, 2, 2, 0.3})) {
+  switch (_hands.Pick({3, ways.empty() ? 0.0 : 16.0, remotes.empty() ? 0.0 : 6.0, 1, 1, 0.3})) {
     case 0: Walk(); break;
     // A seat's trigger lies some way off across the field: the frog walks the way there and sits as it steps in.
+    // One of them, whichever: the nearest would always be the same one.
     case 1:
       if (game::zvSceneNavigator::IsMoonWorld()) return GoToTheLander(player, frog, ways);
-      GoToTheNearest(player, where, ways, std::nullopt);
+      GoToTheNearest(player, where, {ways[_hands.Number(0, static_cast<int>(ways.size()) - 1)]}, std::nullopt);
       break;
     case 2: GoToTheNearest(player, where, remotes, kCollect); break;
     case 3: Fall(); break;
@@ -135,9 +137,18 @@ void SoakPlayer::GoToTheLander(const Ref<game::zvPlayer>& player, const Ref<game
   const Ref<SceneObject> pad = airlock ? airlock->Find("pad inside") : nullptr;
   if (pad && InTheBase(*at)) {
     WalkTheWay(player, where, pad->Position(), 0.5f, lost);
+    // The door rises and the fans blow out the lock, strongly enough to fell a frog in it; then out before it drops.
+    _hands.ThenWait(kFansBlow);
     WalkTheWay(player, where, kOutOfTheAirlock, kReachOfASeat, lost);
   }
   GoToTheNearest(player, where, ways, std::nullopt);
+}
+
+void SoakPlayer::GoToFly() {
+  // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
+  OpenPhone();
+  Travel(_hands.Chance(0.6) ? 3 : 4);
+  _hands.ThenWait(1);
 }
 
 void SoakPlayer::PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
@@ -148,7 +159,7 @@ void SoakPlayer::PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game
     if (_hands.Chance(0.35)) {
       _hands.Press(hand, kThrow);
     } else {
-      _hands.Press(hand, kUse);
+      _hands.Press(hand, kShoot);
     }
     _hands.ThenWait(_hands.Uniform(0.3, 1));
     return;
@@ -162,7 +173,7 @@ void SoakPlayer::PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game
     return --frames > 0;
   });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
-  if (_hands.Chance(0.3)) _hands.Press(hand, kUse);
+  if (_hands.Chance(0.3)) _hands.Press(hand, kShoot);
   _hands.ThenWait(_hands.Uniform(0.2, 1));
 }
 

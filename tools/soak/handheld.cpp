@@ -10,14 +10,15 @@
 namespace soak {
 namespace {
 
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
 constexpr Gesture kLook{Key::L, Control::Action3, "examine", Mouse::Left};
 constexpr Gesture kGameA{Key::Digit1, Control::LeftBumper, ""};
 constexpr Gesture kGameB{Key::Digit2, Control::RightBumper, ""};
 constexpr Gesture kTime{Key::Digit3, Control::RightStickButton, ""};
-constexpr Gesture kLeft{Key::A, Control::Action1, ""};
-constexpr Gesture kRight{Key::D, Control::Action2, ""};
+constexpr Gesture kGameLeft{Key::A, Control::Action1, ""};
+constexpr Gesture kGameRight{Key::D, Control::Action2, ""};
 constexpr Gesture kStopLooking{Key::C, Control::Action4, "stop examining"};
+/// Metres: a game anywhere in the town is walked to, by the walking mesh's way.
+constexpr float kAnywhereInTheTown = 500;
 
 }  // namespace
 
@@ -31,14 +32,16 @@ void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game
         if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
         return frog->controllerManager()->GetCorePosition();
       },
-      games, kCollect);
+      games, std::nullopt, kAnywhereInTheTown);
+  // Collect, queued here, comes before the presses below.
   const Hand hand = HandOf(player);
+  _hands.Press(hand, kCollect);
   _hands.ThenWait(0.5);
   _hands.Press(hand, kLook);
   _hands.ThenWait(0.8);
   _hands.Press(hand, _hands.Chance(0.5) ? kGameA : kGameB);
   for (int press = _hands.Number(4, 20); press > 0; --press) {
-    _hands.Press(hand, _hands.Chance(0.5) ? kLeft : kRight);
+    _hands.Press(hand, _hands.Chance(0.5) ? kGameLeft : kGameRight);
     _hands.ThenWait(_hands.Uniform(0.2, 1.5));
   }
   if (_hands.Chance(0.2)) _hands.Press(hand, kTime, _hands.Uniform(1, 5));

@@ -30,6 +30,24 @@ struct Gesture {
   std::optional<Mouse> mouse = std::nullopt;
 };
 
+/// The gestures of play, as the controls' layout gives them; the soak's hands take them from here.
+inline constexpr Gesture kJump{Key::Space, Control::Action1, "jump"};
+inline constexpr Gesture kStand{Key::C, Control::Action2, "stand"};
+inline constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
+inline constexpr Gesture kGetOut{Key::E, Control::Action4, "exit"};
+inline constexpr Gesture kThrow{Key::R, Control::RightBumper, "throw"};
+inline constexpr Gesture kShoot{Key::L, Control::RightTrigger, "shoot", Mouse::Left};
+inline constexpr Gesture kAttack{Key::F, Control::Action3, "attack"};
+inline constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
+inline constexpr Gesture kMenu{Key::Escape, Control::Start, "phone"};
+// On menus and the phone's pages.
+inline constexpr Gesture kUp{Key::UpArrow, Control::DPadUp, ""};
+inline constexpr Gesture kDown{Key::DownArrow, Control::DPadDown, ""};
+inline constexpr Gesture kLeft{Key::LeftArrow, Control::DPadLeft, ""};
+inline constexpr Gesture kRight{Key::RightArrow, Control::DPadRight, ""};
+inline constexpr Gesture kSubmit{Key::Return, Control::Action1, ""};
+inline constexpr Gesture kCancel{Key::C, Control::Action2, ""};
+
 /// A player's hands over several frames: each step runs once a frame until it answers that it is done.
 ///
 /// Everything goes in as the platform's events. What is held is remembered, so that `LetGo` leaves nothing pushed.

@@ -32,18 +32,7 @@ constexpr std::string_view kExitToTheRoom = "Exit To Menu (RAGE QUIT)";
 constexpr std::string_view kJoinScreen = "Jump To Join";
 constexpr std::string_view kGoToTheTitle = "Go Main Menu";
 
-constexpr Gesture kSubmit{Key::Return, Control::Action1, ""};
-constexpr Gesture kCancel{Key::C, Control::Action2, ""};
-constexpr Gesture kUp{Key::UpArrow, Control::DPadUp, ""};
-constexpr Gesture kDown{Key::DownArrow, Control::DPadDown, ""};
-constexpr Gesture kLeft{Key::LeftArrow, Control::DPadLeft, ""};
-constexpr Gesture kRight{Key::RightArrow, Control::DPadRight, ""};
 constexpr Gesture kStart{Key::Escape, Control::Start, ""};
-constexpr Gesture kAttack{Key::F, Control::Action3, "attack"};
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
-constexpr Gesture kShoot{Key::L, Control::RightTrigger, "shoot"};
-constexpr Gesture kStand{Key::C, Control::Action2, "stand"};
-constexpr Gesture kJump{Key::Space, Control::Action1, "jump"};
 /// Seconds that the join screen's back button is held to go to the title.
 constexpr double kHoldBack = 3;
 

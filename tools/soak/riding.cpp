@@ -12,10 +12,7 @@
 namespace soak {
 namespace {
 
-constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
 constexpr Gesture kHop{Key::Space, Control::Action1, "hop"};
-constexpr Gesture kCollect{Key::E, Control::Action4, "exit"};
-constexpr Gesture kMenu{Key::Escape, Control::Start, "phone"};
 constexpr float kNear = 40;  ///< Metres within which the frog walks straight over to a ride.
 
 }  // namespace
@@ -78,7 +75,7 @@ void SoakPlayer::PlanRiding(const Ref<game::zvPlayer>& player) {
   if (_hands.Chance(0.4)) _hands.Press(hand, kHop, _hands.Uniform(0.1, 0.5));
   switch (_hands.Pick({6, 3, 1})) {
     case 0: break;
-    case 1: _hands.Press(hand, kCollect); break;
+    case 1: _hands.Press(hand, kGetOut); break;
     default: _hands.Press(hand, kMenu); break;
   }
   _hands.ThenWait(_hands.Uniform(0.2, 1));

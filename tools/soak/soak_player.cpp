@@ -50,27 +50,12 @@ namespace {
 using game::zvAvatar;
 using game::zvPlayer;
 
-constexpr Gesture kJump{Key::Space, Control::Action1, "jump"};
-constexpr Gesture kStand{Key::C, Control::Action2, "stand"};
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
-constexpr Gesture kThrow{Key::R, Control::RightBumper, "throw"};
 constexpr Gesture kHolster{Key::H, Control::DPadDown, "holster"};
-constexpr Gesture kShoot{Key::L, Control::RightTrigger, "shoot", Mouse::Left};
-constexpr Gesture kAttack{Key::F, Control::Action3, "attack"};
 constexpr Gesture kStrafe{Key::LeftControl, Control::LeftBumper, "aim", Mouse::Right};
 constexpr Gesture kSprint{Key::LeftShift, Control::LeftStickButton, "sprint"};
-constexpr Gesture kMenu{Key::Escape, Control::Start, "phone"};
-constexpr Gesture kGetOut{Key::E, Control::Action4, "exit"};
 constexpr Gesture kLookUp{Key::C, Control::Action4, "stop examining"};
-constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
 constexpr Gesture kReverse{Key::S, Control::LeftTrigger, "reverse"};
 constexpr Gesture kHorn{Key::F, Control::Action3, "fire"};
-constexpr Gesture kUp{Key::UpArrow, Control::DPadUp, ""};
-constexpr Gesture kDown{Key::DownArrow, Control::DPadDown, ""};
-constexpr Gesture kLeft{Key::LeftArrow, Control::DPadLeft, ""};
-constexpr Gesture kRight{Key::RightArrow, Control::DPadRight, ""};
-constexpr Gesture kSubmit{Key::Return, Control::Action1, ""};
-constexpr Gesture kCancel{Key::C, Control::Action2, ""};
 
 /// The two ways to play: a controller lets others join, the touch controls are for one player alone.
 constexpr std::string_view kController = "Use Controller";
@@ -120,6 +105,7 @@ constexpr Vec3 kWorks{60, 0, 100};
 constexpr float kWorksReach = 25;
 /// The promenade between the jetty's boats and the cannon.
 constexpr Vec3 kShore{0, 0, -198};
+constexpr float kShoreReach = 40;  ///< Over the ground: the catalogue's hut and its desk lie within it.
 /// The middles of the NPC frogs' quarters: the high street's square, the shore's sand and the park's lawn.
 constexpr Vec3 kQuarters[] = {{-20, 0, -110}, {5, 0, -187}, {-84, 0, 40}};
 constexpr Vec3 kBrazier{47, 0, 100};
@@ -196,6 +182,8 @@ List<Ref<zvPlayer>> Players() {
   return game::zvPlayerManagement::IsFound() ? game::zvPlayerManagement::Instance()->players : List<Ref<zvPlayer>>{};
 }
 
+}  // namespace
+
 /// The stick that walks toward `where`, in the frame of the player's camera.
 Vec2 StickToward(const Ref<zvPlayer>& player, const Vec3& from, const Vec3& where) {
   Vec3 ahead = kForward;
@@ -212,6 +200,8 @@ Vec2 StickToward(const Ref<zvPlayer>& player, const Vec3& from, const Vec3& wher
   way = Normalized(way);
   return Normalized(Vec2(Dot(way, right), Dot(way, ahead)));
 }
+
+namespace {
 
 bool Carries(const Ref<zvAvatar>& frog) {
   const auto props = frog->propManager();
@@ -299,7 +289,7 @@ void SoakPlayer::Act() {
   if (_hands.Tick()) return;
   if (InRoom()) return PlanRoom();
   if (AtTheParty()) return PlanParty();
-  if (!InTown() && !InAWorld() && !AwayInAWorld()) return PlanMenus();
+  if (!InTown() && !InAWorld() && !AwayInAWorld() && !OnTheIsland()) return PlanMenus();
   // With several players, it plays as any of those whose hands are still on the game. The universal player, who
   // hears every pad, is told of every pad that goes, but keeps the keys and the screen.
   std::vector<Ref<zvPlayer>> playing;
@@ -325,6 +315,7 @@ void SoakPlayer::Act() {
     return;
   }
   if (AwayInAWorld() && !frog->isDead() && !frog->isHidden()) return PlanAway(player, frog);
+  if (OnTheIsland() && !frog->isDead() && !frog->isHidden() && _hands.Chance(0.6)) return PlayTheIsland(player, frog);
   PlanOnFoot(player, frog);
 }
 
@@ -555,12 +546,17 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() ? 6.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 6.0 : 0.0,
+                       FlatDistance(Where(frog), kShore) < kShoreReach ? 16.0
+                       : InTown()                                      ? 10.0
+                                                                       : 0.0,
                        InTown() ? YardHandsWeight(FlatDistance(Where(frog), kYard) < kYardReach) : 0.0,
-                       0,  // 34: hands of their own elsewhere.
+                       InTown() ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        10,
-                       InTown() ? 10.0 : 0.0})) {
+                       InTown() ? 10.0 : 0.0,
+                       InTown() ? 10.0 : 0.0,
+                       InTown() ? 10.0 : 0.0,
+                       InTown() ? 16.0 : 0.0})) {  // 40: to fly at the flight school or on the Moon.
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -626,11 +622,15 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 31: VisitTownLife(player, frog); break;
     case 32: UseTheCatalogue(player, frog); break;  // The desk, the terminals and the spawner on the beach.
     case 33: ClimbOrFlush(player, frog); break;     // The ladder, a bench, the plunger, the bowl (yard_use.cpp).
+    case 34: PlayWithTheToys(player, frog); break;  // A pack, the shed, a bouncer or the train (toys.cpp).
     case 35: LightATrail(player, frog); break;      // Alight from the brazier, onto the fuel trail (fire.cpp).
     case 36:  // Rounds at a shark, a zombie, a breakable (rounds.cpp); a gun first.
       armed ? ShootWhatHearsRounds(player, frog) : GoToAGun(player, frog);
       break;
-    case 37: GoToTheParty(); break;  // Two pads in party mode, and back (party.cpp).
+    case 37: GoToTheParty(); break;                   // Two pads in party mode, and back (party.cpp).
+    case 38: PlayTheIsland(player, frog); break;      // To Game Island by the travel page (island.cpp).
+    case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
+    case 40: GoToFly(); break;                        // The travel page's flight school or Moon (flights.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
@@ -669,8 +669,8 @@ void SoakPlayer::OpenTheContainer(const Ref<zvPlayer>& player, const Ref<zvAvata
   _hands.ThenWait(_hands.Uniform(3, 10));
 }
 
-void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
-  const Vec3 booth = kPackBooths[_hands.Number(0, static_cast<int>(std::size(kPackBooths)) - 1)];
+void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, std::optional<int> which) {
+  const Vec3 booth = kPackBooths[which ? *which : _hands.Number(0, static_cast<int>(std::size(kPackBooths)) - 1)];
   const Vec3 front = booth + Vec3(0, 0, -kBoothFront);
   const auto where = WalkingAvatar(frog);
   const auto lost = std::make_shared<bool>(false);
@@ -1031,6 +1031,7 @@ void SoakPlayer::PlanRoom() {
 void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
   if (frog->isKilled) return WaitToComeBack(player, frog);
   _hand = HandOf(player);
+  if (InAnOlderCar(frog)) return DriveTheOlderCar(player, frog);  // race_tracks.cpp
   if (frog->IsLocked()) {
     const auto placement = frog->GetPlayerPlacement();
     const bool inBed = placement && placement == frog->startPlacement;
@@ -1059,8 +1060,8 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
     if (!placement->Owner()->GetInParents<game::zvFrogStarter>()) seats.push_back(placement->Owner());
   }
   const bool nearTheTools = frog->GetLocation().x > kToolRowWestX - 1 && FreeFlare();
-  switch (_hands.Pick(
-      {20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3, nearTheTools ? 12.0 : 0.0})) {
+  switch (_hands.Pick({20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3,
+                       nearTheTools ? 12.0 : 0.0, AtTheRaceTracks() ? 24.0 : 0.0})) {
     case 0: Walk(); break;
     case 1: GoTo(player, WalkingOlderFrog(frog), seats, std::nullopt); break;
     case 2: GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvFrogCarriedItem>(), kCollect); break;
@@ -1074,6 +1075,7 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
       break;
     case 9: UnplugOrPlug(); break;
     case 10: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
+    case 12: TakeAnOlderCar(player, frog); break;  // race_tracks.cpp
     default: TakeTheFlare(player, frog); break;
   }
 }

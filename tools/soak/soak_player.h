@@ -18,6 +18,9 @@ namespace soak {
 /// chosen by chance and weighted so that it gets to the town and does there what people do.
 ///
 /// It only looks: everything that it does goes in through the hands.
+/// The stick that walks toward `where`, in the frame of the player's camera.
+Vec2 StickToward(const Ref<game::zvPlayer>& player, const Vec3& from, const Vec3& where);
+
 class SoakPlayer {
  public:
   /// A traveller only goes into the town, picks a frog and leaves again, by the shortest way.
@@ -51,8 +54,12 @@ class SoakPlayer {
   /// A dead frog, or none at all: Jump once its time has come.
   void WaitToComeBack(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
 
-  /// Walks into one of the playground's pack booths, and flies the pack that it puts on, or ties balloons with it.
-  void TakeAPack(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks into one of the playground's pack booths (that one, with `booth`), and flies the pack that it puts on, or
+  /// ties balloons with it.
+  void TakeAPack(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog,
+                 std::optional<int> booth = std::nullopt);
+  /// From anywhere in the town, over to a pack booth, the shed, a bouncer or the train, and a go on it (toys.cpp).
+  void PlayWithTheToys(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Walks into the playground's shed, takes one of its weapons from the table and fires it at the wall.
   void FireInTheShed(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Turns the frog to the shed's wall and fires what it carries at it.
@@ -106,6 +113,15 @@ class SoakPlayer {
   static std::vector<Ref<SceneObject>> WaysOntoTheWater();
   /// Walks into the nearest of them: once seated, the frog drives the boat as it drives a car.
   void GoOnTheWater(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  // At the Race Tracks (race_tracks.cpp).
+  static bool AtTheRaceTracks();
+  static bool InAnOlderCar(const Ref<game::zvFrogData>& frog);
+  /// From the town, by the travel page or through the old station's iris door.
+  void GoToTheRaceTracks(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks into a free seat of an older car or the cart.
+  void TakeAnOlderCar(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
+  /// In one: drives, slides on the handbrake, brakes and backs, or gets out and now and then goes home.
+  void DriveTheOlderCar(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog);
   /// To the nearest handheld game, and a game on it.
   void PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// At the catalogue on the beach: the desk, a mini terminal or the portable spawner (placing.cpp).
@@ -137,6 +153,12 @@ class SoakPlayer {
 
   /// To Voza Roza's counter, which opens the phone on its drinks, or by the phone to the map page and about it.
   void VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+
+  // On Game Island (island.cpp).
+
+  static bool OnTheIsland();
+  /// From the town by the travel page to the island; there, to a kiosk and its board, through a shell, about, or home.
+  void PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
   // At the party (party.cpp).
 
@@ -173,6 +195,8 @@ class SoakPlayer {
                      const std::vector<Ref<SceneObject>>& ways);
   /// With a remote in hand: looks through it and flies its drone, looks up, or throws the remote away.
   void PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// From the town by the travel page to the flight school or the Moon.
+  void GoToFly();
   /// In an aircraft: throttle and climb, lean or drive about, and out now and then.
   void PlanFlying(const Ref<game::zvPlayer>& player);
 

@@ -16,7 +16,6 @@ namespace {
 
 /// The Leave page's row that ends the game, counted from its top.
 constexpr int kQuitRow = 2;
-constexpr Gesture kPhoneUp{Key::UpArrow, Control::DPadUp, ""};
 constexpr int kPressFrames = 6;  ///< About a tenth of a second.
 
 }  // namespace
@@ -60,7 +59,7 @@ void SoakPlayer::PressOnThePhone(const Ref<game::zvPlayer>& player, const Gestur
   const Hand hand = _hand;
   _hands.Then([this, player, hand, gesture, frame = 0, chosen = gesture]() mutable {
     if (frame == 0) {
-      chosen = OnTheQuitRow(player) ? kPhoneUp : gesture;
+      chosen = OnTheQuitRow(player) ? kUp : gesture;
       _hands.Down(hand, chosen);
     }
     if (++frame < kPressFrames) return true;

@@ -7,17 +7,6 @@
 #include "soak_player.h"
 
 namespace soak {
-namespace {
-
-constexpr Gesture kPhone{Key::Escape, Control::Start, "phone"};
-constexpr Gesture kPageUp{Key::UpArrow, Control::DPadUp, ""};
-constexpr Gesture kPageDown{Key::DownArrow, Control::DPadDown, ""};
-constexpr Gesture kPageLeft{Key::LeftArrow, Control::DPadLeft, ""};
-constexpr Gesture kPageRight{Key::RightArrow, Control::DPadRight, ""};
-constexpr Gesture kChoose{Key::Return, Control::Action1, ""};
-
-}  // namespace
-
 void SoakPlayer::VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   if (_hands.Chance(0.5)) {
     // Into the counter's trigger, which opens the phone on the drinks; then a few rows and a choice, or back out.
@@ -34,18 +23,18 @@ void SoakPlayer::VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game
   }
   // The map: up onto the home page's last row, its second icon, then the arrows about the map and Submit.
   OpenPhone();
-  _hands.Press(_hand, kPageUp);
+  _hands.Press(_hand, kUp);
   _hands.ThenWait(0.15);
-  _hands.Press(_hand, kPageRight);
+  _hands.Press(_hand, kRight);
   _hands.ThenWait(0.15);
-  _hands.Press(_hand, kChoose);
+  _hands.Press(_hand, kSubmit);
   _hands.ThenWait(0.8);
-  static constexpr Gesture kArrows[] = {kPageUp, kPageDown, kPageLeft, kPageRight, kChoose};
+  static constexpr Gesture kArrows[] = {kUp, kDown, kLeft, kRight, kSubmit};
   for (int step = _hands.Number(2, 6); step > 0; --step) {
     _hands.Press(_hand, kArrows[_hands.Number(0, static_cast<int>(std::size(kArrows)) - 1)], _hands.Uniform(0.1, 1));
     _hands.ThenWait(_hands.Uniform(0.2, 0.6));
   }
-  _hands.Press(_hand, kPhone);
+  _hands.Press(_hand, kMenu);
 }
 
 }  // namespace soak

@@ -10,6 +10,7 @@
 #include "engine/object/fault.h"
 #include "engine/object/world.h"
 #include "engine/physics/queries.h"
+#include "game/activities/lcd/lcd_device.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/activity_seats.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -29,6 +30,7 @@
 #include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_starter.h"
+#include "game/legacy/cars/car_control.h"
 #include "game/mechanics/doors/auto_door_trigger.h"
 #include "game/mechanics/doors/floor_pad_switch.h"
 #include "game/mechanics/doors/gates.h"
@@ -120,7 +122,23 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "won a round as player 1",
                                        "won a round as player 2",
                                        "stood on the podium",
-                                       "told a round's hit"};
+                                       "told a round's hit",
+                                       "placed from the catalogue",
+                                       "took a placed item away",
+                                       "found a floppy disk",
+                                       "reached Game Island",
+                                       "opened a kiosk's board",
+                                       "started a kiosk's event",
+                                       "took a shell",
+                                       "reached the Race Tracks",
+                                       "drove an older car",
+                                       "rode the cart",
+                                       "played a handheld game",
+                                       "flew the helicopter",
+                                       "flew the airship",
+                                       "flew the biplane",
+                                       "flew a drone",
+                                       "flew the lander"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -132,7 +150,36 @@ constexpr std::string_view kViewer = "viewer";
 constexpr std::string_view kSled = "sled";
 constexpr std::string_view kBoat = "boat";
 constexpr std::string_view kCannon = "cannon";
-constexpr std::string_view kAircraft = "aircraft";
+constexpr std::string_view kOlderCar = "older car";
+constexpr std::string_view kCart = "cart";
+constexpr std::string_view kHandheld = "handheld";
+
+/// What holds an older frog: an older car's seat or the cart's, as the soak counts them.
+std::string_view OlderPlaceOf(const Ref<game::zvFrogPlacement>& placement) {
+  const auto car = placement ? placement->Owner()->GetInParents<game::Trelvane::CarControl>() : nullptr;
+  if (!car) return {};
+  return car.Is<game::Trelvane::CartControl>() ? kCart : kOlderCar;
+}
+
+/// Whether the frog looks at the screen of a handheld game that it holds.
+bool PlaysAHandheld(const Ref<game::zvAvatar>& frog) {
+  const auto props = frog->propManager();
+  if (!props || frog->controllerManager()->activeControllerName != "examine_controller") return false;
+  return std::ranges::any_of(props->carriedItems(), [](const auto& item) {
+    return item && item->Owner()->template GetInChildren<game::zvLCDDevice>();
+  });
+}
+// Each aircraft a place of its own, so that the flights are counted by what flew.
+constexpr std::string_view kHelicopter = "helicopter";
+constexpr std::string_view kAirship = "airship";
+constexpr std::string_view kBiplane = "biplane";
+constexpr std::string_view kDrone = "drone";
+constexpr std::string_view kLander = "lander";
+constexpr std::pair<std::string_view, Activity> kAircraft[] = {{kHelicopter, Activity::Helicopter},
+                                                               {kAirship, Activity::Airship},
+                                                               {kBiplane, Activity::Biplane},
+                                                               {kDrone, Activity::Drone},
+                                                               {kLander, Activity::Lander}};
 
 bool FliesADrone(const Ref<game::zvAvatar>& frog) {
   const auto props = frog->propManager();
@@ -145,15 +192,16 @@ std::string_view PlaceOf(const Ref<game::zvAvatar>& frog) {
   const auto manager = frog->controllerManager();
   if (manager->IsControllerActive(game::kClimbingLadderController)) return kLadder;
   // Behind a drone's remote, the frog flies what it looks through.
-  if (FliesADrone(frog)) return kAircraft;
+  if (FliesADrone(frog)) return kDrone;
   const Ref<game::zvAvatarController> active = manager->activeController;
   if (!active) return {};
   // The lander's seat has a view of its own: it is an aircraft first.
-  if (active.Is<game::zvHeliCopterPilotAvatarController>() || active.Is<game::zvBlimpPilotAvatarController>() ||
-      active.Is<game::zvAirplanePilotAvatarController>() || active.Is<game::zvLunarLanderAvatarController>()) {
-    return kAircraft;
-  }
+  if (active.Is<game::zvHeliCopterPilotAvatarController>()) return kHelicopter;
+  if (active.Is<game::zvBlimpPilotAvatarController>()) return kAirship;
+  if (active.Is<game::zvAirplanePilotAvatarController>()) return kBiplane;
+  if (active.Is<game::zvLunarLanderAvatarController>()) return kLander;
   if (RidesASled(frog)) return kSled;
+  if (PlaysAHandheld(frog)) return kHandheld;
   if (active.Is<game::zvPortalooAvatarController>()) return kToilet;
   if (active.Is<game::zvTeleportPadAvatarController>()) return kTeleportPad;
   if (active.Is<game::zvSeatedViewedAvatarController>()) return kViewer;
@@ -320,6 +368,7 @@ std::optional<std::string> Watch::Look() {
         game::zvSceneNavigator::IsSewer(scene)) {
       Count(Activity::World);
     }
+    if (scene == "raceTracksTest") Count(Activity::RaceTracks);
     if (inTown && wasInRoom) Count(Activity::Back);
     if (wasInTown && !inTown) Count(Activity::Leave);
     if (FindInScenes<game::zvFrogStarter>()) {
@@ -347,6 +396,8 @@ std::optional<std::string> Watch::Look() {
   LookAtFire();
   LookAtTheFelled();
   LookAtTheParty();
+  LookAtTheCatalogue();
+  LookAtTheIsland();
   if (const int told = game::BulletMessagesSent(); told > _roundsTold) Count(Activity::RoundTold, told - _roundsTold);
   _roundsTold = game::BulletMessagesSent();
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
@@ -442,7 +493,8 @@ std::optional<std::string> Watch::LookAtPlayers() {
              .carries = frog->IsHoldingSomething(),
              .burning = frog->IsBurning(),
              .under = IsFinite(at) && !FloorBelow(at),
-             .lastShot = seen.lastShot};
+             .lastShot = seen.lastShot,
+             .place = locked ? OlderPlaceOf(placement) : std::string_view{}};
     } else {
       // A frog that goes while dead is one that comes back with the next.
       const bool gone = seen.anchor ? seen.dead : seen.gone;
@@ -521,7 +573,14 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
     if (now.place == kSled) Count(Activity::Sled);
     if (now.place == kBoat) Count(Activity::Boat);
     if (now.place == kCannon) Count(Activity::Cannon);
-    if (now.place == kAircraft) Count(Activity::Flight);
+    if (now.place == kOlderCar) Count(Activity::OlderCar);
+    if (now.place == kCart) Count(Activity::Cart);
+    if (now.place == kHandheld) Count(Activity::Handheld);
+    for (const auto& [aircraft, flown] : kAircraft) {
+      if (now.place != aircraft) continue;
+      Count(Activity::Flight);
+      Count(flown);
+    }
   }
   // The arch moves a runner across the town in one step, out by a destination of its own.
   if (now.at && seen.at && !now.dead && !seen.dead && Distance(*now.at, *seen.at) > kTeleported &&

@@ -79,6 +79,22 @@ enum class Activity {
   PartyWinTwo,
   Podium,
   RoundTold,
+  Placed,
+  Removed,
+  DiskFound,
+  Island,
+  KioskBoard,
+  KioskEvent,
+  Shell,
+  RaceTracks,
+  OlderCar,
+  Cart,
+  Handheld,
+  Helicopter,
+  Airship,
+  Biplane,
+  Drone,
+  Lander,
   kCount
 };
 
@@ -165,6 +181,10 @@ class Watch {
   void Progressed();
   /// The party's rounds, their winners by player, and the podiums (party.cpp).
   void LookAtTheParty();
+  /// Once a second: the catalogue's placed items that came and went, and the floppy disks taken (placing.cpp).
+  void LookAtTheCatalogue();
+  /// Game Island: arrivals, kiosk boards opened, events started from them, shells taken (island.cpp).
+  void LookAtTheIsland();
 
   /// The train's wagon and the playground's bouncers, once their districts have come.
   void FindTheToys();
@@ -212,6 +232,10 @@ class Watch {
   std::string _partyScene;  ///< And its round, at the last look at the party.
   int _partyRound = 0;
   std::set<int> _hailed;  ///< Players shown the winner's screen in this round.
+
+  std::string _catalogueScene;    ///< At the last look at the catalogue, with its placed items and disks lying.
+  std::set<const void*> _placed;  ///< Their spawn records.
+  std::set<const void*> _disks;
 };
 
 }  // namespace soak

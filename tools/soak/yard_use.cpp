@@ -21,9 +21,6 @@
 namespace soak {
 namespace {
 
-constexpr Gesture kCollect{Key::E, Control::Action4, "collect"};
-constexpr Gesture kThrow{Key::R, Control::RightBumper, "throw"};
-constexpr Gesture kJump{Key::Space, Control::Action1, "jump"};
 /// From the plunger by the mast round the cage and west of the mystery toilet, clear of the arch, to the front of the
 /// plunger's cabinet, into its trigger.
 constexpr Vec3 kToTheCabinet[] = {{20, 0, 178}, {20, 0, 160}, {21, 0, 151}, {25, 0, 151}, {25, 0, 154.6f}};

@@ -41,11 +41,13 @@ def coffee_counter():
 
 @asset
 def skip():
-    """A yellow skip, 4 by 2.2 and 1.3 high, open on top, its end to -x let down to knee height; its origin on the ground."""
+    """A yellow skip, 4 by 2.2 and 1.3 high, open on top, its door to -x let down onto the ground as a ramp; its origin on
+    the ground."""
     floor = box(4, 0.2, 2.2, "gold")
     sides = box(4, 1.2, 0.12, "gold").at(y=0.1, z=1.04) + box(4, 1.2, 0.12, "gold").at(y=0.1, z=-1.04)
-    ends = box(0.12, 1.2, 2.2, "gold").at(x=1.94, y=0.1) + box(0.12, 0.3, 2.2, "gold").at(x=-1.94, y=0.1)
-    return floor + sides + ends + box(4.1, 0.08, 0.2, "orange").row(2, z=2.1).at(y=1.3, z=-1.05)
+    end = box(0.12, 1.2, 2.2, "gold").at(x=1.94, y=0.1)
+    door = box(1.02, 0.05, 2.2, "gold").turned(z=11.3).at(x=-2.5, y=0.075)
+    return floor + sides + end + door + box(4.1, 0.08, 0.2, "orange").row(2, z=2.1).at(y=1.3, z=-1.05)
 
 
 @asset

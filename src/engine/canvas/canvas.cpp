@@ -218,8 +218,8 @@ void Canvas::FollowView(Rectangle& rectangle) {
   if (IsOverlay()) return PutAt(*Owner(), Vec3(pixels / 2.0f, 0), kIdentity, scale);
 
   const SceneObject& eye = *camera->Owner();
-  const float halfHeight =
-      camera->orthographic ? camera->orthographicSize : planeDistance * std::tan(Radians(camera->fieldOfView) / 2);
+  const float halfHeight = camera->orthographic ? camera->orthographicSize
+                                                : planeDistance * std::tan(Radians(camera->VerticalOpening()) / 2);
   PutAt(*Owner(), eye.Position() + eye.Forward() * planeDistance, eye.Rotation(), 2 * halfHeight * scale / pixels.y);
 }
 

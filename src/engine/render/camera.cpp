@@ -15,7 +15,7 @@ ZV_DESCRIBE(Camera, "") {
   describe.Order(-1000);
   ZV_FIELDS(orthographic, viewport, depth, clearMode, backgroundColor, cullingMask, layerCullSpherical, fog, shadows);
   ZV_FIELDS(allowHDR, useOcclusionCulling, renderingPath, depthTextureMode, target);
-  ZV_FIELDS_IN(kOpenings, fieldOfView);
+  ZV_FIELDS_IN(kOpenings, fieldOfView, leastWidthOfView);
   ZV_FIELDS_IN(kLengths, nearClip, farClip, orthographicSize, layerCullDistances);
   ZV_OPERATIONS(Render);
 }
@@ -67,6 +67,15 @@ float Camera::Aspect() const {
   return size.x / size.y;
 }
 
+float Camera::VerticalOpening() const {
+  const float opening = Clamp(fieldOfView, 0.01f, 179);
+  if (leastWidthOfView <= 0) return opening;
+  const float across = Degrees(2 * std::atan(std::tan(Radians(opening) / 2) * Aspect()));
+  if (across >= leastWidthOfView) return opening;
+  const float widened = Degrees(2 * std::atan(std::tan(Radians(Clamp(leastWidthOfView, 0.01f, 179)) / 2) / Aspect()));
+  return Clamp(widened, opening, 179);
+}
+
 Mat4 Camera::ViewMatrix() const {
   if (viewOverride) return *viewOverride;
   return glm::translate(glm::mat4_cast(Inverse(Owner()->Rotation())), -Owner()->Position());
@@ -76,7 +85,7 @@ Mat4 Camera::ProjectionMatrix() const {
   if (projectionOverride) return *projectionOverride;
   const float near = orthographic ? nearClip : std::max(nearClip, kLeastSpan);
   const float far = std::max(farClip, near + kLeastSpan * std::max(1.0f, std::abs(near)));
-  if (!orthographic) return glm::perspectiveLH_NO(Radians(Clamp(fieldOfView, 0.01f, 179)), Aspect(), near, far);
+  if (!orthographic) return glm::perspectiveLH_NO(Radians(VerticalOpening()), Aspect(), near, far);
   const Vec2 half = Vec2(Aspect(), 1) * std::max(orthographicSize, kLeastSpan);
   return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, far);
 }

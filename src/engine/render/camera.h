@@ -26,6 +26,9 @@ ZV_FLAGS(DepthTextureMode);
 /// What `Camera::CopyFrom` copies.
 struct CameraSettings {
   float fieldOfView = 60;  ///< Vertical, in degrees.
+  /// Degrees across that a viewport narrower than that keeps: its vertical opening widens beyond `fieldOfView` to
+  /// show them. 0 keeps the vertical opening on every shape of screen.
+  float leastWidthOfView = 0;
   float nearClip = 0.3f;
   float farClip = 1000;
   bool orthographic = false;
@@ -74,6 +77,9 @@ class Camera : public Component, public CameraSettings {
   /// The viewport in whole pixels.
   Rect PixelRect() const;
   float Aspect() const;
+  /// The vertical opening in degrees that it draws with: `fieldOfView`, widened on a narrow viewport to keep
+  /// `leastWidthOfView` across.
+  float VerticalOpening() const;
   /// From the world to a space in which the camera looks along +z. A mirrored one turns face culling round.
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;

@@ -97,7 +97,7 @@ float SkinnedMeshRenderer::LevelDistance(const Vec3& eye, float fieldOfView) con
 bool SkinnedMeshRenderer::IsDrawnBy(const Camera& camera) const {
   if (drawDistance <= 0) return true;
   const Ref<SceneObject> eye = camera.Owner();
-  return camera.orthographic || LevelDistance(eye->Position(), camera.fieldOfView) < drawDistance;
+  return camera.orthographic || LevelDistance(eye->Position(), camera.VerticalOpening()) < drawDistance;
 }
 
 Ref<Mesh> SkinnedMeshRenderer::MeshSeenFrom(const Vec3& eye, float fieldOfView) const {
@@ -189,7 +189,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 // shadows are gathered from its own eye, so they show the level that it draws.
 void SkinnedMeshRenderer::Collect(const DrawView& view, DrawItems& items) {
   if (!SharedMesh()) return;
-  const Ref<Mesh> drawn = view.camera ? MeshSeenFrom(view.position, view.camera->fieldOfView) : SharedMesh();
+  const Ref<Mesh> drawn = view.camera ? MeshSeenFrom(view.position, view.camera->VerticalOpening()) : SharedMesh();
   if (Pose pose = CurrentPose(drawn); pose != _bentPose) {
     _bentPose = std::move(pose);
     Bend(_bentPose, _bent);

@@ -41,8 +41,10 @@ void zvScatterPrefabs::DisplaceObjects() {
     const float distance = minRadius + spread * 0.01f * (maxRadius - minRadius);
     if (!picked.item) continue;
     const Quat turn = AngleAxis(static_cast<float>(_chance.Range(0, 360)), kUp);
-    const Quat roll = AngleAxis(static_cast<float>(_chance.Range(0, 360)), Vec3(0, 0, 1));
-    const Quat rotation = picked.item->Rotation() * turn * roll;
+    // The roll about z is drawn, so that the stream of chance stays as it was, but not applied: the floor takes each
+    // copy one unit in, and a copy rolled about its origin would put what stands above that origin into the ground.
+    static_cast<void>(_chance.Range(0, 360));
+    const Quat rotation = picked.item->Rotation() * turn;
     const Ref<SceneObject> made = Instantiate(picked.item, Owner()->Position() + direction * distance, rotation);
     if (!made) continue;
     made->SetName(made->Name() + "scattered");

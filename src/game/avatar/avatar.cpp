@@ -14,6 +14,7 @@
 #include "game/core/objects/object_lod.h"
 #include "game/npc/bots/bot.h"
 #include "game/phone/map/frog_tracking_manager.h"
+#include "game/phone/map/world_map.h"
 #include "game/players/player.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/save/saved_game_mode.h"
@@ -215,6 +216,9 @@ void zvAvatar::AddPlayerAvatarComponent(const Ref<zvPlayer>& newPlayer) {
   Enlist(component);
   // A player's avatar discovers the world map as it goes.
   GetOrAdd<zvFrogTrackingManager>()->init(newPlayer->playerNum());
+  // And shows on it as a frog, where its body is.
+  const Ref<SceneObject> body = targetTransform();
+  if (body && !body->Get<zvUtilitiesV2::zvMapItem>()) body->Add<zvUtilitiesV2::zvMapItem>()->itemType = "frog";
 }
 
 void zvAvatar::AddBotAvatarComponent(const Ref<zvBot>& newBot) {

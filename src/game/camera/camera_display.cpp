@@ -72,6 +72,7 @@ void zvCameraDisplay::Follow(const zvCameraGrip& grip) {
   float& fieldOfView = pCamera()->fieldOfView;
   const float progress = Clamp01((Clock::Now() - _lastTime) / std::max(grip.blendTime, kShortestBlend));
   const float distance = Distance(self->Position(), goal->Position());
+  pCamera()->leastWidthOfView = grip.leastWidthOfView;
   const bool isOver = progress >= 1 || distance > kFarthestBlend || progress * distance > grip.blendThreshold;
   if (isOver) _lastTime = -kInfinity;
   if (isOver || grip.disableLerp) {

@@ -7,8 +7,8 @@
 namespace game {
 
 ZV_DESCRIBE(zvCameraGrip, "zvCamera") {
-  ZV_FIELDS(fov, magnification, minDraw, maxDraw, forceUseNear, scopeFactor, tweenMode, blendTime, blendThreshold,
-            disableLerp, pushFromFloor, checkDownFrom, offsetSurface, minimumTargetDistance);
+  ZV_FIELDS(fov, leastWidthOfView, magnification, minDraw, maxDraw, forceUseNear, scopeFactor, tweenMode, blendTime,
+            blendThreshold, disableLerp, pushFromFloor, checkDownFrom, offsetSurface, minimumTargetDistance);
   ZV_OPERATIONS(ResetDisplayTime);
 }
 

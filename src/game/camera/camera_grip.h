@@ -25,7 +25,9 @@ class zvCameraGrip : public Component {
   GripDelegate OnGripActivated;    ///< It was handed an interface camera.
   GripDelegate OnGripDeactivated;  ///< It lost its display, or was disabled.
 
-  float fov = 50;            ///< Vertical, in degrees.
+  float fov = 50;  ///< Vertical, in degrees.
+  /// Degrees across that a display keeps on a screen too narrow for them at `fov`; 0 keeps `fov` on every screen.
+  float leastWidthOfView = 0;
   float magnification = -1;  ///< Narrows `fov` when above 0.
   float minDraw = 0.1f;
   float maxDraw = 15000;

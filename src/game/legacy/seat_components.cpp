@@ -6,6 +6,7 @@
 #include "game/frog/camera/follow_camera.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_placement.h"
+#include "game/frog/player/frog_player.h"
 #include "game/phone/v_os.h"
 #include "game/players/player.h"
 #include "game/players/touch/placement_animator.h"
@@ -18,6 +19,7 @@ ZV_DESCRIBE(zvFixedController, "zvDepreciated") {
   ZV_OPERATIONS(DeactivateControls, ReleasePeople);
 }
 ZV_DESCRIBE(zvReplacePlayerCamera, "zvDepreciated") { ZV_FIELDS(saveDataReference); }
+ZV_DESCRIBE(zvSeatView, "zvDepreciated") { ZV_FIELDS(seat, view); }
 ZV_DESCRIBE(zvTargetController, "zvDepreciated") { ZV_FIELDS(cameraTransform, frogData); }
 ZV_DESCRIBE(zvFPSController, "zvDepreciated") {
   ZV_FIELDS(cam);
@@ -86,6 +88,36 @@ void zvReplacePlayerCamera::DeactivatePlayerControl(const Ref<zvFrogPlayer>& hos
   }
   if (hostPlacement) hostPlacement->ReleaseHold();
   zvPlacementBehaviour::DeactivatePlayerControl(hostFrog, hostPlacement);
+}
+
+// A seat's own view.
+
+void zvSeatView::ActivatePlayerControl(const Ref<zvFrogPlayer>& hostFrog, const Ref<zvFrogPlacement>& hostPlacement) {
+  zvPlacementBehaviour::ActivatePlayerControl(hostFrog, hostPlacement);
+  _frog = hostFrog;
+}
+
+void zvSeatView::DeactivatePlayerControl(const Ref<zvFrogPlayer>& hostFrog, const Ref<zvFrogPlacement>& hostPlacement) {
+  Show(false);
+  _frog = nullptr;
+  zvPlacementBehaviour::DeactivatePlayerControl(hostFrog, hostPlacement);
+}
+
+void zvSeatView::LateFrame() {
+  // Before the follow camera's own late step, which ends by taking the pose that replaces its own.
+  Show(isControlled && _frog && !_frog->IsDoomed() && seat && seat->isControlled);
+}
+
+void zvSeatView::Show(bool own) {
+  if (own == _shown) return;
+  const Ref<zvFollowCamera> camera = _frog && !_frog->IsDoomed() ? _frog->GetFollowCamera() : nullptr;
+  _shown = own && camera;
+  if (!camera) return;
+  if (own) {
+    camera->SetCameraToTrans(view ? view : Owner());
+  } else {
+    camera->RevertCamera();
+  }
 }
 
 // The aiming camera.

@@ -59,6 +59,29 @@ class zvReplacePlayerCamera : public zvPlacementBehaviour {
   void DeactivatePlayerControl(const Ref<zvFrogPlayer>& hostFrog, const Ref<zvFrogPlacement>& hostPlacement) override;
 };
 
+/// Our glue for the seats with a view of their own: while `seat` (a behaviour that the same placement drives) has
+/// control, the frog's follow camera takes the pose of `view`; once the seat lets go, or the frog leaves, it follows
+/// the frog again. A seat that keeps the player's camera ("fview" 3) never takes control, so the view stays.
+class zvSeatView : public zvPlacementBehaviour {
+  ZV_TYPE(zvSeatView, zvPlacementBehaviour);
+
+ public:
+  Ref<zvPlacementBehaviour> seat;
+  Ref<SceneObject> view;  ///< Its own object when empty.
+
+  void ActivatePlayerControl(const Ref<zvFrogPlayer>& hostFrog, const Ref<zvFrogPlacement>& hostPlacement) override;
+  void DeactivatePlayerControl(const Ref<zvFrogPlayer>& hostFrog, const Ref<zvFrogPlacement>& hostPlacement) override;
+
+ protected:
+  void LateFrame() override;
+
+ private:
+  void Show(bool own);
+
+  Ref<zvFrogPlayer> _frog;
+  bool _shown = false;
+};
+
 /// Finds the aiming camera of the frog above it.
 class zvTargetController : public Component {
   ZV_TYPE(zvTargetController, Component);

@@ -1,6 +1,9 @@
 #include "game/players/player_management.h"
 
 #include "engine/input/input.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/controllers/faps_desk_avatar_controller.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/singleton.h"
 #include "game/players/player.h"
@@ -13,6 +16,16 @@
 #include "game/ui/ui_layer_data.h"
 
 namespace game {
+
+namespace {
+
+/// Whether the player's avatar sits where the mouse steers: at the catalogue desk, whose crosshair it moves.
+bool SteersWithMouse(const Ref<zvPlayer>& player) {
+  const Ref<zvAvatarControllerManager> manager = player->avatar->controllerManager();
+  return manager && manager->activeController.Is<zvFAPSDeskAvatarController>();
+}
+
+}  // namespace
 
 ZV_DESCRIBE(zvPlayerManagement, "zvPlayers") {
   ZV_FIELDS(playerPrefab, playerLimit, canSpawnPlayers, isPersistent, doPurge, defaultSpawnString);
@@ -65,7 +78,10 @@ void zvPlayerManagement::PhysicsStep() {
 void zvPlayerManagement::LateFrame() {
   HandleMouseVisibility();
   const bool looksWithMouse = _keyboardPlayer && _keyboardPlayer->hasAvatar() && !_keyboardPlayer->isRemoved;
-  Input::SetPointerCaptured(looksWithMouse && disableMouse && !zvUIDisplay::IsPhoneOpen(_keyboardPlayer));
+  // A layer shown beside what the mouse steers (the desk's picker beside its crosshair) leaves the pointer captured:
+  // the keys work the layer, and a free pointer would read no motion.
+  const bool pointerFree = !disableMouse && !(looksWithMouse && SteersWithMouse(_keyboardPlayer));
+  Input::SetPointerCaptured(looksWithMouse && !pointerFree && !zvUIDisplay::IsPhoneOpen(_keyboardPlayer));
 }
 
 void zvPlayerManagement::Disabled() {

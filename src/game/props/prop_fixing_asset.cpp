@@ -10,10 +10,13 @@ ZV_DESCRIBE(zvPropFixingCollection, "zvProps") { ZV_OPERATIONS(CollectPropFixing
 
 void zvPropFixingAsset::AssignToRig(Ref<zvCharacterRig> rig) {
   Base::AssignToRig(rig);
+  // The body found on the old rig is not the one beneath the fixing now.
+  targetBody = nullptr;
   if (!currentProp) return;
   // The new rig's colliders replace the old ones that the prop ignored.
   currentProp->ResetCollision();
   currentProp->SetCollisionWithFixingStatus(false);
+  currentProp->FollowFixingBody();
 }
 
 Ref<zvAvatar> zvPropFixingAsset::avatar() const { return propManager ? propManager->avatar() : nullptr; }

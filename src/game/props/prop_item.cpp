@@ -286,6 +286,13 @@ void zvPropItem::MimicRBProperties() {
   }
 }
 
+void zvPropItem::FollowFixingBody() {
+  if (!fixing || !isChild) return;
+  if (!forceRemoveRigidbody) ConnectJoint();
+  MimicRBProperties();
+  if (pacified) PacifyCollision();
+}
+
 void zvPropItem::Fix() {
   if (fixing) FixTo(fixing->Owner());
 }

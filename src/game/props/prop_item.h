@@ -118,6 +118,10 @@ class zvPropItem : public Component {
   void ConnectJoint();
   void ReleaseJoint();
   void MimicRBProperties();
+  /// The fixing has moved onto another rig: a prop riding on it as a child joins the body it rides on now, and
+  /// takes up that body's regime, so that it never rides as a kinematic body on a limp one, which would shove the
+  /// wearer's own limbs about.
+  void FollowFixingBody();
   void Fix();
   void FixTo(const Ref<SceneObject>& target);
   void FixRotation();

@@ -148,6 +148,60 @@ TEST_F(JointTest, CopiesOfATemplateHangFromTheirOwnPartsAndGoWithTheScene) {
   EXPECT_TRUE(OverlapSphere(kZero, kInfinity).IsEmpty());
 }
 
+TEST_F(JointTest, AJointOnAPartTurnedByAnOverrideHingesAboutItsTurnedAxisWithinItsLimits) {
+  // A flap hung by its top edge from a fixed frame, turning about its own x only, from 0 to 60 degrees one way. An
+  // override turns it a quarter about the vertical, either where the frame's template is placed in a scene or in a
+  // template that places the frame's, and the frame itself may stand turned.
+  WriteContent("templates/frame.json", R"({"components": {"RigidBody": {"isKinematic": true}}, "children": [
+    {"name": "flap", "components": {"RigidBody": {"mass": 10}, "BoxCollider": {"center": [0, -0.5, 0],
+      "size": [1, 1, 0.05]}, "ConfigurableJoint": {"connectedBody": "..:RigidBody", "axis": [1, 0, 0],
+      "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked", "angularXMotion": "Limited",
+      "angularYMotion": "Locked", "angularZMotion": "Locked", "lowAngularXLimit": -60, "highAngularXLimit": 0}}}]})");
+  WriteContent("templates/turned_frame.json", R"({"template": "frame", "inner": {"flap": {"rotation": [0, 90, 0]}}})");
+  const struct {
+    std::string_view objects;
+    float yaw;  // of the frame, degrees
+  } cases[] = {
+      {R"({"template": "frame", "position": [0, 3, 0], "inner": {"flap": {"rotation": [0, 90, 0]}}})", 0},
+      {R"({"template": "turned_frame", "position": [0, 3, 0]})", 0},
+      {R"({"template": "turned_frame", "position": [0, 3, 0], "rotation": [0, 30, 0]})", 30},
+  };
+  int scene = 0;
+  for (const auto& [objects, yaw] : cases) {
+    SCOPED_TRACE(objects);
+    const std::string name = fmt::format("flap_{}", ++scene);
+    WriteContent(fmt::format("scenes/{}.json", name), fmt::format(R"({{"objects": [{}]}})", objects));
+    OpenScene(name);
+    const Ref<SceneObject> flap = World::Get().FindByName("flap");
+    ASSERT_TRUE(flap);
+    const Quat placed = flap->Rotation();
+    const Vec3 hinge = AngleAxis(yaw + 90, kUp) * kRight;
+    EXPECT_CLOSE(flap->Right(), hinge, 1e-4f) << "turned where it stands";
+    RunSteps(30);
+    EXPECT_LT(Angle(flap->Rotation(), placed), 1) << "it hangs as placed, not turned back";
+
+    // Pushed at its foot across its face each way: one way it swings up to its limit about its own turned hinge, the
+    // other way its limit holds it.
+    const auto push = [&](float impulse) {
+      flap->Get<RigidBody>()->AddForceAtPosition(flap->Forward() * impulse, flap->PointToWorld({0, -1, 0}),
+                                                 ForceMode::Impulse);
+      float widest = 0;
+      for (int step = 0; step < 30; ++step) {
+        RunSteps(1);
+        widest = std::max(widest, Angle(flap->Rotation(), placed));
+        EXPECT_CLOSE(flap->Right(), hinge, 0.03f) << "about its own turned hinge";
+      }
+      RunSeconds(3);
+      return widest;
+    };
+    const float forward = push(60), back = push(-60);
+    EXPECT_GT(std::max(forward, back), 30) << "it swings one way";
+    EXPECT_LT(std::max(forward, back), 64) << "to its limit";
+    EXPECT_LT(std::min(forward, back), 8) << "and not the other, but for a give at its hard limit";
+    EXPECT_CLOSE(flap->Position(), Vec3(0, 3, 0), 0.02f);
+  }
+}
+
 TEST_F(JointTest, RagdollFallsFreelyInLowGravity) {
   Physics::SetGravity(kDown);
   const List<Ref<RigidBody>> limbs = MakeTestRagdoll(kZero);

@@ -170,3 +170,32 @@ TEST_F(CameraTest, ACallbackCanShowAnObjectToOneViewOnly) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(CameraTest, ANarrowViewKeepsTheWidthItIsGivenAndAWideOneItsOpening) {
+  // A point 29 degrees to the side, 5 m ahead; and the opening upward, which a wide view keeps at 60.
+  const Vec3 aside = Vec3(std::sin(Radians(29.0f)), 0, std::cos(Radians(29.0f))) * 5.0f;
+  struct Case {
+    Rect viewport;
+    float leastWidth;
+    bool asideIsSeen;
+    float opening;
+  };
+  // The screen is 160 by 120: a quarter of its width is 40 by 120 pixels.
+  for (const Case& view : {Case{{0, 0, 1, 1}, 0, true, 60}, Case{{0, 0, 1, 1}, 60, true, 60},
+                           Case{{0, 0, 0.25f, 1}, 0, false, 60}, Case{{0, 0, 0.25f, 1}, 60, true, 120}}) {
+    SCOPED_TRACE(fmt::format("{} wide, at least {} across", view.viewport.width, view.leastWidth));
+    camera->Owner()->SetPose(kZero, kIdentity);
+    camera->fieldOfView = 60;
+    camera->viewport = view.viewport;
+    camera->leastWidthOfView = view.leastWidth;
+    EXPECT_NEAR(camera->VerticalOpening(), view.opening, 0.5f);
+    const float x = camera->WorldToViewport(aside).x;
+    EXPECT_EQ(x >= 0 && x <= 1, view.asideIsSeen) << x;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -42,6 +42,8 @@ TEST_F(ScatterPrefabs, WeightsGiveTwentyPlacesEachAndTheFloorTakesEveryCopyOneUn
     ASSERT_GE(reach, 2 - 1e-3f);
     ASSERT_LE(reach, 40 + 1e-3f);
     ASSERT_NEAR(chair->Position().y, -1, 1e-3f) << "one unit into the floor, along its normal";
+    // Turned about the vertical only, so that what stands a unit above its origin stands on the floor.
+    ASSERT_NEAR(Dot(chair->Up(), kUp), 1, 1e-4f);
   }
 }
 

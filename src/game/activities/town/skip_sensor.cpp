@@ -96,7 +96,7 @@ void zvSkipTriggerSensor::TriggerBegan(const Ref<Collider>& other) {
   const Ref<RigidBody> body = other->AttachedBody();
   if (!SkipThingOf(body) || body->IsSleeping()) return;
   ++tvsCollected;
-  tvsCollected = DoubleCheck();
+  tvsCollected = DoubleCheck(body);
   DrawCount();
   if (tvsCollected >= tvs.Count()) skipFull = true;
 }
@@ -110,8 +110,10 @@ void zvSkipTriggerSensor::TriggerEnded(const Ref<Collider>& other) {
   skipFull = false;
 }
 
-int zvSkipTriggerSensor::DoubleCheck() {
+int zvSkipTriggerSensor::DoubleCheck(const Ref<RigidBody>& entering) {
+  // What has just come in is inside, though it may cross the edge of the box beyond the reach of either sphere.
   List<int> counted;
+  if (const auto collectable = SkipThingOf(entering)) counted.Add(collectable->GetUniqueId());
   for (const Ref<SphereCollider>& sphere : Owner()->GetAllInChildren<SphereCollider>()) {
     for (const Ref<Collider>& overlap :
          OverlapSphere(sphere->Owner()->Position(), sphere->Radius(), kDefaultQueryLayers, QueryTriggers::Ignore)) {

@@ -37,8 +37,8 @@ class zvSkipTriggerSensor : public Component {
   std::string myMessage = "tvs";  ///< The trophy id recorded on winning.
 
   void ActivateBySwitch();
-  /// How many TVs the skip's spheres hold, each once.
-  int DoubleCheck();
+  /// How many TVs the skip's spheres hold, each once, `entering` among them if it is one.
+  int DoubleCheck(const Ref<RigidBody>& entering = nullptr);
   void CheckTVs();
   void DisplayTime();
   void NotifyAll() {}

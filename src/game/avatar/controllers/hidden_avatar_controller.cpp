@@ -1,6 +1,7 @@
 #include "game/avatar/controllers/hidden_avatar_controller.h"
 
 #include "game/avatar/avatar.h"
+#include "game/core/versus/death_match_system.h"
 #include "game/players/player.h"
 #include "game/save/saved_game_mode.h"
 #include "game/wraps/wraps_assembler.h"
@@ -25,7 +26,14 @@ void zvHiddenAvatarController::ProcessInput(const Ref<zvPlayer>& player) {
   Base::ProcessInput(player);
   const bool pressed = player->Actions->Jump.WasPressed() || player->Actions->Stand.WasPressed();
   if (!pressed && _hideTime->Seconds() <= kLongestStaySeconds) return;
-  if (zvSavedGameMode::allowRespawn() && player->avatar && player->avatar->IsPlayer()) player->QueueAbandonAvatar();
+  if (!zvSavedGameMode::allowRespawn() || zvDeathMatchSystem::IsWon()) return;
+  if (!player->avatar || !player->avatar->IsPlayer()) return;
+  // Where nobody joins, one who gave up its frog could never come back: it comes back at its start at once.
+  if (zvSavedGameMode::allowJumpToJoin()) {
+    player->QueueAbandonAvatar();
+  } else {
+    player->Respawn();
+  }
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ namespace game {
 ZV_DESCRIBE(zvLastObjectDetection, "zvIPACS") { ZV_FIELDS(t, id); }
 ZV_DESCRIBE(zvAvatarDetection, "zvIPACS") { ZV_FIELDS(onAvatarEnter, minRepeatTime); }
 ZV_DESCRIBE(zvTriggerAvatarDetection, "zvIPACS") { ZV_FIELDS(detectAvatarControllers); }
+ZV_DESCRIBE(zvTriggerPlayerDetection, "zvIPACS") {}
 ZV_DESCRIBE(zvTriggerCreatureDetection, "zvIPACS") { ZV_FIELDS(ignoreDead); }
 ZV_DESCRIBE(zvTriggerCreatureDataDetection, "zvIPACS") { ZV_FIELDS(locationData, ignoreDead); }
 ZV_DESCRIBE(zvCollisionAvatarDetection, "zvIPACS") { ZV_FIELDS(locationData, ignoreDead, detectAvatarControllers); }
@@ -58,6 +59,14 @@ bool zvAvatarDetection::Detect(const Ref<RigidBody>& body, bool seats, bool firs
 
 void zvTriggerAvatarDetection::TriggerBegan(const Ref<Collider>& other) {
   Detect(other->AttachedBody(), detectAvatarControllers, false);
+}
+
+bool zvTriggerPlayerDetection::IsValidCreature(const Ref<zvObject>& obj) {
+  if (!obj || !obj->IsPhysicsSystem()) return false;
+  const Ref<zvAvatarControllerManager> manager = obj->physicsSystem()->avatarControllerManager;
+  const Ref<zvAvatar> avatar = manager ? manager->avatar() : nullptr;
+  if (!avatar || !avatar->isControlledByPlayer) return false;
+  return Base::IsValidCreature(obj);
 }
 
 bool zvTriggerCreatureDetection::IsValidCreature(const Ref<zvObject>& obj) {

@@ -44,6 +44,15 @@ class zvTriggerAvatarDetection : public zvAvatarDetection {
   void TriggerBegan(const Ref<Collider>& other) override;
 };
 
+/// A trigger detection for the avatars that a player controls, seated or not: a door that takes its player elsewhere
+/// lets the townsfolk walk through.
+class zvTriggerPlayerDetection : public zvTriggerAvatarDetection {
+  ZV_TYPE(zvTriggerPlayerDetection, zvTriggerAvatarDetection);
+
+ public:
+  bool IsValidCreature(const Ref<zvObject>& obj) override;
+};
+
 /// A trigger detection that lets no dead avatar through.
 class zvTriggerCreatureDetection : public zvTriggerAvatarDetection {
   ZV_TYPE(zvTriggerCreatureDetection, zvTriggerAvatarDetection);

@@ -18,6 +18,11 @@ namespace game {
 
 ZV_DESCRIBE(zvDeathMatchSystem, "zvScene") { ZV_FIELDS(hasStarted, hasEnded, currentLivePlayers, currentDeadPlayers); }
 
+bool zvDeathMatchSystem::IsWon() {
+  const Ref<zvDeathMatchSystem> match = FindInScenes<zvDeathMatchSystem>();
+  return match && match->hasEnded;
+}
+
 void zvDeathMatchSystem::LateFrame() {
   if (!CheckStart() || hasEnded || startGameTime().Seconds() < kGraceSeconds) return;
   EvaluateMatch();

@@ -25,6 +25,10 @@ class zvDeathMatchSystem : public Component {
   /// The match clock, started on first use and restarted when the match starts.
   zvStopWatch& startGameTime() { return *_startGameTime; }
 
+  /// Whether the loaded scene holds a match that a frog has won. Nobody comes back into it: its winner's screen leads
+  /// on to the next round, and a frog brought back would take that screen from its player.
+  static bool IsWon();
+
   /// Starts the match once nothing is loading and the managers exist. Answers whether it has started.
   bool CheckStart();
   /// Counts the players' frogs and declares a winner when one alone stands.

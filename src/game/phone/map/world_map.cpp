@@ -1,6 +1,7 @@
 #include "game/phone/map/world_map.h"
 
 #include "game/avatar/avatar.h"
+#include "game/core/scenes/scene_compiler.h"
 #include "game/phone/map/frog_tracking_manager.h"
 #include "game/save/profiles/save_data_manager.h"
 
@@ -152,7 +153,10 @@ void zvWorldMapObject::CheckNewZone(std::string_view code) {
 void zvMapItem::Started() { Start(Register()); }
 
 Routine zvMapItem::Register() {
-  co_await EndOfFrame();
+  // The map may stand in a district that loads after this item's.
+  do {
+    co_await EndOfFrame();
+  } while (zvSceneCompiler::IsLoading());
   const Ref<zvWorldMapObject> map = zvWorldMapObject::GetInstance();
   if (!map) co_return;
   if (isStaticItem) {

@@ -258,7 +258,8 @@ void zvFAPSGizmoUnderwater::UpdateLocation() {
     for (const Ref<zvPlayer>& player : zvPlayerManagement::GetPlayers()) {
       if (!player || player->abandoned || player->inSelection || !player->avatar) continue;
       if (player->avatar->isDead()) continue;
-      const Vec3 at = player->avatar->Owner()->Position();
+      // Where its body is: the avatar's own object stays where it was made.
+      const Vec3 at = player->avatar->location();
       if (!sea->IsValid(at) || (lake && lake->IsValid(at))) continue;
       swimmers.Add(at);
     }

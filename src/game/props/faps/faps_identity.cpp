@@ -4,6 +4,7 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/body/physiology/avatar_physiology.h"
+#include "game/environment/sound/sound_emitters.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/health_manager.h"
 
@@ -58,6 +59,8 @@ void zvFAPSSpawnInfo::RemoveItem() {
   Ref<zvFAPSSpawnInfo> root = this;
   while (root->parentSpawnInfo()) root = root->parentSpawnInfo();
   LogInfo("REMOVE ITEM REQUESTED ");
+  // A placed thing that carries a sound of its going plays it as it is taken away.
+  if (const auto going = root->Owner()->Get<zvPlaySound>()) going->PlaySound();
   if (root->children) {
     for (const auto& child : *root->children) {
       if (child) engine::Destroy(child);

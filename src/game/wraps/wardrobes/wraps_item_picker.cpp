@@ -68,6 +68,14 @@ void zvUIWRAPSWardrobeLayer::UpdateInteraction() {
 
 // The cells
 
+void zvWRAPSUIElement::RenderElement(const Ref<zvLibraryFile>& file) {
+  Base::RenderElement(file);
+  const Ref<zvWRAPSFile> item = file.As<zvWRAPSFile>();
+  if (!item) return;
+  itemDisplay.assetId = item->assetId;
+  item->ApplyTo(itemDisplay.WRAPSRenderer);
+}
+
 void zvWRAPSUIElement::SetSelected(bool forceAnimation) {
   if (displaySelected && !forceAnimation) return;
   selectedArrangement.timeStamp = Clock::Now();

@@ -69,6 +69,8 @@ class zvWRAPSUIElement : public zvItemUIElement {
   zvWRAPSItemArrangement unSelectedArrangement;
   zvWRAPSItemArrangement selectedArrangement;
 
+  /// Also dresses the preview in the item's skin, so that a cell shows which item it is.
+  void RenderElement(const Ref<zvLibraryFile>& file) override;
   void UpdateDisplay() override;
   void SetSelected(bool forceAnimation) override;
   void SetUnSelected() override;
