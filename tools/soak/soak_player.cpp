@@ -549,9 +549,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kShore) < kShoreReach ? 16.0
                        : InTown()                                      ? 10.0
                                                                        : 0.0,
-                       FlatDistance(Where(frog), kYard) < kYardReach ? 16.0
-                       : InTown()                                    ? YardHandsFromAfar()
-                                                                     : 0.0,
+                       InTown() ? YardHandsWeight(FlatDistance(Where(frog), kYard) < kYardReach) : 0.0,
                        InTown() ? 24.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        10,

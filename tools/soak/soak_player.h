@@ -145,8 +145,9 @@ class SoakPlayer {
   /// Up the depot's ladder; onto a bench; the plunger from the mast to its cabinet, and away by the phone so that the
   /// town loads again; or, once the mystery toilet shows, a crate or a bottle into its bowl.
   void ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
-  /// How much, from elsewhere in the town, the frog is drawn to the yard's hands: more while one has not come off yet.
-  double YardHandsFromAfar() const;
+  /// How much the frog in the town is drawn to the yard's hands, in the yard or elsewhere: more while one has not come
+  /// off yet.
+  double YardHandsWeight(bool inTheYard) const;
 
   // At the town's activities (town_life.cpp).
 

@@ -74,11 +74,12 @@ std::vector<Ref<SceneObject>> Benches() {
 
 }  // namespace
 
-double SoakPlayer::YardHandsFromAfar() const {
-  // A run goes to the yard until each of them has come off once, or for a fair number of tries.
+double SoakPlayer::YardHandsWeight(bool inTheYard) const {
+  // A run goes to them until each has come off once, or for a fair number of tries.
   constexpr unsigned kAll = kClimbed | kSat | kThrownIn;
   constexpr int kMostTries = 24;
-  return (_yardDone & kAll) == kAll || _yardTries >= kMostTries ? 3 : 200;
+  if ((_yardDone & kAll) != kAll && _yardTries < kMostTries) return 200;
+  return inTheYard ? 16 : 3;
 }
 
 void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {

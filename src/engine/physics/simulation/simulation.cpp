@@ -99,6 +99,7 @@ void Simulation::Step() {
   _touches.Tell();
   BreakJoints();
   Sync();
+  for (Carrier* mover : _felt) mover->PlaceAsWritten();
   _isStepping = false;
 }
 
