@@ -40,6 +40,7 @@ void Carrier::Teleport(const Pose& pose) {
   }
   _way.clear();
   _lag = 0;
+  _isSettingOut = false;
   Place(pose);
   _stepped = pose;
 }
@@ -58,25 +59,31 @@ void Carrier::MoveTo(const Pose& pose) {
     // Code that runs in a step moves it step by step: the coming step covers the way.
     _way.clear();
     _lag = 0;
+    _isSettingOut = false;
     _wasMovedInStep = true;
     TakeTheWay(_stepped, pose, Clock::kStep);
   } else {
     // Frames move it at their own times, which the steps do not keep: the steps go along the way that the frames
-    // wrote, at its speed, rather than leaping to each new pose at the start of the next step. Its way begins where
-    // the last step left it, at the end of the frame before.
+    // wrote, at its speed, rather than leaping to each new pose at the start of the next step. From rest it is there
+    // at the end of the next step, as what code of a step moves is, and the frames that move it on are followed a
+    // frame behind.
     _wasMovedInStep = false;
-    const double now = std::max(simulation.WrittenAt(), _way.empty() ? 0.0 : _way.back().seconds);
-    if (_way.empty()) _way.push_back({now - simulation.WrittenSince(), _stepped});
-    if (_way.size() > 1 && _way.back().seconds >= now) {
+    if (_way.empty()) {
+      _lag = simulation.WrittenSince();
+      const double reached = simulation.NextStepEnd() - _lag;
+      _way = {{reached - Clock::kStep, _stepped}, {reached, pose}};
+      _isSettingOut = true;
+    } else if (const double now = std::max(simulation.WrittenAt(), _way.back().seconds);
+               _isSettingOut || _way.back().seconds >= now) {
       _way.back().pose = pose;
     } else {
       _way.push_back({now, pose});
+      if (_way.size() > kMostMarks) _way.erase(_way.begin());
     }
-    if (_way.size() > kMostMarks) _way.erase(_way.begin());
     // Its velocity counts at once, as its pose does: what stands on a lift that turns at the top of its way reads the
     // way down, not the last step's way up.
     const Mark& prior = _way[_way.size() - 2];
-    TakeTheWay(prior.pose, pose, std::max(static_cast<float>(now - prior.seconds), Clock::kStep / 2));
+    TakeTheWay(prior.pose, pose, std::max(static_cast<float>(_way.back().seconds - prior.seconds), Clock::kStep / 2));
   }
   if (!std::exchange(_isMoving, true)) simulation.movers.push_back(this);
 }
@@ -96,9 +103,13 @@ void Carrier::Pursue() {
   constexpr float kCatchingUp = 0.02f;
   if (_wasMovedInStep || _way.empty()) return;
   const double end = Simulation::StepTime();
-  // The newest frame's pose can be as old as the frame that runs this step is long.
-  const float needed = std::max(Simulation::Get().FrameDelta(), static_cast<float>(end - _way.back().seconds));
-  _lag = std::max(needed, _lag - kCatchingUp * Clock::kStep);
+  if (std::exchange(_isSettingOut, false)) {
+    _lag = static_cast<float>(end - _way.back().seconds);
+  } else {
+    // The newest frame's pose can be as old as the frame that runs this step is long.
+    const float needed = std::max(Simulation::Get().FrameDelta(), static_cast<float>(end - _way.back().seconds));
+    _lag = std::max(needed, _lag - kCatchingUp * Clock::kStep);
+  }
   const double reached = end - _lag;
   const auto ahead = std::ranges::find_if(_way, [&](const Mark& mark) { return mark.seconds > reached; });
   if (ahead - _way.begin() > 1) _way.erase(_way.begin(), ahead - 1);
@@ -114,7 +125,7 @@ void Carrier::Halt() {
   if (!_way.empty()) Place(_way.back().pose);
   _way.clear();
   _lag = 0;
-  _isMoving = _wasMovedInStep = false;
+  _isMoving = _wasMovedInStep = _isSettingOut = false;
   _stepped = _pose;
   SetVelocities(kZero, kZero);
 }
@@ -131,6 +142,7 @@ bool Carrier::BeginMotion() {
   }
   _way.clear();
   _lag = 0;
+  _isSettingOut = false;
   SetVelocities(kZero, kZero);
   _stepped = _pose;
   _isMoving = false;
@@ -141,10 +153,6 @@ void Carrier::PlaceBeforeArrival(float seconds) {
   const Quat rotation = FromRotationVector(Spin() * -seconds) * _stepped.rotation;
   const Vec3 center = _stepped.ToWorld(_center) - Velocity() * seconds;
   Place(seconds > 0 ? Pose{center - rotation * _center, rotation} : _stepped);
-}
-
-void Carrier::PlaceAsWritten() {
-  if (!_way.empty()) Place(_way.back().pose);
 }
 
 bool Carrier::IsFeltOnTheWay() const {

@@ -44,8 +44,6 @@ class Carrier {
   bool BeginMotion();
   /// Takes the pose that it has `seconds` before the end of the step.
   void PlaceBeforeArrival(float seconds);
-  /// After a step: one that frames move is where it was last put for the queries of the frames, until the next step.
-  void PlaceAsWritten();
   /// Whether its places between matter: it has colliders that meet things, or is jointed to a dynamic body.
   bool IsFeltOnTheWay() const;
 
@@ -84,6 +82,7 @@ class Carrier {
   /// written it by then, which takes one frame.
   float _lag = 0;
   bool _wasMovedInStep = false;
+  bool _isSettingOut = false;  ///< From rest, until the step that gets it to the pose written first.
 };
 
 }  // namespace engine

@@ -99,7 +99,6 @@ void Simulation::Step() {
   _touches.Tell();
   BreakJoints();
   Sync();
-  for (Carrier* mover : _felt) mover->PlaceAsWritten();
   _isStepping = false;
 }
 

@@ -56,6 +56,8 @@ class Simulation : public Service<Simulation> {
   /// When what is being taken in was written: what a frame wrote, and was not asked for since, is taken in as the next
   /// steps begin, or with the next frame's interpolation.
   double WrittenAt() const;
+  /// The end of the first step that can take in what is being written.
+  double NextStepEnd() const { return StepTime() + (Clock::InPhysicsStep() && _isCatchingUp ? 0 : Clock::kStep); }
   /// How long before `WrittenAt` the frame or step before it ended.
   float WrittenSince() const { return _isCatchingUp ? _lastFrameDelta : Clock::Delta(); }
 
