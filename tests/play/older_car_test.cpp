@@ -25,10 +25,7 @@ class OlderCarOnTheRaceTracks : public OlderFrogPlay {
  protected:
   std::string_view Room() const override { return "raceTracksTest"; }
   void Stage() override {
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose({-2, 0, 43.5f}, AngleAxis(90, kUp));
-    start->Find("sign")->SetActive(false);
+    WakeAt({-2, 0, 43.5f}, AngleAxis(90, kUp));
     // The straight run east, clear of the chicane.
     Find("oval/chicane north")->SetActive(false);
     Find("oval/chicane south")->SetActive(false);
@@ -200,12 +197,7 @@ TEST_F(OlderCarByKeys, WDrivesItThroughItsGearsDSteersSpaceSlidesItAndSBrakesAnd
 /// The older car's sounds of the ground: dirt under the tyres, and a wall.
 class OlderCarOnTheGround : public OlderCarOnTheRaceTracks {
  protected:
-  void Stage() override {
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose({-2, 0, 43.5f}, AngleAxis(90, kUp));
-    start->Find("sign")->SetActive(false);
-  }
+  void Stage() override { WakeAt({-2, 0, 43.5f}, AngleAxis(90, kUp)); }
   /// Whether a one-shot of that clip plays on the car now.
   bool Plays(std::string_view clip) const {
     for (const auto& source : car->GetAllInChildren<AudioSource>()) {
@@ -339,12 +331,7 @@ TEST_F(OlderCarAndTheStatue, TheSmashedSharkStatueLeavesTwoPiecesFlyingApart) {
 /// The older frog woken by the closed side track, south of the oval's barrier.
 class TheLaserGate : public OlderCarOnTheGround {
  protected:
-  void Stage() override {
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose({34, 0, 28}, AngleAxis(90, kUp));
-    start->Find("sign")->SetActive(false);
-  }
+  void Stage() override { WakeAt({34, 0, 28}, AngleAxis(90, kUp)); }
 };
 
 TEST_F(TheLaserGate, VaporisesTheFrogThatWalksIntoItsBeam) {
@@ -454,12 +441,7 @@ TEST_F(RaceTrackThings, TheTyreStackBecomesItsDetailedCopyAtATouch) {
 class TwoFrogsInTheCart : public OlderFrogPlay {
  protected:
   std::string_view Room() const override { return "raceTracksTest"; }
-  void Stage() override {
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose({76, 0, -6}, AngleAxis(180, kUp));
-    start->Find("sign")->SetActive(false);
-  }
+  void Stage() override { WakeAt({76, 0, -6}, AngleAxis(180, kUp)); }
   bool Occupied(std::string_view seat) const {
     return cart->Find(seat)->Find("placement")->Get<zvFrogPlacement>()->occupied;
   }
@@ -507,12 +489,7 @@ TEST_F(TwoFrogsInTheCart, TheDriverAndAPassengerRideItTogether) {
 class TheGrandstandSeats : public OlderFrogPlay {
  protected:
   std::string_view Room() const override { return "raceTracksTest"; }
-  void Stage() override {
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose({67, 12.4f, 19.3f}, AngleAxis(90, kUp));
-    start->Find("sign")->SetActive(false);
-  }
+  void Stage() override { WakeAt({67, 12.4f, 19.3f}, AngleAxis(90, kUp)); }
   void SetUp() override {
     OlderFrogPlay::SetUp();
     pad.emplace();
@@ -582,12 +559,7 @@ TEST_F(TheGrandstandSeats, TheCommentaryBoxShowsTheOvalFromItsRoof) {
 /// The older frog woken in the pits, west of the garage's laser perimeter.
 class ThePerimeter : public OlderCarOnTheGround {
  protected:
-  void Stage() override {
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose({80, 0, -6}, AngleAxis(90, kUp));
-    start->Find("sign")->SetActive(false);
-  }
+  void Stage() override { WakeAt({80, 0, -6}, AngleAxis(90, kUp)); }
   /// The flashes drawn now: the lines bent to a point where the perimeter was hit.
   static List<Ref<LineRenderer>> Flashes() {
     List<Ref<LineRenderer>> shown;
@@ -620,12 +592,7 @@ TEST_F(ThePerimeter, FlashesWhereTheFrogRunsIntoItForNearlyASecond) {
 /// The older frog woken in the free ground west of the pits, by the cardboard invaders.
 class TheInvaders : public OlderCarOnTheGround {
  protected:
-  void Stage() override {
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose({50, 0, -16}, AngleAxis(180, kUp));
-    start->Find("sign")->SetActive(false);
-  }
+  void Stage() override { WakeAt({50, 0, -16}, AngleAxis(180, kUp)); }
 };
 
 TEST_F(TheInvaders, OnceEveryInvaderHasCollapsedTheGroupIsGone) {
@@ -689,16 +656,11 @@ TEST_F(TheLaserGateAndTheCrate, BlastsAwayTheCrateThatTheCarPushesIntoIt) {
 /// The older frog woken west of the pits' entrance, facing the tyre that hangs in its gantry.
 class TheHangingTyre : public OlderCarOnTheGround {
  protected:
-  void Stage() override {
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose({50, 0, -2}, AngleAxis(90, kUp));
-    start->Find("sign")->SetActive(false);
-  }
+  void Stage() override { WakeAt({50, 0, -2}, AngleAxis(90, kUp)); }
 };
 
-// Left out after merging main at 02:00: the frog walking over the tyre no longer treads it below its height (lowest
-// 0.50 of 0.45 needed); it passed before the merge.
+// Out of the run for now: the frog walking over the tyre no longer treads it below its height (lowest 0.50 of the
+// 0.45 needed) since kinematic bodies that frames move follow the frames' way through the steps.
 TEST_F(TheHangingTyre, DISABLED_DropsOncePushedBelowItsHeight) {
   const auto tyre = Find("hanging tyre");
   ASSERT_TRUE(tyre);

@@ -42,17 +42,19 @@ class OlderFrogPlay : public virtual Play {
   }
   /// What the suite needs in the room, set out before anyone joins.
   virtual void Stage() {}
+  /// For `Stage`: moves the room's start, where the older frog wakes, and puts its sign away.
+  static void WakeAt(const Vec3& at, const Quat& facing) {
+    const auto start = Find("start");
+    ASSERT_TRUE(start);
+    start->SetPose(at, facing);
+    start->Find("sign")->SetActive(false);
+  }
   /// The room that the suite plays in.
   virtual std::string_view Room() const { return "balanceRoom"; }
 
   /// Moves the beds a few steps north of the tool table, facing it, so that the frog need not cross the room to the
   /// tools; the beds' sign is taken away, as it would stand in the way to the table.
-  static void BedsByTheToolTable() {
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose({30, 0, -21}, AngleAxis(180, kUp));
-    start->Find("sign")->SetActive(false);
-  }
+  static void BedsByTheToolTable() { WakeAt({30, 0, -21}, AngleAxis(180, kUp)); }
 
   /// Enters the room, joins and gets up by the keys.
   void WakeByKeys() {
