@@ -28,12 +28,7 @@ bool Gone(const Ref<T>& thing) {
 class FrogMachinesCars : public OlderFrogPlay {
  protected:
   std::string_view Room() const override { return "raceTracksTest"; }
-  void Stage() override {
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose({-34, 0, 5}, AngleAxis(235, kUp));
-    start->Find("sign")->SetActive(false);
-  }
+  void Stage() override { WakeAt({-34, 0, 5}, AngleAxis(235, kUp)); }
   void SetUp() override {
     OlderFrogPlay::SetUp();
     ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());

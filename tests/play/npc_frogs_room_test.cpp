@@ -34,10 +34,7 @@ TEST_F(NPCFrogs, OlderFrogMeetsTheTownsfolk) {
   ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor([this] {
     // The room's townsfolk stand by the pool for this test alone: the room's other tests walk where they would.
     Spawn(R"({"template": "rooms/balance_room/townsfolk"})");
-    const auto start = Find("start");
-    ASSERT_TRUE(start);
-    start->SetPose(kBeds, AngleAxis(180, kUp));
-    start->Find("sign")->SetActive(false);
+    OlderFrogPlay::WakeAt(kBeds, AngleAxis(180, kUp));
   }));
   const Ref<zvFrogData> older = OlderFrogPlay::frog;
   RunSeconds(3);  // The room's folk go to their places.
