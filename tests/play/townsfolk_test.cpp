@@ -155,6 +155,8 @@ TEST_F(TownsfolkAndTraffic, OneRunOverFallsAndGetsUpAndOneKilledLiesLimpThenGoes
     Hold(Key::S, 0.6);
     RunSeconds(0.5);
   }
+  // Still beside the car, where it has no room to stand: the player backs further off.
+  for (int back = 0; back < 3 && Distance(Where(walker), car->Owner()->Position()) < 2.5f; ++back) Hold(Key::S, 1);
   EXPECT_TRUE(RunUntil([&] { return !walker->avatar->isLimp(); }, 15)) << "it gets up";
   EXPECT_TRUE(RunUntil([&] { return walker->IsNavigating(); }, 10)) << "and walks on, " << Controller(walker->avatar);
 

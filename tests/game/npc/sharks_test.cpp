@@ -179,6 +179,25 @@ TEST_F(Sharks, WanderingTheTargetSwingsTwentyMetresAheadWithinItsAngles) {
   EXPECT_NEAR(widestPitch, 15, 1.5f);
 }
 
+/// The heading of a shark's nose in the level plane, in degrees.
+float Heading(const Ref<zvSharkController>& shark) {
+  const Vec3 nose = shark->controlBody->Owner()->Right();
+  return Degrees(std::atan2(nose.z, nose.x));
+}
+
+TEST_F(Sharks, AWanderingSharkSwingsItsWayToAndFro) {
+  const auto shark = MakeShark(kZero);
+  float least = 0, most = 0;
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    RunFrames(1);
+    least = std::min(least, Heading(shark));
+    most = std::max(most, Heading(shark));
+  }
+  EXPECT_FALSE(shark->hasTarget) << "nobody plays: it wanders";
+  EXPECT_LT(least, -3) << "it turns one way";
+  EXPECT_GT(most, 3) << "and the other";
+}
+
 TEST_F(Sharks, APursuingSharkWhoseSeekerHasNothingGoesForTheAvatarThatKeepsItInPursuit) {
   const auto management =
       Spawn(R"({"template": "managers/players", "set": {"zvPlayerManagement": {"canSpawnPlayers": false}}})")

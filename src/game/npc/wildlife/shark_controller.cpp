@@ -227,9 +227,11 @@ void zvSharkController::UpdateMovement() {
     } else {
       h = invincible ? 0 : 0.2f;
     }
+    // The wander point always lies 20 m ahead, so a share by nearness would be nothing and the shark would never turn:
+    // it turns toward the point in full.
     const Vec3 a = Normalized(target - p);
     const float angle = AngleBetween(f, a);
-    torque = c * close * (mass * angStrength * 0.5f) * angle * Cross(f, a);
+    torque = c * (mass * angStrength * 0.5f) * angle * Cross(f, a);
   }
   if (LengthSquared(torque) > 0) controlBody->AddTorque(torque);
   Vec3 thrust = c * (e + h) * forward * speed * f;
