@@ -317,6 +317,23 @@ TEST_F(PlayPlacing, PlacingAtTheDesk) {
   EXPECT_FALSE(Shown(Style(zvGizmoShape::SQUARE)));
 }
 
+// No item of the catalogue has the dot or the square-dot shape: the four crosshairs are shown in turn at the desk, for
+// the eye, with each shape alone on the gizmo.
+TEST_F(PlayPlacing, TheFourCrosshairShapes) {
+  TakeTheDiskAndSit();
+  ContactSheet sheet(0.4f, 0.55f, 0.05f);
+  for (const zvGizmoShape shape :
+       {zvGizmoShape::CIRCLE, zvGizmoShape::SQUARE, zvGizmoShape::DOT, zvGizmoShape::SQUARE_DOT}) {
+    Gizmo()->input().shape = shape;
+    Gizmo()->ResolveGizmoVisibility();
+    RunFrames(3);
+    for (const auto& style : Gizmo()->gizmoStyles)
+      EXPECT_EQ(Shown(style.display), style.shape == shape) << EnumName(shape) << " alone";
+    sheet.Add();
+  }
+  sheet.Write("placing_four_crosshairs");
+}
+
 TEST_F(PlayPlacing, TheDeskTakesOffOnlyWhatItPlacedAndKeepsTheCarOffTheWater) {
   // A save in which the rides' disk was found on the park's hill.
   zvSavedInformation::UnlockFAPSDiskById("small_car");
@@ -445,10 +462,13 @@ TEST_F(PlayPlacingByPad, PlacingAtTheDesk) {
   RunFrames(2);
   EXPECT_EQ(picker->floppyDiskTab->displayText->GetText(), "ALL DISKS");
 
-  // The left stick moves the crosshair, the triggers turn it.
+  // The left stick moves the crosshair, the triggers turn it. Held at 0.9, and held on past the picker's first
+  // repeat, the stick never moves the chosen cell: only the d-pad does.
   const Vec3 from = Gizmo()->Owner()->Position();
-  pad.PushLeftStick({1, 0});
-  RunSeconds(1);
+  const int chosen = picker->selectedItem;
+  pad.PushLeftStick({0.9f, 0});
+  RunSeconds(1.5);
+  EXPECT_EQ(picker->selectedItem, chosen) << "0.9 of the stick moves no cell";
   pad.PushLeftStick(Vec2(0));
   RunFrames(2);
   EXPECT_LT(Gizmo()->Owner()->Position().x, from.x - 0.5f) << "right in the view";
