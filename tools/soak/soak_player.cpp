@@ -53,7 +53,6 @@ using game::zvPlayer;
 constexpr Gesture kHolster{Key::H, Control::DPadDown, "holster"};
 constexpr Gesture kStrafe{Key::LeftControl, Control::LeftBumper, "aim", Mouse::Right};
 constexpr Gesture kSprint{Key::LeftShift, Control::LeftStickButton, "sprint"};
-constexpr Gesture kLookUp{Key::C, Control::Action4, "stop examining"};
 constexpr Gesture kReverse{Key::S, Control::LeftTrigger, "reverse"};
 constexpr Gesture kHorn{Key::F, Control::Action3, "fire"};
 
