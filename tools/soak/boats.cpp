@@ -11,6 +11,9 @@
 namespace soak {
 namespace {
 
+constexpr Vec3 kJettyFoot{40, 0, -196};  ///< On the promenade, before the slope up to the jetty's deck.
+constexpr float kJettyMiddle = 40;       ///< The x of the deck's middle line, which runs south from z -199 to -235.
+
 bool IsBoatOrCannon(const Ref<game::zvAvatarController>& seat) {
   return seat && (seat.Is<game::zvBoatAvatarController>() || seat.Is<game::zvBoatPassengerAvatarController>() ||
                   seat.Is<game::zvCannonAvatarController>());
@@ -51,9 +54,17 @@ void SoakPlayer::GoOnTheWater(const Ref<game::zvPlayer>& player, const Ref<game:
     }
   }
   const auto lost = std::make_shared<bool>(false);
-  WalkTheWay(player, where, nearest->Position(), 2, lost);
-  // The way ends short of the trigger's middle, and a boat's trigger reaches only a little over the jetty's deck: on
-  // into it, as a player steps aboard.
+  if (toTheCannon) {
+    WalkTheWay(player, where, nearest->Position(), 2, lost);
+  } else {
+    // The deck stands over the sea: a way straight to a boat would end in the water under it. Up the jetty's foot
+    // and out along its middle, abreast of the boat.
+    WalkTheWay(player, where, kJettyFoot, 1.5f, lost);
+    WalkThrough(player, where, {Vec3(kJettyMiddle, 0, -199.5f), Vec3(kJettyMiddle, 0, nearest->Position().z)}, 0.6f,
+                lost);
+  }
+  // The way ends short of the trigger's middle, and a boat's trigger reaches only a little over the deck: on into it,
+  // as a player steps aboard.
   WalkNear(
       player, where,
       [nearest]() -> std::optional<Vec3> { return nearest ? std::optional(nearest->Position()) : std::nullopt; }, 0.2f,
