@@ -537,7 +537,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        12,
                        FlatDistance(Where(frog), kWorks) < kWorksReach ? 24.0 : 8.0,
                        10,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 8.0 : 0.0,
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 12.0
+                       : InTown()                                    ? 6.0
+                                                                     : 0.0,
                        8,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
                        InTown() ? 12.0 : 0.0,
