@@ -26,6 +26,8 @@ class Graphics : public Service<Graphics> {
   /// Makes `Camera::Render` really draw from now on. A window or a screenshot does this by itself.
   void OpenDevice();
   bool HasDevice() const { return _device != nullptr; }
+  /// Whether the cameras run now draw their pictures; otherwise they only tell what they are about to draw.
+  bool Paints() const { return _device && !_onlyCallbacks; }
   /// Of the last screen that was drawn.
   const FrameCost& LastCost() const { return _lastCost; }
 
