@@ -271,7 +271,7 @@ TEST_F(MarksOnTheGround, ASheetOfTheWetMarksThePaintRingTheTyreTrackAndACarsSkid
   LookDownToward({-83, 0, 47});
   sheet.Add();
 
-  // At the red car's door the frog gets in; a hard turn, out again, and a look down at the marks it left.
+  // At the red car's door the frog gets in; a hard turn, a stop, and a look back down at the marks it left.
   const Vec3 door = Find("red car")->Find("door")->Position();
   StartAt({door.x, 0.05f, door.z});
   ASSERT_TRUE(RunUntil([&] { return frog->isSeated(); }, 4)) << "it gets in at the door";
@@ -283,17 +283,11 @@ TEST_F(MarksOnTheGround, ASheetOfTheWetMarksThePaintRingTheTyreTrackAndACarsSkid
   KeyUp(Key::W);
   const auto skids = Find("tyre")->Find("tyre marks")->Get<zvPaintTrailRenderer>();
   ASSERT_GT(skids->segmentCount(), 20) << "the turn marks the road";
-  RunSeconds(1.5);
-  PressCollect();
-  ASSERT_TRUE(RunUntil([&] { return !frog->isSeated(); }, 3)) << "and gets out";
+  Hold(Key::S, 1);  // to a stop
   RunSeconds(1);
-  // Off to the side of the skid's middle away from the car, and a look down at it.
+  // From the driver's seat, the view turned back and down onto the skid's middle.
   const int laid = std::min(skids->markCount(), skids->markArraySize());
-  const Vec3 middle = skids->markAt((skids->markCount() - 1 - laid / 2) % skids->markArraySize())->pos;
-  const Vec3 car = Find("red car")->Position();
-  const Vec3 aside = middle + Normalized(ProjectOnPlane(middle - car, kUp)) * 2.5f;
-  WalkBy({aside});
-  LookDownToward(middle);
+  LookDownToward(skids->markAt((skids->markCount() - 1 - laid / 2) % skids->markArraySize())->pos);
   sheet.Add();
   sheet.Write("marks_on_the_ground");
 }

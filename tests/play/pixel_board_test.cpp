@@ -90,6 +90,7 @@ testing::AssertionResult ShowsTheBoard(const Ref<SceneObject>& glass) {
 TEST_F(PixelBoard, BeforeAnybodySitsAndWhileTheFrogSitsTheCabinetsGlassShowsTheBoardWithItsLevel) {
   const Ref<SceneObject> glass = Find("arcade cabinet/glass");
   ASSERT_TRUE(glass);
+  Picture("pixel_board_cabinet");  // The glass is first seen, and pictured as the next screen is drawn.
   const Picture before("pixel_board_glass");
   const Vec3 middle = glass->Get<MeshRenderer>()->WorldBounds().center;
   PictureFrom("pixel_board_glass_front", middle + Vec3(-1.2f, 0.1f, 0), middle);

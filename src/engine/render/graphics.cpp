@@ -50,6 +50,7 @@ Bitmap Graphics::Screenshot() {
 
 void Graphics::DrawScreen() {
   ReflectionProbe::TakeThePicturesAskedFor();
+  for (const auto& work : std::exchange(_beforeTheNextScreen, {})) work();
   _device->painter.BeginScreen();
   RunCameras();
   _lastCost = _device->painter.EndScreen();

@@ -20,10 +20,14 @@ void zvPixelBoardGlass::AboutToBeDrawn(const Ref<Camera>& camera) {
   _pictured = true;
   // While somebody sits, the board's camera pictures it every frame.
   if (board->IsActiveSelf()) return;
-  board->SetActive(true);
-  organizer->LoadSelected();
-  organizer->renderCam->Render();
-  board->SetActive(false);
+  // Drawn once, so it is drawn before the next screen rather than counted to this view's cost.
+  Graphics::Get().BeforeTheNextScreen([glass = Ref<zvPixelBoardGlass>(this)] {
+    if (!glass || !glass->board || !glass->organizer || glass->board->IsActiveSelf()) return;
+    glass->board->SetActive(true);
+    glass->organizer->LoadSelected();
+    if (glass->organizer->renderCam) glass->organizer->renderCam->Render();
+    glass->board->SetActive(false);
+  });
 }
 
 }  // namespace game
