@@ -237,6 +237,29 @@ TEST_F(GameIsland, AKioskTakesAFrogWaitingInItsBoxAlongDressed) {
   Picture("game_island_bystander");
 }
 
+// A second player who joins by a pad and stays at the row of plinths takes nothing from the first: the keys' frog
+// takes a shell and walks on.
+TEST_F(GameIsland, AFrogTakesAShellAndWalksOnWhileASecondPlayerChooses) {
+  Arrive({-30, 0, -26}, 180);
+  TestPad pad;
+  Press(pad, Control::Action1);
+  RunSeconds(1);
+  const auto& players = zvPlayerManagement::Instance()->players;
+  ASSERT_EQ(players.Count(), 2);
+  ASSERT_TRUE(players[1]->inSelection && !players[1]->hasAvatar()) << "player 2 at the plinths";
+  const auto shell = Find("shells/shell 1");
+  ASSERT_TRUE(shell && shell->IsActiveSelf());
+  ASSERT_TRUE(WalkTo(shell->Position(), 0.5f));
+  RunSeconds(0.3);
+  EXPECT_FALSE(shell->IsActiveSelf()) << "the shell taken";
+  EXPECT_EQ(Shown("shell hunt/board/face/found/count"), "1");
+
+  const Vec3 taken = Where();
+  ASSERT_TRUE(WalkTo(taken + Vec3(0, 0, 10), 0.8f)) << "the keys walk it on from the shell";
+  EXPECT_TRUE(players[1]->inSelection) << "player 2 still choosing";
+  ASSERT_TRUE(WalkTo({-14, 0, -20}, 0.8f)) << "and about the beach";
+}
+
 // Each kiosk's own teleport has an id of its own, so that the destinations' teleports of the same names are the ones
 // that take the frog there: the first destination of the parkour kiosk, and the trampolines.
 TEST_F(GameIsland, TheStepsAreTheParkourKiosksFirstEvent) {
