@@ -61,6 +61,23 @@ TEST_F(GameIsland, ThePlazaTheVenuesAndTheirKiosksWithinTheBudgetOfAView) {
   LookWithinTheBudget("game_island", views);
 }
 
+TEST_F(GameIsland, TheBuntingIsUpFromTheFirstOfJune) {
+  Clock::SetDate(DateTime{2042, 5, 31});
+  Arrive({0, 0, -2});
+  const auto flags = [] {
+    const auto bunting = Find("bunting");
+    return bunting ? bunting->Find("flags") : nullptr;
+  };
+  ASSERT_TRUE(flags());
+  EXPECT_FALSE(flags()->IsActiveSelf()) << "no bunting on 31 May";
+  Restart();
+  Clock::SetDate(DateTime{2042, 6, 1});
+  Arrive({0, 0, -2});
+  ASSERT_TRUE(flags());
+  EXPECT_TRUE(flags()->IsActiveSelf()) << "up on 1 June";
+  Picture("game_island_bunting");
+}
+
 TEST_F(GameIsland, ShellHunt) {
   Arrive({-14, 0, -37}, 180);
   // The shells the frog walks through, set out in a line along the top of the beach, clear of its deck chairs.
@@ -163,6 +180,32 @@ TEST_F(GameIsland, AKioskShowsItsDestinationsAndStartsTheChosenOne) {
   RunSeconds(2);
   const Vec3 home = Find("green frog's home")->Position();
   EXPECT_LT(Length(Vec3(Where().x - home.x, 0, Where().z - home.z)), 3) << "back by the kiosks, where the frog came in";
+}
+
+TEST_F(GameIsland, ExitLeavesTheFrogByTheKiosk) {
+  Arrive({3, 0, 6.6f});
+  const Vec3 stool = Where();
+  const auto menu = Find("venues/kiosks/parkour kiosk")->Find("seat/menu");
+  ASSERT_TRUE(menu);
+  Press(Key::E);
+  RunSeconds(1);
+  const auto layer = menu->Get<zvUIKioskMenuLayer>();
+  ASSERT_TRUE(layer->IsEnabled()) << "the board open";
+  ASSERT_TRUE(avatar->isSeated()) << "on the kiosk's seat";
+  Press(Key::DownArrow);
+  RunSeconds(0.2);
+  Press(Key::DownArrow);  // EXIT, below START EVENT
+  RunSeconds(0.2);
+  Press(Key::Return);
+  RunSeconds(1.5);
+  EXPECT_FALSE(layer->IsEnabled()) << "the board closes";
+  EXPECT_FALSE(avatar->isSeated()) << "off the seat";
+  EXPECT_LT(Length((Where() - stool) * Vec3(1, 0, 1)), 2.5f) << "by the kiosk, not carried off";
+  // Let off the seat, the frog tumbles off it; C stands it up.
+  Press(Key::C);
+  ASSERT_TRUE(RunUntil([&] { return avatar->controllerManager()->activeControllerName == "walking_controller"; }, 5))
+      << "up again";
+  ASSERT_TRUE(WalkTo(stool + Vec3(0, 0, 4), 0.8f)) << "and walks off by the keys";
 }
 
 TEST_F(GameIsland, AtTheRangeTheFrogSitsInTheCannon) {
