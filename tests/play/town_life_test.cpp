@@ -598,8 +598,19 @@ TEST_F(TownLife, PointsAndGates) {
 
   // An apple there costs 10, and the gate stays open.
   ASSERT_TRUE(WalkTo(drop + side * 2.5f + Vec3(0, 0, 3.5f), 0.8f) && WalkTo({-74, 0, -90}, 0.8f)) << "back round";
-  // The apples lie in a ring of their own, clear of the parcels', so that the frog by them reaches for an apple.
-  ASSERT_TRUE(LiftOneOf(lying(zvInteraction::zvCollectableType::FRUIT))) << "E lifts an apple";
+  // The apple that lies farthest from any parcel, so that the frog reaches for that.
+  List<Ref<zvInteraction::zvCollectable>> lone;
+  float clearest = 0;
+  for (const auto& apple : apples) {
+    float clear = kInfinity;
+    for (const auto& parcel : lying(zvInteraction::zvCollectableType::POST))
+      clear = std::min(clear, Distance(apple->Owner()->Position(), parcel->Owner()->Position()));
+    if (clear > clearest) {
+      clearest = clear;
+      lone = {apple};
+    }
+  }
+  ASSERT_TRUE(LiftOneOf(lone)) << "E lifts an apple";
   ASSERT_TRUE(toTheCounter());
   ASSERT_TRUE(RunUntil([&] { return points() == 90; }, 3)) << "the apple costs 10";
   EXPECT_TRUE(timetable->IsActiveSelf()) << "a points gate never closes";
