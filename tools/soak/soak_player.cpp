@@ -541,7 +541,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kShore) < kWalkable ? 12.0
                        : InTown()                                    ? 6.0
                                                                      : 0.0,
-                       8,
+                       InTown() || InAWorld() ? 8.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
                        InTown() ? 12.0 : 0.0,
                        InAWorld() ? 24.0 : 0.0,
@@ -1491,7 +1491,7 @@ bool SoakPlayer::IsHandOf(const Ref<zvPlayer>& player, Hand hand) const {
     const std::string& name = player->Device->Name();
     return (hand == Hand::FirstPad && name == kPadNames[0]) || (hand == Hand::SecondPad && name == kPadNames[1]);
   }
-  return hand == Hand::Keys || hand == Hand::Fingers;
+  return hand == Hand::Keys || (hand == Hand::Fingers && player->touchDevice);
 }
 
 Hand SoakPlayer::HandOf(const Ref<zvPlayer>& player) {
@@ -1503,8 +1503,9 @@ Hand SoakPlayer::HandOf(const Ref<zvPlayer>& player) {
     if (name == kPadNames[1] && _hands.IsPlugged(Hand::SecondPad)) return Hand::SecondPad;
     return ChooseHand(1, 1, 0);  // Whoever holds a pad that is out tries another.
   }
-  // The keyboard's player, or the screen's.
-  return ChooseHand(4, 0, 1 * fingers);
+  // The keyboard's player, or the screen's: the screen's controls drive only a player they were given to, so with
+  // several players on the keys and pads the keyboard's player has no fingers.
+  return ChooseHand(4, 0, player->touchDevice ? fingers : 0.0);
 }
 
 void SoakPlayer::TapOrClick(Vec2 point) {
