@@ -558,7 +558,13 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() ? 10.0 : 0.0,
                        InTown() ? 10.0 : 0.0,
                        InTown() ? 10.0 : 0.0,
-                       InTown() ? 16.0 : 0.0})) {  // 40: to fly at the flight school or on the Moon.
+                       InTown() ? 16.0 : 0.0,  // 40: to fly at the flight school or on the Moon.
+                       0,
+                       0,
+                       0,
+                       0,
+                       0,                         // 41-45: the other clusters' hands.
+                       InTown() ? 8.0 : 0.0})) {  // 46: an egg hunt.
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -633,6 +639,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 38: PlayTheIsland(player, frog); break;      // To Game Island by the travel page (island.cpp).
     case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
     case 40: GoToFly(); break;                        // The travel page's flight school or Moon (flights.cpp).
+    case 46: StartAnEggHunt(player, frog); break;     // The egg stall's pad by the park gate (wild.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {

@@ -100,6 +100,8 @@ class SoakPlayer {
   void VisitAQuarter(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Takes the crowbar from the promenade and throws it at the shipping container's doors, which lets the zombies out.
   void OpenTheContainer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Over to the egg stall by the park gate and across its pad, which starts an egg hunt (wild.cpp).
+  void StartAnEggHunt(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
   // At the old station, and the phone's guard (station.cpp).
 

@@ -43,6 +43,7 @@
 #include "game/mechanics/travel/teleport.h"
 #include "game/npc/creatures/crowd_generation.h"
 #include "game/npc/creatures/zombie_controller.h"
+#include "game/npc/town/npc_light_manager.h"
 #include "game/phone/v_os.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
@@ -139,7 +140,8 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "flew the biplane",
                                        "flew a drone",
                                        "flew the lander",
-                                       "lit a fuel trail"};
+                                       "lit a fuel trail",
+                                       "started an egg hunt"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -401,6 +403,10 @@ std::optional<std::string> Watch::Look() {
   LookAtTheIsland();
   if (const int told = game::BulletMessagesSent(); told > _roundsTold) Count(Activity::RoundTold, told - _roundsTold);
   _roundsTold = game::BulletMessagesSent();
+  const bool hunting = std::ranges::any_of(FindAllInScenes<game::zvNPCLightManager>(),
+                                           [](const auto& manager) { return manager->GetUseEggTimer(); });
+  if (hunting && !_eggHunting) Count(Activity::EggHunt);
+  _eggHunting = hunting;
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
   Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
   if (_anyFrog) situation = _situation;

@@ -96,6 +96,7 @@ enum class Activity {
   Drone,
   Lander,
   TrailLit,
+  EggHunt,
   kCount
 };
 
@@ -194,6 +195,7 @@ class Watch {
   enum class Situation { Away, Waiting, OnFoot, Limp, Seated, Phone, kCount };
 
   int _roundsTold = 0;                  ///< Rounds' hits told to what they hit, at the last look.
+  bool _eggHunting = false;             ///< Whether an egg hunt ran at the last look.
   int _crowdKills = 0;                  ///< Of the crowds of this scene, at the last look.
   List<Ref<Component>> _killedZombies;  ///< Those of this scene already counted.
   std::array<int, static_cast<size_t>(Activity::kCount)> _counts{};
