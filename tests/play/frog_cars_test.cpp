@@ -38,21 +38,26 @@ class FrogMachinesCars : public OlderFrogPlay {
     const auto car = Find(fmt::format("cars/{}", name));
     return car ? car->Get<zvCarDummyBody>() : nullptr;
   }
-  /// Walks round to `handle` at the door of `parked`, clear of the car, turns to it and presses Collect.
-  void GetInAt(const Ref<zvCarDummyBody>& parked, std::string_view handle) {
-    ASSERT_TRUE(parked);
-    const auto door = parked->Owner()->Find(handle);
+  /// Walks round to `handle` at the door of `car` (parked or drivable), clear of the car, turns to it and presses
+  /// Collect.
+  void GetInAt(const Ref<SceneObject>& car, std::string_view handle) {
+    ASSERT_TRUE(car);
+    const auto door = car->Find(handle);
     ASSERT_TRUE(door);
-    const Vec3 side = Level(door->Position() - parked->Owner()->Position());
+    const Vec3 side = Level(door->Position() - car->Position());
     const Vec3 outside = door->Position() + side * 1.0f;
-    const Vec3 along = Level(parked->Owner()->Forward()) * 5.0f;
+    const Vec3 along = Level(car->Forward()) * 5.0f;
     const Vec3 round =
         Across(outside + along, Location()) < Across(outside - along, Location()) ? outside + along : outside - along;
     ASSERT_TRUE(GoTo(round, 0.8f, 40)) << "beside the car, at " << fmt::format("{} for {}", Location(), round);
     ASSERT_TRUE(GoTo(outside, 0.4f, 20)) << "at the door";
-    TurnTo(parked->Owner()->Position());
+    TurnTo(car->Position());
     Press(*pad, Control::Action4);
     RunSeconds(1.5);
+  }
+  void GetInAt(const Ref<zvCarDummyBody>& parked, std::string_view handle) {
+    ASSERT_TRUE(parked);
+    GetInAt(parked->Owner(), handle);
   }
   /// Whether the player's screen shows what the grip on `camera` sees.
   static bool Shows(const Ref<SceneObject>& camera) {
@@ -138,6 +143,19 @@ TEST_F(FrogMachinesCars, TheFrogDrivesAParkedCarThatOrbitsItsViewHonksAndStopsWh
   RunSeconds(4);
   EXPECT_LT(Length(car->chassisBody()->Velocity()), 0.3f) << "the empty car has stopped";
   EXPECT_EQ(car->vehicle->handbrakeInput, 1) << "on its hand brake";
+
+  // Back at the driver's door of the car it left, Collect seats the frog again, and the car drives on.
+  const Vec3 leftAt = car->chassisBody()->Position();
+  ASSERT_NO_FATAL_FAILURE(GetInAt(car->Owner(), "driver's door seat"));
+  ASSERT_TRUE(frog->IsLocked()) << "back in the driver's seat";
+  EXPECT_TRUE(car->isControlled);
+  EXPECT_TRUE(Shows(camera)) << "through the car's camera again";
+  EXPECT_TRUE(Gone(parked) || !parked->Owner()->IsActive()) << "still the one car, not a second";
+  pad->Set(Control::RightTrigger, 1);
+  RunSeconds(1.5);
+  pad->Set(Control::RightTrigger, 0);
+  EXPECT_GT(Across(car->chassisBody()->Position(), leftAt), 2) << "it drives on";
+  Picture("frog_car_got_back_in");
 }
 
 TEST_F(FrogMachinesCars, ACarFlushedThroughTheToiletComesBackParkedInItsPaintWithoutTheDoorItLost) {

@@ -241,6 +241,16 @@ TEST_F(Riding, Moped) {
   EXPECT_FALSE(engine->IsPlaying()) << "silence 3 s later";
 }
 
+TEST_F(Riding, MopedCollectEndsTheRideInTheRagdollToo) {
+  StartBehind("moped");
+  GetOn();
+  RunSeconds(1);
+  Hold(Key::W, 1.5);
+  EXPECT_GT(Speed(), 1.5) << "under way";
+  Press(Key::E);
+  EXPECT_TRUE(RunUntil([&] { return Controller() == kRagdollController; }, 1)) << "E ends the ride; " << Controller();
+}
+
 /// The segway, ridden with a pad, whose stick steers fully while the trigger drives.
 class RidingByPad : public Riding {
  protected:

@@ -58,6 +58,10 @@ TEST_F(Sled, WLeansTheSledAandDTurnItItGathersSpeedDownhillAndABushThrowsTheRide
   RunSeconds(1);
   EXPECT_LT(Length(sled->parentBody->Velocity()), 0.05f) << "it waits at the top with its rider on";
   Picture("sled_on_the_hill");
+  // The frog came at the sled from its front, toward the view, and so the view looks at the rider's face.
+  const auto level = [](const Vec3& way) { return Normalized(Vec3(way.x, 0, way.z)); };
+  const auto behind = [&] { return Dot(level(Camera::Main()->Owner()->Forward()), level(sled->Owner()->Forward())); };
+  EXPECT_LT(behind(), -0.5f) << "the view starts in front of the sled";
   KeyDown(Key::W);
   RunSeconds(1);
   const Vec3 lean = sled->balanceVehicle->stabilizationNormal;
@@ -79,6 +83,7 @@ TEST_F(Sled, WLeansTheSledAandDTurnItItGathersSpeedDownhillAndABushThrowsTheRide
   ride.Add();
 
   float fastest = 0;
+  float seenFromBehind = -1;  ///< How far the view looked along the ride, at best, while it ran fast.
   bool thrown = false;
   Ref<SceneObject> body = sled->Owner();
   for (int frame = 0; frame < 60 * 20 && !thrown; ++frame) {
@@ -94,11 +99,13 @@ TEST_F(Sled, WLeansTheSledAandDTurnItItGathersSpeedDownhillAndABushThrowsTheRide
     RunFrames(1);
     fastest = std::max(fastest, Length(sled->parentBody->Velocity()));
     thrown = !Riding();
+    if (!thrown && Length(sled->parentBody->Velocity()) > 4) seenFromBehind = std::max(seenFromBehind, behind());
     if (frame % 40 == 0) ride.Add();
   }
   KeyUp(Key::A);
   KeyUp(Key::D);
   EXPECT_GT(fastest, 4) << "it gathers speed downhill";
+  EXPECT_GT(seenFromBehind, 0.9f) << "as the rider steers, the view swings round behind the ride and stays there";
   ASSERT_TRUE(thrown) << "it runs into the bush at the foot";
   EXPECT_EQ(Controller(), kRagdollController) << "the rider goes limp";
   bool bailed = false;

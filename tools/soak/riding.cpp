@@ -26,11 +26,14 @@ std::optional<Activity> RideOf(const Ref<game::zvAvatar>& frog) {
   return std::nullopt;
 }
 
-std::vector<Ref<SceneObject>> Rides() {
-  std::vector<Ref<SceneObject>> rides;
-  for (const auto& bike : FindAllInScenes<game::zvBMXAvatarController>()) rides.push_back(bike->Owner());
-  for (const auto& segway : FindAllInScenes<game::zvSegwayAvatarController>()) rides.push_back(segway->Owner());
-  return rides;
+std::vector<std::vector<Ref<SceneObject>>> RidesByKind() {
+  std::vector<std::vector<Ref<SceneObject>>> kinds(3);
+  for (const auto& bike : FindAllInScenes<game::zvBMXAvatarController>()) {
+    kinds[bike.Is<game::zvMopedAvatarController>() ? 1 : 0].push_back(bike->Owner());
+  }
+  for (const auto& segway : FindAllInScenes<game::zvSegwayAvatarController>()) kinds[2].push_back(segway->Owner());
+  std::erase_if(kinds, [](const auto& rides) { return rides.empty(); });
+  return kinds;
 }
 
 void SoakPlayer::GoRiding(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
@@ -38,8 +41,11 @@ void SoakPlayer::GoRiding(const Ref<game::zvPlayer>& player, const Ref<game::zvA
     if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
     return frog->controllerManager()->GetCorePosition();
   };
-  const std::vector<Ref<SceneObject>> rides = Rides();
-  if (rides.empty() || !where()) return Walk();
+  // A kind first, then the nearest of it: the segway stands among the bicycles, which would else be nearer nearly
+  // always.
+  const std::vector<std::vector<Ref<SceneObject>>> kinds = RidesByKind();
+  if (kinds.empty() || !where()) return Walk();
+  const std::vector<Ref<SceneObject>>& rides = kinds[_hands.Number(0, static_cast<int>(kinds.size()) - 1)];
   Ref<SceneObject> nearest;
   float best = kInfinity;
   for (const Ref<SceneObject>& ride : rides) {

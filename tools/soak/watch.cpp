@@ -140,6 +140,7 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "flew the biplane",
                                        "flew a drone",
                                        "flew the lander",
+                                       "lit a fuel trail",
                                        "started an egg hunt"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
@@ -676,7 +677,11 @@ void Watch::LookAtMechanics() {
 
 void Watch::LookAtFire() {
   if (_frames % kFramesPerSecond != 0) return;
-  _fires = {FindAllInScenes<game::zvFireObject>().Count(), FindAllInScenes<game::zvIgnitionZone>().Count()};
+  const List<Ref<game::zvIgnitionZone>> pieces = FindAllInScenes<game::zvIgnitionZone>();
+  _fires = {FindAllInScenes<game::zvFireObject>().Count(), pieces.Count()};
+  const bool alight = pieces.IndexWhere([](const auto& piece) { return piece->ignited; }) >= 0;
+  if (alight && !std::exchange(_trailAlight, alight)) Count(Activity::TrailLit);
+  _trailAlight = alight;
   _mostFires = {std::max(_mostFires.flames, _fires.flames), std::max(_mostFires.zones, _fires.zones)};
   if (_frames == 60 * kFramesPerSecond) _firesAtFirstMinute = _fires;
 }

@@ -95,6 +95,7 @@ enum class Activity {
   Biplane,
   Drone,
   Lander,
+  TrailLit,
   EggHunt,
   kCount
 };
@@ -224,6 +225,7 @@ class Watch {
     int zones = 0;
   };
   Fires _firesAtFirstMinute, _fires, _mostFires;
+  bool _trailAlight = false;  ///< Whether a piece of a fuel trail burnt at the last look.
   std::string _scene;
   std::string _screen;  ///< What the screen said at the last look.
   bool _anyFrog = false;

@@ -116,12 +116,19 @@ void zvMysteryToiletController::ProcessEntry(const Ref<Collider>& other) {
   // Jointed bodies stay in the bowl: a limb of a shark is the one that goes through whole.
   if (body->Owner()->Get<Joint>() && !body->Owner()->Get<zvSharkEvents>()) return;
   if (Clock::Now() - lastFlushObjectTime < minimumFlushInterval) {
-    if (!zvLimbDetection::IsPlayerBody(body)) body->AddForce(kUp * kBobSpeed, ForceMode::VelocityChange);
+    if (!zvLimbDetection::IsPlayerBody(body)) Bob(body);
     return;
   }
   if (!ProcessBody(body)) return;
   lastFlushObjectTime = Clock::Now();
   StartFlush();
+}
+
+void zvMysteryToiletController::Bob(const Ref<RigidBody>& body) {
+  if (std::exchange(_bobStep, Clock::StepCount()) != Clock::StepCount()) _bobbed.Clear();
+  if (_bobbed.Contains(body)) return;
+  _bobbed.Add(body);
+  body->AddForce(kUp * kBobSpeed, ForceMode::VelocityChange);
 }
 
 void zvMysteryToiletController::StartFlush() {

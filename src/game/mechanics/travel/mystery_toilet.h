@@ -60,7 +60,12 @@ class zvMysteryToiletController : public Component {
   /// Whether the body was flushed.
   bool ProcessBody(const Ref<RigidBody>& body);
   bool ProcessPlayerFrog(const Ref<zvFrogData>& frog);
+  /// Lifts a waiting body once in a physics step, however many of its colliders the bowl holds.
+  void Bob(const Ref<RigidBody>& body);
   Routine BeginFlush();
+
+  int _bobStep = -1;             ///< The physics step of the bodies in `_bobbed`.
+  List<Ref<RigidBody>> _bobbed;  ///< Lifted in that step.
 };
 
 /// The bowl's trigger, which hands the toilet every body in it, in each physics step.

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/frog/player/frog_data.h"
 #include "game/frog/player/frog_placement.h"
+#include "game/frog/player/frog_player.h"
 #include "game/mechanics/travel/teleporter.h"
 #include "game/npc/wildlife/limb_detection.h"
 
@@ -67,6 +68,16 @@ void zvFrogTriggerPlacementCheck::TriggerBegan(const Ref<Collider>& other) {
   if (!frog || !placementSlot) return;
   if (forceDropObjects) frog->DropObjects();
   placementSlot->StartHold(frog);
+}
+
+void zvCarSeatPlacement::Seat(const Ref<zvFrogPlayer>& frog) {
+  if (!frog || frog->GetIsDoneFor() || frog->HasBeenKilled()) return;
+  if (placementSlot) placementSlot->StartHold(frog);
+}
+
+void zvCarSeatPlacement::ActivateInteraction(const Ref<zvFrogPlayer>& frog) {
+  // A seat taken, or left a moment ago, is not offered.
+  if (placementSlot && placementSlot->IsAvailable()) Seat(frog);
 }
 
 void zvCarSeatPlacement::Init() {

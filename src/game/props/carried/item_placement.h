@@ -47,7 +47,8 @@ class zvFrogTriggerPlacementCheck : public Component {
 
 ZV_ENUM(zvCarDoorId, FRONT_LEFT, FRONT_RIGHT, BACK_LEFT, BACK_RIGHT, MISC);
 
-/// A car seat that a frog entering by its door is put into.
+/// A car seat that a frog entering by its door is put into. A frog that stands at the door of a drivable car and
+/// interacts with it gets in again, which is how a frog returns to a car it has left.
 class zvCarSeatPlacement : public zvInteractiveObject {
   ZV_TYPE(zvCarSeatPlacement, zvInteractiveObject);
 
@@ -55,6 +56,10 @@ class zvCarSeatPlacement : public zvInteractiveObject {
   Ref<zvFrogPlacement> placementSlot;
   zvCarDoorId doorID = zvCarDoorId::FRONT_RIGHT;
   Ref<Collider> col;  ///< Its own collider when empty.
+
+  /// Locks `frog` into the seat, unless it is done for or killed; without a seat placement, nothing.
+  void Seat(const Ref<zvFrogPlayer>& frog);
+  void ActivateInteraction(const Ref<zvFrogPlayer>& frog) override;
 
  protected:
   void Init() override;

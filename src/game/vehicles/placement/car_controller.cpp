@@ -240,8 +240,7 @@ void zvCarController::EnterFrog(const Ref<zvCarDummyBody>& dummy, const Ref<zvFr
   CloneCar(dummy);
   for (const auto& marker : GetAllInChildren<zvInteraction::zvCarSeatPlacement>(Inactive::Include)) {
     if (static_cast<int>(marker->doorID) != doorID) continue;
-    if (!frog || frog->GetIsDoneFor() || frog->HasBeenKilled()) return;
-    if (marker->placementSlot) marker->placementSlot->StartHold(frog);
+    marker->Seat(frog);
     return;
   }
 }

@@ -26,6 +26,9 @@ class zvPhysicalSeatAvatarController : public zvSeatedAvatarController {
   bool hasHorn() const { return static_cast<bool>(horn); }
   bool hasTorque() const { return static_cast<bool>(torque); }
 
+  /// As in a car, the view that eases round while the rider steers goes behind the ride, never to its front: a rider
+  /// who got on from ahead would otherwise watch the whole ride coming at the view.
+  bool easyBiDirectional() override { return false; }
   void Init() override;
   void CollectControllables() override;
   void Release() override;

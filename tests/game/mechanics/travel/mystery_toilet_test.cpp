@@ -96,6 +96,36 @@ TEST_F(ToiletBowl, TheSecondOfTwoCratesBobsUntilHalfASecondHasPassed) {
   EXPECT_GT(highest, 0.6f) << "it bobs in the bowl rather than resting on the floor";
 }
 
+TEST_F(ToiletBowl, AWaitingBodyOfSeveralCollidersBobsAsOneOfOne) {
+  // The bowl hands over each collider of a body; the body is still lifted once in a step.
+  const auto rise = [&](int colliders) {
+    std::string parts;
+    for (int i = 1; i < colliders; ++i) {
+      parts += fmt::format(
+          R"(, {{"name": "part", "position": [0, {}, 0], "components": {{"BoxCollider": {{"size": 0.1}}}}}})",
+          0.05f * static_cast<float>(i));
+    }
+    const auto body = Spawn(fmt::format(R"({{"name": "lump", "position": [0, 0.5, 0],
+        "components": {{"RigidBody": {{"mass": 2}}, "BoxCollider": {{"size": 0.4}}}},
+        "children": [{{"name": "core"}}{}]}})",
+                                        parts))
+                          ->Get<RigidBody>();
+    float highest = body->Position().y;
+    for (int step = 0; step < 25; ++step) {
+      toilet->lastFlushObjectTime = Clock::Now();  // a flush has just gone: everything in the bowl waits
+      RunSteps(1);
+      highest = std::max(highest, body->Position().y);
+    }
+    Destroy(body->Owner());
+    RunSteps(1);
+    return highest;
+  };
+  const float one = rise(1);
+  const float four = rise(4);
+  EXPECT_GT(one, 0.7f) << "a waiting body bobs up out of the water";
+  EXPECT_NEAR(four, one, 0.05f) << "four colliders lift it no more than one";
+}
+
 TEST_F(ToiletBowl, AFlushTwoSecondsOrMoreLaterRestoresTheCrateAndSoonerDoesNothing) {
   const auto crate = Crate();
   ASSERT_TRUE(RunUntil([&] { return crate->Owner()->Tag() == "nopickup"; }, 3));
