@@ -58,7 +58,16 @@ void ReflectionProbe::Render() {
 
 void ReflectionProbe::TakeThePicturesAskedFor() {
   for (const Ref<ReflectionProbe>& probe : FindAllInScenes<ReflectionProbe>()) {
-    if (std::exchange(probe->_isAsked, false) && probe->IsLive()) probe->TakePictures();
+    if (!probe->_isAsked || !probe->IsLive()) continue;
+    // Asleep until a view comes within its box: what the pictures make deals anew what is made after them, and
+    // nobody sees a gloss that it lights from farther off.
+    const auto isWithin = [&](const Ref<Camera>& camera) {
+      const Vec3 offset = camera->Owner()->Position() - probe->Owner()->Position();
+      return camera->IsLive() && !camera->target && !glm::any(glm::greaterThan(glm::abs(offset), probe->size / 2.0f));
+    };
+    if (std::ranges::none_of(Camera::All(), isWithin)) continue;
+    probe->_isAsked = false;
+    probe->TakePictures();
   }
 }
 

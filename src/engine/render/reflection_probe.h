@@ -29,7 +29,8 @@ class ReflectionProbe : public Component {
   /// How the picture of each face is taken: its camera's turn, whose right and up are the picture's.
   static Quat FaceRotation(int face);
 
-  /// Takes its pictures as the screen is next drawn, from where it is then. Does nothing while disabled.
+  /// Takes its pictures as the screen is next drawn with a camera within its box, from where it is then. Does nothing
+  /// while disabled.
   void Render();
   /// Towards +x, -x, +y, -y, +z and -z. Empty until the first pictures after a `Render`.
   const List<Ref<RenderTexture>>& Faces() const { return _faces; }
