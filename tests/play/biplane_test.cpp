@@ -46,9 +46,17 @@ class Biplane : public FlightSchoolVisit {
   /// Flies toward `height` metres above the ground by W and S, as a pilot watching the altimeter and the horizon
   /// does, for `seconds` or until `done`.
   bool HoldHeight(float height, double seconds, const std::function<bool()>& done) {
+    return HoldLevel([&] { return height - Height(); }, seconds, done);
+  }
+  /// As `HoldHeight`, with the nose `y` metres up.
+  bool HoldTheNoseAt(float y, double seconds, const std::function<bool()>& done) {
+    return HoldLevel([&] { return y - Nose().y; }, seconds, done);
+  }
+  /// Flies level by W and S, `below` answering how far under where it should be the plane is.
+  bool HoldLevel(const std::function<float()>& below, double seconds, const std::function<bool()>& done) {
     for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
       if (done()) return ReleasePitch(true);
-      const float wanted = Clamp((height - Height()) * 1.5f - flight->rb->Velocity().y * 1.5f, -15, 10);
+      const float wanted = Clamp(below() * 1.5f - flight->rb->Velocity().y * 1.5f, -15, 10);
       HoldOpposedKeys(Key::S, Key::W, wanted - NoseUp(), 1.5f, _pitch);
       RunFrames(1);
     }
@@ -198,6 +206,33 @@ TEST_F(Biplane, ItStartsIdlesOpensAtATenthASecondLiftsOffAndCountsItsFirstHoop) 
   KeyUp(Key::Space);
 }
 
+TEST_F(Biplane, ThroughTheFirstHoopHalfItsScaleOffTheMiddleItScoresAboutFifty) {
+  ASSERT_TRUE(Board());
+  const Ref<PM_Track> race = Find("hoops")->Get<PM_Track>();
+  const Ref<SceneObject> hoop = Find("hoops")->Find("hoop 1");
+  const float half = hoop->LocalScale().x / 2;  // 2 m: the score counts the distance from the middle in scales
+  KeyDown(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return flight->State() == AirplaneState::FLYING; }, 20));
+  // The nose held half a scale from the hoop's middle, 15 m up, as the hoop measures it when the nose first reaches
+  // into it, a little short of its middle. Still climbing off the runway there, the plane rides a little over where
+  // its pilot holds it.
+  Vec3 apart;
+  constexpr float kShort = 1.1f;          // m before the hoop's middle where the nose first reaches into it
+  constexpr float kStillClimbing = 0.8f;  // m
+  const float over = std::sqrt(half * half - kShort * kShort) - kStillClimbing;
+  (void)HoldTheNoseAt(hoop->Position().y + over, 20, [&] {
+    apart = Nose() - hoop->Position();
+    return race->currentGateID == 1 || apart.x > 5;
+  });
+  KeyUp(Key::Space);
+  ASSERT_EQ(race->currentGateID, 1) << "through the first hoop, not " << fmt::to_string(apart) << " off its middle";
+  EXPECT_NEAR(Length(apart), half, 0.6f) << "half a scale off the middle: " << fmt::to_string(apart);
+  RunFrames(2);
+  EXPECT_NEAR(race->currentScore, 50, 12) << "about half the points of a pass through the middle";
+  EXPECT_EQ(Shown("hud/score"), fmt::format("Score: {:04}", race->currentScore));
+  EXPECT_EQ(Shown("hud/gates"), "Gates: 1/8");
+}
+
 TEST_F(Biplane, FlownThroughAllEightHoopsAndLandedTheRaceIsCompleteAndASlowerRunAfterAReloadKeepsTheBest) {
   ASSERT_TRUE(Board());
   const Ref<PM_Track> race = Find("hoops")->Get<PM_Track>();
@@ -297,6 +332,26 @@ TEST_F(Biplane, LeavingShutsTheThrottleAndSetsTheBrakeSoTheEmptyPlaneStandsStill
     EXPECT_LT(Length(flight->rb->Velocity()), 0.05f) << "and stays";
   }
   EXPECT_FALSE(Find("flight canvas")->Find("hud")->IsActiveSelf());
+}
+
+TEST_F(Biplane, FlownOffTheEndOfTheFieldsAndDownItsPilotDiesBelowTheWorldAndComesBackAtHome) {
+  const Vec3 home = Find("green frog's home")->Position();
+  ASSERT_TRUE(Board());
+  KeyDown(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return flight->State() == AirplaneState::FLYING; }, 20));
+  // East along the runway's line, 20 m up, past the end of the fields 800 m out.
+  const bool past = HoldHeight(20, 40, [&] { return plane->Position().x > 840; });
+  KeyUp(Key::Space);
+  ASSERT_TRUE(past) << "at " << fmt::to_string(plane->Position());
+  KeyDown(Key::W);  // the stick full forward: down past the edge
+  const bool died = RunUntil([&] { return frog->isDead(); }, 20);
+  KeyUp(Key::W);
+  ASSERT_TRUE(died) << "still " << Controller() << " at " << fmt::to_string(Where());
+  EXPECT_LT(plane->Position().y, -2) << "it died below the world, with the plane";
+  PictureFrom("biplane_below_the_world", plane->PointToWorld({-8, 4, -12}), plane->Position());
+  EXPECT_GT(TakenAway(), -40) << "it lay on the floor below until it was taken away";
+  ASSERT_TRUE(BackOnItsFeet()) << "as " << Controller() << " at " << fmt::to_string(Where());
+  EXPECT_LT(Distance(Where(), home), 2) << "back at its home, at " << fmt::to_string(Where());
 }
 
 }  // namespace

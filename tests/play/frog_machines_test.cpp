@@ -190,6 +190,47 @@ TEST_F(FrogMachines, TheThrustChairRisesWhileJumpIsHeldAndFallsSilentOnLeaving) 
   pad->Up(Control::Action1);
 }
 
+TEST_F(FrogMachines, FlownOverTheSouthWallOnTheThrustChairAndLetGoTheFrogIsTakenBelowTheRoomAndComesBackInBed) {
+  const auto chair = Find("machines/thrust chair");
+  Mount(chair, chair->Position() + Vec3(0, 0, 3));
+  // Up with Jump over the height of the hall's walls, 12 m, and the stick back tips it over the south wall 14 m
+  // behind it.
+  pad->Down(Control::Action1);
+  ASSERT_TRUE(RunUntil([&] { return Where().y > 16; }, 10)) << "it rises, to " << fmt::to_string(Where());
+  pad->PushLeftStick({0, -1});
+  const bool over = RunUntil([&] { return Where().z < -45; }, 30);
+  pad->PushLeftStick({0, 0});
+  ASSERT_TRUE(over) << "still over the hall at " << fmt::to_string(Where());
+  Press(*pad, Control::Action4);  // off, over no ground at all
+  pad->Up(Control::Action1);
+  RunSeconds(0.3);
+  ASSERT_FALSE(frog->IsLocked());
+  float lowest = Where().y;
+  const bool taken = RunUntil(
+      [&] {
+        lowest = std::min(lowest, Location().y);
+        return frog->HasBeenKilled();
+      },
+      20);
+  ASSERT_TRUE(taken) << "still falling at " << fmt::to_string(Location());
+  EXPECT_LT(frog->killedPosition.y, -14) << "taken below the room";
+  RunSeconds(2);
+  EXPECT_GT(std::min(lowest, Location().y), -40) << "its body comes to rest on the floor under it";
+  const float died = frog->deathTime;
+  ASSERT_TRUE(RunUntil([&] { return Clock::Now() > died + 5.2f; }, 6));
+  Press(*pad, Control::Action1);
+  RunSeconds(1);
+  const Ref<zvFrogData> again = [&]() -> Ref<zvFrogData> {
+    for (const auto& each : FindAllInScenes<zvFrogData>()) {
+      if (each->GetPlayer() == player && !each->IsDoomed()) return each;
+    }
+    return nullptr;
+  }();
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->HasBeenKilled());
+  EXPECT_TRUE(again->IsLocked()) << "back in bed";
+}
+
 TEST_F(FrogMachines, TheSegwayDrivesAtThreeAndAThirdMetresASecondBacksAtHalfThatAndTurnsOnTheSpot) {
   const auto segway = Find("machines/segway");
   const auto body = segway->Get<RigidBody>();

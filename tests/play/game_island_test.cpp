@@ -61,6 +61,23 @@ TEST_F(GameIsland, ThePlazaTheVenuesAndTheirKiosksWithinTheBudgetOfAView) {
   LookWithinTheBudget("game_island", views);
 }
 
+TEST_F(GameIsland, TheBuntingIsUpFromTheFirstOfJune) {
+  Clock::SetDate(DateTime{2042, 5, 31});
+  Arrive({0, 0, -2});
+  const auto flags = [] {
+    const auto bunting = Find("bunting");
+    return bunting ? bunting->Find("flags") : nullptr;
+  };
+  ASSERT_TRUE(flags());
+  EXPECT_FALSE(flags()->IsActiveSelf()) << "no bunting on 31 May";
+  Restart();
+  Clock::SetDate(DateTime{2042, 6, 1});
+  Arrive({0, 0, -2});
+  ASSERT_TRUE(flags());
+  EXPECT_TRUE(flags()->IsActiveSelf()) << "up on 1 June";
+  Picture("game_island_bunting");
+}
+
 TEST_F(GameIsland, ShellHunt) {
   Arrive({-14, 0, -37}, 180);
   // The shells the frog walks through, set out in a line along the top of the beach, clear of its deck chairs.
@@ -165,6 +182,32 @@ TEST_F(GameIsland, AKioskShowsItsDestinationsAndStartsTheChosenOne) {
   EXPECT_LT(Length(Vec3(Where().x - home.x, 0, Where().z - home.z)), 3) << "back by the kiosks, where the frog came in";
 }
 
+TEST_F(GameIsland, ExitLeavesTheFrogByTheKiosk) {
+  Arrive({3, 0, 6.6f});
+  const Vec3 stool = Where();
+  const auto menu = Find("venues/kiosks/parkour kiosk")->Find("seat/menu");
+  ASSERT_TRUE(menu);
+  Press(Key::E);
+  RunSeconds(1);
+  const auto layer = menu->Get<zvUIKioskMenuLayer>();
+  ASSERT_TRUE(layer->IsEnabled()) << "the board open";
+  ASSERT_TRUE(avatar->isSeated()) << "on the kiosk's seat";
+  Press(Key::DownArrow);
+  RunSeconds(0.2);
+  Press(Key::DownArrow);  // EXIT, below START EVENT
+  RunSeconds(0.2);
+  Press(Key::Return);
+  RunSeconds(1.5);
+  EXPECT_FALSE(layer->IsEnabled()) << "the board closes";
+  EXPECT_FALSE(avatar->isSeated()) << "off the seat";
+  EXPECT_LT(Length((Where() - stool) * Vec3(1, 0, 1)), 2.5f) << "by the kiosk, not carried off";
+  // Let off the seat, the frog tumbles off it; C stands it up.
+  Press(Key::C);
+  ASSERT_TRUE(RunUntil([&] { return avatar->controllerManager()->activeControllerName == "walking_controller"; }, 5))
+      << "up again";
+  ASSERT_TRUE(WalkTo(stool + Vec3(0, 0, 4), 0.8f)) << "and walks off by the keys";
+}
+
 TEST_F(GameIsland, AtTheRangeTheFrogSitsInTheCannon) {
   Arrive({-3, 0, 6.6f});
   Press(Key::E);
@@ -235,6 +278,29 @@ TEST_F(GameIsland, AKioskTakesAFrogWaitingInItsBoxAlongDressed) {
   EXPECT_TRUE(wears(avatar, "space_helmet")) << "the frog in the towers' costume";
   EXPECT_TRUE(wears(bystander, "space_helmet")) << "and the bystander too";
   Picture("game_island_bystander");
+}
+
+// A second player who joins by a pad and stays at the row of plinths takes nothing from the first: the keys' frog
+// takes a shell and walks on.
+TEST_F(GameIsland, AFrogTakesAShellAndWalksOnWhileASecondPlayerChooses) {
+  Arrive({-30, 0, -26}, 180);
+  TestPad pad;
+  Press(pad, Control::Action1);
+  RunSeconds(1);
+  const auto& players = zvPlayerManagement::Instance()->players;
+  ASSERT_EQ(players.Count(), 2);
+  ASSERT_TRUE(players[1]->inSelection && !players[1]->hasAvatar()) << "player 2 at the plinths";
+  const auto shell = Find("shells/shell 1");
+  ASSERT_TRUE(shell && shell->IsActiveSelf());
+  ASSERT_TRUE(WalkTo(shell->Position(), 0.5f));
+  RunSeconds(0.3);
+  EXPECT_FALSE(shell->IsActiveSelf()) << "the shell taken";
+  EXPECT_EQ(Shown("shell hunt/board/face/found/count"), "1");
+
+  const Vec3 taken = Where();
+  ASSERT_TRUE(WalkTo(taken + Vec3(0, 0, 10), 0.8f)) << "the keys walk it on from the shell";
+  EXPECT_TRUE(players[1]->inSelection) << "player 2 still choosing";
+  ASSERT_TRUE(WalkTo({-14, 0, -20}, 0.8f)) << "and about the beach";
 }
 
 // Each kiosk's own teleport has an id of its own, so that the destinations' teleports of the same names are the ones

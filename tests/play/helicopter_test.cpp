@@ -232,5 +232,34 @@ TEST_F(Helicopter, FlownOutOverTheLakeAndLetDownItsBladesBreakInTheWater) {
   Picture("helicopter_in_the_lake");
 }
 
+TEST_F(Helicopter, FlownNorthOffTheEndOfTheFieldsAndLetDownItsPilotDiesBelowTheWorldAndComesBackAtHome) {
+  const Vec3 home = Find("green frog's home")->Position();
+  BoardIt();
+  Press(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return Rate() > 2999; }, 10));
+  Hold(Key::Space, 2);
+  // North, forward on the stick, keeping about 15 m up with the throttle, past the end of the fields 800 m out.
+  KeyDown(Key::W);
+  bool throttle = false;
+  const bool past = RunUntil(
+      [&] {
+        if (std::exchange(throttle, Height() < 15 && Body()->Velocity().y < 2) != throttle) {
+          throttle ? KeyDown(Key::Space) : KeyUp(Key::Space);
+        }
+        return heli->Position().z > 830;
+      },
+      150);
+  KeyUp(Key::W);
+  KeyUp(Key::Space);
+  ASSERT_TRUE(past) << "it never left the fields: at " << fmt::to_string(heli->Position());
+  // Let down, with no throttle it sinks past where the ground ends.
+  const bool died = RunUntil([&] { return frog->isDead(); }, 30);
+  ASSERT_TRUE(died) << "still " << Controller() << " at " << fmt::to_string(Where());
+  EXPECT_LT(heli->Position().y, -2) << "it died below the world, with the helicopter";
+  EXPECT_GT(TakenAway(), -40) << "it lay on the floor below until it was taken away";
+  ASSERT_TRUE(BackOnItsFeet()) << "as " << Controller() << " at " << fmt::to_string(Where());
+  EXPECT_LT(Distance(Where(), home), 2) << "back at its home, at " << fmt::to_string(Where());
+}
+
 }  // namespace
 }  // namespace game

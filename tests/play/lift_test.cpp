@@ -34,6 +34,13 @@ TEST_F(LiftAndLadder, TheGoodsLiftBouncesUpTheDepotComesDownAndTakesARiderAgainO
   EXPECT_NEAR(platform->LocalPosition().y, 8.161f, 1e-3f) << "up 8.161 m in 4 s";
   EXPECT_GT(Where().y, 8) << "with the frog on it";
   Picture("lift_goods_top");
+  // Off onto the depot's roof and back on while it waits at the top: that rider is not taken for a new one.
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-7.5f, 8.2f, 164}, [&] { return Where().x < -6.2f; }, 2))
+      << "onto the roof, the frog at " << fmt::format("{}", Where());
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-4.2f, 8.2f, 164}, [&] { return Where().x > -5.2f; }, 2))
+      << "and back on the platform";
+  const float backOn = Clock::Now() - started;
+  ASSERT_LT(backOn, 6.05f) << "back on before it starts down";
   ASSERT_TRUE(At(6.05f));
   EXPECT_NEAR(platform->LocalPosition().y, 8.161f, 1e-3f) << "it waits";
   ASSERT_TRUE(At(6.4f));

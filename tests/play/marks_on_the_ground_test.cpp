@@ -245,7 +245,7 @@ TEST_F(MarksOnTheGround, TheWheelbarrowsWheelLaysATyreTrackBehindIt) {
   Picture("wheelbarrow_track");
 }
 
-TEST_F(MarksOnTheGround, ASheetOfTheWetMarksThePaintRingAndTheTyreTrack) {
+TEST_F(MarksOnTheGround, ASheetOfTheWetMarksThePaintRingTheTyreTrackAndACarsSkidMarks) {
   // Each is laid by the player where it stands in town, and looked at from beside it.
   ContactSheet sheet(0.5f, 0.6f, 0.05f);
   StartAt(kAtTheHose, -90);
@@ -269,6 +269,25 @@ TEST_F(MarksOnTheGround, ASheetOfTheWetMarksThePaintRingAndTheTyreTrack) {
   ASSERT_TRUE(PushTheWheelbarrow(World::Get().FindByName("wheelbarrow")));
   WalkBy({{-81, 0, 52}});
   LookDownToward({-83, 0, 47});
+  sheet.Add();
+
+  // At the red car's door the frog gets in; a hard turn, a stop, and a look back down at the marks it left.
+  const Vec3 door = Find("red car")->Find("door")->Position();
+  StartAt({door.x, 0.05f, door.z});
+  ASSERT_TRUE(RunUntil([&] { return frog->isSeated(); }, 4)) << "it gets in at the door";
+  Hold(Key::W, 2);
+  KeyDown(Key::W);
+  KeyDown(Key::D);
+  RunSeconds(2.5);
+  KeyUp(Key::D);
+  KeyUp(Key::W);
+  const auto skids = Find("tyre")->Find("tyre marks")->Get<zvPaintTrailRenderer>();
+  ASSERT_GT(skids->segmentCount(), 20) << "the turn marks the road";
+  Hold(Key::S, 1);  // to a stop
+  RunSeconds(1);
+  // From the driver's seat, the view turned back and down onto the skid's middle.
+  const int laid = std::min(skids->markCount(), skids->markArraySize());
+  LookDownToward(skids->markAt((skids->markCount() - 1 - laid / 2) % skids->markArraySize())->pos);
   sheet.Add();
   sheet.Write("marks_on_the_ground");
 }

@@ -1,12 +1,15 @@
 #include "engine/app/screen.h"
 #include "engine/render/quality.h"
+#include "engine/render/reflection_probe.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "game/body/pose/auto_animation_component.h"
 #include "game/camera/planar_reflection.h"
 #include "game/camera/water_state_display.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/legacy/removal_behaviours.h"
+#include "game/mechanics/physics/buoyancy.h"
 #include "play/on_foot_in_town.h"
 #include "support/picture.h"
 
@@ -180,6 +183,60 @@ TEST_F(MirrorSea, TheBuoysBesideTheJettyBobSixTimesAMinute) {
   }
   EXPECT_EQ(rises, 2) << "a bob each ten seconds";
   EXPECT_NEAR(highest - lowest, 0.3f, 0.05f) << "riding the swell from 15 cm under its mark to 15 cm over it";
+}
+
+TEST_F(MirrorSea, OnTheShoreTheDunesAndTheBuoysRideTheSeaBesideTheJettysPennant) {
+  ContactSheet sheet(1, 1, 0);
+  // On the dunes, the view turned south past the frog to the striped buoy. It goes through the dunes, rolls down the
+  // beach under them and rides the sea off their end.
+  Join({-85, 0.4f, -206.8f}, AngleAxis(180, kUp));
+  const Ref<SceneObject> striped = Find("striped buoy");
+  ASSERT_TRUE(striped);
+  RunSeconds(12);
+  ASSERT_TRUE(LookAt([&] { return striped->Position() + Vec3(2.5f, 0, 0); }));
+  const Vec3 at = striped->Position();
+  EXPECT_TRUE(striped->Get<zvBuoyancy>()->isFloating) << "on the sea";
+  EXPECT_LT(at.z, -214) << "beyond the dunes";
+  sheet.Add();
+  Picture("shore_dunes_buoy");
+  // Over the beach the two seaside probes overlap, and the one high over the sea lights: it took its pictures.
+  const Ref<ReflectionProbe> probe = ReflectionProbe::LightingAt(at);
+  ASSERT_TRUE(probe);
+  EXPECT_EQ(probe->Owner()->Name(), "sky probe");
+  EXPECT_EQ(probe->importance, 150);
+  EXPECT_EQ(probe->Faces().Count(), 6);
+
+  // Near the jetty's end, over the moorings' buoy east of it as it rides the swell, then up at the pennant.
+  Join({40.8f, 0.4f, -225}, AngleAxis(90, kUp));
+  const auto near = [](const Vec3& point) {
+    Ref<SceneObject> nearest;
+    for (const auto& yoyo : FindAllInScenes<zvLocalAxisYoYo>()) {
+      const Ref<SceneObject> each = yoyo->targetTransform;
+      if (each && (!nearest || Distance(each->Position(), point) < Distance(nearest->Position(), point)))
+        nearest = each;
+    }
+    return nearest;
+  };
+  const Ref<SceneObject> bobbing = near({45, -0.9f, -226});
+  ASSERT_TRUE(bobbing);
+  float lowest = kInfinity;
+  float highest = -kInfinity;
+  for (int moment = 0; moment < 3; ++moment) {
+    if (moment > 0) RunSeconds(2.5);
+    ASSERT_TRUE(LookAt([&] { return bobbing->Position() + Vec3(0, 0, 2); }));
+    lowest = std::min(lowest, bobbing->Position().y);
+    highest = std::max(highest, bobbing->Position().y);
+    sheet.Add();
+  }
+  EXPECT_GT(highest - lowest, 0.1f) << "seen rising or falling within five seconds, a quarter of its bob";
+  Join(kJettyEnd, AngleAxis(180, kUp));
+  const Ref<SceneObject> pennant = Find("pennant pole/pennant");
+  ASSERT_TRUE(pennant);
+  ASSERT_TRUE(LookAt([&] { return pennant->Position() + Vec3(-1.5f, -1, 0); }));
+  sheet.Add();
+  Picture("shore_pennant");
+  PictureFrom("shore_pennant_close", pennant->Position() + Vec3(2.5f, -0.5f, 2.5f), pennant->Position());
+  sheet.Write("shore_in_play");
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <set>
+
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/queries.h"
 #include "engine/render/material.h"
@@ -134,14 +138,40 @@ TEST_F(NPCFrogs, FallAndGetUp) {
   const float fell = Clock::Now();
   const float speed = car->speed();
   EXPECT_GT(speed, 5) << "metres a second";
-  Hold(Key::S, 1);
+  // Each thud heard from when it falls until it stands: when it began, and how loud.
+  std::vector<std::pair<double, float>> thuds;
+  std::set<AudioSource*> sounding;
+  const auto listen = [&] {
+    std::set<AudioSource*> now;
+    for (const auto& source : FindAllInScenes<AudioSource>()) {
+      if (!source->IsPlaying() || !source->clip || !source->clip->Name().starts_with("thud")) continue;
+      now.insert(source.Get());
+      if (!sounding.contains(source.Get())) thuds.emplace_back(Clock::Now(), source->volume);
+    }
+    sounding = std::move(now);
+  };
+  for (int frame = 0; frame < 60; ++frame) {
+    KeyDown(Key::S);
+    RunFrames(1);
+    listen();
+  }
+  KeyUp(Key::S);
   EXPECT_EQ(ragdoll->mat, skin) << "in its own skin";
   for (const auto& piece : worn) EXPECT_TRUE(piece && piece->isDetached) << "its hat drops";
   Picture("npc_frogs_felled_by_a_car");
 
   // 5 s later it stands where it lies, facing along its body, and walks on.
-  ASSERT_TRUE(RunUntil([&] { return !npc->IsRagdoll(); }, 12)) << "it gets up";
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        listen();
+        return !npc->IsRagdoll();
+      },
+      12))
+      << "it gets up";
   EXPECT_GT(Clock::Now() - fell, 4.9f);
+  // Its limbs land at more than 5 m/s; a frog that it knocks over on its way may thud too, each at most once in 0.5 s.
+  ASSERT_FALSE(thuds.empty()) << "its fall is heard";
+  EXPECT_TRUE(std::ranges::all_of(thuds, [](const auto& thud) { return thud.second > 0 && thud.second <= 1; }));
   EXPECT_FALSE(ragdoll) << "its ragdoll is gone";
   const int standup = npc->animator->GetInt("standup");
   EXPECT_TRUE(standup == 1 || standup == 2) << "on its back 1, face down 2: " << standup;

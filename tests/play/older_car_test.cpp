@@ -659,9 +659,7 @@ class TheHangingTyre : public OlderCarOnTheGround {
   void Stage() override { WakeAt({50, 0, -2}, AngleAxis(90, kUp)); }
 };
 
-// Out of the run for now: the frog walking over the tyre no longer treads it below its height (lowest 0.50 of the
-// 0.45 needed) since kinematic bodies that frames move follow the frames' way through the steps.
-TEST_F(TheHangingTyre, DISABLED_DropsOncePushedBelowItsHeight) {
+TEST_F(TheHangingTyre, DropsOncePushedBelowItsHeight) {
   const auto tyre = Find("hanging tyre");
   ASSERT_TRUE(tyre);
   const auto drop = tyre->Get<zvDepreciated::zvDetacthJointOnLocY>();
@@ -673,9 +671,12 @@ TEST_F(TheHangingTyre, DISABLED_DropsOncePushedBelowItsHeight) {
     lowest = std::min(lowest, tyre->Position().y);
     return drop->released;
   };
-  // Up to it and on over it, which treads it down.
-  (void)GoTo(tyre->Position() + Vec3(-1.6f, 0, 0), 0.4f, 10, watch);
-  const bool dropped = WalkUntil(tyre->Position() + Vec3(2, 0, 0), watch, 4);
+  // The gantry's posts stand west and east of the tyre: round to its south side, and up to it between the posts, as
+  // a player walks through the gantry, rather than along it into a post; then on over it, which treads it down.
+  (void)GoTo(tyre->Position() + Vec3(0, 0, -4), 0.4f, 10, watch);
+  (void)GoTo(tyre->Position() + Vec3(0, 0, -1.6f), 0.4f, 10, watch);
+  EXPECT_FALSE(Limp(frog)) << "on its feet before the tyre, not knocked over by a post";
+  const bool dropped = WalkUntil(tyre->Position() + Vec3(0, 0, 2), watch, 4);
   fmt::print("tyre at {:.2f}, lowest {:.2f}, released {}, frog at {:.2f} {:.2f}\n", tyre->Position().y, lowest,
              drop->released, Location().x, Location().z);
   ASSERT_TRUE(dropped) << "pushed down below " << drop->minY;

@@ -1,7 +1,10 @@
 #include "engine/app/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/seated_avatar_controller.h"
@@ -27,13 +30,19 @@ class PixelBoard : public Play {
     frog = PickTheGreenFrogByKeys(stool->Position() - facing + Vec3(0, 0.05f, 0), LookRotation(facing, kUp));
     ASSERT_TRUE(frog);
     RunSeconds(1.5);
-    Picture("pixel_board_cabinet");  // What the frog walks up to.
+  }
+
+  void SitDown() {
     Press(Key::E);
     RunSeconds(2);
     ASSERT_TRUE(frog->controllerManager()->activeController.Is<zvSeatedViewedAvatarController>())
         << frog->controllerManager()->activeControllerName;
     board = Find("board/pixel board/organizer")->Get<zvPixelOrganizor>();
     ASSERT_TRUE(board);
+  }
+  void SetUpSeated() {
+    Picture("pixel_board_cabinet");  // What the frog walks up to.
+    ASSERT_NO_FATAL_FAILURE(SitDown());
   }
 
   /// Where the seated player sees the middle of a board cell.
@@ -67,7 +76,34 @@ class PixelBoard : public Play {
   Ref<zvPixelOrganizor> board;
 };
 
+/// What the cabinet's glass shows: the board's picture, its ground and the tiles of the level on it.
+testing::AssertionResult ShowsTheBoard(const Ref<SceneObject>& glass) {
+  const Ref<RenderTexture> board = glass->Get<MeshRenderer>()->SharedMaterial()->texture.As<RenderTexture>();
+  if (!board) return testing::AssertionFailure() << "the glass shows no picture";
+  const Picture seen(board->Read());
+  const float ground = seen.ShareOf(ColorFromBytes(0x1b, 0x24, 0x50), 0.04f);
+  const float black = seen.ShareOf(kBlack, 0.04f);
+  if (black < 0.05f && ground > 0.3f && ground < 0.98f) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "black " << black << ", the board's ground " << ground;
+}
+
+TEST_F(PixelBoard, BeforeAnybodySitsAndWhileTheFrogSitsTheCabinetsGlassShowsTheBoardWithItsLevel) {
+  const Ref<SceneObject> glass = Find("arcade cabinet/glass");
+  ASSERT_TRUE(glass);
+  Picture("pixel_board_cabinet");  // The glass is first seen, and pictured as the next screen is drawn.
+  const Picture before("pixel_board_glass");
+  const Vec3 middle = glass->Get<MeshRenderer>()->WorldBounds().center;
+  PictureFrom("pixel_board_glass_front", middle + Vec3(-1.2f, 0.1f, 0), middle);
+  EXPECT_TRUE(ShowsTheBoard(glass)) << "as the frog walks up, before anybody has sat down";
+  EXPECT_GT(Brightness(before.At(*Camera::Main(), glass->Position())), 0.08f) << "the glass is not black";
+  EXPECT_FALSE(Find("board/pixel board/organizer")) << "and the board is put away again";
+  ASSERT_NO_FATAL_FAILURE(SitDown());
+  Picture("pixel_board_seated");
+  EXPECT_TRUE(ShowsTheBoard(glass)) << "while the frog sits";
+}
+
 TEST_F(PixelBoard, SeatedAtTheCabinetTheMousePaintsTilesInThePaletteSpriteChosen) {
+  ASSERT_NO_FATAL_FAILURE(SetUpSeated());
   ContactSheet sheet(1, 1, 0);
   EXPECT_GT(board->Tiles().size(), 40U) << "sitting down draws the saved level";
   EXPECT_EQ(TileAt(-1, -4), std::pair(7, 1)) << "the frog of the level, a body tile";
@@ -112,6 +148,7 @@ TEST_F(PixelBoard, SeatedAtTheCabinetTheMousePaintsTilesInThePaletteSpriteChosen
 }
 
 TEST_F(PixelBoard, ThePaletteKeepsToTheBottomEdgeInBothShapesOfScreen) {
+  ASSERT_NO_FATAL_FAILURE(SetUpSeated());
   for (const auto& [width, height] : {std::pair{1280, 720}, {720, 1280}}) {
     Screen::SetResolution(width, height, false);
     RunFrames(3);

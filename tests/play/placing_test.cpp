@@ -36,11 +36,12 @@ const Vec3 kHut{26, -0.1f, -199.2f};  ///< The catalogue hut on the promenade, o
 const Vec3 kBeforeTheCounter = kHut + Vec3(1.2f, 0.1f, -2.3f);
 const Vec3 kBeforeTheDesk = kHut + Vec3(-0.6f, 0.1f, -2.2f);
 /// From the promenade at the jetty's head up the slope at its foot, past the lamp there, and out along the middle of
-/// the deck, over the fish stall's pads, between the lantern and the gas bottles (a frog that strays to the west edge
-/// there steps into the moored motorboat), to its end west of the telescope.
+/// the deck, over the fish stall's pads and west of the lantern; past the gas bottles along the deck's east half, as
+/// the moored motorboat's seats are taken from its west half there by walking into them; to its end west of the
+/// telescope.
 const std::vector<Vec3> kOutAlongTheJetty{{39.2f, 0.4f, -195.5f}, {39.6f, 0.4f, -200.5f}, {40.1f, 0.4f, -203.5f},
-                                          {40.1f, 0.4f, -216.5f}, {40.1f, 0.4f, -219.5f}, {40.1f, 0.4f, -222.5f},
-                                          {40.1f, 0.4f, -225.5f}, {39.3f, 0.4f, -228}};
+                                          {40.1f, 0.4f, -216.5f}, {40.1f, 0.4f, -219.5f}, {40.1f, 0.4f, -221.5f},
+                                          {40.8f, 0.4f, -223.2f}, {40.8f, 0.4f, -226.5f}, {39.3f, 0.4f, -228}};
 
 /// The idea bulb over the frog's head: it has something in view to use.
 bool BulbShows(const Ref<zvAvatar>& frog) {
@@ -143,7 +144,10 @@ class PlayPlacing : public OnTheBeach {
     return false;
   }
   void SitAtTheDesk() {
-    UpUntilTheBulbShows(kBeforeTheDesk, kHut + Vec3(-0.6f, 0, 0));
+    // Up to the front of the desk, where a player sees what to press, not toward the seat behind it: a frog that comes
+    // a little west of the desk's middle slides along its end into the gap and stands behind the desk, where the seat
+    // is out of view.
+    UpUntilTheBulbShows(kBeforeTheDesk, Find("catalogue hut/sit down")->Position());
     Tap(Key::E);
     RunSeconds(1.5);
     ASSERT_EQ(frog->controllerManager()->activeController, Desk()) << "E sits the frog at the desk";
@@ -313,6 +317,23 @@ TEST_F(PlayPlacing, PlacingAtTheDesk) {
   EXPECT_FALSE(Shown(Style(zvGizmoShape::SQUARE)));
 }
 
+// No item of the catalogue has the dot or the square-dot shape: the four crosshairs are shown in turn at the desk, for
+// the eye, with each shape alone on the gizmo.
+TEST_F(PlayPlacing, TheFourCrosshairShapes) {
+  TakeTheDiskAndSit();
+  ContactSheet sheet(0.4f, 0.55f, 0.05f);
+  for (const zvGizmoShape shape :
+       {zvGizmoShape::CIRCLE, zvGizmoShape::SQUARE, zvGizmoShape::DOT, zvGizmoShape::SQUARE_DOT}) {
+    Gizmo()->input().shape = shape;
+    Gizmo()->ResolveGizmoVisibility();
+    RunFrames(3);
+    for (const auto& style : Gizmo()->gizmoStyles)
+      EXPECT_EQ(Shown(style.display), style.shape == shape) << EnumName(shape) << " alone";
+    sheet.Add();
+  }
+  sheet.Write("placing_four_crosshairs");
+}
+
 TEST_F(PlayPlacing, TheDeskTakesOffOnlyWhatItPlacedAndKeepsTheCarOffTheWater) {
   // A save in which the rides' disk was found on the park's hill.
   zvSavedInformation::UnlockFAPSDiskById("small_car");
@@ -441,10 +462,13 @@ TEST_F(PlayPlacingByPad, PlacingAtTheDesk) {
   RunFrames(2);
   EXPECT_EQ(picker->floppyDiskTab->displayText->GetText(), "ALL DISKS");
 
-  // The left stick moves the crosshair, the triggers turn it.
+  // The left stick moves the crosshair, the triggers turn it. Held at 0.9, and held on past the picker's first
+  // repeat, the stick never moves the chosen cell: only the d-pad does.
   const Vec3 from = Gizmo()->Owner()->Position();
-  pad.PushLeftStick({1, 0});
-  RunSeconds(1);
+  const int chosen = picker->selectedItem;
+  pad.PushLeftStick({0.9f, 0});
+  RunSeconds(1.5);
+  EXPECT_EQ(picker->selectedItem, chosen) << "0.9 of the stick moves no cell";
   pad.PushLeftStick(Vec2(0));
   RunFrames(2);
   EXPECT_LT(Gizmo()->Owner()->Position().x, from.x - 0.5f) << "right in the view";
@@ -465,9 +489,7 @@ TEST_F(PlayPlacingByPad, PlacingAtTheDesk) {
   EXPECT_NE(frog->controllerManager()->activeController, Desk()) << "Y leaves";
 }
 
-// Out of the run for now: on the town as it stands, back at the desk after the jetty, E does not sit the frog at it.
-// Not yet traced.
-TEST_F(PlayPlacing, DISABLED_FindingDisks) {
+TEST_F(PlayPlacing, FindingDisks) {
   const Ref<SceneObject> balls = Find("disks to find/balls disk");
   ASSERT_TRUE(balls && balls->IsActive()) << "the balls' disk lies at the jetty's end";
   ASSERT_TRUE(Find("disks to find/townsfolk disk") && Find("disks to find/rides disk"));
@@ -573,9 +595,7 @@ class PlayTerminals : public OnTheBeach {
   }
 };
 
-// Out of the run for now: on the town as it stands the buoy terminal at the jetty's end places no ring on the press
-// 5 s on; its crate dispenser and ball machine halves pass. Not yet traced.
-TEST_F(PlayTerminals, DISABLED_MiniTerminals) {
+TEST_F(PlayTerminals, MiniTerminals) {
   const auto dispenser = Dispenser();
   ASSERT_TRUE(dispenser && dispenser->inited);
   EXPECT_EQ(dispenser->maxSpawn, 2) << "5 at the title's density of 30";

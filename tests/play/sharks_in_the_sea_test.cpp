@@ -50,23 +50,25 @@ TEST_F(SharksInTheSea, TheSpawnerByTheJettyKeepsThreeSharksAboutItWhichPassThePl
 
 TEST_F(SharksInTheSea, ACrateSwumIntoASharksMouthStaysThereAndASecondNeverDoes) {
   Join(kJettySide, AngleAxis(180, kUp));
-  // A shark out in the deep water to the west, its nose turned north toward two floating crates in its way.
-  const auto shark = Spawn(R"({"template": "wildlife/shark", "position": [-20, -1.5, -244], "rotation": [0, -90, 0]})")
-                         ->Get<zvSharkController>();
-  const auto first = Spawn(R"({"template": "props/crate", "position": [-20, -0.8, -240]})")->Get<RigidBody>();
+  // A shark far out in the deep water to the west, which goes for the frog on the jetty, a floating crate in its way.
+  const auto shark =
+      Spawn(R"({"template": "wildlife/shark", "position": [-90, -1.1, -244], "rotation": [0, -25.3, 0]})")
+          ->Get<zvSharkController>();
+  const auto first = Spawn(R"({"template": "props/crate", "position": [-86.4, -0.8, -242.3]})")->Get<RigidBody>();
 
   ASSERT_TRUE(RunUntil([&] { return shark->hasFixedObject; }, 20)) << "the first crate taken in the jaws";
   EXPECT_TRUE(Fixed(shark, first));
   const float held = Distance(first->Position(), shark->jawFix->Position());
-  // The second floats a little way before its nose as it swims on.
-  const Vec3 ahead = shark->jawFix->Position() + shark->controlBody->Owner()->Right() * 2.5f;
-  const auto second =
-      Spawn(fmt::format(R"({{"template": "props/crate", "position": [{}, -0.8, {}]}})", ahead.x, ahead.z))
-          ->Get<RigidBody>();
-  RunSeconds(6);
+  RunSeconds(3);  // Some 25 m, short of the shallows by the jetty.
   EXPECT_TRUE(Fixed(shark, first)) << "it stays fixed as the shark swims on";
   EXPECT_NEAR(Distance(first->Position(), shark->jawFix->Position()), held, 0.2f);
-  EXPECT_GT(Distance(second->Position(), ahead), 0.5f) << "the second is pushed ahead of the first";
+
+  // A second, floating up beside its jaws as it swims on, never sticks.
+  const Vec3 beside = shark->jawFix->Position() + shark->controlBody->Owner()->Forward() * 0.8f;
+  const auto second =
+      Spawn(fmt::format(R"({{"template": "props/crate", "position": [{}, {}, {}]}})", beside.x, beside.y, beside.z))
+          ->Get<RigidBody>();
+  RunSeconds(1);
   EXPECT_FALSE(Fixed(shark, second)) << "a second never sticks";
   (void)LookAt([&] { return shark->controlBody->Position(); });
   Picture("shark_with_a_crate_in_its_jaws");

@@ -102,10 +102,11 @@ TEST_F(ShotsInTown, RifleFireBlowsAPhysicsSharkApart) {
 
 TEST_F(ShotsInTown, ABarrelShotBesideAPhysicsSharkBlastsItApart) {
   ArmedAt({38.9f, 0.4f, -230}, 180);
-  const auto shark = Spawn(R"({"template": "wildlife/shark", "position": [33, -0.8, -236], "rotation": [0, -90, 0]})")
+  // South of the frog, nose north: it comes for the frog, and so by the barrel afloat in its way.
+  const auto shark = Spawn(R"({"template": "wildlife/shark", "position": [38.9, -0.8, -242], "rotation": [0, -90, 0]})")
                          ->Get<zvSharkController>();
   RunSeconds(0.5);
-  const Vec3 by = shark->controlBody->Position() + Vec3(0, 1, 0);
+  const Vec3 by{38.9f, 0.2f, -238};
   const auto barrel =
       Spawn(fmt::format(R"({{"template": "props/explosive_barrel", "position": [{}, {}, {}]}})", by.x, by.y, by.z));
   RunSeconds(0.3);

@@ -167,20 +167,19 @@ TEST_F(Zombies, OneWakesAndDragsItselfToMeatThrownNearItAndRestsOnceTheMeatIsGon
   sheet.Write("zombies_meat");
 }
 
-// Out of the run for now: on the town's physics as it stands, the first fire already kills the zombie that should
-// walk on as bare bones. Not yet traced.
-TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndCountsIt) {
+TEST_F(Zombies, SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndCountsIt) {
   const Vec3 bonfire = kBonfire;
   Arrive(bonfire + Vec3(-7, 0.05f, 0), 90);
   const auto zombie = Zombie(4);
   ASSERT_TRUE(zombie);
   const int killed = Score("zombiesKilled");
   const int points = Score("SCPPoints");
-  // Meat thrown just past the fire draws the zombie through it.
+  // Meat thrown some 3 m past the fire draws the zombie through it, and holds it there, clear of the flames, once it
+  // is bare bones: at meat lying nearer, a zombie that drags itself about it reaches into the fire again.
   const auto meat = TakeUp("blood/meat");
   ASSERT_TRUE(WalkBy({bonfire + Vec3(-2.6f, 0, 0)}));
   ASSERT_TRUE(TurnTheViewToward(bonfire));
-  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, 2.3f)));
+  ASSERT_TRUE(AimTheArcAt(meat, bonfire + Vec3(0, 0.12f, 3.2f)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
   ASSERT_TRUE(RunUntil([&] { return Length(meat->Get<RigidBody>()->Velocity()) < 0.05f; }, 5)) << "it comes to rest";
@@ -188,7 +187,7 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   // A zombie that has been up and about for half a minute, so at its fastest, lies on the far side of the fire from
   // where the meat came down, at the end of a rest.
   const Vec3 landed = meat->Owner()->Position();
-  ASSERT_LT(Distance(landed * Vec3(1, 0, 1), bonfire), 3) << "the meat came down past the fire";
+  ASSERT_NEAR(Distance(landed * Vec3(1, 0, 1), bonfire), 3.2f, 0.6f) << "the meat came down past the fire";
   Lay(zombie, landed + Normalized((bonfire - landed) * Vec3(1, 0, 1)) * 3.8f + Vec3(0, 0.3f, 0));
   zombie->SleepZombie();
   zombie->sleepTime = Clock::Now() - zvZombieController::kWarmUp;
@@ -198,34 +197,40 @@ TEST_F(Zombies, DISABLED_SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndC
   const bool lit = RunUntil([&] { return zombie->onFire; }, 25);
   ASSERT_TRUE(lit) << "it drags itself into the fire";
   sheet.Add();
+
+  // While it burns, the frog takes up another joint well out of its reach, walks round to the fire's near side and
+  // aims it back across the fire, at the flames; the zombie goes on to the first meat meanwhile. Bare bones, it is
+  // watched, and the joint thrown at once: a zombie left long at the meat it shoves along may drag it out of reach.
+  const auto second = TakeUp("blood/meat");
+  ASSERT_TRUE(Holds(second));
+  ASSERT_TRUE(WalkBy({bonfire + Vec3(-3, 0, -2.8f), bonfire + Vec3(0, 0, -2.8f)}));
+  ASSERT_TRUE(TurnTheViewToward(bonfire));
+  ASSERT_TRUE(AimTheArcAt(second, bonfire + Vec3(0, 0.12f, 0.2f)));
   ASSERT_TRUE(RunUntil([&] { return zombie->isCrispy; }, zvZombieController::kBurnSeconds + 1));
   sheet.Add();
   EXPECT_FALSE(zombie->isKilled) << "burnt once, it is bare bones";
+  EXPECT_FALSE(zombie->onFire);
   EXPECT_FALSE(zombie->skin->IsEnabled());
   for (const auto& bone : zombie->skeleton) EXPECT_TRUE(bone->IsEnabled());
   const Vec3 bare = Hips(zombie);
-  RunSeconds(1);
-  sheet.Add();
-
-  // Another joint thrown back across the fire, the newest meat near it, draws it through again, and the second
-  // fire kills it.
-  ASSERT_TRUE(WalkBy({bonfire + Vec3(0, 0, -2.8f)}));
-  ASSERT_TRUE(TurnTheViewToward(bonfire));
-  const auto second = TakeUp("blood/meat");
-  ASSERT_TRUE(Holds(second));
-  ASSERT_TRUE(AimTheArcAt(second, bonfire + Vec3(0, 0.12f, -0.5f)));
   Press(Key::R);
   KeyUp(Key::LeftControl);
-  // The frog steps back out of its reach, watching.
-  ASSERT_TRUE(zombie && !zombie->isKilled) << "not yet";
+
+  // The newest meat near it draws it back through the fire, and the second fire kills it; the frog steps back out of
+  // its reach, watching.
   Vec3 last = Hips(zombie);
+  bool relit = false;
   const auto killed_yet = [&] {
-    if (zombie && !zombie->isKilled) last = Hips(zombie);
+    if (zombie && !zombie->isKilled) {
+      last = Hips(zombie);
+      relit = relit || zombie->onFire;
+    }
     return !zombie || zombie->isKilled;
   };
   EXPECT_TRUE(WalkTheKeysToward([&] { return Where(); }, Where() + Vec3(-3, 0, 0),
                                 [&] { return killed_yet() || Distance(Where(), bonfire) > 4.5f; }, 8));
   ASSERT_TRUE(RunUntil(killed_yet, 25)) << "the second fire kills it";
+  EXPECT_TRUE(relit) << "set alight again";
   EXPECT_GT(Distance(bare, last), 0.3f) << "it walked on as bare bones, back toward the fire";
   sheet.Add();
   RunSeconds(4);

@@ -1,8 +1,10 @@
-// The soak's hands at the works yard's fire: a frog lit at the brazier that walks on to the fuel trail's nearest
-// piece still unlit, and sets it alight as it burns.
+// The soak's hands at the works yard's fire: the fuel drum pushed with its valve open lays a trail, and a frog lit at
+// the brazier runs to the trail's far end and sets it alight as it burns.
 
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/body/physiology/chaps_behaviour.h"
+#include "game/core/objects/object.h"
 #include "game/environment/effects/ignition_zone.h"
 #include "soak_player.h"
 
@@ -10,34 +12,73 @@ namespace soak {
 namespace {
 
 constexpr Vec3 kTheBrazier{47, 0, 100};
-constexpr float kIntoTheCoals = 0.4f;  ///< Metres from its middle: a frog this near catches.
-constexpr float kOnTheTrail = 0.3f;    ///< Metres from a trail's piece.
-constexpr float kTrailsReach = 20;     ///< Metres from the brazier: a frog alight walks no farther.
+constexpr Vec3 kSouthOfTheBrazier{47, 0, 97.5f};  ///< Its open side; a rack's post stands on the east.
+constexpr float kOnTheTrail = 0.3f;               ///< Metres from a trail's piece.
+constexpr float kTrailsReach = 20;                ///< Metres from the brazier: a frog alight runs no farther.
+constexpr double kIntoTheFire = 4;                ///< Seconds of walking into the brazier before it gives up.
+constexpr double kOnItsEnd = 4;                   ///< Seconds that it stands on the trail's end, to catch it.
+constexpr int kMostTries = 8;
+
+const Gesture kSprint{Key::LeftShift, Control::LeftStickButton, "sprint"};
 
 float Across(const Vec3& one, const Vec3& other) { return Length(Vec3(one.x - other.x, 0, one.z - other.z)); }
 
+bool Alight(const Ref<game::zvAvatar>& frog) {
+  return frog && frog->obj() && frog->obj()->chaps() && frog->obj()->chaps()->onFire();
+}
+
+/// Of the trail's pieces still unlit within a run of the brazier, the one farthest from the drum: the end laid first.
+std::optional<Vec3> FarEnd() {
+  const Ref<SceneObject> drum = World::Get().FindByName("fuel drum");
+  std::optional<Vec3> farthest;
+  for (const auto& piece : FindAllInScenes<game::zvIgnitionZone>()) {
+    const Vec3 at = piece->Owner()->Position();
+    if (!piece->IsFlammable() || piece->ignited || Across(at, kTheBrazier) > kTrailsReach) continue;
+    if (!drum) return at;
+    if (!farthest || Across(at, drum->Position()) > Across(*farthest, drum->Position())) farthest = at;
+  }
+  return farthest;
+}
+
+bool AnyPieceAlight() {
+  return FindAllInScenes<game::zvIgnitionZone>().IndexWhere([](const auto& piece) { return piece->ignited; }) >= 0;
+}
+
 }  // namespace
 
+double SoakPlayer::TrailWeight(bool nearTheWorks) const {
+  if (!_trailLit && _trailTries < kMostTries) return 60;
+  return nearTheWorks ? 6 : 0;
+}
+
 void SoakPlayer::LightATrail(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
+  ++_trailTries;
   const auto where = [frog]() -> std::optional<Vec3> {
     if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
     return frog->controllerManager()->GetCorePosition();
   };
-  const auto unlit = [] {
-    std::optional<Vec3> nearest;
-    for (const auto& piece : FindAllInScenes<game::zvIgnitionZone>()) {
-      const Vec3 at = piece->Owner()->Position();
-      if (!piece->IsFlammable() || Across(at, kTheBrazier) > kTrailsReach) continue;
-      if (!nearest || Across(at, kTheBrazier) < Across(*nearest, kTheBrazier)) nearest = at;
-    }
-    return nearest;
-  };
-  // With no trail laid, a push of the drum lays one first.
-  if (!unlit()) return PourFuel(player, frog);
+  // With no trail laid, a push of the drum with its valve open lays one first.
+  if (!FarEnd()) PourFuel(player, frog, true);
   const auto lost = std::make_shared<bool>(false);
-  WalkTheWay(player, where, kTheBrazier, kIntoTheCoals, lost);
-  WalkNear(player, where, unlit, kOnTheTrail, lost);
-  _hands.ThenDo([this, hand = _hand] { _hands.Push(hand, Vec2(0)); });
+  const Hand hand = _hand;
+  WalkTheWay(player, where, kSouthOfTheBrazier, 0.5f, lost);
+  // In over the coals until the frog catches.
+  _hands.Then([this, hand, player, where, frog, lost, frames = static_cast<int>(kIntoTheFire * 60)]() mutable {
+    const std::optional<Vec3> at = *lost ? std::nullopt : where();
+    if (!at || --frames <= 0) *lost = true;
+    if (*lost || Alight(frog)) return false;
+    _hands.Push(hand, StickToward(player, *at, kTheBrazier));
+    return true;
+  });
+  // Then a sprint to the trail's far end, before the frog burns away, and a wait on it till it is incendiary.
+  _hands.Hold(hand, kSprint);
+  WalkNear(player, where, FarEnd, kOnTheTrail, lost);
+  _hands.Release(hand, kSprint);
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  _hands.Then([this, frames = static_cast<int>(kOnItsEnd * 60)]() mutable {
+    if (AnyPieceAlight()) _trailLit = true;
+    return !_trailLit && --frames > 0;
+  });
   _hands.ThenWait(_hands.Uniform(1, 3));
 }
 

@@ -24,7 +24,8 @@ namespace {
 constexpr Gesture kThrottle{Key::Space, Control::RightTrigger, "jump"};
 constexpr Gesture kThrust{Key::Space, Control::Action1, "jump"};
 constexpr Gesture kAscend{Key::C, Control::Action2, "ascend"};
-// Looks through the remote that the frog holds, or away from it again.
+// Looks through the remote that the frog holds: the left mouse, or X on a pad.
+constexpr Gesture kLookThrough{Key::L, Control::Action3, "", Mouse::Left};
 
 bool IsAircraft(const Ref<game::zvAvatarController>& seat) {
   return seat && (seat.Is<game::zvHeliCopterPilotAvatarController>() || seat.Is<game::zvBlimpPilotAvatarController>() ||
@@ -159,7 +160,7 @@ void SoakPlayer::PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game
     if (_hands.Chance(0.35)) {
       _hands.Press(hand, kThrow);
     } else {
-      _hands.Press(hand, kShoot);
+      _hands.Press(hand, kLookThrough);
     }
     _hands.ThenWait(_hands.Uniform(0.3, 1));
     return;
@@ -173,7 +174,7 @@ void SoakPlayer::PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game
     return --frames > 0;
   });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
-  if (_hands.Chance(0.3)) _hands.Press(hand, kShoot);
+  if (_hands.Chance(0.3)) _hands.Press(hand, kLookUp);
   _hands.ThenWait(_hands.Uniform(0.2, 1));
 }
 
@@ -181,7 +182,13 @@ void SoakPlayer::PlanFlying(const Ref<game::zvPlayer>& player) {
   // Spins up and climbs with the throttle or the thrust, leans or drives about a while, climbs or sinks, and now and
   // then gets out.
   const Hand hand = HandOf(player);
-  const Gesture climb = _hands.Pick({2, 1, 1}) == 0 ? kThrottle : _hands.Chance(0.5) ? kAscend : kThrust;
+  const auto manager = player->avatar ? player->avatar->controllerManager() : nullptr;
+  const bool lander = manager && manager->activeController.Is<game::zvLunarLanderAvatarController>();
+  // The lander has but its thrust, which on a pad is A: the right trigger is the others' throttle.
+  const Gesture climb = lander                        ? kThrust
+                        : _hands.Pick({2, 1, 1}) == 0 ? kThrottle
+                        : _hands.Chance(0.5)          ? kAscend
+                                                      : kThrust;
   _hands.Press(hand, kThrottle);
   _hands.Hold(hand, climb);
   _hands.ThenWait(_hands.Uniform(0.5, 4));

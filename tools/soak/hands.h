@@ -40,6 +40,8 @@ inline constexpr Gesture kShoot{Key::L, Control::RightTrigger, "shoot", Mouse::L
 inline constexpr Gesture kAttack{Key::F, Control::Action3, "attack"};
 inline constexpr Gesture kAccelerate{Key::W, Control::RightTrigger, "accelerate"};
 inline constexpr Gesture kMenu{Key::Escape, Control::Start, "phone"};
+// Up from what the frog examines or looks through, a remote among them.
+inline constexpr Gesture kLookUp{Key::C, Control::Action4, "stop examining"};
 // On menus and the phone's pages.
 inline constexpr Gesture kUp{Key::UpArrow, Control::DPadUp, ""};
 inline constexpr Gesture kDown{Key::DownArrow, Control::DPadDown, ""};

@@ -51,6 +51,8 @@ Ref<game::zvAvatar> FirstFrog() {
 bool SoakPlayer::OnTheIsland() { return game::zvSceneNavigator::ActiveSceneName() == kIsland; }
 
 void SoakPlayer::PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
+  // With this player's own hand: the last plan may have been another player's, or the screen's.
+  _hand = HandOf(player);
   if (!OnTheIsland()) {
     // From the town: the travel page's last row.
     OpenPhone();

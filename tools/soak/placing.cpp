@@ -9,6 +9,8 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/faps_desk_avatar_controller.h"
+#include "game/body/physiology/avatar_physiology.h"
+#include "game/npc/bots/perception_manager.h"
 #include "game/players/player.h"
 #include "game/props/faps/faps_identity.h"
 #include "game/props/faps/faps_portable_controller.h"
@@ -83,17 +85,40 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
       } else {
         WalkTheWay(player, where, upTo, 0.5f, lost);
       }
-      // Up to it, settled, and Collect; once more from nearer if that did not seat the frog.
-      for (const float near : {0.9f, 0.5f}) {
+      // A fresh save has no disk, and the desk nothing to place: the starter disk on the counter is taken first, by
+      // walking into it from the sand before the counter.
+      if (const Ref<SceneObject> disk = hut->Find("starter disk"); disk && disk->IsActive()) {
+        WalkThrough(player, where, {hut->PointToWorld({1.2f, 0, -2.3f})}, 0.4f, lost);
         WalkNear(
-            player, where, [seat] { return std::optional(seat->Position()); }, near, lost);
+            player, where,
+            [disk, where] { return disk && disk->IsActive() ? std::optional(disk->Position()) : where(); }, 0.3f, lost);
+        _hands.ThenWait(3);  // The reward shows the disk.
+        WalkThrough(player, where, {hut->PointToWorld({1.2f, 0, -2.3f}), upTo}, 0.5f, lost);
+      }
+      // Up toward the seat's trigger until the idea bulb shows that the frog has it in view, settled, and Collect, as a
+      // player walks up; too close under the desk's edge it is out of view again, so the frog steps back before it
+      // tries once more. Each press is made at its turn, not queued from it: a gesture queued by a step goes in after
+      // all that is planned, the whole visit.
+      const auto bulbShows = [frog] {
+        const auto bulb = frog ? frog->physiology()->perceptionManager()->lightBulb : nullptr;
+        return bulb && bulb->isActive;
+      };
+      const auto done = [where, atTheDesk, bulbShows] { return atTheDesk() || bulbShows(); };
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        WalkNear(
+            player, where, [seat, where, done] { return done() ? where() : std::optional(seat->Position()); }, 0.3f,
+            lost);
         _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
         _hands.ThenWait(0.4);
-        _hands.Then([this, hand, lost, atTheDesk] {
-          if (!*lost && !atTheDesk()) _hands.Press(hand, kCollect);
-          return false;
+        _hands.ThenDo([this, hand, lost, atTheDesk, bulbShows] {
+          if (!*lost && !atTheDesk() && bulbShows()) _hands.Down(hand, kCollect);
         });
+        _hands.ThenWait(0.1);
+        _hands.Release(hand, kCollect);
         _hands.ThenWait(1.2);
+        WalkNear(
+            player, where, [upTo, where, atTheDesk] { return atTheDesk() ? where() : std::optional(upTo); }, 0.4f,
+            lost);
       }
       _hands.ThenWait(1.5);
       // What the scenes hold once seated, before anything is placed.

@@ -26,6 +26,7 @@
 #include "game/frog/player/frog_starter.h"
 #include "game/mechanics/doors/auto_door_trigger.h"
 #include "game/mechanics/doors/lifts.h"
+#include "game/mechanics/doors/switch.h"
 #include "game/mechanics/travel/teleport.h"
 #include "game/npc/creatures/mesh_agent.h"
 #include "game/npc/creatures/zombie_controller.h"
@@ -53,7 +54,6 @@ using game::zvPlayer;
 constexpr Gesture kHolster{Key::H, Control::DPadDown, "holster"};
 constexpr Gesture kStrafe{Key::LeftControl, Control::LeftBumper, "aim", Mouse::Right};
 constexpr Gesture kSprint{Key::LeftShift, Control::LeftStickButton, "sprint"};
-constexpr Gesture kLookUp{Key::C, Control::Action4, "stop examining"};
 constexpr Gesture kReverse{Key::S, Control::LeftTrigger, "reverse"};
 constexpr Gesture kHorn{Key::F, Control::Action3, "fire"};
 
@@ -541,7 +541,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kShore) < kWalkable ? 24.0
                        : InTown()                                    ? 16.0
                                                                      : 0.0,
-                       8,
+                       InTown() || InAWorld() ? 8.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
                        InTown() ? 12.0 : 0.0,
                        InAWorld() ? 24.0 : 0.0,
@@ -553,12 +553,18 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                                                                        : 0.0,
                        InTown() ? YardHandsWeight(FlatDistance(Where(frog), kYard) < kYardReach) : 0.0,
                        InTown() ? 24.0 : 0.0,
-                       FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
+                       InTown() ? TrailWeight(FlatDistance(Where(frog), kWorks) < kWalkable) : 0.0,
                        10,
                        InTown() ? 10.0 : 0.0,
                        InTown() ? 10.0 : 0.0,
                        InTown() ? 10.0 : 0.0,
-                       InTown() ? 16.0 : 0.0})) {  // 40: to fly at the flight school or on the Moon.
+                       InTown() ? 16.0 : 0.0,  // 40: to fly at the flight school or on the Moon.
+                       0,
+                       0,
+                       0,
+                       0,
+                       0,                         // 41-45: the other clusters' hands.
+                       InTown() ? 8.0 : 0.0})) {  // 46: an egg hunt.
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -633,6 +639,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 38: PlayTheIsland(player, frog); break;      // To Game Island by the travel page (island.cpp).
     case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
     case 40: GoToFly(); break;                        // The travel page's flight school or Moon (flights.cpp).
+    case 46: StartAnEggHunt(player, frog); break;     // The egg stall's pad by the park gate (wild.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
@@ -785,9 +792,21 @@ void SoakPlayer::FaceIt(const Ref<zvPlayer>& player, const std::function<std::op
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
 }
 
-void SoakPlayer::PourFuel(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
+void SoakPlayer::PourFuel(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, bool forTheFire) {
   const Ref<SceneObject> drum = World::Get().FindByName("fuel drum");
   if (!drum) return Walk();
+  const Ref<SceneObject> valveObject = drum->Find("valve");
+  const Ref<game::zvSwitch> valve = valveObject ? valveObject->Get<game::zvSwitch>() : nullptr;
+  // Collect, unless the valve already stands as wanted.
+  const auto turn = [this, valve](Hand hand, bool open) {
+    _hands.Then([this, hand, valve, open, frames = 0]() mutable {
+      if (frames == 0 && (!valve || valve->activated() == open)) return false;
+      if (frames == 0) _hands.Down(hand, kCollect);
+      if (++frames < 6) return true;
+      _hands.Up(hand, kCollect);
+      return false;
+    });
+  };
   const auto where = WalkingAvatar(frog);
   const auto lost = std::make_shared<bool>(false);
   const Hand hand = _hand;
@@ -804,12 +823,28 @@ void SoakPlayer::PourFuel(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog
   WalkNear(
       player, where, [drum] { return drum ? std::optional(drum->Position()) : std::nullopt; }, kAtTheDrum, lost);
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
-  _hands.Press(hand, kCollect);
+  if (forTheFire) {
+    turn(hand, true);
+  } else {
+    _hands.Press(hand, kCollect);
+  }
   _hands.ThenWait(0.3);
   WalkNear(
       player, where, [end] { return std::optional(end); }, 1.2f, lost);
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
-  if (_hands.Chance(0.5)) {
+  if (forTheFire) {
+    // Shut where the push ended, then a step back off the drum and one aside off its rail: a step aside from right
+    // behind the drum knocks the frog down against it.
+    turn(hand, false);
+    const auto step = [where](Vec3 by) {
+      return [where, by, from = std::optional<Vec3>()]() mutable -> std::optional<Vec3> {
+        if (!from) from = where();
+        return from ? std::optional(*from + by) : std::nullopt;
+      };
+    };
+    WalkNear(player, where, step({0, 0, away * 1.2f}), 0.4f, lost);
+    WalkNear(player, where, step({-2, 0, 0}), 0.5f, lost);
+  } else if (_hands.Chance(0.5)) {
     // Shut again where the push ended; left open, the drum pours on where it stands till it runs dry.
     _hands.Press(hand, kCollect);
   }
@@ -1463,7 +1498,7 @@ bool SoakPlayer::IsHandOf(const Ref<zvPlayer>& player, Hand hand) const {
     const std::string& name = player->Device->Name();
     return (hand == Hand::FirstPad && name == kPadNames[0]) || (hand == Hand::SecondPad && name == kPadNames[1]);
   }
-  return hand == Hand::Keys || hand == Hand::Fingers;
+  return hand == Hand::Keys || (hand == Hand::Fingers && player->touchDevice);
 }
 
 Hand SoakPlayer::HandOf(const Ref<zvPlayer>& player) {
@@ -1475,8 +1510,9 @@ Hand SoakPlayer::HandOf(const Ref<zvPlayer>& player) {
     if (name == kPadNames[1] && _hands.IsPlugged(Hand::SecondPad)) return Hand::SecondPad;
     return ChooseHand(1, 1, 0);  // Whoever holds a pad that is out tries another.
   }
-  // The keyboard's player, or the screen's.
-  return ChooseHand(4, 0, 1 * fingers);
+  // The keyboard's player, or the screen's: the screen's controls drive only a player they were given to, so with
+  // several players on the keys and pads the keyboard's player has no fingers.
+  return ChooseHand(4, 0, player->touchDevice ? fingers : 0.0);
 }
 
 void SoakPlayer::TapOrClick(Vec2 point) {

@@ -78,7 +78,8 @@ class SoakPlayer {
   /// Walks the way to a sled and into it, which seats the frog on it.
   void RideTheSled(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where);
   /// Walks behind the works yard's fuel drum, opens its valve and pushes it along its rail, and now and then shuts it.
-  void PourFuel(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// For a trail to light, it only opens a shut valve, always shuts it again, and backs off the drum and its rail.
+  void PourFuel(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog, bool forTheFire = false);
   /// Walks to the nearest seat with a view of its own (a telescope, a bench over the square, the photo stool, the
   /// arcade), sits, looks about a while and gets up.
   void SitOnAViewer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
@@ -87,8 +88,11 @@ class SoakPlayer {
               const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost);
   /// Picks up a crate or a box of the works yard, and throws it on the brazier.
   void FeedTheBrazier(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
-  /// Walks into the brazier, and alight, on to the fuel trail's nearest unlit piece (fire.cpp).
+  /// Lays a fuel trail with the drum when none is there, walks into the brazier, and alight, sprints to the end of the
+  /// trail away from the drum and stands on it till it catches (fire.cpp).
   void LightATrail(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// In the town: high until a trail has been lit once (or tried a fair number of times), then low near the works.
+  double TrailWeight(bool nearTheWorks) const;
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.
   void FlyThePack(const Ref<game::zvAvatar>& frog);
 
@@ -96,6 +100,8 @@ class SoakPlayer {
   void VisitAQuarter(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Takes the crowbar from the promenade and throws it at the shipping container's doors, which lets the zombies out.
   void OpenTheContainer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Over to the egg stall by the park gate and across its pad, which starts an egg hunt (wild.cpp).
+  void StartAnEggHunt(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
   // At the old station, and the phone's guard (station.cpp).
 
@@ -254,6 +260,8 @@ class SoakPlayer {
   std::map<int, ComingBack> _comingBack;  ///< By player number.
   unsigned _yardDone = 0;                 ///< The yard's hands that have come off in this run (yard_use.cpp).
   int _yardTries = 0;                     ///< Of the yard's hands, while some have not come off.
+  bool _trailLit = false;                 ///< A soak frog has set a fuel trail alight in this run (fire.cpp).
+  int _trailTries = 0;                    ///< Of lighting a trail, until one is lit.
 };
 
 }  // namespace soak

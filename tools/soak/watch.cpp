@@ -43,6 +43,7 @@
 #include "game/mechanics/travel/teleport.h"
 #include "game/npc/creatures/crowd_generation.h"
 #include "game/npc/creatures/zombie_controller.h"
+#include "game/npc/town/npc_light_manager.h"
 #include "game/phone/v_os.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
@@ -138,7 +139,9 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "flew the airship",
                                        "flew the biplane",
                                        "flew a drone",
-                                       "flew the lander"};
+                                       "flew the lander",
+                                       "lit a fuel trail",
+                                       "started an egg hunt"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -400,6 +403,10 @@ std::optional<std::string> Watch::Look() {
   LookAtTheIsland();
   if (const int told = game::BulletMessagesSent(); told > _roundsTold) Count(Activity::RoundTold, told - _roundsTold);
   _roundsTold = game::BulletMessagesSent();
+  const bool hunting = std::ranges::any_of(FindAllInScenes<game::zvNPCLightManager>(),
+                                           [](const auto& manager) { return manager->GetUseEggTimer(); });
+  if (hunting && !_eggHunting) Count(Activity::EggHunt);
+  _eggHunting = hunting;
   if (auto failure = LookAtBalloonsAndRopes()) return failure;
   Situation situation = game::zvSceneNavigator::IsVoveriz(scene) ? Situation::Waiting : Situation::Away;
   if (_anyFrog) situation = _situation;
@@ -670,7 +677,11 @@ void Watch::LookAtMechanics() {
 
 void Watch::LookAtFire() {
   if (_frames % kFramesPerSecond != 0) return;
-  _fires = {FindAllInScenes<game::zvFireObject>().Count(), FindAllInScenes<game::zvIgnitionZone>().Count()};
+  const List<Ref<game::zvIgnitionZone>> pieces = FindAllInScenes<game::zvIgnitionZone>();
+  _fires = {FindAllInScenes<game::zvFireObject>().Count(), pieces.Count()};
+  const bool alight = pieces.IndexWhere([](const auto& piece) { return piece->ignited; }) >= 0;
+  if (alight && !std::exchange(_trailAlight, alight)) Count(Activity::TrailLit);
+  _trailAlight = alight;
   _mostFires = {std::max(_mostFires.flames, _fires.flames), std::max(_mostFires.zones, _fires.zones)};
   if (_frames == 60 * kFramesPerSecond) _firesAtFirstMinute = _fires;
 }

@@ -95,6 +95,8 @@ enum class Activity {
   Biplane,
   Drone,
   Lander,
+  TrailLit,
+  EggHunt,
   kCount
 };
 
@@ -193,6 +195,7 @@ class Watch {
   enum class Situation { Away, Waiting, OnFoot, Limp, Seated, Phone, kCount };
 
   int _roundsTold = 0;                  ///< Rounds' hits told to what they hit, at the last look.
+  bool _eggHunting = false;             ///< Whether an egg hunt ran at the last look.
   int _crowdKills = 0;                  ///< Of the crowds of this scene, at the last look.
   List<Ref<Component>> _killedZombies;  ///< Those of this scene already counted.
   std::array<int, static_cast<size_t>(Activity::kCount)> _counts{};
@@ -222,6 +225,7 @@ class Watch {
     int zones = 0;
   };
   Fires _firesAtFirstMinute, _fires, _mostFires;
+  bool _trailAlight = false;  ///< Whether a piece of a fuel trail burnt at the last look.
   std::string _scene;
   std::string _screen;  ///< What the screen said at the last look.
   bool _anyFrog = false;

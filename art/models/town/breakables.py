@@ -21,6 +21,14 @@ def explosive_barrel():
 
 
 @asset
+def orange_barrel():
+    """The red barrel's orange fellow, with a white band: it goes off the same way."""
+    return lathe(
+        _BARREL, ["brick", "orange", "charcoal", "white", "orange", "charcoal", "orange", "brick", "charcoal", "orange"]
+    )
+
+
+@asset
 def barrel_stave():
     """A curved strip of a burst barrel, centred."""
     return box(0.2, 0.9, 0.05, "red", bevel=0.015).at(y=-0.45) + box(0.21, 0.08, 0.06, "charcoal").row(2, y=0.5).at(

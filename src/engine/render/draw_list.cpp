@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/render/mesh.h"
+#include "engine/render/reflection_probe.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ constexpr int kMostJoinedVertices = 24'000;
 auto LookOf(const DrawList::Entry& entry) {
   const DrawItem& item = entry.item;
   return std::tuple(item.material->Serial(), item.mesh->Serial(), item.submesh,
-                    item.texture ? item.texture->Serial() : 0, entry.receiveShadows, entry.isMirrored,
-                    entry.isNearLamp);
+                    item.texture ? item.texture->Serial() : 0, entry.receiveShadows, entry.isMirrored, entry.isNearLamp,
+                    entry.probe ? entry.probe->Serial() : 0);
 }
 
 /// Whether the two may be drawn in one joined mesh: their materials differ in colour alone, which the vertices keep.
@@ -24,7 +25,7 @@ bool MayJoin(const DrawList::Entry& one, const DrawList::Entry& other) {
   const DrawItem& a = one.item;
   const DrawItem& b = other.item;
   return a.texture == b.texture && one.receiveShadows == other.receiveShadows && one.isNearLamp == other.isNearLamp &&
-         (a.material == b.material || a.material->DiffersInColorAlone(*b.material));
+         one.probe == other.probe && (a.material == b.material || a.material->DiffersInColorAlone(*b.material));
 }
 
 }  // namespace
@@ -33,9 +34,10 @@ bool DrawList::Entry::IsDrawnLike(const Entry& other) const {
   return LookOf(*this) == LookOf(other) && item.scissor == other.item.scissor;
 }
 
-void DrawList::Reset(const View& view, std::vector<Bounds> lamps) {
+void DrawList::Reset(const View& view, std::vector<Bounds> lamps, std::vector<const ReflectionProbe*> probes) {
   _view = &view;
   _lamps = std::move(lamps);
+  _probes = std::move(probes);
   opaque.clear();
   ordered.clear();
   _joinable.clear();
@@ -58,6 +60,10 @@ void DrawList::Add(const DrawItem& item, const Bounds& bounds, bool receiveShado
   entry.isNearLamp = std::ranges::any_of(_lamps, [&](const Bounds& lamp) { return lamp.Intersects(bounds); });
 
   const Material& material = *entry.item.material;
+  if (material.shading == Shading::Lit && material.gloss > 0 && !_probes.empty()) {
+    const ReflectionProbe* probe = ReflectionProbe::LightingAt(bounds.center, _probes);
+    if (probe && probe->Faces().Count() == 6) entry.probe = probe;
+  }
   if (item.inOrder || material.IsTransparent()) {
     // A sea is wide enough to be behind all else that is transparent, wherever its middle is.
     if (material.shading == Shading::Water) entry.distance = kInfinity;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ReflectionProbe;
+
 /// The items of one pass, put into the order of drawing.
 class DrawList {
  public:
@@ -24,10 +26,12 @@ class DrawList {
     bool receiveShadows = true;
     bool isMirrored = false;
     bool isNearLamp = false;
+    /// What a glossy surface mirrors in place of the sky; empty where no probe with pictures lights it.
+    const ReflectionProbe* probe = nullptr;
   };
 
-  /// Begins anew. `lamps` are the boxes that point and spot lights reach.
-  void Reset(const View& view, std::vector<Bounds> lamps = {});
+  /// Begins anew. `lamps` are the boxes that point and spot lights reach; `probes` those that may light a gloss.
+  void Reset(const View& view, std::vector<Bounds> lamps = {}, std::vector<const ReflectionProbe*> probes = {});
   void Add(Renderer& renderer, const Bounds& bounds);
   void Add(const DrawItem& item, const Bounds& bounds, bool receiveShadows, int rendererSerial = 0);
   /// Joins what may be joined, then sorts.
@@ -43,6 +47,7 @@ class DrawList {
 
   const View* _view = nullptr;
   std::vector<Bounds> _lamps;
+  std::vector<const ReflectionProbe*> _probes;
   DrawItems _collected;
   std::vector<Entry> _joinable;
   /// The joined meshes, kept from view to view so that their memory and their copies in the picture are reused.

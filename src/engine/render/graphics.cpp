@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/gl/view_painter.h"
+#include "engine/render/reflection_probe.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view.h"
 
@@ -48,6 +49,8 @@ Bitmap Graphics::Screenshot() {
 }
 
 void Graphics::DrawScreen() {
+  ReflectionProbe::TakeThePicturesAskedFor();
+  for (const auto& work : std::exchange(_beforeTheNextScreen, {})) work();
   _device->painter.BeginScreen();
   RunCameras();
   _lastCost = _device->painter.EndScreen();
@@ -72,7 +75,7 @@ void Graphics::RunCamera(Camera& camera) {
   const View view(camera);
   Guarded(&camera, "culling", [&] { TellWatchers(view); });
   _running.pop_back();
-  if (_device && !_onlyCallbacks) Guarded(&camera, "Render", [&] { _device->painter.Paint(view); });
+  if (Paints()) Guarded(&camera, "Render", [&] { _device->painter.Paint(view); });
 }
 
 void Graphics::TellWatchers(const View& view) {

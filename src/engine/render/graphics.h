@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,11 +27,16 @@ class Graphics : public Service<Graphics> {
   /// Makes `Camera::Render` really draw from now on. A window or a screenshot does this by itself.
   void OpenDevice();
   bool HasDevice() const { return _device != nullptr; }
+  /// Whether the cameras run now draw their pictures; otherwise they only tell what they are about to draw.
+  bool Paints() const { return _device && !_onlyCallbacks; }
   /// Of the last screen that was drawn.
   const FrameCost& LastCost() const { return _lastCost; }
 
   /// See `Camera::Render`.
   void RenderNow(Camera& camera);
+  /// Runs `work` as the next screen is drawn, before its cameras, where a picture drawn by it counts to no view's
+  /// cost: for a picture drawn once rather than every frame.
+  void BeforeTheNextScreen(std::function<void()> work) { _beforeTheNextScreen.push_back(std::move(work)); }
   /// See `RenderTexture::Read`.
   Bitmap Read(const RenderTexture& texture);
 
@@ -47,6 +53,7 @@ class Graphics : public Service<Graphics> {
   std::unique_ptr<Device> _device;
   std::vector<const Camera*> _running;  ///< More than one while a callback has another camera render.
   bool _onlyCallbacks = false;
+  std::vector<std::function<void()>> _beforeTheNextScreen;
   FrameCost _lastCost;
 };
 

@@ -344,11 +344,13 @@ TEST_F(AlligatorBite, AWalkingFrogGoesLimpAtTheFirstTouchAndIsHeldAtTheNext) {
   ASSERT_TRUE(held);
   EXPECT_EQ(held->Owner()->Tag(), "PlayerLimb") << "never the body it walked in";
   EXPECT_EQ(bite->foodSource, zvFoodSource::FROG);
-  EXPECT_EQ(bite->fix->breakForce, 90);
+  // The limits are 90 N and 60 N m for an authored mass, which the older frog's limbs weigh three times.
+  EXPECT_EQ(bite->fix->breakForce, 270);
+  EXPECT_EQ(bite->fix->breakTorque, 180);
   EXPECT_EQ(bite->fix->angularZMotion, JointMotion::Locked);
 }
 
-TEST_F(AlligatorBite, ALimbIsPulledToTheBitePointAndAPlayerTagWithoutAFrogIsLeftAlone) {
+TEST_F(AlligatorBite, ALimbIsJoinedWhereItLiesInTheBiteAndAPlayerTagWithoutAFrogIsLeftAlone) {
   Physics::SetGravity(kZero);
   const auto alligator = AddBareAlligator();
   const auto mouth = Spawn(R"({"name": "mouth", "position": [0, 20, 0], "components": {
@@ -362,15 +364,22 @@ TEST_F(AlligatorBite, ALimbIsPulledToTheBitePointAndAPlayerTagWithoutAFrogIsLeft
   EXPECT_FALSE(bite->IsEating());
   EXPECT_FALSE(bite->fix) << "no joint for a body that belongs to no frog";
 
+  // A limb with a neighbour on its joint, as a ragdoll's is.
   const auto npc = Spawn(R"({"name": "npc limb", "position": [0.8, 20, 0], "components": {"RigidBody": {},
       "BoxCollider": {"size": [0.2, 0.2, 0.2]}, "zvTestPreyLimb": {}}})");
+  const auto neighbour = Spawn(R"({"name": "neighbour", "position": [1.4, 20, 0], "components": {"RigidBody": {},
+      "BoxCollider": {"size": [0.2, 0.2, 0.2]}, "CharacterJoint": {}}})");
+  neighbour->Get<CharacterJoint>()->SetConnectedBody(npc->Get<RigidBody>());
   RunSteps(1);
   ASSERT_EQ(bite->GetFoodBody(), npc->Get<RigidBody>());
   EXPECT_EQ(bite->foodSource, zvFoodSource::NPCFROG);
   EXPECT_EQ(npc->Get<zvTestPreyLimb>()->mouths, 1);
-  EXPECT_LT(Distance(npc->Position(), mouth->Position()), 0.05f) << "moved into the mouth before it was joined";
+  EXPECT_EQ(bite->fix->breakForce, 90) << "a body of its authored mass";
+  EXPECT_NEAR(Distance(npc->Position(), neighbour->Position()), 0.6f, 0.05f)
+      << "joined where it lies, its joints whole";
   RunSteps(20);
   EXPECT_EQ(bite->GetFoodBody(), npc->Get<RigidBody>()) << "and held there";
+  EXPECT_NEAR(Distance(npc->Position(), neighbour->Position()), 0.6f, 0.05f);
 
   const auto second = Spawn(R"({"name": "second limb", "position": [-0.8, 20, 0], "components": {"RigidBody": {},
       "BoxCollider": {"size": [0.2, 0.2, 0.2]}, "zvTestPreyLimb": {}}})");
@@ -379,6 +388,7 @@ TEST_F(AlligatorBite, ALimbIsPulledToTheBitePointAndAPlayerTagWithoutAFrogIsLeft
   EXPECT_EQ(second->Get<zvTestPreyLimb>()->mouths, 0);
 
   Destroy(npc);
+  Destroy(neighbour);
   Destroy(second);
   RunFrames(2);
   const auto fin = Spawn(R"({"name": "fin", "position": [0.8, 20, 0], "components": {"RigidBody": {},

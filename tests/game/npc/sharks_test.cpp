@@ -15,6 +15,7 @@
 #include "game/npc/wildlife/shark_events.h"
 #include "game/npc/wildlife/shark_jaws_trigger.h"
 #include "game/npc/wildlife/shark_spawner.h"
+#include "game/players/players_test.h"
 #include "game/weapons/ballistics/bullet_message.h"
 
 namespace game {
@@ -176,6 +177,25 @@ TEST_F(Sharks, WanderingTheTargetSwingsTwentyMetresAheadWithinItsAngles) {
   }
   EXPECT_NEAR(widestYaw, 20, 1.5f);
   EXPECT_NEAR(widestPitch, 15, 1.5f);
+}
+
+TEST_F(Sharks, APursuingSharkWhoseSeekerHasNothingGoesForTheAvatarThatKeepsItInPursuit) {
+  const auto management =
+      Spawn(R"({"template": "managers/players", "set": {"zvPlayerManagement": {"canSpawnPlayers": false}}})")
+          ->GetInChildren<zvPlayerManagement>();
+  const auto player = AddPlayer(1);
+  management->players.Add(player);
+  const auto avatar = SceneObject::Create("avatar");
+  avatar->SetPosition({0, 0, 40});  // Square to the shark's nose, which points along +x.
+  player->avatar = avatar->Add<PuppetAvatar>();
+  const auto shark = MakeShark({0, 0, 0});
+  float closest = kInfinity;
+  for (int frame = 0; frame < 10 * 60; ++frame) {
+    RunFrames(1);
+    closest = std::min(closest, Distance(shark->controlBody->Position(), avatar->Position()));
+  }
+  EXPECT_TRUE(shark->hasTarget) << "an avatar within its range";
+  EXPECT_LT(closest, 25) << "on its way to the avatar, not about where it started";
 }
 
 TEST_F(Sharks, SuctionDrawsLooseBodiesToTheMouthAndLetsThemRestThere) {

@@ -6,6 +6,7 @@
 #include "engine/object/clock.h"
 #include "engine/render/noise_texture.h"
 #include "engine/render/quality.h"
+#include "engine/render/reflection_probe.h"
 #include "engine/render/waves.h"
 
 namespace engine {
@@ -107,6 +108,13 @@ void ItemPainter::UseMaterial(const DrawList::Entry& entry) {
   } else if (!_pass->isShadow || variant.cutout) {
     variant.textured = BindTexture(entry.item.texture ? entry.item.texture : material.texture.Get(), kMainUnit);
   }
+  if (variant.probed) {
+    const List<Ref<RenderTexture>>& faces = entry.probe->Faces();
+    for (int face = 0; face < kProbeFaces; ++face) {
+      variant.probed = variant.probed && BindTexture(faces[face].Get(), static_cast<TextureUnit>(kProbeUnit + face));
+    }
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+  }
   const MaterialBlock block = BlockOf(material);
   glUniform4fv(_shaders.Use(variant), block.size(), glm::value_ptr(block.front()));
 }
@@ -127,6 +135,7 @@ ShaderVariant ItemPainter::VariantFor(const DrawList::Entry& entry) const {
   if (!variant.lit) return variant;
 
   variant.glossy = material.gloss > 0;
+  variant.probed = variant.glossy && entry.probe;
   // Few sizes, since each is compiled in the middle of play.
   variant.lamps = entry.isNearLamp ? static_cast<int>(std::bit_ceil<unsigned>(std::max(_pass->lamps, 2))) : 0;
   if (entry.receiveShadows) {

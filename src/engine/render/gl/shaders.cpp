@@ -7,6 +7,7 @@
 
 #include "engine/object/fault.h"
 #include "engine/render/embedded_shader.h"
+#include "engine/render/reflection_probe.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ std::string SourceOf(const ShaderVariant& variant, GLenum stage) {
       {"ADDITIVE", variant.additive},
       {"OPAQUE", variant.opaque},
       {"REFLECTS", variant.reflects},
+      {"PROBED", variant.probed},
       {"CLOUDS", variant.clouds},
       {"STARS", variant.stars},
       {"LAMPS", variant.lamps},
@@ -66,6 +68,19 @@ GLuint Build(const ShaderVariant& variant) {
   glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowUnit);
   glUniform1i(glGetUniformLocation(program, "noiseTile"), kNoiseUnit);
   glUniform1i(glGetUniformLocation(program, "reflection"), kReflectionUnit);
+  if (variant.probed) {
+    std::array<GLint, kProbeFaces> units{};
+    std::array<Vec3, 3 * kProbeFaces> axes{};
+    for (int face = 0; face < kProbeFaces; ++face) {
+      units[face] = static_cast<GLint>(kProbeUnit) + face;
+      const Quat turn = ReflectionProbe::FaceRotation(face);
+      axes[3 * face] = turn * kRight;
+      axes[3 * face + 1] = turn * kUp;
+      axes[3 * face + 2] = turn * kForward;
+    }
+    glUniform1iv(glGetUniformLocation(program, "probeFaces"), kProbeFaces, units.data());
+    glUniform3fv(glGetUniformLocation(program, "probeAxes"), axes.size(), &axes[0].x);
+  }
   return program;
 }
 

@@ -8,7 +8,9 @@
 namespace engine {
 
 /// The units that the shaders read their textures from.
-enum TextureUnit : GLuint { kMainUnit, kShadowUnit, kNoiseUnit, kReflectionUnit };
+enum TextureUnit : GLuint { kMainUnit, kShadowUnit, kNoiseUnit, kReflectionUnit, kProbeUnit };
+/// A probe's six faces take this unit and the five after it.
+inline constexpr int kProbeFaces = 6;
 
 /// One build of a shader. A software renderer runs both sides of every branch, so what is not needed is left out.
 struct ShaderVariant {
@@ -26,6 +28,7 @@ struct ShaderVariant {
   bool additive = false;
   bool opaque = false;
   bool reflects = false;
+  bool probed = false;  ///< A glossy surface mirrors a probe's pictures.
   bool clouds = false;
   bool stars = false;
   int lamps = 0;

@@ -5,6 +5,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
+#include "engine/render/reflection_probe.h"
 #include "engine/render/stage.h"
 
 namespace engine {
@@ -97,7 +98,9 @@ void ViewPainter::Paint(const View& view) {
   const Camera& camera = *view.camera;
   Lighting lighting(view);
   FindCandidates(view);
-  _seen.Reset(view, lighting.LampBounds());
+  // Into a texture, as a probe's own pictures are, no gloss takes a probe's, which might be the one being drawn.
+  _seen.Reset(view, lighting.LampBounds(),
+              camera.target ? std::vector<const ReflectionProbe*>() : ReflectionProbe::AllLive());
   Gather(
       view, [&](const Bounds& bounds, bool) { return view.Touches(bounds); }, _seen);
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -60,11 +61,33 @@ Ref<zvAvatarDetection> FindDetection(const Component& owner, Ref<zvAvatarDetecti
   return given;
 }
 
+/// The controller managers of the avatars seated in what `body` carries. A seated avatar's limbs take no part in
+/// collisions, lest they fight their seat, so what enters a trigger is the vehicle's body and not the avatar's.
+List<Ref<zvAvatarControllerManager>> SeatedIn(const Ref<RigidBody>& body) {
+  List<Ref<zvAvatarControllerManager>> seated;
+  if (!body) return seated;
+  for (const Ref<zvAvatarController>& controller : body->GetAllInChildren<zvAvatarController>()) {
+    const Ref<zvAvatarControllerManager> manager = controller->controllerManager;
+    if (manager && manager->activeController == controller && controller->isSeated()) seated.Add(manager);
+  }
+  return seated;
+}
+
 }  // namespace
 
 void zvDeathTriggerAvatarController::TriggerBegan(const Ref<Collider>& other) {
-  const Ref<zvAvatarControllerManager> manager = ManagerOf(ObjectOf(other));
-  const Ref<zvAvatar> avatar = manager ? manager->avatar() : nullptr;
+  if (const Ref<zvAvatarControllerManager> manager = ManagerOf(ObjectOf(other))) {
+    Kill(manager->avatar());
+    return;
+  }
+  // Whoever sits in a vehicle that enters dies with it, once however many of its colliders enter.
+  for (const Ref<zvAvatarControllerManager>& manager : SeatedIn(other->AttachedBody())) {
+    const Ref<zvAvatar> avatar = manager->avatar();
+    if (avatar && avatar->hasEntity() && avatar->avatarEntity()->health() > 0) Kill(avatar);
+  }
+}
+
+void zvDeathTriggerAvatarController::Kill(const Ref<zvAvatar>& avatar) {
   if (!avatar || !avatar->hasEntity()) return;
   avatar->avatarEntity()->SetHealth(0);
   if (particle && particleLocation) {

@@ -6,11 +6,12 @@
 namespace game {
 
 class zvAchievementObject;
+class zvAvatar;
 class zvAvatarController;
 class zvAvatarControllerManager;
 class zvAvatarDetection;
 
-/// Kills every avatar that enters it, every time.
+/// Kills every avatar that enters it, every time, and every avatar seated in a vehicle that enters it.
 class zvDeathTriggerAvatarController : public Component {
   ZV_TYPE(zvDeathTriggerAvatarController, Component);
 
@@ -23,6 +24,9 @@ class zvDeathTriggerAvatarController : public Component {
 
  protected:
   void TriggerBegan(const Ref<Collider>& other) override;
+
+ private:
+  void Kill(const Ref<zvAvatar>& avatar);
 };
 
 /// Hands a frog that enters it to a controller of the scene, such as a seat.

@@ -6,6 +6,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/frog/player/frog_data.h"
+#include "game/frog/ragdoll/ragdoll_limb_unit.h"
 #include "game/npc/town/dummy_frog.h"
 #include "game/npc/town/npc_light_controller.h"
 #include "game/npc/wildlife/alligator_controller.h"
@@ -25,6 +26,17 @@ ZV_DESCRIBE(zvSuckBreathing, "zvNPC") {
 }
 
 // The bite.
+
+namespace {
+
+/// How many times its authored mass a body weighs: an older frog's limb unit multiplies it as it starts. The bite's
+/// limits are for the authored mass, or the weight of the limb alone would tear an older frog free.
+float AuthoredMassFactor(const Ref<RigidBody>& body) {
+  const auto limb = body->Owner()->Get<zvCharacterV2::zvRagdollLimbUnit>();
+  return limb ? std::max(limb->massFactor, 1.0f) : 1;
+}
+
+}  // namespace
 
 void zvAlligatorBite::Created() {
   if (fix) fix->SetLinearMotion(JointMotion::Free);
@@ -76,11 +88,13 @@ bool zvAlligatorBite::Grab(const Ref<RigidBody>& body, zvFoodSource source) {
   if (!fix) fix = AddJoint();
   if (!fix || fix->ConnectedBody() || !body) return false;
 
-  body->MovePosition(Owner()->Position());
+  // What a bite takes hangs on joints of its own (a ragdoll's limb, a shark's part). Moved alone to the bite point it
+  // would be torn out of them, and their pull would tear this joint at once: it is joined where it lies in the bite.
   fix->anchor = Vec3(-0.9f, 0.1f, 0);
   fix->axis = kForward;
-  fix->breakForce = kBreakForce;
-  fix->breakTorque = kBreakTorque;
+  const float heavier = AuthoredMassFactor(body);
+  fix->breakForce = kBreakForce * heavier;
+  fix->breakTorque = kBreakTorque * heavier;
   fix->SetLinearMotion(JointMotion::Locked);
   fix->angularXMotion = JointMotion::Limited;
   fix->lowAngularXLimit = -20;

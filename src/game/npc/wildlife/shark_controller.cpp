@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "game/activities/trophy_manager.h"
+#include "game/avatar/avatar.h"
 #include "game/environment/effects/fire_manager.h"
 #include "game/environment/effects/fire_starter.h"
 #include "game/environment/effects/terrain_trail.h"
@@ -172,6 +173,10 @@ void zvSharkController::UpdateMovement() {
   if (seekerHasTarget) {
     targetTransform = seeker->currentTarget();
     if (targetTransform) target = targetTransform->Position();
+  } else if (hasTarget) {
+    // In pursuit with nothing from its seeker it is the avatar in range that keeps it there: it goes for that avatar,
+    // not for the last point it steered at (the world's origin at first).
+    if (const auto avatar = zvPlayerManagement::GetClosestPlayer(controlBody->Position())) target = avatar->location();
   }
   const Vec3 p = controlBody->Position();
   const float dist = Distance(p, target);
@@ -316,6 +321,12 @@ void zvSharkController::AttachToMouth(const Ref<RigidBody>& body) {
   const Ref<zvCheckKillMegladon> gas = body->Owner()->Get<zvCheckKillMegladon>();
   if (invincible && gas) gas->shark = this;
   hasFixedObject = true;
+  // Caught, it goes with the jaws: left at its own speed, the joint would have to snatch it up to the shark's in one
+  // step, far past what it bears, and a swimming shark could hold nothing.
+  if (!body->IsKinematic()) {
+    body->SetVelocity(controlBody->PointVelocity(body->Position()));
+    body->SetAngularVelocity(controlBody->AngularVelocity());
+  }
   fix = controlBody->Owner()->Add<FixedJoint>();
   fix->SetConnectedBody(body);
   if (invincible && gas) {

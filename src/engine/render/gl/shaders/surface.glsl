@@ -111,12 +111,36 @@ vec3 LampLight(vec3 facing) {
 }
 #endif
 
+#if PROBED
+// +x, -x, +y, -y, +z and -z, as the probe took them; each face's right, up and forward.
+uniform sampler2D probeFaces[6];
+uniform vec3 probeAxes[18];
+
+vec3 FaceColor(sampler2D face, vec3 way, int index) {
+  vec3 right = probeAxes[3 * index], up = probeAxes[3 * index + 1], ahead = probeAxes[3 * index + 2];
+  vec2 place = vec2(dot(way, right), dot(way, up)) / max(dot(way, ahead), 1e-4) * 0.5 + 0.5;
+  return textureLod(face, clamp(place, 0.0, 1.0), 0.0).rgb;
+}
+
+// What the probe saw that way: the face that the way runs through most nearly head on.
+vec3 Surroundings(vec3 way) {
+  vec3 size = abs(way);
+  if (size.x >= size.y && size.x >= size.z) {
+    return way.x > 0.0 ? FaceColor(probeFaces[0], way, 0) : FaceColor(probeFaces[1], way, 1);
+  }
+  if (size.y >= size.z) return way.y > 0.0 ? FaceColor(probeFaces[2], way, 2) : FaceColor(probeFaces[3], way, 3);
+  return way.z > 0.0 ? FaceColor(probeFaces[4], way, 4) : FaceColor(probeFaces[5], way, 5);
+}
+#else
+vec3 Surroundings(vec3 way) { return SkyColor(way.y); }
+#endif
+
 #if GLOSSY
 vec3 Polish(vec3 color, vec3 facing, float sunshine) {
   vec3 gaze = normalize(worldPlace - eye.xyz);
   vec3 mirrored = reflect(gaze, facing);
   float grazing = clamp(1.0 + dot(gaze, facing), 0.0, 1.0);
-  color = mix(color, SkyColor(mirrored.y), gloss * (0.06 + 0.5 * grazing * grazing * grazing));
+  color = mix(color, Surroundings(mirrored), gloss * (0.06 + 0.5 * grazing * grazing * grazing));
   float highlight = max(1.0 - (1.0 - dot(mirrored, towardsSun.xyz)) * (3.0 + 25.0 * gloss * gloss), 0.0);
   return color + sunLight.rgb * (highlight * highlight * highlight * gloss * sunshine * 0.8);
 }
