@@ -535,11 +535,11 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 10.0 : 0.0,
                        SledWeight(Where(frog)),
-                       12,
+                       18,
                        FlatDistance(Where(frog), kWorks) < kWorksReach ? 24.0 : 8.0,
                        10,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 12.0
-                       : InTown()                                    ? 6.0
+                       FlatDistance(Where(frog), kShore) < kWalkable ? 24.0
+                       : InTown()                                    ? 16.0
                                                                      : 0.0,
                        InTown() || InAWorld() ? 8.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
