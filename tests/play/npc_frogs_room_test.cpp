@@ -103,7 +103,21 @@ TEST_F(NPCFrogs, OlderFrogMeetsTheTownsfolk) {
     if (frame++ % 6 == 0) falling.Add();
   });
   falling.Write("npc_frogs_falling_and_limp");
-  ASSERT_TRUE(GetUp()) << "the older frog stands again";
+  // Fallen into the pool after him, it strokes to the nearest steps out and up them, as a player does.
+  if (Location().y < -0.1f) {
+    Vec3 out{18, 0, 14};
+    for (const Vec3& steps : {Vec3(18, 0, -14), Vec3(-12, 0, -14)})
+      if (Across(steps, Location()) < Across(out, Location())) out = steps;
+    const double until = Clock::Now() + 30;
+    while (Clock::Now() < until && Across(out, Location()) > 1) {
+      pad->PushLeftStick(StickFor(out - Location()));
+      RunFrames(1);
+    }
+    pad->PushLeftStick({0, 0});
+    EXPECT_GT(Location().y, -0.1f) << "out of the pool by its steps, at " << fmt::format("{}", Location());
+  }
+  ASSERT_TRUE(StandUp()) << "the older frog stands again, at " << fmt::format("{}", Location()) << ", the policeman at "
+                         << fmt::format("{}", policeman->GetLocation());
   Picture("npc_frogs_policeman_felled_by_the_running_frog");
 }
 
