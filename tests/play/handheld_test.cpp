@@ -141,6 +141,12 @@ class Handheld : public PropsInTown {
     return shown;
   }
   int Misses() const { return static_cast<int>(ShownOf("misses", 'm', 3).size()); }
+  /// The score shown, while the digits read as one.
+  std::optional<int> Score() const {
+    const std::string shown = Digits();
+    if (shown.find('?') != std::string::npos || shown.find_first_not_of(' ') == std::string::npos) return {};
+    return std::stoi(shown.substr(shown.find_first_not_of(' ')));
+  }
   /// Fades take nine frames: the screen as a player reads it a moment after a change.
   void Settle() { RunFrames(10); }
   /// Watches for `seconds` and answers how often the colon went from dark to lit.
@@ -198,19 +204,47 @@ class Handheld : public PropsInTown {
     const auto at = ShownOf("boat", 'b', 3);
     return at.size() == 1 ? at[0] : -1;
   }
-  /// Steers the boat by A and D, a press a step, to that place.
-  void SteerTo(int place) {
-    for (int tries = 0; tries < 4 && Boat() != place && Boat() >= 0; ++tries) {
-      Do(Boat() < place ? Act::Right : Act::Left);
-      RunFrames(2);
+  /// Steers the boat by A and D toward that place, a press a step, spread over two frames so that the test sees every
+  /// frame between: a button held down is let go of first.
+  void Steer(int place) {
+    if (steering) return LetGo();
+    const int at = Boat();
+    if (at < 0 || at == place) return;
+    steering = at < place ? Act::Right : Act::Left;
+    pad ? pad->Down(PadControl(*steering)) : KeyDown(KeyOf(*steering));
+  }
+  void LetGo() {
+    if (!steering) return;
+    pad ? pad->Up(PadControl(*steering)) : KeyUp(KeyOf(*steering));
+    steering.reset();
+  }
+  /// Steers under the lowest falling frog, or beside it.
+  void Catch(bool under) {
+    if (const auto frog = LowestFrog()) {
+      const int below = zvLCDGameBalloonDrop::BoatPositionFor(frog->first);
+      Steer(under ? below : (below + 1) % 3);
+    } else {
+      LetGo();
     }
+  }
+  /// Presses as `Do` does, listening on each frame of the press for the loudest count of that kind of beep at once.
+  int DoHearing(Act act, std::string_view kind) {
+    pad ? pad->Down(PadControl(act)) : KeyDown(KeyOf(act));
+    int heard = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      if (frame == 6) pad ? pad->Up(PadControl(act)) : KeyUp(KeyOf(act));
+      RunFrames(1);
+      heard = std::max(heard, Beeps(kind));
+    }
+    return heard;
   }
 
   void PlayBalloonDrop();
   void PlayKittenRescue();
   void LongPressDropAndTakeUpAgain();
 
-  std::optional<TestPad> pad;  ///< Plays with this when there is one, and with the keys and the mouse otherwise.
+  std::optional<TestPad> pad;   ///< Plays with this when there is one, and with the keys and the mouse otherwise.
+  std::optional<Act> steering;  ///< The way the boat is being steered, while its button is down.
   Ref<SceneObject> game;
 };
 
@@ -232,7 +266,7 @@ void Handheld::PlayBalloonDrop() {
   Picture("handheld_time");
 
   const float gameA = Clock::Now();
-  Do(Act::GameA);
+  EXPECT_GE(DoHearing(Act::GameA, "step"), 1) << "Game A starts with a beep";
   Settle();
   EXPECT_EQ(ShownOf("boat", 'b', 3), (std::vector<int>{1})) << "Game A: the boat in the middle";
   EXPECT_EQ(Misses(), 0);
@@ -249,39 +283,134 @@ void Handheld::PlayBalloonDrop() {
     EXPECT_GE(beeped, 2) << "a beep with each step down";
   }
 
-  // Steers under each frog as it comes down until one is saved.
-  const auto score = [&] { return Digits() == "   1"; };
+  // Steers under each frog as it comes down until one is saved, listening for the save's action beeps.
+  const auto catches = [] { return Heard("balloon_catch_1") + Heard("balloon_catch_2"); };
+  int catchesAtSave = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (const auto frog = LowestFrog()) SteerTo(zvLCDGameBalloonDrop::BoatPositionFor(frog->first));
-        return score();
+        Catch(true);
+        catchesAtSave = std::max(catchesAtSave, catches());
+        return Digits() == "   1";
       },
       30))
       << "a frog over the boat at the bottom scores";
+  EXPECT_EQ(catchesAtSave, 2) << "the save scores with two action beeps";
   Picture("handheld_play");
   sheet.Add();
 
-  // Then lets one fall in: the shark takes it, and a miss marker lights.
-  ASSERT_TRUE(RunUntil(
+  // Saving every frog, until one on the first path's third place is caught by the snag: it hangs there, swinging,
+  // and drops on down its path.
+  std::optional<float> hung;
+  std::optional<float> dropped;
+  bool fromTheThirdPlace = false;
+  bool droppedOn = false;
+  bool wasAtTheThirdPlace = false;
+  bool snagPictured = false;
+  const bool snagged = RunUntil(
       [&] {
-        if (const auto frog = LowestFrog()) SteerTo((zvLCDGameBalloonDrop::BoatPositionFor(frog->first) + 1) % 3);
-        return !ShownOf("shark", 's', 6).empty() && !ShownOf("victims", 'v', 6).empty();
+        Catch(true);
+        const bool hangs = Shown("hanging/balloons");
+        if (hangs && !hung) {
+          hung = Clock::Now();
+          fromTheThirdPlace = wasAtTheThirdPlace;
+        }
+        if (hung && !snagPictured && Clock::Now() - *hung > 0.5f) {
+          sheet.Add();
+          Picture("handheld_hanging_frog");
+          snagPictured = true;
+        }
+        if (hung && !hangs && !dropped) dropped = Clock::Now();
+        if (dropped) droppedOn = droppedOn || Shown("frogs/f3");
+        wasAtTheThirdPlace = Shown("frogs/f2");
+        return dropped && (droppedOn || Clock::Now() - *dropped > 0.3f);
       },
-      30))
-      << "one that falls in is carried off by the shark";
-  sheet.Add();
-  Picture("handheld_shark");
-  ASSERT_TRUE(RunUntil([&] { return Misses() == 1; }, 3));
+      90);
+  ASSERT_TRUE(snagged) << "a frog caught by the snag, and let go";
+  EXPECT_TRUE(fromTheThirdPlace) << "from the first path's third place";
+  EXPECT_GE(*dropped - *hung, 1 - 0.05f) << "it hangs from 1";
+  EXPECT_LE(*dropped - *hung, 9 + 0.4f) << "to 9 s";
+  EXPECT_TRUE(droppedOn) << "then drops on, a place further down";
+
+  // Then lets one fall in: every frog freezes while the shark crosses in six steps with a buzz each, carrying it off;
+  // 2.1 s after the loss a miss marker lights and the frogs move on.
+  const int missesBefore = Misses();
+  std::optional<float> lost;
+  std::optional<float> missed;
+  std::vector<int> frozen;
+  std::vector<float> sharkSteps;
+  std::vector<int> sharkWas;
+  std::optional<float> sharkSeen;  // When the shark was last seen before the loss.
+  bool stayedFrozen = true;
+  bool movedOn = false;
+  int buzzes = 0;
+  int buzzing = 0;
+  const auto buzzesNow = [] { return Heard("balloon_miss_1") + Heard("balloon_miss_2"); };
+  const bool eaten = RunUntil(
+      [&] {
+        const int now = buzzesNow();
+        if (lost && !missed) buzzes += std::max(0, now - buzzing);
+        buzzing = now;
+        if (!lost) {
+          if (!ShownOf("shark", 's', 6).empty()) sharkSeen = Clock::Now();
+          Catch(false);
+          if (!ShownOf("victims", 'v', 6).empty()) {
+            lost = Clock::Now();
+            frozen = ShownOf("frogs", 'f', 15);
+            sharkWas = ShownOf("shark", 's', 6);
+            LetGo();
+          }
+          return false;
+        }
+        const std::vector<int> shark = ShownOf("shark", 's', 6);
+        if (!missed && shark != sharkWas && shark.size() == 1) {
+          sharkSteps.push_back(Clock::Now());
+          if (sharkSteps.size() == 3) {
+            sheet.Add();
+            Picture("handheld_shark");
+          }
+        }
+        sharkWas = shark;
+        if (!missed && Misses() > missesBefore) missed = Clock::Now();
+        if (!missed) stayedFrozen = stayedFrozen && ShownOf("frogs", 'f', 15) == frozen;
+        if (missed) movedOn = movedOn || ShownOf("frogs", 'f', 15) != frozen;
+        return missed && (movedOn || Clock::Now() - *missed > 3);
+      },
+      60);
+  ASSERT_TRUE(eaten) << "one that falls in is carried off by the shark";
+  EXPECT_TRUE(stayedFrozen) << "every frog stands still while the shark crosses";
+  ASSERT_EQ(sharkSteps.size(), 6u) << "the shark crosses in six steps";
+  // An idle shark sets out 300 ms after the loss, so that the miss marker lights 2.1 s after it; a shark out on a
+  // swim, a step a second, turns to the attack at its next step instead.
+  const float setOut = sharkSteps[0] - *lost;
+  const bool idle = !(sharkSeen && *lost - *sharkSeen < 1.1f) && setOut < 0.35f;
+  EXPECT_GE(setOut, 0.3f - 0.05f);
+  EXPECT_LE(setOut, 1 + 0.05f) << "at its next step";
+  for (size_t step = 1; step < sharkSteps.size(); ++step) {
+    EXPECT_NEAR(sharkSteps[step] - sharkSteps[step - 1], 0.3f, 0.05f) << "step " << step;
+  }
+  EXPECT_GE(buzzes, 6) << "a buzz with each";
+  EXPECT_NEAR(*missed - sharkSteps.back(), 0.3f, 0.05f) << "the miss marker a step after the last";
+  if (idle) {
+    EXPECT_NEAR(*missed - *lost, 2.1f, 0.05f) << "2.1 s after the loss";
+  }
+  fmt::print("The shark set out {:.2f} s after the loss; the miss marker lit {:.2f} s after it.\n", setOut,
+             *missed - *lost);
+  EXPECT_EQ(Misses(), missesBefore + 1);
+  EXPECT_TRUE(movedOn) << "and the frogs move on";
 
   // Three misses end the game; the digits keep the score.
+  std::string scored;  // As the third miss lit.
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (const auto frog = LowestFrog()) SteerTo((zvLCDGameBalloonDrop::BoatPositionFor(frog->first) + 1) % 3);
+        Catch(false);
+        if (Misses() < 3) scored = Digits();
         return Misses() == 3 && ShownOf("frogs", 'f', 15).empty();
       },
       90));
+  LetGo();
   Settle();
-  EXPECT_EQ(Digits().back(), '1') << "the digits keep the score";
+  EXPECT_EQ(Digits(), scored) << "the digits keep the score";
+  EXPECT_NE(scored.back(), '0');
   sheet.Add();
   Picture("handheld_game_over");
 
@@ -299,6 +428,13 @@ void Handheld::PlayBalloonDrop() {
   Do(Act::StopLooking);
   RunSeconds(1);
   EXPECT_EQ(Controller(), "walking_controller") << "C, or the pad's top button, ends the look";
+  if (!pad) return;
+  // The top button is Collect too, but a frog looking at a screen has no hands for its props: the press that ends
+  // the look leaves the game in them, and the next drops it.
+  EXPECT_TRUE(Holds(prop)) << "still in hand";
+  Do(Act::Collect);
+  RunSeconds(1.5);
+  EXPECT_FALSE(Holds(prop)) << "the next press drops it";
 }
 
 TEST_F(Handheld, HandheldBalloonDrop) { PlayBalloonDrop(); }
@@ -330,6 +466,10 @@ void Handheld::PlayKittenRescue() {
   std::vector<bool> tops;
   bool waiting = false;
   bool catcher = false;
+  int unlike = 0;  // Frames running that the catcher and the home stretch disagree.
+  int longestUnlike = 0;
+  int score = 0;
+  std::vector<int> steps;  // What each change of the score added.
   const auto trampoline = [&] {
     const auto at = ShownOf("trampoline", 't', 3);
     return at.size() == 1 ? at[0] : -1;
@@ -356,6 +496,16 @@ void Handheld::PlayKittenRescue() {
       [&] {
         catchKittens();
         catcher = catcher || Shown("catcher");
+        // The catcher is lit while a kitten is on the home stretch, a frame or two aside as each changes.
+        const std::vector<int> course = ShownOf("course", 'c', 22);
+        const bool home = !course.empty() && course.back() >= 18;
+        unlike = Shown("catcher") == home ? 0 : unlike + 1;
+        longestUnlike = std::max(longestUnlike, unlike);
+        // The score goes up a point a bounce.
+        if (const std::optional<int> now = Score(); now && *now != score) {
+          steps.push_back(*now - score);
+          score = *now;
+        }
         const bool top = Shown("launch/l0");
         const bool now = top || Shown("launch/l1");
         if (now && !waiting) tops.push_back(top);
@@ -369,7 +519,9 @@ void Handheld::PlayKittenRescue() {
   EXPECT_EQ(tops, (std::vector<bool>{true, true, true, false, true})) << "three from the top, then turn about";
   EXPECT_EQ(Misses(), 0) << "every bounce caught";
   EXPECT_TRUE(catcher) << "the catcher lights on the home stretch";
-  EXPECT_NE(Digits(), "   0") << "each bounce scores";
+  EXPECT_LE(longestUnlike, 3) << "and only while a kitten is there";
+  EXPECT_FALSE(steps.empty()) << "bounces score";
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), 1), std::ssize(steps)) << "a point each";
 
   // Then the trampoline is left where it stands: misses light their points and three end the game.
   bool failShown = false;
@@ -436,6 +588,20 @@ void Handheld::LongPressDropAndTakeUpAgain() {
   RunFrames(1);
   EXPECT_EQ(Digits(), "8888") << "released, until the clock's next tick";
   ASSERT_TRUE(RunUntil([&] { return Digits() == "1200"; }, 1.2)) << "the tick comes within a second";
+
+  // Held in play, it lights the screen the same; released, the clock starts afresh and its first tick comes a second
+  // later.
+  Do(Act::GameA);
+  RunSeconds(2);
+  ASSERT_NE(Digits(), "1200");
+  HoldTime(true);
+  RunSeconds(3.4);
+  Settle();
+  EXPECT_EQ(Digits(), "8888") << "held in play";
+  HoldTime(false);
+  const float released = Clock::Now();
+  ASSERT_TRUE(RunUntil([&] { return Digits() == "1200"; }, 2));
+  EXPECT_NEAR(Clock::Now() - released, 1 + kFade, 0.1f) << "8888 for a second";
 
   // In play, the look ended and a few steps taken away from the bench, Collect drops it.
   Do(Act::GameA);

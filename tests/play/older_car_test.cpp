@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/quality.h"
 #include "game/core/break_up.h"
+#include "game/core/scenes/scene_navigator.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/legacy/camera_components.h"
 #include "game/legacy/cars/car_control.h"
@@ -54,10 +55,38 @@ class OlderCarOnTheRaceTracks : public OlderFrogPlay {
     return placement && placement->occupied;
   }
   float Forward() const { return Dot(car->Get<RigidBody>()->Velocity(), car->Forward()); }
+  /// Accelerate or Reverse, by the pad's right or left trigger, or by W or S.
+  void Pedal(bool accelerate, bool down) {
+    if (pad) {
+      const Control trigger = accelerate ? Control::RightTrigger : Control::LeftTrigger;
+      return down ? pad->Down(trigger) : pad->Up(trigger);
+    }
+    const Key key = accelerate ? Key::W : Key::S;
+    down ? KeyDown(key) : KeyUp(key);
+  }
+  /// Steers by the stick, or, once a frame, by A or D held on that share of the frames, as a player taps them.
+  void Steer(float amount) {
+    if (pad) return pad->PushLeftStick({amount, 0});
+    _tapped += std::abs(amount);
+    const bool tap = _tapped >= 1;
+    if (tap) _tapped -= 1;
+    tap&& amount < 0 ? KeyDown(Key::A) : KeyUp(Key::A);
+    tap&& amount > 0 ? KeyDown(Key::D) : KeyUp(Key::D);
+  }
 
   Ref<SceneObject> car;
   Ref<CarControl> control;
   Ref<CarSound> sound;
+
+ private:
+  float _tapped = 0;
+};
+
+/// A fixture of the older car's, played by the keys instead of the pad.
+template <class Fixture>
+class ByKeys : public Fixture {
+ protected:
+  void Wake() override { this->WakeByKeys(); }
 };
 
 TEST_F(OlderCarOnTheRaceTracks, TheFrogDrivesItThroughItsGearsSteersBrakesAndBacks) {
@@ -208,32 +237,40 @@ class OlderCarOnTheGround : public OlderCarOnTheRaceTracks {
     }
     return false;
   }
+  void BackOntoTheDirtAndOnIntoAWall();
 };
 
-TEST_F(OlderCarOnTheGround, BackingOntoTheDirtRumblesAndAWallGivesAnImpact) {
+void OlderCarOnTheGround::BackOntoTheDirtAndOnIntoAWall() {
   ASSERT_NO_FATAL_FAILURE(GetIn());
   // Backed west off the grid onto the dirt of the west turn.
-  pad->Down(Control::LeftTrigger);
+  Pedal(false, true);
   const bool onDirt = RunUntil([&] { return car->Position().x < -3; }, 10);
   bool rumbled = false;
   for (int frame = 0; frame < 60; ++frame) {
     RunFrames(1);
     rumbled = rumbled || (sound->OffroadAudio->IsPlaying() && sound->offroadValue > sound->offroadSilent);
   }
-  pad->Up(Control::LeftTrigger);
+  Pedal(false, false);
   ASSERT_TRUE(onDirt) << "it backs onto the dirt";
   EXPECT_TRUE(rumbled) << "the dirt rumbles under the tyres";
   EXPECT_EQ(control->getGear(), "R");
 
   // Flat out east into the chicane's south block.
-  pad->Down(Control::RightTrigger);
+  Pedal(true, true);
   bool struck = false;
   for (int frame = 0; frame < 10 * 60 && !struck; ++frame) {
     RunFrames(1);
     struck = Plays("older_impact");
   }
-  pad->Up(Control::RightTrigger);
+  Pedal(true, false);
   EXPECT_TRUE(struck) << "the wall gives an impact";
+}
+
+TEST_F(OlderCarOnTheGround, BackingOntoTheDirtRumblesAndAWallGivesAnImpact) { BackOntoTheDirtAndOnIntoAWall(); }
+
+using OlderCarOnTheGroundByKeys = ByKeys<OlderCarOnTheGround>;
+TEST_F(OlderCarOnTheGroundByKeys, SBacksItOntoTheDirtWhichRumblesAndWDrivesItIntoAWall) {
+  BackOntoTheDirtAndOnIntoAWall();
 }
 
 /// The red car set out at the east end of the north straight, facing west toward the ramp.
@@ -246,11 +283,12 @@ class OlderCarOnTheRamp : public OlderCarOnTheGround {
     start->Find("sign")->SetActive(false);
     Find("older cars/red car")->SetPose({60, 0.3f, 80}, AngleAxis(-90, kUp));
   }
+  void OverTheRamp();
 };
 
-TEST_F(OlderCarOnTheRamp, TheRampsLandingThumps) {
+void OlderCarOnTheRamp::OverTheRamp() {
   ASSERT_NO_FATAL_FAILURE(GetIn());
-  pad->Down(Control::RightTrigger);
+  Pedal(true, true);
   bool thumped = false;
   bool flew = false;
   for (int frame = 0; frame < 8 * 60 && !thumped; ++frame) {
@@ -258,7 +296,7 @@ TEST_F(OlderCarOnTheRamp, TheRampsLandingThumps) {
     flew = flew || car->Position().y > 1.6f;
     thumped = flew && Plays("older_bump");
   }
-  pad->Up(Control::RightTrigger);
+  Pedal(true, false);
   EXPECT_TRUE(flew) << "off the top of the ramp";
   EXPECT_TRUE(thumped) << "the landing thumps";
   EXPECT_GT(Dot(car->Up(), kUp), 0.8f) << "upright";
@@ -268,6 +306,11 @@ TEST_F(OlderCarOnTheRamp, TheRampsLandingThumps) {
         << "a frog in a seat records nothing: " << record;
   }
 }
+
+TEST_F(OlderCarOnTheRamp, TheRampsLandingThumps) { OverTheRamp(); }
+
+using OlderCarOnTheRampByKeys = ByKeys<OlderCarOnTheRamp>;
+TEST_F(OlderCarOnTheRampByKeys, TheRampsLandingThumps) { OverTheRamp(); }
 
 /// The red car set out at the east end of the south straight, facing east into the banked turn.
 class OlderCarOnTheBank : public OlderCarOnTheGround {
@@ -279,26 +322,32 @@ class OlderCarOnTheBank : public OlderCarOnTheGround {
     start->Find("sign")->SetActive(false);
     Find("older cars/red car")->SetPose({58, 0.3f, 44}, AngleAxis(90, kUp));
   }
+  void RoundTheBank();
 };
 
-TEST_F(OlderCarOnTheBank, TheBankedTurnLeavesItUpright) {
+void OlderCarOnTheBank::RoundTheBank() {
   ASSERT_NO_FATAL_FAILURE(GetIn());
-  pad->Down(Control::RightTrigger);
+  Pedal(true, true);
   RunSeconds(1.5);
-  pad->PushLeftStick({-0.35f, 0});
   float leanest = 1;
   bool onTheBank = false;
   for (int frame = 0; frame < 6 * 60; ++frame) {
+    Steer(-0.35f);
     RunFrames(1);
     leanest = std::min(leanest, Dot(car->Up(), kUp));
     onTheBank = onTheBank || car->Position().x > 80;
   }
-  pad->PushLeftStick({0, 0});
-  pad->Up(Control::RightTrigger);
+  Steer(0);
+  Pedal(true, false);
   EXPECT_TRUE(onTheBank) << "round the east end, at " << car->Position().x << " " << car->Position().z;
   EXPECT_GT(Dot(car->Up(), kUp), 0.9f) << "upright after the turn";
   EXPECT_GT(leanest, 0.7f) << "never near to rolling";
 }
+
+TEST_F(OlderCarOnTheBank, TheBankedTurnLeavesItUpright) { RoundTheBank(); }
+
+using OlderCarOnTheBankByKeys = ByKeys<OlderCarOnTheBank>;
+TEST_F(OlderCarOnTheBankByKeys, TheBankedTurnLeavesItUpright) { RoundTheBank(); }
 
 /// The red car set out south of the shark statue by the pits, facing it.
 class OlderCarAndTheStatue : public OlderCarOnTheGround {
@@ -388,30 +437,71 @@ TEST_F(RaceTrackThings, TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
   EXPECT_NEAR(Length(followed), Length(driven) / 50, 0.01f) << "a fiftieth of the way";
   EXPECT_GT(Dot(Normalized(followed), Normalized(driven)), 0.99f) << "the same way";
 
-  const auto levels = Quality::Levels();
-  for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
-    if (levels[level].name == "Great") Quality::SetLevel(level);
-  }
-  for (const auto& layers : FindAllInScenes<zvDepreciated::zvCameraLayers>(Inactive::Include)) {
-    layers->SetCameraDistances();
-    const auto camera = layers->camera();
-    EXPECT_FLOAT_EQ(camera->farClip, 8000);
-    EXPECT_FLOAT_EQ(camera->layerCullDistances[LayerByName("MovableSmall")], 80);
-  }
   PictureFrom("race_tracks_from_the_grandstand", {68, 14, 22}, {40, 0, 62});
+}
+
+/// A player who picks the whole town's picture on the title's settings page, plays on the pad, and takes the phone's
+/// travel page from the town to the Race Tracks.
+class TheRaceTracksOnGreat : public Play {};
+
+TEST_F(TheRaceTracksOnGreat, TheRoomsCamerasDrawTo8000MetresAndSmallPropsTo80) {
+  OpenScene("ZQ_Title_Screen");
+  ASSERT_TRUE(WaitForText("Press any button or tap to start"));
+  Tap({300, 300});
+  RunSeconds(1);
+  ASSERT_TRUE(WaitForText("Settings"));
+  TapText("Settings");
+  ASSERT_TRUE(WaitForText("WHOLE TOWN"));
+  TapText("WHOLE TOWN");
+  TapText("Back to Menu");
+  ASSERT_TRUE(WaitForText("Play Game"));
+  TapText("Play Game");
+  ASSERT_TRUE(WaitForText("Use Controller"));
+  TapText("Use Controller");
+  WaitUntilLoaded();
+  ASSERT_EQ(zvSceneNavigator::ActiveSceneName(), zvSceneNavigator::voveriz());
+  ASSERT_EQ(Quality::Levels()[Quality::Level()].name, "Great") << "the whole town's picture plays at Great";
+  ASSERT_TRUE(WaitForText("Jump To Join"));
+  RunSeconds(1);
+  Press(Key::Space);
+  RunSeconds(1);
+  Press(Key::Space);  // The frog on the plinth before the player.
+  RunSeconds(1.5);
+  OpenTheTravelPage();
+  ASSERT_TRUE(WaitForText("Race Tracks", 5));
+  GoDownTheTravelPage(2);  // Past the town and the Balance Room.
+  ASSERT_TRUE(RunUntil([] { return zvSceneNavigator::ActiveSceneName() == "raceTracksTest"; }, 20));
+  WaitUntilLoaded();
+  RunSeconds(1);
+
+  const auto cameras = FindAllInScenes<zvDepreciated::zvCameraLayers>(Inactive::Include);
+  ASSERT_FALSE(cameras.IsEmpty());
+  for (const auto& layers : cameras) {
+    const auto camera = layers->camera();
+    ASSERT_TRUE(camera) << layers->Owner()->Name();
+    EXPECT_FLOAT_EQ(camera->farClip, 8000) << layers->Owner()->Name();
+    EXPECT_FLOAT_EQ(camera->layerCullDistances[LayerByName("MovableSmall")], 80) << layers->Owner()->Name();
+  }
 }
 
 TEST_F(RaceTrackThings, ACarNinetyMetresFromEveryCameraIsSilent) {
   const auto blue = Find("older cars/blue car");
   ASSERT_TRUE(blue);
+  const auto far = blue->Get<CarSound>();
   RunSeconds(0.5);
   EXPECT_GT(sound->carVolume, 0) << "the red car, beside the frog, is heard";
-  EXPECT_GT(blue->Get<CarSound>()->carVolume, 0);
-  blue->Get<RigidBody>()->SetPosition({105, 0.3f, 85});
+  EXPECT_GT(far->carVolume, 0);
+  // Round the west end of the oval's south barrier, then east along the hall's south side, past the grandstand, to the
+  // far end of the hall: the frog and its camera leave both cars on the grid behind.
+  for (const Vec3& way : {Vec3{-6, 0, 38}, Vec3{-6, 0, 30}, Vec3{50, 0, 15}, Vec3{100, 0, 15}}) {
+    ASSERT_TRUE(GoTo(way, 1, 40)) << "on the way to " << way.x << " " << way.z << ", at " << Location().x << " "
+                                  << Location().z;
+  }
   RunSeconds(1);
-  const auto far = blue->Get<CarSound>();
+  ASSERT_GT(Distance(Camera()->Position(), blue->Position()), 90);
   EXPECT_FLOAT_EQ(far->carVolume, 0) << "more than 90 m from the frog's camera";
   EXPECT_FLOAT_EQ(far->EngineAudio->volume, 0);
+  EXPECT_FLOAT_EQ(sound->carVolume, 0) << "and the red car";
 }
 
 TEST_F(RaceTrackThings, TheBellRingsOnce) {
