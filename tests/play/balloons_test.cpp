@@ -1,5 +1,7 @@
 #include "game/mechanics/physics/balloons.h"
 #include "engine/render/camera.h"
+#include "engine/render/lod_group.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/environment/effects/line_drawer.h"
 #include "play/pack_booths.h"
@@ -15,6 +17,16 @@ class Balloons : public PackBooths {
   void SetUp() override {
     framesPerSecond = 144;
     PackBooths::SetUp();
+  }
+
+  /// Whether the player's view draws the balloon by its near mesh; false when it draws it by its far one.
+  static bool DrawnNear(const Ref<zvAttachment>& balloon) {
+    const auto group = balloon->Get<LODGroup>();
+    const Camera& view = *Camera::Main();
+    const bool near = group->Draws(*balloon->Owner()->Find("near")->Get<MeshRenderer>(), view);
+    const bool far = group->Draws(*balloon->Owner()->Find("far")->Get<MeshRenderer>(), view);
+    EXPECT_NE(near, far) << "one of its meshes at a time";
+    return near;
   }
 
   Ref<zvWRAPSBalloonJetpack> pack;
@@ -49,6 +61,7 @@ TEST_F(Balloons, EachJumpTiesABalloonStandLetsTheOldestGoAndTheFiftyFirstTakesIt
   RunSeconds(1);
   EXPECT_GT(oldest->Owner()->Position().y - balloonBefore, 1) << "a freed balloon rises";
   EXPECT_LT(Where().y - frogBefore, 1.5f) << "and the frog does not shoot up after it";
+  EXPECT_TRUE(DrawnNear(oldest)) << "close by, a balloon shows its near mesh";
 
   for (int press = 4; press <= 30; ++press) {
     PressJump();
@@ -68,6 +81,11 @@ TEST_F(Balloons, EachJumpTiesABalloonStandLetsTheOldestGoAndTheFiftyFirstTakesIt
   PressJump();
   EXPECT_EQ(pack->attachments.Count(), 50) << "fifty at most";
   EXPECT_TRUE(first->released) << "the 51st let the oldest go";
+
+  // The first balloon let go has floated far off by now; those tied on are still beside the view.
+  EXPECT_GT(Distance(oldest->Owner()->Position(), Camera::Main()->Owner()->Position()), 30);
+  EXPECT_FALSE(DrawnNear(oldest)) << "far off, it shows its far mesh";
+  EXPECT_TRUE(DrawnNear(pack->attachments.Last())) << "while the newest shows its near one";
 }
 
 TEST_F(Balloons, GettingIntoACarLetsThemAllGoAndTheyRiseAlone) {

@@ -40,11 +40,22 @@ class PlaySnowmen : public FireYard {
   }
   static std::string FelledBoardSays() { return Crowd()->totalKilled->GetText(); }
 
-  /// A snowman that walks between `least` and `most` m from the frog, if one does.
-  Ref<zvAgentCrowd> ComesWithin(float least, float most) const {
-    for (const auto& member : Walking()) {
-      const float off = Distance(member->Owner()->Position() * Vec3(1, 0, 1), Where() * Vec3(1, 0, 1));
-      if (off > least && off < most) return member;
+  /// A snowman that walks between `least` and `most` m from the frog, if one does. With `clear`, only one that no
+  /// other snowman stands in front of, within `clear` m of the line from the frog to it.
+  Ref<zvAgentCrowd> ComesWithin(float least, float most, float clear = 0) const {
+    const List<Ref<zvAgentCrowd>> walking = Walking();
+    const Vec2 frogAt(Where().x, Where().z);
+    for (const auto& member : walking) {
+      const Vec2 at(member->Owner()->Position().x, member->Owner()->Position().z);
+      const float off = Distance(at, frogAt);
+      if (off <= least || off >= most) continue;
+      const bool blocked = std::ranges::any_of(walking, [&](const Ref<zvAgentCrowd>& other) {
+        if (other == member) return false;
+        const Vec2 otherAt(other->Owner()->Position().x, other->Owner()->Position().z);
+        const float along = std::clamp(Dot(otherAt - frogAt, at - frogAt) / (off * off), 0.0f, 1.0f);
+        return Distance(otherAt, frogAt + (at - frogAt) * along) < clear;
+      });
+      if (!blocked) return member;
     }
     return nullptr;
   }
@@ -68,17 +79,20 @@ class PlaySnowmen : public FireYard {
 
 TEST_F(PlaySnowmen, TheCrowdComesOneASecondUpToFifteenAndEachSnowmanBouncesTwiceASecond) {
   StartAt(kSquare + Vec3(0, 0, 16), 180, "Snow_Core");
-  // One more each second until there are fifteen.
+  // One more each second until there are fifteen. One felled or gone is made again a second later, so at any one
+  // look the square may be a snowman short.
   int last = Walking().Count();
-  EXPECT_LE(last, 15);
+  int most = last;
   int mostInASecond = 0;
   for (int second = 0; second < 20; ++second) {
     RunSeconds(1);
     const int now = Walking().Count();
     mostInASecond = std::max(mostInASecond, now - last);
+    most = std::max(most, now);
     last = now;
   }
-  EXPECT_EQ(last, 15);
+  EXPECT_EQ(most, 15) << "fifteen at most, and fifteen reached";
+  EXPECT_GE(last, 14);
   EXPECT_LE(mostInASecond, 2) << "one a second";
   PictureFrom("snowmen_in_the_square", kSquare + Vec3(0, 9, 18), kSquare);
 
@@ -119,11 +133,11 @@ TEST_F(PlaySnowmen, ACrateThrownFastKnocksOneIntoPartsAndSnowballsAndTheBoardCou
   Ref<zvAgentCrowd> target;
   ASSERT_TRUE(RunUntil(
       [&] {
-        target = ComesWithin(2.5f, 3.5f);
+        target = ComesWithin(2.5f, 3.5f, 1.2f);
         return static_cast<bool>(target);
       },
       60))
-      << "a snowman comes near";
+      << "a snowman comes near, with none in the way";
   target->agent->SetStopped(true);
   ASSERT_TRUE(TurnTheViewToward(target->Owner()->Position()));
   const std::string board = FelledBoardSays();
