@@ -2,6 +2,7 @@
 
 #include "engine/physics/joint.h"
 #include "game/mechanics/physics/attachments.h"
+#include "game/mechanics/travel/teleport.h"
 #include "game/props/controllers/cannister_prop_controllers.h"
 #include "play/props_in_town.h"
 
@@ -76,6 +77,47 @@ TEST_F(HeliumBalloons, OnTheBackTheBalloonsTieToTheFrogAndTheThirtiethPressBurst
   EXPECT_TRUE(!helium || helium->isExploded) << "the 30th press bursts it";
   RunSeconds(1);
   EXPECT_TRUE(!can || !can->Owner()->IsActive()) << "and it is gone";
+}
+
+/// A frog that runs through the yard's arch to the promenade with a balloon tied on from the canister on its back:
+/// the rope, drawn past 3 m at once, lets the balloon go by the arch.
+class HeliumBalloonsThroughTheArch : public PropsInTown {};
+
+TEST_F(HeliumBalloonsThroughTheArch, ABalloonWhoseRopeIsDrawnPastThreeMetresLetsGo) {
+  constexpr Vec3 kArch{16, 0, 168};
+  StartAt(kArch + Vec3(0, 0.05f, -9));
+  const auto can = Spawn(R"({"template": "props/helium_canister"})");
+  can->SetPosition(Where() + Vec3(0, 0.4f, 0.9f));
+  RunSeconds(0.5);
+  ASSERT_TRUE(PickUp(can->Get<zvPropItem>()));
+  const auto helium = can->Get<zvHeliumCannisterPropController>();
+  Press(Key::H);
+  RunSeconds(0.5);
+  ASSERT_TRUE(can->Get<zvPropItem>()->IsHolstered());
+  // Each Jump ties one on and throws the frog limp; Stand lets the oldest go and puts it on its feet.
+  for (int press = 0; press < 2; ++press) {
+    Press(Key::Space);
+    RunSeconds(0.4);
+  }
+  ASSERT_EQ(helium->attachments.Count(), 2);
+  const auto balloon = helium->attachments[1];
+  Press(Key::C);
+  ASSERT_TRUE(RunUntil([&] { return Controller() == "walking_controller"; }, 5)) << "up again";
+  ASSERT_EQ(helium->attachments.Count(), 1);
+  ASSERT_FALSE(balloon->released);
+  const auto arch = Find("travel/arch")->Get<zvCabinTeleport>();
+  KeyDown(Key::W);
+  KeyDown(Key::LeftShift);
+  const bool through = RunUntil([&] { return !arch->cabinObjects.IsEmpty(); }, 8);
+  KeyUp(Key::LeftShift);
+  KeyUp(Key::W);
+  ASSERT_TRUE(through) << "through the arch, the frog at " << fmt::format("{}", Where()) << " " << Controller();
+  RunSeconds(0.5);
+  EXPECT_TRUE(balloon->released) << "the rope drawn across the town lets go";
+  EXPECT_LT(Length((balloon->Owner()->Position() - kArch) * Vec3(1, 0, 1)), 6) << "and the balloon stays by the arch";
+  const float height = balloon->Owner()->Position().y;
+  RunSeconds(1.5);
+  EXPECT_GT(balloon->Owner()->Position().y - height, 1) << "rising alone";
 }
 
 }  // namespace

@@ -30,17 +30,33 @@ TEST_F(LiftAndLadder, TheGoodsLiftBouncesUpTheDepotComesDownAndTakesARiderAgainO
   };
   ASSERT_TRUE(At(2));
   EXPECT_GT(platform->LocalPosition().y, 5) << "bouncing up";
-  ASSERT_TRUE(At(4.05f));
-  EXPECT_NEAR(platform->LocalPosition().y, 8.161f, 1e-3f) << "up 8.161 m in 4 s";
-  EXPECT_GT(Where().y, 8) << "with the frog on it";
-  Picture("lift_goods_top");
-  // Off onto the depot's roof and back on while it waits at the top: that rider is not taken for a new one.
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-7.5f, 8.2f, 164}, [&] { return Where().x < -6.2f; }, 2))
+  // Its last bounce at the top leaves it within 0.13 m of the roof's edge from 3.7 s on: off onto the depot's roof
+  // then, and back on while it waits at the top, where a rider is not taken for a new one.
+  ASSERT_TRUE(At(3.7f));
+  EXPECT_GT(Where().y, 7.9f) << "with the frog on it";
+  float atTheTop = -1;
+  const auto settled = [&] {
+    if (atTheTop < 0 && Clock::Now() - started >= 4.05f) atTheTop = platform->LocalPosition().y;
+  };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-7.5f, 8.2f, 164},
+                                [&] {
+                                  settled();
+                                  return Where().x < -6.2f;
+                                },
+                                2))
       << "onto the roof, the frog at " << fmt::format("{}", Where());
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-4.2f, 8.2f, 164}, [&] { return Where().x > -5.2f; }, 2))
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, {-4.2f, 8.2f, 164},
+                                [&] {
+                                  settled();
+                                  return Where().x > -5.2f;
+                                },
+                                2))
       << "and back on the platform";
   const float backOn = Clock::Now() - started;
-  ASSERT_LT(backOn, 6.05f) << "back on before it starts down";
+  ASSERT_GT(backOn, 4.05f);
+  ASSERT_LT(backOn, 5.7f) << "back on at about 5 s, long before it starts down";
+  EXPECT_NEAR(atTheTop, 8.161f, 1e-3f) << "up 8.161 m in 4 s";
+  Picture("lift_goods_top");
   ASSERT_TRUE(At(6.05f));
   EXPECT_NEAR(platform->LocalPosition().y, 8.161f, 1e-3f) << "it waits";
   ASSERT_TRUE(At(6.4f));

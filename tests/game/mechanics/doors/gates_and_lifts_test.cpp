@@ -146,8 +146,8 @@ TEST_F(GatesAndLifts, TheGoodsLiftIsBusyForItsWholeSequenceAndTheControllerOnlyW
   const struct {
     double at;
     float goodsY, cageY;
-  } moments[] = {
-      {4.05, 8.161f, 33}, {6.0, 8.161f, 33}, {9.15, 0.5f, kAnywhere}, {13.2, 8.161f, kAnywhere}, {15.2, 8.161f, 0.5f}};
+  } moments[] = {{4.05, 8.161f, 33},      {5.0, 8.161f, 33},         {6.0, 8.161f, 33},
+                 {9.15, 0.5f, kAnywhere}, {13.2, 8.161f, kAnywhere}, {15.2, 8.161f, 0.5f}};
   double now = 0;
   for (const auto& [at, goodsY, cageY] : moments) {
     RunSeconds(at - now);
@@ -160,6 +160,7 @@ TEST_F(GatesAndLifts, TheGoodsLiftIsBusyForItsWholeSequenceAndTheControllerOnlyW
     if (at == 4.05) {
       EXPECT_EQ(std::pair(goods->doorMoving, cage->doorMoving), std::pair(true, false));
     }
+    if (at == 5.0) goods->ActivateLift(nullptr);  // waiting at the top, still busy: nothing
     if (at == 6.0) {
       goods->ActivateLift(nullptr);  // still busy: nothing
       cage->StartLift();             // idle at the top: a second sequence
