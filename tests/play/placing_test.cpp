@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -384,6 +385,33 @@ TEST_F(PlayPlacing, TheDeskTakesOffOnlyWhatItPlacedAndKeepsTheCarOffTheWater) {
   EXPECT_EQ(Placed("desk"), 0) << "and goes again";
   EXPECT_EQ(Placed("mini_Terminal"), 1);
   LeaveTheDesk();
+}
+
+/// The town's walking way, which the townsfolk follow, from behind the desk where a frog stands up from it: out by the
+/// gap between the desk and the west wall, to the sand before the hut and round to its back, each way walked by the
+/// keys from one of its corners to the next.
+TEST_F(PlayPlacing, FromBehindTheDeskTheWalkingWayLeadsOut) {
+  SitAtTheDesk();
+  LeaveTheDesk();
+  Press(Key::C);
+  RunSeconds(1.5);
+  const Ref<SceneObject> hut = Find("catalogue hut");
+  ASSERT_GT(hut->PointToLocal(FrogAt()).z, -0.15f) << fmt::format("behind the desk, at {}", FrogAt());
+  const auto walkTheWay = [this](const Vec3& goal) {
+    const std::vector<Vec3> way = Navigation::Get().FindWay(FrogAt(), goal, 3);
+    if (way.empty()) return false;
+    for (const Vec3& corner : way) {
+      if (!WalkTo(corner, 0.35f, 8)) return false;
+    }
+    return Length(Flat(goal - FrogAt())) < 0.6f;
+  };
+  EXPECT_TRUE(walkTheWay(kHut + Vec3(0, 0.1f, -5))) << fmt::format("onto the sand, not stuck at {}", FrogAt());
+  Picture("placing_out_of_the_hut");
+  SitAtTheDesk();
+  LeaveTheDesk();
+  Press(Key::C);
+  RunSeconds(1.5);
+  EXPECT_TRUE(walkTheWay(kHut + Vec3(-2.6f, 0.1f, 3.7f))) << fmt::format("behind the hut, not stuck at {}", FrogAt());
 }
 
 /// The same frog, joined and played by a pad, on the sand before the counter where the starter disk lies.
