@@ -44,6 +44,9 @@ class CatalogueProps : public PropsInTown {
     WalkTheKeysToward([this] { return Where(); }, point, [] { return false; }, 0.25);
     RunSeconds(0.4);
   }
+  static bool Shown(const Ref<Renderer>& renderer) {
+    return renderer && renderer->IsEnabled() && renderer->Owner()->IsActive();
+  }
   void Click() {
     MouseDown();
     RunFrames(2);
@@ -101,6 +104,35 @@ TEST_F(CatalogueProps, PortableSpawner) {
   RunSeconds(0.6);
   ASSERT_EQ(Placed("portable_device"), 1) << "a click places a crate";
   Picture("portable_spawner_placed");
+
+  // The arc now ends on the crate's lid, and a crate placed there would stand on it. Steps back bring the crosshair
+  // down the crate's front onto the sand before it, and a turn of the crosshair there sweeps its square into the crate:
+  // the lamp shows not-ready, and a click places nothing.
+  Ref<SceneObject> first;
+  for (const auto& info : FindAllInScenes<zvFAPSSpawnInfo>()) {
+    if (info->source == "portable_device") first = info->Owner();
+  }
+  ASSERT_TRUE(first);
+  const auto onTheSand = [&] { return gizmo->frame()->Position().y < first->Position().y - 0.2f; };
+  for (int step = 0; step < 40 && !onTheSand(); ++step) {
+    KeyDown(Key::S);
+    RunFrames(2);
+    KeyUp(Key::S);
+    RunFrames(6);
+  }
+  ASSERT_TRUE(onTheSand()) << fmt::format("the crosshair down on the sand, not at {}", gizmo->Owner()->Position());
+  EXPECT_TRUE(Shown(portable->availableRenderer)) << "clear of the crate, the lamp is ready";
+  const auto blocked = [&] { return Shown(portable->unavailableRenderer) && !Shown(portable->availableRenderer); };
+  KeyDown(Key::Z);
+  const bool red = RunUntil(blocked, 2);
+  KeyUp(Key::Z);
+  RunFrames(2);
+  ASSERT_TRUE(red && blocked()) << "the ready lamp is out and the not-ready lamp lit with the crate in the way";
+  EXPECT_LT(Length((gizmo->frame()->Position() - first->Position()) * Vec3(1, 0, 1)), 1.3f) << "beside the crate";
+  Picture("portable_spawner_blocked");
+  Click();
+  RunSeconds(0.6);
+  EXPECT_EQ(Placed("portable_device"), 1) << "a click with a crate in the way places nothing";
 
   // Turned a little each time, ten in a row: it has no limit.
   for (int crate = 1; crate < 10; ++crate) {
@@ -184,6 +216,73 @@ TEST_F(CatalogueProps, HeldRemotes) {
   KeyUp(Key::Space);
   RunFrames(3);
   EXPECT_NEAR(Distance(up, button->physicalButton->LocalPosition()), 0, 1e-4f) << "and it rises on release";
+}
+
+/// The same frog beside the shelf, joined and played by a pad.
+class CataloguePropsByPad : public CatalogueProps {
+ protected:
+  void SetUp() override {
+    EnterTown();
+    zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+    RunFrames(2);
+    Find("green frog's home")->SetPose(kHut + Vec3(-3.15f, 0.05f, -0.45f), AngleAxis(90.0f, kUp));
+    Press(pad, Control::Action1);
+    RunSeconds(1);
+    Press(pad, Control::Action1);
+    const auto& players = zvPlayerManagement::Instance()->players;
+    ASSERT_EQ(players.Count(), 1);
+    frog = players[0]->avatar;
+    ASSERT_TRUE(frog) << "a frog picked by the pad";
+    RunSeconds(1.5);
+  }
+  /// Pushes the left stick toward `point`, in the view's frame, until the frog is within half a metre of it.
+  bool WalkThePadTo(const Vec3& point) {
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+      const Vec3 off = (point - Where()) * Vec3(1, 0, 1);
+      if (Length(off) < 0.5f) break;
+      const Ref<SceneObject> camera = Camera::Main()->Owner();
+      const Vec3 ahead = Normalized(camera->Forward() * Vec3(1, 0, 1));
+      const Vec3 right = Normalized(camera->Right() * Vec3(1, 0, 1));
+      pad.PushLeftStick(Normalized(Vec2(Dot(off, right), Dot(off, ahead))));
+      RunFrames(1);
+    }
+    pad.PushLeftStick({0, 0});
+    RunSeconds(0.4);
+    return Distance(Where() * Vec3(1, 0, 1), point * Vec3(1, 0, 1)) < 0.6f;
+  }
+
+  TestPad pad;
+};
+
+TEST_F(CataloguePropsByPad, PortableSpawnerPlacesOnAWhichAlsoJumps) {
+  const Ref<zvPropItem> prop = OnTheShelf("portable spawner");
+  ASSERT_TRUE(prop);
+  for (int attempt = 0; attempt < 4 && !Holds(prop); ++attempt) {
+    Press(pad, Control::Action4);
+    RunSeconds(0.8);
+  }
+  ASSERT_TRUE(Holds(prop)) << "Y picks it up";
+  ASSERT_TRUE(WalkThePadTo(kHut + Vec3(-3.2f, 0, -3))) << fmt::format("round the corner, not stuck at {}", Where());
+  ASSERT_TRUE(WalkThePadTo(kHut + Vec3(-1, 0, -5.5f))) << fmt::format("onto the sand, not stuck at {}", Where());
+  // A step toward the sea, so that the arc lands on the open sand ahead.
+  WalkThePadTo(kHut + Vec3(-1, 0, -6.5f));
+  RunSeconds(0.5);
+  ASSERT_EQ(Controller(), "walking_controller");
+  const float standing = Where().y;
+  // A is the pad's Place, and also its Jump: the crate goes down where the arc lands, and the frog launches.
+  pad.Down(Control::Action1);
+  float highest = standing;
+  bool launched = false;
+  for (int frame = 0; frame < 40; ++frame) {
+    RunFrames(1);
+    highest = std::max(highest, Where().y);
+    launched = launched || Controller() != "walking_controller";
+    if (frame == 6) pad.Up(Control::Action1);
+  }
+  RunSeconds(1);
+  EXPECT_EQ(Placed("portable_device"), 1) << "A places a crate";
+  EXPECT_TRUE(launched || highest > standing + 0.3f) << "and the frog jumps as it places";
+  Picture("portable_spawner_pad_place");
 }
 
 /// The green frog in the costume shop's changing room, before the wardrobe, whose open front faces west.

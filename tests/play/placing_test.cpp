@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -19,12 +20,14 @@
 #include "game/props/faps/faps_identity.h"
 #include "game/props/faps/faps_portable_controller.h"
 #include "game/props/faps/spawn_gizmo.h"
+#include "game/props/prop_item.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_information.h"
 #include "game/ui/elements/floppy_disk_ui.h"
 #include "game/ui/elements/item_ui_display.h"
 #include "game/ui/elements/item_ui_element.h"
 #include "game/ui/layers/ui_faps_layer.h"
+#include "game/weapons/damage/breakable_object.h"
 #include "play/on_foot_in_town.h"
 #include "support/input_events.h"
 #include "support/picture.h"
@@ -384,6 +387,33 @@ TEST_F(PlayPlacing, TheDeskTakesOffOnlyWhatItPlacedAndKeepsTheCarOffTheWater) {
   LeaveTheDesk();
 }
 
+/// The town's walking way, which the townsfolk follow, from behind the desk where a frog stands up from it: out by the
+/// gap between the desk and the west wall, to the sand before the hut and round to its back, each way walked by the
+/// keys from one of its corners to the next.
+TEST_F(PlayPlacing, FromBehindTheDeskTheWalkingWayLeadsOut) {
+  SitAtTheDesk();
+  LeaveTheDesk();
+  Press(Key::C);
+  RunSeconds(1.5);
+  const Ref<SceneObject> hut = Find("catalogue hut");
+  ASSERT_GT(hut->PointToLocal(FrogAt()).z, -0.15f) << fmt::format("behind the desk, at {}", FrogAt());
+  const auto walkTheWay = [this](const Vec3& goal) {
+    const std::vector<Vec3> way = Navigation::Get().FindWay(FrogAt(), goal, 3);
+    if (way.empty()) return false;
+    for (const Vec3& corner : way) {
+      if (!WalkTo(corner, 0.35f, 8)) return false;
+    }
+    return Length(Flat(goal - FrogAt())) < 0.6f;
+  };
+  EXPECT_TRUE(walkTheWay(kHut + Vec3(0, 0.1f, -5))) << fmt::format("onto the sand, not stuck at {}", FrogAt());
+  Picture("placing_out_of_the_hut");
+  SitAtTheDesk();
+  LeaveTheDesk();
+  Press(Key::C);
+  RunSeconds(1.5);
+  EXPECT_TRUE(walkTheWay(kHut + Vec3(-2.6f, 0.1f, 3.7f))) << fmt::format("behind the hut, not stuck at {}", FrogAt());
+}
+
 /// The same frog, joined and played by a pad, on the sand before the counter where the starter disk lies.
 class PlayPlacingByPad : public PlayPlacing {
  protected:
@@ -658,6 +688,113 @@ TEST_F(PlayTerminals, MiniTerminals) {
   EXPECT_LT(Distance(Flat(ring), Flat(spot)), 2) << "the ring comes up there";
   EXPECT_NEAR(ring.y, zvWaterManager::GetWaterLevelAtPosition(ring), 0.4f) << "and floats";
   Picture("placing_buoy_terminal");
+}
+
+TEST_F(PlayTerminals, ACrateBrokenByTheBatLetsTheNextPressPlaceAgain) {
+  const auto dispenser = Dispenser();
+  ASSERT_TRUE(dispenser && dispenser->inited);
+  ASSERT_EQ(dispenser->maxSpawn, 2);
+  for (int crate = 1; crate <= 2; ++crate) {
+    UpToAndPress(Find("catalogue things/crate dispenser"), kDispenser + Vec3(0, 0.15f, -1.3f));
+    ASSERT_EQ(dispenser->spawnedItems.Count(), crate);
+    PushOffTheSpot();
+  }
+  RunSeconds(1);
+  ASSERT_FALSE(Ready()) << "two crates stand";
+  // A bat lies at the frog's feet; E takes it up.
+  const Vec3 ahead = FrogAt() + Normalized(frog->targetTransform()->Forward() * Vec3(1, 0, 1)) * 0.6f;
+  const auto bat =
+      Spawn(fmt::format(R"({{"template": "props/bat", "position": [{}, {}, {}], "rotation": [0, 30, 90]}})", ahead.x,
+                        kDispenser.y + 0.35f, ahead.z))
+          ->Get<zvPropItem>();
+  RunSeconds(1);
+  for (int attempt = 0; attempt < 4 && !bat->fixing; ++attempt) {
+    Press(Key::E);
+    RunSeconds(0.8);
+  }
+  ASSERT_TRUE(bat->fixing) << "the frog holds the bat";
+  // Up to the nearer crate, and swings of Attack until it bursts.
+  const Ref<SceneObject> crate = dispenser->spawnedItems[0]->Owner();
+  const auto breakable = crate->Get<zvBreakableObject>();
+  ASSERT_TRUE(breakable);
+  for (int swing = 0; swing < 6 && !breakable->broken; ++swing) {
+    WalkTheKeysToward([this] { return FrogAt(); }, crate->Position(),
+                      [&] { return Distance(Flat(FrogAt()), Flat(crate->Position())) < 1.1f; }, 4);
+    Press(Key::F);
+    if (RunUntil([&] { return breakable->broken; }, 1)) break;
+  }
+  ASSERT_TRUE(breakable->broken) << "the bat bursts the crate";
+  Picture("placing_terminal_crate_broken");
+  RunSeconds(1);
+  EXPECT_TRUE(RunUntil([&] { return Ready(); }, 3)) << "one crate stands: ready again";
+  ASSERT_TRUE(WalkThrough({kDispenser + Vec3(0, 0.15f, -4)}));
+  UpToAndPress(Find("catalogue things/crate dispenser"), kDispenser + Vec3(0, 0.15f, -1.3f));
+  EXPECT_EQ(dispenser->spawnedItems.Count(), 2) << "the next press places again";
+}
+
+TEST_F(PlayTerminals, WithDensity100SetInTheSettingsTheNextVisitAllowsSix) {
+  ASSERT_EQ(Dispenser()->maxSpawn, 2) << "at the title's density of 30";
+  // The phone's Leave page leads to the main menu, whose page of all the settings holds the density.
+  Press(Key::Escape);
+  RunSeconds(0.4);
+  // Up to the top row of the page above the dock, where Up stays; Leave is the middle of the second row.
+  for (int row = 0; row < 4; ++row) {
+    Press(Key::UpArrow);
+    RunSeconds(0.35);
+  }
+  Press(Key::DownArrow);
+  RunSeconds(0.35);
+  Press(Key::RightArrow);
+  RunSeconds(0.35);
+  Press(Key::Return);
+  RunSeconds(0.4);
+  ASSERT_TRUE(WaitForText("Main menu"));
+  Press(Key::DownArrow);
+  Press(Key::Return);
+  WaitUntilLoaded();
+  ASSERT_TRUE(WaitForText("ALL SETTINGS"));
+  ClickText("ALL SETTINGS");
+  ASSERT_TRUE(WaitForText("Population Density"));
+  // A finger drawn to the right along the row slides it up to its end.
+  const Vec2 row = FindText("Population Density")->pixels.Center();
+  FingerDown(row, 1);
+  RunFrames(2);
+  for (int step = 1; step <= 40; ++step) {
+    FingerMove(row + Vec2(15.0f * static_cast<float>(step), 0), 1);
+    RunFrames(1);
+  }
+  FingerUp(row + Vec2(600, 0), 1);
+  RunFrames(2);
+  EXPECT_EQ(zvSaveSystem::GetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 0), 100);
+  Picture("placing_density_100");
+  ClickText("PLAY");
+  ASSERT_TRUE(WaitForText("Visit Voveriz"));
+  ClickText("Visit Voveriz");
+  RunSeconds(1);
+  WaitUntilLoaded();
+
+  // The next visit: the green frog picked again before the dispenser.
+  RunFrames(2);
+  Find("green frog's home")->SetPose(kDispenser + Vec3(0, 0.15f, -1.3f), kIdentity);
+  Press(Key::Space);
+  RunSeconds(1);
+  Press(Key::Space);
+  const auto& players = zvPlayerManagement::Instance()->players;
+  ASSERT_EQ(players.Count(), 1);
+  frog = players[0]->avatar;
+  ASSERT_TRUE(frog);
+  RunSeconds(1);
+  const auto dispenser = Dispenser();
+  ASSERT_TRUE(RunUntil([&] { return dispenser->inited; }, 2));
+  EXPECT_EQ(dispenser->maxSpawn, 6) << "5 at a density of 100";
+  // A third crate, which the density of 30 refused.
+  for (int crate = 1; crate <= 3; ++crate) {
+    UpToAndPress(Find("catalogue things/crate dispenser"), kDispenser + Vec3(0, 0.15f, -1.3f));
+    EXPECT_EQ(dispenser->spawnedItems.Count(), crate);
+    PushOffTheSpot();
+  }
+  RunSeconds(1);
+  EXPECT_TRUE(Ready()) << "three stand, and it is still ready";
 }
 
 /// The same, joined and played by a pad.

@@ -2,8 +2,9 @@
 // crosshair turned, then up again; or a press of a mini terminal; or the portable spawner taken up and thrown with;
 // or a walk to a floppy disk that still lies about the town. A frog anywhere in the town may be drawn there.
 // Each visit prints how many placed items stand and how many components the scenes hold; a desk visit that ends with
-// something of the desk's still standing is counted as a fault, and what the scenes hold after each desk visit, beside
-// what they held before it, is added up over the run and printed, so that a run shows whether they grow.
+// something of the desk's still standing under its crosshair is counted as a fault, and what the scenes hold after each
+// desk visit, beside what they held before it, is added up over the run and printed at its end, so that a run shows
+// whether they grow.
 
 #include "engine/object/fault.h"
 #include "game/avatar/avatar.h"
@@ -14,6 +15,7 @@
 #include "game/players/player.h"
 #include "game/props/faps/faps_identity.h"
 #include "game/props/faps/faps_portable_controller.h"
+#include "game/props/faps/spawn_gizmo.h"
 #include "game/save/collectables/collectable_faps_disk.h"
 #include "soak_player.h"
 #include "watch.h"
@@ -34,6 +36,7 @@ struct DeskVisits {
   int visits = 0;
   int placed = 0;
   int grown = 0;
+  int rolledOff = 0;  ///< Visits that left something placed standing away from under the crosshair.
 };
 DeskVisits s_desk;
 
@@ -75,16 +78,11 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
       }
       if (!seat) return Walk();
       const auto lost = std::make_shared<bool>(false);
-      // The walking mesh, made before the hut stood there, leaves it out: from behind it, the way goes round its west
-      // side, clear of the shelf against that wall.
+      // The town's way leads round the hut and in by its open side; from behind the desk, where the frog stood up at
+      // the end of an earlier visit, out by the gap beside it.
       const Ref<SceneObject> hut = seat->Parent();
       const Vec3 upTo = seat->Position() - hut->Forward() * 1.6f;
-      if (Dot(*from - hut->Position(), hut->Forward()) > -1) {
-        WalkTheWay(player, where, hut->PointToWorld({-3.8f, 0, 3.7f}), 0.6f, lost);
-        WalkThrough(player, where, {hut->PointToWorld({-3.8f, 0, -2.3f}), upTo}, 0.5f, lost);
-      } else {
-        WalkTheWay(player, where, upTo, 0.5f, lost);
-      }
+      WalkTheWay(player, where, upTo, 0.5f, lost);
       // A fresh save has no disk, and the desk nothing to place: the starter disk on the counter is taken first, by
       // walking into it from the sand before the counter.
       if (const Ref<SceneObject> disk = hut->Find("starter disk"); disk && disk->IsActive()) {
@@ -145,18 +143,28 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
       // Everything that the desk placed under its crosshair goes again; what their going made is let settle.
       _hands.Press(hand, kRemove);
       _hands.ThenWait(2);
+      const Ref<game::zvFAPSDeskAvatarController> desk =
+          hut->Find("seat") ? hut->Find("seat")->Get<game::zvFAPSDeskAvatarController>() : nullptr;
       _hands.ThenDo([=] {
         if (!*seated) return fmt::print("soak: the frog did not sit at the desk\n");
         const int left = placedByTheDesk() - before->first;
         const int grown = components() - before->second;
+        // A ball may roll off, or a crate be pushed, from under the crosshair before the removal: the desk takes off
+        // only what stands in its volume.
+        const Ref<game::zvSpawnGizmo> gizmo = desk ? desk->gizmo : nullptr;
+        int underTheCrosshair = 0;
+        if (gizmo) {
+          for (const auto& info : gizmo->GetInteractingObjects("desk")) underTheCrosshair += info->source == "desk";
+        }
         s_desk.visits += 1;
         s_desk.placed += *placed;
         s_desk.grown += grown;
+        s_desk.rolledOff += left > underTheCrosshair;
         fmt::print(
             "soak: the desk's visit placed {} and left {} placed items and {} more scene components; over {} visits "
             "{} placed, {} more components\n",
             *placed, left, grown, s_desk.visits, s_desk.placed, s_desk.grown);
-        if (left > 0) ReportFault(nullptr, "soak", "the desk left what it placed standing");
+        if (underTheCrosshair > 0) ReportFault(nullptr, "soak", "the desk left what it placed under its crosshair");
       });
       _hands.Press(hand, kCollect);
       break;
@@ -189,6 +197,14 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
       break;
     }
   }
+}
+
+std::string Watch::CatalogueReport() const {
+  if (s_desk.visits == 0) return fmt::format("{:>18} the frog never sat at the desk\n", "desk");
+  return fmt::format(
+      "{:>18} {} visits placed {} and took off what stood under the crosshair; the scenes' components {} more after "
+      "them than before; {} visits left something that had rolled off\n",
+      "desk", s_desk.visits, s_desk.placed, s_desk.grown, s_desk.rolledOff);
 }
 
 void Watch::LookAtTheCatalogue() {

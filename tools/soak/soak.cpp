@@ -111,6 +111,7 @@ int Soak(const Options& options) {
   fmt::print("{}", watch.Report());
   fmt::print("{}", watch.FireReport());
   fmt::print("{}", watch.ToysReport());
+  fmt::print("{}", watch.CatalogueReport());
   fmt::print("{:>18} {:.0f} MB after the first minute, {:.0f} MB at the end, {:.0f} MB at most\n", "memory",
              memoryAtStart, memory.now, memory.most);
   if (options.trips > 0 && !travelled() && !failure) failure = "the traveller did not get through its trips";

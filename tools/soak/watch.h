@@ -122,6 +122,8 @@ class Watch {
   std::string FireReport() const;
   /// The balloon list at the end and at its longest, with its limit, and the ropes at the end.
   std::string ToysReport() const;
+  /// The desk's visits over the run: what they placed, and the scenes' components after them beside before them.
+  std::string CatalogueReport() const;
 
   /// Below this a player has fallen out of the world.
   static constexpr float kUnderTheWorld = -40;

@@ -21,6 +21,8 @@
 #include "game/save/collectables/collectable_identity.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_information.h"
+#include "game/weapons/damage/break_reactions.h"
+#include "game/weapons/damage/breakable_object.h"
 #include "support/engine_test.h"
 #include "support/input_events.h"
 
@@ -305,6 +307,31 @@ TEST_F(Terminal, ItPlacesUpToItsLimitAndShowsWhenItCannot) {
   RunFrames(2);
   EXPECT_TRUE(Ready()) << "one broke";
   EXPECT_EQ(terminal->totalSpawned, 1);
+}
+
+TEST_F(Terminal, ACrateThatBreaksFreesItsPlaceThoughItIsOnlySwitchedOff) {
+  button->SetOn();
+  RunFrames(1);
+  terminal->spawnedItems[0]->Owner()->SetPosition({-6, 0, 0});
+  RunFrames(2);
+  PressAndClear();
+  ASSERT_EQ(terminal->totalSpawned, 2);
+  ASSERT_FALSE(Ready()) << "at the limit";
+  // As the town's crate does, it bursts into its boards, which leave it, and is switched off.
+  const Ref<SceneObject> crate = terminal->spawnedItems[0]->Owner();
+  const auto breakable = crate->Add<zvBreakableObject>();
+  const auto boards = Spawn(R"({"name": "boards", "active": false})");
+  boards->SetParent(crate);
+  crate->Add<zvSmashCrate>()->smashEntity = boards;
+  RunFrames(1);
+  breakable->BreakObject();
+  RunFrames(2);
+  EXPECT_FALSE(crate->IsActive()) << "a broken crate is switched off";
+  EXPECT_TRUE(Ready()) << "and no longer counts";
+  EXPECT_EQ(terminal->totalSpawned, 1);
+  button->SetOn();
+  RunFrames(1);
+  EXPECT_EQ(terminal->totalSpawned, 2) << "the next press places again";
 }
 
 TEST_F(Placing, APortableSpawnerKeepsPlacingWithNoLimit) {

@@ -34,9 +34,10 @@ void ShowLamp(const Ref<Renderer>& renderer, bool enabled) {
   if (renderer) renderer->SetEnabled(enabled);
 }
 
-/// Forgets the items that are gone.
+/// Forgets the items that are gone, and those switched off: a broken crate is switched off, not destroyed, and no
+/// longer stands anywhere.
 void DropGone(List<Ref<zvFAPSSpawnInfo>>& spawned) {
-  spawned.RemoveWhere([](const Ref<zvFAPSSpawnInfo>& info) { return !info; });
+  spawned.RemoveWhere([](const Ref<zvFAPSSpawnInfo>& info) { return !info || !info->Owner()->IsActive(); });
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ void zvFAPSPortablePlacementPropController::ProcessPostIKUpdate(const Ref<zvAvat
   const Quat target = LookRotation(Cross(gizmo->Owner()->Right(), normal), normal);
   currentRotation = Lerp(gizmo->Owner()->Rotation(), target, Clock::Delta() * kFollow);
   gizmo->Owner()->SetPose(position, currentRotation);
+  // A press places once: a frog that goes limp as it jumps gets no input step before the next pass.
   if (input.spawn && FAPSController) FAPSController->AttemptSpawn();
+  input.spawn = false;
 }
 
 }  // namespace game
