@@ -620,6 +620,38 @@ TEST_F(TownLife, GiftsForTheHeartBox) {
   RunSeconds(0.2);
   EXPECT_EQ(bad->GetText(), "4");
   Picture("gift_binned");
+
+  // 10 s after that deposit, the townsfolk with empty hands and no player within 50 m take up gifts; those near the
+  // frog do not.
+  const auto carrying = [&](bool far) {
+    List<Ref<zvAvatar>> found;
+    for (const auto& folk : FindAllInScenes<zvAvatar>()) {
+      if (folk == frog || !folk->propManager()) continue;
+      if ((Distance(folk->location(), FrogAt()) > 50) != far) continue;
+      for (const auto& held : folk->propManager()->carriedItems()) {
+        const auto identity = held ? held->Owner()->Get<zvCollectableIdentity>() : nullptr;
+        if (identity && identity->assetId == "gift") found.Add(folk);
+      }
+    }
+    return found;
+  };
+  const auto farAndFree = [&] {
+    int count = 0;
+    for (const auto& folk : FindAllInScenes<zvAvatar>())
+      if (folk != frog && folk->propManager() && folk->propManager()->handsEmpty() &&
+          Distance(folk->location(), FrogAt()) > 50)
+        ++count;
+    return count;
+  };
+  ASSERT_GT(farAndFree(), 0) << "townsfolk about the town, far from the frog";
+  RunSeconds(9.5);
+  EXPECT_TRUE(carrying(true).IsEmpty()) << "not before 10 s";
+  ASSERT_TRUE(RunUntil([&] { return !carrying(true).IsEmpty(); }, 1.5)) << "townsfolk far off take up gifts";
+  EXPECT_TRUE(carrying(false).IsEmpty()) << "none near the frog";
+  const auto carrier = carrying(true)[0];
+  const Vec3 seen = carrier->location();
+  const Vec3 heading = Normalized(carrier->targetTransform()->Forward() * Vec3(1, 0, 1));
+  PictureFrom("townsperson_with_a_gift", seen + heading * 3.0f + Vec3(0, 1.6f, 0), seen + Vec3(0, 0.8f, 0));
 }
 
 TEST_F(TownLife, PointsAndGates) {
