@@ -702,6 +702,13 @@ TEST_F(TownLife, PointsAndGates) {
     EXPECT_TRUE(at.y > -0.1f && at.y < 1 && Distance(at * Vec3(1, 0, 1), Vec3(-84, 0, -101)) < 7.5f)
         << "on the lawn: " << fmt::format("{}", at);
   }
+  float widest = 0;
+  for (const auto& one : strewn)
+    for (const auto& other : strewn)
+      widest = std::max(widest,
+                        Distance(one->Owner()->Position() * Vec3(1, 0, 1), other->Owner()->Position() * Vec3(1, 0, 1)));
+  EXPECT_GT(widest, 6) << "strewn over the lawn, not heaped";
+  PictureFrom("parcels_and_apples", {-84, 5, -113}, {-84, 0, -101});
   EXPECT_NEAR(PointsBarShown(), 90.0f / 1500, 0.001f) << "the phone's points bar";
   ASSERT_FALSE(PhoneOpen());
   const Ref<SceneObject> timetable = World::Get().FindByName("timetable gate")->Child(0);
