@@ -109,6 +109,7 @@ class TownLife : public OnFootInTown {
     RunSeconds(0.8);
     ClickText("Inbox");
     RunSeconds(0.8);
+    Picture("phone_inbox_trophies");
     const auto icons = Load<zvSpriteCollection>("icons/TrophiesIcons");
     int listed = 0;
     if (Phone() && icons) {
