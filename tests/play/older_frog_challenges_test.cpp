@@ -226,6 +226,21 @@ class OlderFrogHallTrial : public OlderFrogChallenges {
   void Stage() override { WakeAt({-39, 0, -20}, AngleAxis(270, kUp)); }
   static constexpr std::string_view kTrial = "challenges/hall/trial";
   static Vec3 GateAt(int n) { return Find(fmt::format("{}/gate {}", kTrial, n))->Position(); }
+  /// Walks to the driver's door of the parked car at `path`, round `by`, and gets in by Action4; the car it becomes.
+  Ref<zvVehicleDefinition> DriveOff(std::string_view path, const Vec3& by) {
+    const auto parked = Find(path);
+    const auto door = parked ? parked->Find("left door handle") : nullptr;
+    if (!door) return nullptr;
+    const Vec3 outside = door->Position() + Level(door->Position() - parked->Position()) * 1.0f;
+    if (!GoTo(by, 0.8f, 30) || !GoTo(outside, 0.4f, 20)) return nullptr;
+    TurnTo(parked->Position());
+    Press(*pad, Control::Action4);
+    RunSeconds(1.5);
+    if (!frog->IsLocked()) return nullptr;
+    for (const auto& each : FindAllInScenes<zvVehicleDefinition>())
+      if (each->IsDriven()) return each;
+    return nullptr;
+  }
 };
 
 TEST_F(OlderFrogHallTrial, TheTrialStartsOnlyInItsCarWithItsArrowsPointingOn) {
@@ -283,6 +298,38 @@ TEST_F(OlderFrogHallTrial, TheTrialStartsOnlyInItsCarWithItsArrowsPointingOn) {
   EXPECT_TRUE(Shows("challenge"));
   EXPECT_TRUE(Sees("Hall Trial"));
   EXPECT_TRUE(Sees("0/8"));
+}
+
+// The van beside the trial's car is of another category: driven into the start, it is offered no trial.
+TEST_F(OlderFrogHallTrial, AVanOfAnotherCategoryIsOfferedNoTrial) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor());
+  ASSERT_NO_FATAL_FAILURE(PickRow(2));
+  ASSERT_FALSE(PhoneOpen());
+  const auto van = DriveOff("challenges/hall/van", {-52.5f, 0, -12.5f});
+  ASSERT_TRUE(van) << "in the van's driver's seat, the frog at " << fmt::format("{}", Where());
+  EXPECT_NE(van->category, "derazuveve");
+  const auto body = van->Owner()->GetInChildren<RigidBody>();
+  ASSERT_TRUE(body);
+  // Steered by the stick toward the start, its glow.
+  const Vec3 start = Find(kTrial)->Position();
+  pad->Set(Control::RightTrigger, 0.5f);
+  const bool in = RunUntil(
+      [&] {
+        const float turn = SignedAngle(Level(body->Owner()->Forward()), Level(start - body->Position()), kUp);
+        pad->PushLeftStick({std::clamp(turn / 30, -1.0f, 1.0f), 0});
+        return Across(body->Position(), start) < 1.5f;
+      },
+      8);
+  pad->PushLeftStick({0, 0});
+  pad->Set(Control::RightTrigger, 0);
+  pad->Set(Control::LeftTrigger, 1);
+  RunSeconds(1);
+  pad->Set(Control::LeftTrigger, 0);
+  ASSERT_TRUE(in) << "driven into the start, at " << fmt::format("{}", body->Position());
+  ASSERT_NO_FATAL_FAILURE(OpenPhone());
+  RunSeconds(0.5);
+  EXPECT_FALSE(Sees("Time trial")) << "no trial in a van";
+  Picture("challenges_van_at_the_start");
 }
 
 }  // namespace
