@@ -185,3 +185,20 @@ def hilite():
     """The frame that marks the chosen icon, nine-sliced 24 pixels in."""
     frame = rectangle(62 / 64, 62 / 64, corner=20 / 64)
     return Picture(64).fill(frame - frame.grown(-6 / 64))
+
+
+def _trophy():
+    """A cup with two handles on a stem and a plinth."""
+    cup = polygon([(0.3, 0.22), (0.7, 0.22), (0.62, 0.5), (0.38, 0.5)])
+    handles = (disc(0.11, (0.3, 0.33)) - disc(0.06, (0.3, 0.33))) | (disc(0.11, (0.7, 0.33)) - disc(0.06, (0.7, 0.33)))
+    return cup | handles | rectangle(0.08, 0.16, (0.5, 0.58)) | rectangle(0.36, 0.1, (0.5, 0.7), 0.02)
+
+
+TROPHIES = {"trophy_1": "gold", "trophy_2": "silver", "trophy_halloween": "orange"}
+
+
+@variants(**{name: dict(colour=colour) for name, colour in TROPHIES.items()})
+def trophy(colour):
+    """A trophy that the player has brought to a cabinet, as the phone lists it, outlined on any ground."""
+    figure = _trophy()
+    return Picture(90).fill(figure.grown(0.04), "black").fill(figure, colour)

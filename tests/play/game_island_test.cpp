@@ -5,6 +5,7 @@
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/camera/player_camera_component.h"
+#include "game/core/scenes/scene_navigator.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
@@ -38,6 +39,7 @@ class GameIsland : public Play {
                              [&] { return Length(Vec3(Where().x - target.x, 0, Where().z - target.z)) < near; },
                              seconds);
   }
+  static float Across(const Vec3& a, const Vec3& b) { return Length(Vec3(a.x - b.x, 0, a.z - b.z)); }
   static std::string Shown(std::string_view path) {
     const auto at = Find(path);
     return at && at->Get<Text>() ? at->Get<Text>()->GetText() : "(none)";
@@ -45,6 +47,28 @@ class GameIsland : public Play {
 
   Ref<zvAvatar> avatar;
 };
+
+TEST_F(GameIsland, TheMainMenuLeadsThereAfterItsFadeAndTheFrogsJoin) {
+  zvSaveSystem::SetPlatformDefaults();
+  OpenScene("V2_MainMenu");
+  WaitUntilLoaded();
+  ASSERT_TRUE(WaitForText("WHERE TO?"));
+  TapText("Game Island");
+  RunSeconds(0.8);
+  EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "V2_MainMenu") << "still fading";
+  ASSERT_TRUE(RunUntil([] { return zvSceneNavigator::ActiveSceneName() == kIsland; }, 3)) << "then the island";
+  WaitUntilLoaded();
+  zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+  RunSeconds(1);
+  EXPECT_TRUE(WaitForText("Jump To Join", 3));
+  Press(Key::Space);
+  RunSeconds(1);
+  Press(Key::Space);
+  RunSeconds(1);
+  const auto& players = zvPlayerManagement::Instance()->players;
+  ASSERT_EQ(players.Count(), 1);
+  EXPECT_TRUE(players[0]->hasAvatar()) << "joined, a frog picked on the plinths";
+}
 
 TEST_F(GameIsland, ThePlazaTheVenuesAndTheirKiosksWithinTheBudgetOfAView) {
   zvSaveSystem::SetPlatformDefaults();
@@ -329,6 +353,61 @@ TEST_F(GameIsland, TheTrampolineKioskTakesTheFrogToTheTrampolines) {
   RunSeconds(1.5);
   const Vec3 start = Find("venues/trampolines/start")->Position();
   EXPECT_LT(Length(Vec3(Where().x - start.x, 0, Where().z - start.z)), 3) << "at the trampolines";
+}
+
+// A bike of the BMX ridden off the east beach into the sea is taken home to its place by the track.
+TEST_F(GameIsland, ABikeRiddenIntoTheSeaGoesHome) {
+  Arrive({46, 0, 28.2f}, 0);
+  const Ref<SceneObject> bike = Find("venues/bmx/bike 1");
+  ASSERT_TRUE(bike);
+  const Vec3 home = bike->Position();
+  KeyDown(Key::W);
+  const bool seated = RunUntil([&] { return avatar->isSeated(); }, 4);
+  KeyUp(Key::W);
+  ASSERT_TRUE(seated) << "walking into the bike seats the frog";
+  // Pedalled all the way, and steered by A and D toward each point in turn.
+  const auto rideTo = [&](const Vec3& target, const std::function<bool()>& done) {
+    KeyDown(Key::W);
+    Key steering = Key::W;
+    const bool reached = RunUntil(
+        [&] {
+          if (done()) return true;
+          const float turn =
+              SignedAngle(bike->Forward() * Vec3(1, 0, 1), (target - bike->Position()) * Vec3(1, 0, 1), kUp);
+          const Key want = turn > 8 ? Key::D : turn < -8 ? Key::A : Key::W;
+          if (want != steering) {
+            if (steering != Key::W) KeyUp(steering);
+            if (want != Key::W) KeyDown(want);
+            steering = want;
+          }
+          return false;
+        },
+        40);
+    if (steering != Key::W) KeyUp(steering);
+    KeyUp(Key::W);
+    return reached;
+  };
+  ASSERT_TRUE(rideTo({78, 0, 10},
+                     [&] {
+                       return Across(bike->Position(), {78, 0, 10}) < 4;
+                     }))
+      << "across the meadow, at " << fmt::format("{}", bike->Position());
+  ASSERT_TRUE(rideTo({84, 0, -22},
+                     [&] {
+                       return Across(bike->Position(), {84, 0, -22}) < 4;
+                     }))
+      << "south of the sea wall, at " << fmt::format("{}", bike->Position());
+  bool away = false;
+  EXPECT_TRUE(rideTo({115, 0, -30},
+                     [&] {
+                       away = away || bike->Position().x > 91;
+                       return away && Across(bike->Position(), home) < 0.5f;
+                     }))
+      << "into the sea, and home: the bike is at " << fmt::format("{}", bike->Position());
+  EXPECT_TRUE(away) << "off the island";
+  RunSeconds(1);
+  EXPECT_LT(Across(bike->Position(), home), 0.5f) << "it stays home";
+  EXPECT_FALSE(avatar->isSeated()) << "without the frog";
 }
 
 }  // namespace

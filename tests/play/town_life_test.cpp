@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/rectangle.h"
 #include "engine/render/renderer.h"
 #include "game/activities/town/scp_collection.h"
 #include "game/activities/town/skip_sensor.h"
@@ -11,7 +12,9 @@
 #include "game/environment/sound/play_sound_random.h"
 #include "game/phone/map/map_page.h"
 #include "game/phone/map/world_map.h"
+#include "game/phone/sprite_collection.h"
 #include "game/phone/v_os.h"
+#include "game/phone/widgets/variable_displays.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/carried/carried_tools.h"
@@ -92,6 +95,43 @@ class TownLife : public OnFootInTown {
     for (const auto& profile : *phone->activeApplications)
       if (profile->id == "vmaps" && profile->appObject) return profile->appObject->Get<zvOSMapPagePageRenderer>();
     return nullptr;
+  }
+  /// Back out of the phone by Escape, a page at a time, until it is put away.
+  void LeaveThePhone() {
+    for (int press = 0; press < 3 && PhoneOpen(); ++press) {
+      Press(Key::Escape);
+      RunSeconds(0.6);
+    }
+  }
+  /// The trophy icons that the phone's inbox lists, opened from the home screen and closed again.
+  int TrophiesListed() {
+    Press(Key::Escape);
+    RunSeconds(0.8);
+    ClickText("Inbox");
+    RunSeconds(0.8);
+    Picture("phone_inbox_trophies");
+    const auto icons = Load<zvSpriteCollection>("icons/TrophiesIcons");
+    int listed = 0;
+    if (Phone() && icons) {
+      for (const auto& image : Phone()->Owner()->GetAllInChildren<Image>())
+        if (image->GetSprite() && image->GetSprite() == icons->GetSprite("trophy_1")) ++listed;
+    }
+    LeaveThePhone();
+    return listed;
+  }
+  /// The width of the inbox's points bar as a share of the full bar, opened from the home screen and closed again.
+  float PointsBarShown() {
+    Press(Key::Escape);
+    RunSeconds(0.8);
+    ClickText("Inbox");
+    RunSeconds(0.8);
+    float shown = -1;
+    if (Phone()) {
+      for (const auto& bar : Phone()->Owner()->GetAllInChildren<zvOSVariableBar>())
+        if (bar->displayRect) shown = bar->displayRect->Owner()->LocalScale().x;
+    }
+    LeaveThePhone();
+    return shown;
   }
   /// The tiles that the map page shows revealed.
   static int Revealed(const Ref<zvOSMapPagePageRenderer>& page) {
@@ -308,6 +348,8 @@ TEST_F(TownLife, Trophies) {
   EXPECT_TRUE(again->displaySlots[3]->IsEnabled());
   EXPECT_FALSE(Trophy("default", 3));
   EXPECT_FALSE(Find("back room")) << "the golden frog waits for the sixth";
+  EXPECT_EQ(TrophiesListed(), 5) << "the phone lists the five recorded, the one brought in among them";
+  ASSERT_FALSE(PhoneOpen());
   const auto last = Trophy("default", 5);
   ASSERT_TRUE(last);
   ASSERT_TRUE(Lift(last->Owner()));
@@ -388,6 +430,24 @@ TEST_F(TownLife, MapPage) {
   // After a restart the zone is still known; in the far woods no mast reaches.
   StartOn([] {}, {100, 0.05f, 45}, 0);
   EXPECT_TRUE(zvWorldMapObject::GetInstance()->GetActiveZones()->Contains(here));
+  // The map left at once for the tips raises no alert over them.
+  Press(Key::Escape);
+  RunSeconds(0.8);
+  ClickText("Map");
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(MapPage()); }, 0.3));
+  Press(Key::Escape);
+  RunSeconds(0.2);
+  ASSERT_FALSE(PhoneOpen());
+  Press(Key::Escape);
+  RunSeconds(0.8);
+  ClickText("Tips");
+  RunSeconds(1.5);
+  EXPECT_TRUE(Showing("What to do next")) << DescribeScreen();
+  EXPECT_TRUE(MapPage()) << "the map is kept";
+  EXPECT_FALSE(Showing("There is no signal here.")) << "asleep behind the tips";
+  LeaveThePhone();
+  ASSERT_FALSE(PhoneOpen());
+
   Press(Key::Escape);
   RunSeconds(0.8);
   ClickText("Map");
@@ -421,12 +481,22 @@ TEST_F(TownLife, Skip) {
   EXPECT_EQ(skip->inGameAmount->GetText(), "0 / 8");
   Picture("skip_started");
 
-  // Each TV is carried up the skip's let-down door and thrown in, toward its far end.
+  // Each TV is carried up the skip's let-down door and thrown in, toward its far end; the first is taken out once.
   int delivered = 0;
   for (const auto& tv : skip->tvs) {
     ASSERT_TRUE(Lift(tv)) << "E lifts a TV";
     const float lane = delivered % 2 == 0 ? -9.7f : -10.3f;
     ASSERT_TRUE(CarryBy({{-42, 0, -12}, {-40.5f, 0, lane}, {-37.8f, 0, lane}})) << "up the door";
+    if (delivered == 0) {
+      // The first is carried in, counted, and carried out again, which takes it off the count.
+      EXPECT_TRUE(RunUntil([&] { return skip->tvsCollected == 1; }, 2)) << "counted in while carried";
+      EXPECT_EQ(skip->inGameAmount->GetText(), "1 / 8");
+      ASSERT_TRUE(CarryBy({{-40.5f, 0, lane}, {-42, 0, -12}})) << "back down the door";
+      ASSERT_TRUE(Holding(tv));
+      EXPECT_TRUE(RunUntil([&] { return skip->tvsCollected == 0; }, 2)) << "counted out";
+      EXPECT_EQ(skip->inGameAmount->GetText(), "0 / 8");
+      ASSERT_TRUE(CarryBy({{-40.5f, 0, lane}, {-37.8f, 0, lane}})) << "and up again";
+    }
     Press(Key::R);
     RunSeconds(0.5);
     EXPECT_FALSE(Holding(tv));
@@ -551,9 +621,67 @@ TEST_F(TownLife, GiftsForTheHeartBox) {
   RunSeconds(0.2);
   EXPECT_EQ(bad->GetText(), "4");
   Picture("gift_binned");
+
+  // 10 s after that deposit, the townsfolk with empty hands and no player within 50 m take up gifts; those near the
+  // frog do not.
+  const auto carrying = [&](bool far) {
+    List<Ref<zvAvatar>> found;
+    for (const auto& folk : FindAllInScenes<zvAvatar>()) {
+      if (folk == frog || !folk->propManager()) continue;
+      if ((Distance(folk->location(), FrogAt()) > 50) != far) continue;
+      for (const auto& held : folk->propManager()->carriedItems()) {
+        const auto identity = held ? held->Owner()->Get<zvCollectableIdentity>() : nullptr;
+        if (identity && identity->assetId == "gift") found.Add(folk);
+      }
+    }
+    return found;
+  };
+  const auto farAndFree = [&] {
+    int count = 0;
+    for (const auto& folk : FindAllInScenes<zvAvatar>())
+      if (folk != frog && folk->propManager() && folk->propManager()->handsEmpty() &&
+          Distance(folk->location(), FrogAt()) > 50)
+        ++count;
+    return count;
+  };
+  ASSERT_GT(farAndFree(), 0) << "townsfolk about the town, far from the frog";
+  RunSeconds(9.5);
+  EXPECT_TRUE(carrying(true).IsEmpty()) << "not before 10 s";
+  ASSERT_TRUE(RunUntil([&] { return !carrying(true).IsEmpty(); }, 1.5)) << "townsfolk far off take up gifts";
+  EXPECT_TRUE(carrying(false).IsEmpty()) << "none near the frog";
+  const auto carrier = carrying(true)[0];
+  const Vec3 seen = carrier->location();
+  const Vec3 heading = Normalized(carrier->targetTransform()->Forward() * Vec3(1, 0, 1));
+  PictureFrom("townsperson_with_a_gift", seen + heading * 3.0f + Vec3(0, 1.6f, 0), seen + Vec3(0, 0.8f, 0));
 }
 
 TEST_F(TownLife, PointsAndGates) {
+  // On 7 January the Christmas lights are dark; by the rubbish yard the totalizer rises with a can put in a bin.
+  StartOn([] {}, {-21, 0.05f, -25}, 0, DateTime{2042, 1, 7});
+  EXPECT_FALSE(World::Get().FindByName("christmas lights")->Child(0)->IsActiveSelf()) << "dark on 7 January";
+  const auto totalizer = FindInScenes<zvActivities::zvSCPTotalizerDisplay>();
+  ASSERT_TRUE(totalizer && totalizer->totalTextDisplay);
+  RunSeconds(0.5);
+  const std::string before = totalizer->totalTextDisplay->GetText();
+  const float markerBefore = totalizer->totalBar->Position().y;
+  const Vec3 facing = Normalized(frog->targetTransform()->Forward() * Vec3(1, 0, 1));
+  const Vec3 ahead = FrogAt() * Vec3(1, 0, 1) + facing * 0.9f + Vec3(0, 0.1f, 0);
+  const auto can = Spawn(
+      fmt::format(R"({{"template": "collectables/litter", "position": [{}, {}, {}]}})", ahead.x, ahead.y, ahead.z));
+  const auto identity = can->Get<zvCollectableIdentity>();
+  RunSeconds(0.3);
+  Press(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return Holding(can); }, 1)) << "the frog picks up the can";
+  ASSERT_TRUE(WalkTheKeysToward([&] { return FrogAt(); }, {-18, 0, -24}, [&] { return identity->collected(); }, 6))
+      << "the bin takes it; the frog at " << fmt::format("{}", FrogAt()) << ", the can at "
+      << fmt::format("{}", can->Position()) << ", held " << Holding(can);
+  RunSeconds(0.5);
+  ASSERT_FALSE(before.empty()) << "the totalizer shows its figure";
+  EXPECT_EQ(std::stoi(totalizer->totalTextDisplay->GetText()), std::stoi(before) + 1) << "the totalizer counts the can";
+  EXPECT_GT(totalizer->totalBar->Position().y, markerBefore) << "and its marker rises";
+  PictureFrom("totalizer", totalizer->Owner()->Position() + Vec3(0, 1.8f, -4),
+              totalizer->Owner()->Position() + Vec3(0, 1.6f, 0));
+
   StartOn([] { Profiles::SetInteger(90, Profiles::SCP, "SCPPoints"); }, {-79, 0.05f, -97}, 270, DateTime{2041, 12, 24});
   const auto points = [] { return Profiles::GetInteger(Profiles::SCP, "SCPPoints"); };
   const auto lying = [](zvInteraction::zvCollectableType type) {
@@ -575,6 +703,15 @@ TEST_F(TownLife, PointsAndGates) {
     EXPECT_TRUE(at.y > -0.1f && at.y < 1 && Distance(at * Vec3(1, 0, 1), Vec3(-84, 0, -101)) < 7.5f)
         << "on the lawn: " << fmt::format("{}", at);
   }
+  float widest = 0;
+  for (const auto& one : strewn)
+    for (const auto& other : strewn)
+      widest = std::max(widest,
+                        Distance(one->Owner()->Position() * Vec3(1, 0, 1), other->Owner()->Position() * Vec3(1, 0, 1)));
+  EXPECT_GT(widest, 6) << "strewn over the lawn, not heaped";
+  PictureFrom("parcels_and_apples", {-84, 5, -113}, {-84, 0, -101});
+  EXPECT_NEAR(PointsBarShown(), 90.0f / 1500, 0.001f) << "the phone's points bar";
+  ASSERT_FALSE(PhoneOpen());
   const Ref<SceneObject> timetable = World::Get().FindByName("timetable gate")->Child(0);
   EXPECT_FALSE(timetable->IsActiveSelf()) << "90 points open no timetable";
   EXPECT_TRUE(World::Get().FindByName("christmas lights")->Child(0)->IsActiveSelf()) << "lit on 24 December";
@@ -595,6 +732,8 @@ TEST_F(TownLife, PointsAndGates) {
   EXPECT_TRUE(RunUntil([&] { return timetable->IsActiveSelf(); }, 0.2)) << "the timetable at once";
   Picture("parcel_at_the_post_office");
   RunSeconds(1);
+  EXPECT_NEAR(PointsBarShown(), 100.0f / 1500, 0.001f) << "the points bar grows";
+  ASSERT_FALSE(PhoneOpen());
 
   // An apple there costs 10, and the gate stays open.
   ASSERT_TRUE(WalkTo(drop + side * 2.5f + Vec3(0, 0, 3.5f), 0.8f) && WalkTo({-74, 0, -90}, 0.8f)) << "back round";
@@ -614,31 +753,6 @@ TEST_F(TownLife, PointsAndGates) {
   ASSERT_TRUE(toTheCounter());
   ASSERT_TRUE(RunUntil([&] { return points() == 90; }, 3)) << "the apple costs 10";
   EXPECT_TRUE(timetable->IsActiveSelf()) << "a points gate never closes";
-
-  // On 7 January the Christmas lights are gone; by the rubbish yard the totalizer rises with a can put in a bin.
-  StartOn([] {}, {-21, 0.05f, -25}, 0, DateTime{2042, 1, 7});
-  EXPECT_FALSE(World::Get().FindByName("christmas lights")->Child(0)->IsActiveSelf()) << "dark on 7 January";
-  const auto totalizer = FindInScenes<zvActivities::zvSCPTotalizerDisplay>();
-  ASSERT_TRUE(totalizer && totalizer->totalTextDisplay);
-  RunSeconds(0.5);
-  const std::string before = totalizer->totalTextDisplay->GetText();
-  const float markerBefore = totalizer->totalBar->Position().y;
-  const Vec3 facing = Normalized(frog->targetTransform()->Forward() * Vec3(1, 0, 1));
-  const Vec3 ahead = FrogAt() * Vec3(1, 0, 1) + facing * 0.9f + Vec3(0, 0.1f, 0);
-  const auto can = Spawn(
-      fmt::format(R"({{"template": "collectables/litter", "position": [{}, {}, {}]}})", ahead.x, ahead.y, ahead.z));
-  const auto identity = can->Get<zvCollectableIdentity>();
-  RunSeconds(0.3);
-  Press(Key::E);
-  ASSERT_TRUE(RunUntil([&] { return Holding(can); }, 1)) << "the frog picks up the can";
-  ASSERT_TRUE(WalkTheKeysToward([&] { return FrogAt(); }, {-18, 0, -24}, [&] { return identity->collected(); }, 6))
-      << "the bin takes it";
-  RunSeconds(0.5);
-  ASSERT_FALSE(before.empty()) << "the totalizer shows its figure";
-  EXPECT_EQ(std::stoi(totalizer->totalTextDisplay->GetText()), std::stoi(before) + 1) << "the totalizer counts the can";
-  EXPECT_GT(totalizer->totalBar->Position().y, markerBefore) << "and its marker rises";
-  PictureFrom("totalizer", totalizer->Owner()->Position() + Vec3(0, 1.8f, -4),
-              totalizer->Owner()->Position() + Vec3(0, 1.6f, 0));
 }
 
 TEST_F(TownLife, TheLotHoldsTheLargestDrawOfEachKindATaskCanAskFor) {

@@ -16,10 +16,10 @@ class LayoutGroup : public CanvasElement {
   void SetAlignment(Alignment alignment) { Change(_align, alignment); }
 
   virtual void Arrange(Axis2D axis) = 0;
-
- protected:
   /// The length within the padding.
   float Room(Axis2D axis) const;
+
+ protected:
   /// Where something of that length starts, from the left or the top.
   float StartOf(Axis2D axis, float length) const;
 

@@ -264,6 +264,14 @@ void zvOSPageRenderer::DrawTrophies(const std::string& systemdata, const Ref<Sce
   } else {
     return;
   }
+  // A row never holds more than the page has room for, so that no icon is drawn past its edge, unseen.
+  float room = 0;
+  if (const auto group = target->Get<LayoutGroup>()) {
+    room = group->Room(kHorizontal);
+  } else if (const auto page = target->Get<Rectangle>()) {
+    room = page->Width();
+  }
+  if (room >= size.x) perRow = std::min(perRow, FloorToInt(room / size.x));
 
   Ref<SceneObject> row;
   int inRow = 0;

@@ -1,4 +1,5 @@
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
 #include "game/core/scenes/scene_navigator.h"
@@ -387,6 +388,28 @@ TEST_F(PhoneOS, TheCostumeListShowsUnlockedOlderCostumesThenAccessoriesFourToARo
   List<int> rows;
   for (const auto& row : target->Children()) rows.Add(row->GetAllInChildren<Image>().Count());
   EXPECT_EQ(rows, (List<int>{4, 1})) << "three costumes and two accessories; neither the onesie nor a locked one";
+}
+
+TEST_F(PhoneOS, TheTrophyListStartsARowAtSixOrWhereThePageEnds) {
+  zvSaveDataManager::GetInstance()->ActivateSaveData();
+  for (int number = 0; number < 5; ++number)
+    zvSaveDataManager::AddToArrayList(fmt::format("default_{}", number), zvSaveDataManager::KEYS, "trophies");
+  zvSaveDataManager::AddToArrayList("museum_0", zvSaveDataManager::KEYS, "trophies");
+  struct Case {
+    float width;
+    float padding;  ///< Each side, of a vertical layout on the page.
+    int rows;
+  } const cases[] = {{0, 0, 1}, {600, 0, 1}, {418, 0, 2}, {200, 0, 3}, {560, 60, 2}};
+  for (const Case& each : cases) {
+    const auto page = Spawn(R"({"components": {"zvOSPageRenderer": {}}})");
+    const auto target = Spawn(R"({"components": {"Rectangle": {}}})");
+    target->Get<Rectangle>()->SetSizeDelta({each.width, 400});
+    if (each.padding > 0) target->Add<VerticalLayout>()->SetPadding({.left = each.padding, .right = each.padding});
+    page->Get<zvOSPageRenderer>()->DrawElements(
+        *Value::ParseJson(R"([{"type": "trophylist", "systemdata": "trophies"}])"), target);
+    EXPECT_EQ(target->Children().Count(), each.rows)
+        << "five trophies, on a page " << each.width << " wide, padded " << each.padding;
+  }
 }
 
 }  // namespace
