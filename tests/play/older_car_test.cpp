@@ -41,12 +41,22 @@ class OlderCarOnTheRaceTracks : public OlderFrogPlay {
   }
   /// Joins by the pad and walks off the bed.
   virtual void Wake() { WakeOnTheFloor(); }
-  /// Walks to the red car's left door, by the stick or the keys, where its seat's volume takes the frog.
+  /// Walks to the red car's left door, by the stick or the keys, where its seat's volume takes the frog. The keys
+  /// walk only eight ways: they first go to a metre out to the left of the door, so that heading for the door never
+  /// runs the frog into the car's tail and over.
   void GetIn() {
+    const auto flat = [&](const Vec3& point) { return Distance(Location() * Vec3(1, 0, 1), point * Vec3(1, 0, 1)); };
+    const Vec3 aside = car->PointToWorld({-2.8f, 0, -0.2f});
+    if (!pad && flat(aside) > 0.6f) {
+      const bool beside =
+          WalkTheKeysToward([&] { return Location(); }, aside, [&] { return Seated() || flat(aside) < 0.6f; }, 30);
+      ASSERT_TRUE(beside) << "beside the driver's door, from " << Location().x << " " << Location().z;
+    }
     const Vec3 door = car->PointToWorld({-1.6f, 0, -0.2f});
     const bool there = pad ? GoTo(door, 0.6f, 30, [&] { return Seated(); })
                            : WalkTheKeysToward([&] { return Location(); }, door, [&] { return Seated(); }, 30);
-    ASSERT_TRUE(there) << "at the driver's door";
+    ASSERT_TRUE(there) << "at the driver's door, " << door.x << " " << door.z << ", from " << Location().x << " "
+                       << Location().y << " " << Location().z;
     ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "in the driver's seat";
     RunSeconds(1);
   }
@@ -493,7 +503,7 @@ TEST_F(RaceTrackThings, ACarNinetyMetresFromEveryCameraIsSilent) {
   EXPECT_GT(far->carVolume, 0);
   // Round the west end of the oval's south barrier, then east along the hall's south side, past the grandstand, to the
   // far end of the hall: the frog and its camera leave both cars on the grid behind.
-  for (const Vec3& way : {Vec3{-6, 0, 38}, Vec3{-6, 0, 30}, Vec3{50, 0, 15}, Vec3{100, 0, 15}}) {
+  for (const Vec3& way : {Vec3{-6, 0, 38}, Vec3{-6, 0, 30}, Vec3{50, 0, 15}, Vec3{106, 0, 15}}) {
     ASSERT_TRUE(GoTo(way, 1, 40)) << "on the way to " << way.x << " " << way.z << ", at " << Location().x << " "
                                   << Location().z;
   }
