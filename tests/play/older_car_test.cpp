@@ -574,13 +574,18 @@ TEST_F(TwoFrogsInTheCart, TheDriverAndAPassengerRideItTogether) {
   EXPECT_TRUE(frogs[0]->IsLocked() && frogs[1]->IsLocked()) << "two frogs in the cart";
   Picture("older_cart_two_frogs");
 
-  // The driver's trigger takes them both up the pit lane.
+  // The driver's trigger takes them both up the pit lane, and the stick pushed hard over turns it nowhere: a cart sets
+  // no steer angles.
   const Vec3 from = cart->Position();
+  const Vec3 heading = cart->Forward() * Vec3(1, 0, 1);
   pad->Down(Control::RightTrigger);
+  pad->PushLeftStick({0.9f, 0});
   RunSeconds(2.5);
   pad->Up(Control::RightTrigger);
+  pad->PushLeftStick({0, 0});
   RunSeconds(0.5);
   EXPECT_GT(Distance(cart->Position(), from), 3) << "it drives";
+  EXPECT_LT(std::abs(SignedAngle(heading, cart->Forward() * Vec3(1, 0, 1), kUp)), 3) << "straight on";
   EXPECT_TRUE(Occupied("driver seat") && Occupied("passenger seat")) << "both still aboard";
   EXPECT_TRUE(frogs[0]->IsLocked() && frogs[1]->IsLocked());
 }
