@@ -417,14 +417,33 @@ class RaceTrackThings : public OlderCarOnTheRaceTracks {};
 TEST_F(RaceTrackThings, TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
   const auto crate = Find("pit crate");
   ASSERT_TRUE(crate);
+  // The windmill's blades as drawn, frame by frame: when they set off, how far they turn and when they come to rest.
   const auto pulse = FindInScenes<zvDepreciated::zvPulseRotate>();
   ASSERT_TRUE(pulse);
-  ASSERT_TRUE(RunUntil([&] { return pulse->isSpinning; }, 6));
+  const Ref<SceneObject> blades = pulse->targetTrans;
+  ASSERT_TRUE(blades);
+  Quat was = blades->Rotation();
+  const auto turnedThisFrame = [&] {
+    RunFrames(1);
+    const float turned = Angle(was, blades->Rotation());
+    was = blades->Rotation();
+    return turned;
+  };
+  float total = 0;  // Degrees turned since the blades set off.
+  const auto setsOff = [&] { return (total = turnedThisFrame()) > 0.01f; };
+  ASSERT_TRUE(RunUntil(setsOff, 6)) << "the windmill turns";
   const float began = Clock::Now();
-  ASSERT_TRUE(RunUntil([&] { return !pulse->isSpinning; }, 1));
-  EXPECT_NEAR(Clock::Now() - began, 0.6f, 0.05f);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const float step = turnedThisFrame();
+        total += step;
+        return step <= 0.01f;
+      },
+      1.5));
   const float stopped = Clock::Now();
-  ASSERT_TRUE(RunUntil([&] { return pulse->isSpinning; }, 6));
+  EXPECT_NEAR(stopped - began, 0.6f, 0.05f) << "a turn takes 0.6 s";
+  EXPECT_NEAR(total, 360, 2) << "a whole turn";
+  ASSERT_TRUE(RunUntil(setsOff, 6));
   EXPECT_GE(Clock::Now() - stopped, 3 - 0.05f) << "the next turn 3 to 5 s later";
   EXPECT_LE(Clock::Now() - stopped, 5 + 0.05f);
   EXPECT_GT(crate->Position().z, -11 + 3) << "the belt has carried the crate north from where it was set down";
