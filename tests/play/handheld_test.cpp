@@ -426,15 +426,13 @@ void Handheld::PlayBalloonDrop() {
   sheet.Write(pad ? "handheld_balloon_drop_by_pad" : "handheld_balloon_drop");
 
   Do(Act::StopLooking);
-  RunSeconds(1);
-  EXPECT_EQ(Controller(), "walking_controller") << "C, or the pad's top button, ends the look";
-  if (!pad) return;
-  // The top button is Collect too, but a frog looking at a screen has no hands for its props: the press that ends
-  // the look leaves the game in them, and the next drops it.
-  EXPECT_TRUE(Holds(prop)) << "still in hand";
-  Do(Act::Collect);
   RunSeconds(1.5);
-  EXPECT_FALSE(Holds(prop)) << "the next press drops it";
+  EXPECT_EQ(Controller(), "walking_controller") << "C, or the pad's top button, ends the look";
+  if (pad) {
+    EXPECT_FALSE(Holds(prop)) << "the pad's top button is Collect too: the one press also drops the game";
+  } else {
+    EXPECT_TRUE(Holds(prop)) << "C leaves the game in hand";
+  }
 }
 
 TEST_F(Handheld, HandheldBalloonDrop) { PlayBalloonDrop(); }
@@ -568,6 +566,12 @@ void Handheld::LongPressDropAndTakeUpAgain() {
   ToTheBench();
   const auto prop = game->Get<zvPropItem>();
   ASSERT_TRUE(Take(prop));
+  // A few steps out into the square, clear of the bench, so that a game dropped lies in the open.
+  const Vec3 open = Where() + Vec3(0, 0, -3);
+  (void)Toward(
+      open, [&] { return Distance(Where() * Vec3(1, 0, 1), open * Vec3(1, 0, 1)) < 0.4f; }, 5);
+  RunSeconds(0.5);
+  ASSERT_TRUE(Holds(prop));
   Do(Act::Look);
   RunSeconds(1.5);
   ContactSheet sheet(1, 1, 0);
@@ -603,19 +607,19 @@ void Handheld::LongPressDropAndTakeUpAgain() {
   ASSERT_TRUE(RunUntil([&] { return Digits() == "1200"; }, 2));
   EXPECT_NEAR(Clock::Now() - released, 1 + kFade, 0.1f) << "8888 for a second";
 
-  // In play, the look ended and a few steps taken away from the bench, Collect drops it.
+  // In play, C ends the look and E drops it; on the pad the top button, which is Collect too, does both at once.
   Do(Act::GameA);
   RunSeconds(3);
   EXPECT_NE(Digits(), "1200");
   Do(Act::StopLooking);
-  RunSeconds(0.6);
-  const Vec3 open = Where() + Vec3(0, 0, -3);
-  (void)Toward(
-      open, [&] { return Distance(Where() * Vec3(1, 0, 1), open * Vec3(1, 0, 1)) < 0.4f; }, 5);
-  RunSeconds(0.5);
-  Do(Act::Collect);
+  if (!pad) {
+    RunSeconds(0.6);
+    EXPECT_TRUE(Holds(prop)) << "C alone leaves it in hand";
+    Do(Act::Collect);
+  }
   RunSeconds(2.5);
-  EXPECT_FALSE(Holds(prop)) << "Collect drops it";
+  EXPECT_EQ(Controller(), "walking_controller");
+  EXPECT_FALSE(Holds(prop)) << "dropped mid-play";
   RunSeconds(2);
   Settle();
   EXPECT_EQ(Digits(), "8888") << "released, it waits in its reset, lit, until Game A, Game B or a long press";
@@ -624,7 +628,9 @@ void Handheld::LongPressDropAndTakeUpAgain() {
   sheet.Add();
 
   // Taken up again from where it fell, it still waits lit; Game A starts it.
-  ASSERT_TRUE(TakeUpFromTheGround(prop)) << "Collect takes it up again from the ground";
+  ASSERT_TRUE(TakeUpFromTheGround(prop)) << "Collect takes it up again from the ground, at " << game->Position().x
+                                         << " " << game->Position().y << " " << game->Position().z << ", the frog at "
+                                         << Where().x << " " << Where().y << " " << Where().z;
   Do(Act::Look);
   RunSeconds(1);
   EXPECT_EQ(Controller(), "examine_controller");

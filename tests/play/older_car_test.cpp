@@ -41,12 +41,22 @@ class OlderCarOnTheRaceTracks : public OlderFrogPlay {
   }
   /// Joins by the pad and walks off the bed.
   virtual void Wake() { WakeOnTheFloor(); }
-  /// Walks to the red car's left door, by the stick or the keys, where its seat's volume takes the frog.
+  /// Walks to the red car's left door, by the stick or the keys, where its seat's volume takes the frog. The keys
+  /// walk only eight ways: they first go to a metre out to the left of the door, so that heading for the door never
+  /// runs the frog into the car's tail and over.
   void GetIn() {
+    const auto flat = [&](const Vec3& point) { return Distance(Location() * Vec3(1, 0, 1), point * Vec3(1, 0, 1)); };
+    const Vec3 aside = car->PointToWorld({-2.8f, 0, -0.2f});
+    if (!pad && flat(aside) > 0.6f) {
+      const bool beside =
+          WalkTheKeysToward([&] { return Location(); }, aside, [&] { return Seated() || flat(aside) < 0.6f; }, 30);
+      ASSERT_TRUE(beside) << "beside the driver's door, from " << Location().x << " " << Location().z;
+    }
     const Vec3 door = car->PointToWorld({-1.6f, 0, -0.2f});
     const bool there = pad ? GoTo(door, 0.6f, 30, [&] { return Seated(); })
                            : WalkTheKeysToward([&] { return Location(); }, door, [&] { return Seated(); }, 30);
-    ASSERT_TRUE(there) << "at the driver's door";
+    ASSERT_TRUE(there) << "at the driver's door, " << door.x << " " << door.z << ", from " << Location().x << " "
+                       << Location().y << " " << Location().z;
     ASSERT_TRUE(RunUntil([&] { return Seated(); }, 3)) << "in the driver's seat";
     RunSeconds(1);
   }
@@ -407,14 +417,33 @@ class RaceTrackThings : public OlderCarOnTheRaceTracks {};
 TEST_F(RaceTrackThings, TheBeltTheWindmillTheToyCarTheCamerasAndTheStand) {
   const auto crate = Find("pit crate");
   ASSERT_TRUE(crate);
+  // The windmill's blades as drawn, frame by frame: when they set off, how far they turn and when they come to rest.
   const auto pulse = FindInScenes<zvDepreciated::zvPulseRotate>();
   ASSERT_TRUE(pulse);
-  ASSERT_TRUE(RunUntil([&] { return pulse->isSpinning; }, 6));
+  const Ref<SceneObject> blades = pulse->targetTrans;
+  ASSERT_TRUE(blades);
+  Quat was = blades->Rotation();
+  const auto turnedThisFrame = [&] {
+    RunFrames(1);
+    const float turned = Angle(was, blades->Rotation());
+    was = blades->Rotation();
+    return turned;
+  };
+  float total = 0;  // Degrees turned since the blades set off.
+  const auto setsOff = [&] { return (total = turnedThisFrame()) > 0.01f; };
+  ASSERT_TRUE(RunUntil(setsOff, 6)) << "the windmill turns";
   const float began = Clock::Now();
-  ASSERT_TRUE(RunUntil([&] { return !pulse->isSpinning; }, 1));
-  EXPECT_NEAR(Clock::Now() - began, 0.6f, 0.05f);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const float step = turnedThisFrame();
+        total += step;
+        return step <= 0.01f;
+      },
+      1.5));
   const float stopped = Clock::Now();
-  ASSERT_TRUE(RunUntil([&] { return pulse->isSpinning; }, 6));
+  EXPECT_NEAR(stopped - began, 0.6f, 0.05f) << "a turn takes 0.6 s";
+  EXPECT_NEAR(total, 360, 2) << "a whole turn";
+  ASSERT_TRUE(RunUntil(setsOff, 6));
   EXPECT_GE(Clock::Now() - stopped, 3 - 0.05f) << "the next turn 3 to 5 s later";
   EXPECT_LE(Clock::Now() - stopped, 5 + 0.05f);
   EXPECT_GT(crate->Position().z, -11 + 3) << "the belt has carried the crate north from where it was set down";
@@ -493,7 +522,7 @@ TEST_F(RaceTrackThings, ACarNinetyMetresFromEveryCameraIsSilent) {
   EXPECT_GT(far->carVolume, 0);
   // Round the west end of the oval's south barrier, then east along the hall's south side, past the grandstand, to the
   // far end of the hall: the frog and its camera leave both cars on the grid behind.
-  for (const Vec3& way : {Vec3{-6, 0, 38}, Vec3{-6, 0, 30}, Vec3{50, 0, 15}, Vec3{100, 0, 15}}) {
+  for (const Vec3& way : {Vec3{-6, 0, 38}, Vec3{-6, 0, 30}, Vec3{50, 0, 15}, Vec3{106, 0, 15}}) {
     ASSERT_TRUE(GoTo(way, 1, 40)) << "on the way to " << way.x << " " << way.z << ", at " << Location().x << " "
                                   << Location().z;
   }
@@ -564,13 +593,18 @@ TEST_F(TwoFrogsInTheCart, TheDriverAndAPassengerRideItTogether) {
   EXPECT_TRUE(frogs[0]->IsLocked() && frogs[1]->IsLocked()) << "two frogs in the cart";
   Picture("older_cart_two_frogs");
 
-  // The driver's trigger takes them both up the pit lane.
+  // The driver's trigger takes them both up the pit lane, and the stick pushed hard over turns it nowhere: a cart sets
+  // no steer angles.
   const Vec3 from = cart->Position();
+  const Vec3 heading = cart->Forward() * Vec3(1, 0, 1);
   pad->Down(Control::RightTrigger);
+  pad->PushLeftStick({0.9f, 0});
   RunSeconds(2.5);
   pad->Up(Control::RightTrigger);
+  pad->PushLeftStick({0, 0});
   RunSeconds(0.5);
   EXPECT_GT(Distance(cart->Position(), from), 3) << "it drives";
+  EXPECT_LT(std::abs(SignedAngle(heading, cart->Forward() * Vec3(1, 0, 1), kUp)), 3) << "straight on";
   EXPECT_TRUE(Occupied("driver seat") && Occupied("passenger seat")) << "both still aboard";
   EXPECT_TRUE(frogs[0]->IsLocked() && frogs[1]->IsLocked());
 }

@@ -1,3 +1,4 @@
+#include "game/frog/player/frog_placement.h"
 #include "game/save/profiles/save_data_manager.h"
 #include "play/older_frog.h"
 
@@ -59,6 +60,26 @@ TEST_F(OlderFrogRecords, LyingLimpOnThePitsGlassRoofSavesTheDropToTheFloorBelowI
   ASSERT_TRUE(RunUntil([&] { return Limp(frog); }, 2)) << "Jump launches it limp";
   RunSeconds(4);
   EXPECT_EQ(Record("distanceFromGround"), 6) << "the roof is no floor: the ray goes on to the pits' floor";
+}
+
+TEST_F(OlderFrogRecords, AFrogInTheOrbitSeatOnTheGrandstandsTopStepRecordsNothing) {
+  // The beds a step west of the seat: out of bed, the frog goes straight to it, before a sample finds it standing.
+  beds = {70.4f, 12.4f, 19.3f};
+  pad.emplace();
+  Enter({}, 1);
+  Press(*pad, Control::Action1);  // joins
+  RunSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(FindThePlayersFrog());
+  Press(*pad, Control::Action1);  // out of bed
+  const auto seat = Find("grandstand/orbit seat");
+  ASSERT_TRUE(seat);
+  const auto seated = [&] { return seat->Find("placement")->Get<zvFrogPlacement>()->occupied; };
+  ASSERT_TRUE(GoTo(seat->Position(), 0.3f, 10, seated)) << "into the seat beside the beds";
+  ASSERT_EQ(Record("standingPeak"), 0) << "it was not sampled standing on its way";
+  RunSeconds(7);
+  ASSERT_TRUE(seated());
+  EXPECT_EQ(Record("standingPeak"), 0) << "seated 12.4 m up, it stands on nothing";
+  EXPECT_EQ(Record("distanceFromGround"), 0);
 }
 
 }  // namespace

@@ -183,7 +183,12 @@ void zvExaminePropController::ProcessInput(const Ref<zvPlayer>& player) {
   const zvPlayerActions& actions = *player->Actions;
   zvExamineInput& wanted = input();
   if (!wanted.focus) wanted.focus = actions.GameAndClockStart.WasPressed();
-  if (actions.GameAndClockExit.WasPressed()) wanted.focus = false;  // The way out wins.
+  if (actions.GameAndClockExit.WasPressed()) {
+    wanted.focus = false;  // The way out wins.
+    // On the pad the way out is Collect's button too: the one press also lets go of the prop, once the look that
+    // holds the prop's own controls back has ended.
+    _dropAfterLook = isExamining && actions.Collect.WasPressed();
+  }
   const Ref<zvAvatarController> active = ActiveController(player);
   if (active && active->propFramework) active->propFramework->input.useExamine = isExamining;
 }
@@ -193,7 +198,9 @@ void zvExaminePropController::ProcessLateUpdate(const Ref<zvAvatar>& avatar) {
     ExamineObject(avatar);
   } else {
     UnExamineObject(avatar);
+    if (_dropAfterLook && prop && !isExamining) prop->input.drop = true;
   }
+  _dropAfterLook = false;
   if (isExamining && avatar && avatar->isLimp()) UnExamineObject(avatar);
 }
 

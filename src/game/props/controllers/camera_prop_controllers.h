@@ -164,6 +164,7 @@ class zvExaminePropController : public zvPropController {
 
  private:
   zvExamineInput _input;
+  bool _dropAfterLook = false;  ///< The press that ended the look was Collect too.
 };
 
 }  // namespace game
