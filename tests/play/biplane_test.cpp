@@ -69,9 +69,16 @@ class Biplane : public FlightSchoolVisit {
   /// Degrees that the right wing hangs below the horizon.
   float BankRight() const { return Degrees(std::asin(Clamp(-plane->Right().y, -1, 1))); }
   Vec3 Nose() const { return plane->Find("nose")->Position(); }
+  /// For a point near a way to fly seen from above, the heading to hold (degrees from north) and the turn of the way
+  /// there (degrees a second at the plane's speed, negative to the left).
+  using Way = std::function<std::pair<float, float>(const Vec3&)>;
   /// Flies the race's round, as a pilot holding to it does: A and D bank the plane along it, and W and S keep the nose
   /// on a straight line from `from` to `point`, for `seconds` or until `done`.
   bool FlyAt(const Vec3& from, const Vec3& point, double seconds, const std::function<bool()>& done) {
+    return FlyAt(from, point, seconds, done, [this](const Vec3& at) { return AlongTheRound(at); });
+  }
+  /// As the other, along `way`.
+  bool FlyAt(const Vec3& from, const Vec3& point, double seconds, const std::function<bool()>& done, const Way& way) {
     constexpr float kBankPerTurn = 4.2f;  // degrees of bank that turn it about a degree a second
     constexpr float kFacingSeconds = 3;   // how soon it should face the way the round wants
     const float leg = std::max(Length((point - from) * Vec3(1, 0, 1)), 1.0f);
@@ -86,13 +93,52 @@ class Biplane : public FlightSchoolVisit {
       HoldOpposedKeys(Key::S, Key::W, wanted - NoseUp(), 1, _pitch);
       // Rolled into a turn of the round a second before it, and out of it a second before its end.
       const Vec3 velocity = flight->rb->Velocity();
-      const float heading = AlongTheRound(nose).first, turning = AlongTheRound(nose + velocity).second;
+      const float heading = way(nose).first, turning = way(nose + velocity).second;
       const float off = DeltaAngle(Degrees(std::atan2(velocity.x, velocity.z)), heading);
       const float bank = Clamp((turning + off / kFacingSeconds) * kBankPerTurn, -55, 55);
       HoldOpposedKeys(Key::D, Key::A, bank - BankRight(), 3, _roll);
       RunFrames(1);
     }
     return Level(done());
+  }
+  /// Seen from above, the straight line through `a` and `b`, flown toward `b`; from either side of it the heading bends
+  /// back to it as on the round.
+  /// `closeIn` is how far off the line, in metres, the plane heads 45 degrees back to it.
+  static std::pair<float, float> AlongTheLine(const Vec3& a, const Vec3& b, const Vec3& at, float closeIn = 40) {
+    const Vec3 along = Normalized((b - a) * Vec3(1, 0, 1));
+    const Vec3 right{along.z, 0, -along.x};
+    const float offToTheRight = Dot(at - a, right);
+    return {Degrees(std::atan2(along.x, along.z)) - Degrees(std::atan(offToTheRight / closeIn)), 0.0f};
+  }
+  /// Takes off and flies the first hoop's middle along `direction` (seen from above), until `done` or well past it: out
+  /// 40 m up on a leg the other way, a turn's breadth to the left of the line through the hoop, then round to the
+  /// left onto that line, and down it at the hoop's height.
+  bool ThroughTheFirstHoopAlong(const Vec3& direction, const std::function<bool()>& done) {
+    constexpr float kRunUp = 650;        // m of the line to settle on before the hoop
+    constexpr float kTurnBreadth = 300;  // m that the plane moves across in a turn about, banked as far as it is
+    KeyDown(Key::Space);
+    if (!RunUntil([&] { return flight->State() == AirplaneState::FLYING; }, 20)) return false;
+    const Vec3 middle = Find("hoops")->Find("hoop 1")->Position();
+    const Vec3 along = Normalized(direction * Vec3(1, 0, 1));
+    const Vec3 left{-along.z, 0, along.x};
+    const Vec3 outFrom = middle + left * kTurnBreadth + Vec3(0, 40 - middle.y, 0);
+    const Vec3 outTo = outFrom - along * (kRunUp + 200);
+    const bool out = FlyAt(
+        outFrom, outTo, 90, [&] { return Dot(Nose() - outTo, -along) > 0; },
+        [&](const Vec3& at) { return AlongTheLine(outFrom, outTo, at); });
+    // Gently onto the line, then for the last 500 m held tightly to it, steering by where the plane will be in two
+    // seconds as a pilot leads a turn; aimed 2 m under the middle, since at full throttle the plane rides some 3 m
+    // over where its pilot holds it.
+    constexpr float kLead = 2;  // s
+    const Vec3 aim = middle - Vec3(0, 2, 0), start = aim - along * kRunUp, past = middle + along * 200.0f;
+    const auto onTheLine = [&](const Vec3& at) {
+      if (Dot(middle - at, along) > 500) return AlongTheLine(start, past, at, 150);
+      return AlongTheLine(start, past, at + flight->rb->Velocity() * kLead);
+    };
+    const auto beyond = [&] { return done() || Dot(Nose() - middle, along) > 5; };
+    const bool through = out && FlyAt(start, aim, 120, beyond, onTheLine);
+    KeyUp(Key::Space);
+    return through && done();
   }
   /// The race's round seen from above: east along the runway's line z = -50, anticlockwise round a turn of 350 m about
   /// (200, 300), west along z = 650 and round a turn about (-200, 300) back onto the runway's line. For a point near
@@ -231,6 +277,36 @@ TEST_F(Biplane, ThroughTheFirstHoopHalfItsScaleOffTheMiddleItScoresAboutFifty) {
   EXPECT_NEAR(race->currentScore, 50, 12) << "about half the points of a pass through the middle";
   EXPECT_EQ(Shown("hud/score"), fmt::format("Score: {:04}", race->currentScore));
   EXPECT_EQ(Shown("hud/gates"), "Gates: 1/8");
+}
+
+TEST_F(Biplane, FlownBackwardsOrOverSeventyFiveDegreesOffThroughAHoopItFailsAndTheHoopStaysOpen) {
+  // The first hoop faces east: west through it is backwards, and a course 10 degrees east of north crosses it 80
+  // degrees off.
+  const struct {
+    const char* way;
+    Vec3 direction;
+  } cases[] = {{"backwards", -kRight}, {"80 degrees off", {std::sin(Radians(10.0f)), 0, std::cos(Radians(10.0f))}}};
+  for (const auto& pass : cases) {
+    SCOPED_TRACE(pass.way);
+    if (&pass != cases) {
+      ASSERT_NO_FATAL_FAILURE(Arrive());  // the world loaded again
+    }
+    ASSERT_TRUE(Board());
+    const Ref<PM_Track> race = Find("hoops")->Get<PM_Track>();
+    const Ref<SceneObject> hoop = Find("hoops")->Find("hoop 1");
+    const Ref<PM_Gate> gate = race->gates[0];
+    int failed = 0;
+    gate->OnFailedGate.Add([&] { ++failed; });
+    const bool through = ThroughTheFirstHoopAlong(pass.direction, [&] { return failed > 0; });
+    ASSERT_TRUE(through && failed == 1) << "missed the hoop by " << fmt::to_string(Nose() - hoop->Position());
+    RunFrames(2);
+    EXPECT_EQ(race->currentGateID, 0) << "no pass";
+    EXPECT_TRUE(gate->isActive) << "the hoop stays open for another try";
+    EXPECT_TRUE(hoop->Find("arrow")->IsActive()) << "and its arrow still shows";
+    EXPECT_EQ(Shown("hud/gates"), "Gates: 0/8");
+    EXPECT_EQ(Shown("hud/score"), "Score: 0000");
+    Picture(fmt::format("biplane_through_a_hoop_{}", &pass == cases ? "backwards" : "80_degrees_off"));
+  }
 }
 
 TEST_F(Biplane, FlownThroughAllEightHoopsAndLandedTheRaceIsCompleteAndASlowerRunAfterAReloadKeepsTheBest) {

@@ -121,9 +121,16 @@ TEST_F(FrogMachines, JumpBoostsTheSledAtMostEveryTwoSecondsAndItsNoseThrowsTheRi
   RunSeconds(0.2);
   EXPECT_GT(ahead(), before + 1) << "2 s on, it boosts again";
 
-  // It glides on into the bollard ahead, which throws the rider off at once.
+  // Puffed on every 2 s into the bollard ahead, which throws the rider off at once. A puff is loud and strong or
+  // quiet and weak by chance, so the player goes on puffing until the sled gets there.
   const auto seat = sledObject->GetInChildren<zvFrogPlacement>();
-  ASSERT_TRUE(RunUntil([&] { return !frog->IsLocked(); }, 8)) << "the bollard at the nose";
+  bool thrown = false;
+  for (int puff = 0; puff < 12 && !thrown; ++puff) {
+    Press(*pad, Control::Action1);
+    thrown = RunUntil([&] { return !frog->IsLocked(); }, 2.1);
+  }
+  ASSERT_TRUE(thrown) << "the bollard at the nose: the sled at " << fmt::to_string(sledObject->Position()) << " going "
+                      << ahead() << " m/s, the bollard at " << fmt::to_string(Find("machines/bollard")->Position());
   EXPECT_LT(Across(sledObject->Find("nose")->Position(), Find("machines/bollard")->Position()), 1.5f);
   RunSeconds(0.2);
   EXPECT_TRUE(Limp()) << "thrown off";

@@ -14,6 +14,7 @@
 #include "game/core/counters/nads_object.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/environment/effects/points_awarded.h"
 #include "game/legacy/pin_hole_transition.h"
 #include "game/mechanics/doors/rocket_fuel.h"
 #include "game/mechanics/doors/switch.h"
@@ -268,11 +269,20 @@ TEST_F(MoonOnFoot, FiveCanistersFuelTheRocketAndTheExitToiletThenKeepsTheFrog) {
     ASSERT_FALSE(frog->propManager()->handsEmpty()) << "canister " << n << " in hand";
     ASSERT_EQ(frog->propManager()->carriedItems()[0]->Owner(), canisters[n]) << "canister " << n << " in hand";
     const auto canister = canisters[n];
+    const int pointsShown = FindAllInScenes<zvPointsAwarded>().Count();
     const bool deposited = WalkTheKeysToward([&] { return Where(); }, hopper->Position(), [&] { return !canister; }, 8);
     if (!deposited) Picture("moon_canister_not_deposited");
     ASSERT_TRUE(deposited) << "canister " << n << " into the hopper";
     EXPECT_TRUE(Playing("moon/fuel_deposit")) << n;
+    EXPECT_EQ(FindAllInScenes<zvPointsAwarded>().Count(), pointsShown + 1) << "its points float up, canister " << n;
     EXPECT_NEAR(gauge->totalBar->LocalScale().y, n == 0 ? 0.2f : 0.2f * (n + 1), 1e-3f) << "a fifth more";
+    const auto puffing = [] {
+      return std::ranges::any_of(FindAllInScenes<ParticleSystem>(), [](const Ref<ParticleSystem>& dust) {
+        const Ref<SceneObject> puff = dust->Owner()->Parent();
+        return puff && puff->Name().ends_with("rocketpuff") && !dust->Particles().empty();
+      });
+    };
+    EXPECT_TRUE(RunUntil(puffing, 0.5)) << "with a puff, canister " << n;
     if (n == 0) Picture("moon_canister_deposited");
   }
   EXPECT_TRUE(fuelled->IsUnlocked()) << "the full rocket unlocks its achievement";

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "game/avatar/avatar.h"
@@ -201,6 +202,44 @@ TEST_F(Riding, BicycleTheRidersColliderOnAWallThrowsTheRiderOffWithABail) {
     }
   }
   EXPECT_TRUE(bailed) << "with a bail";
+}
+
+TEST_F(Riding, BicycleSkiddingOnTheGrassRaisesDustOnlyAfterHalfASecond) {
+  StartBehind("bicycle");
+  GetOn();
+  const Ref<ParticleSystem> dust = Find("tyre")->Find("grass")->Get<ParticleSystem>();
+  ASSERT_TRUE(dust);
+  // Out of the rack north, then west off the car park onto the grass beyond its lamps.
+  bool onTheGrass = false;
+  for (int tick = 0; tick < 400 && !onTheGrass; ++tick) {
+    const Vec3 forward = ride->Forward();
+    const float westOfNorth = Degrees(std::atan2(-forward.x, forward.z));
+    const bool turning = ride->Position().z > 103;
+    Speed() < 4 ? KeyDown(Key::W) : KeyUp(Key::W);
+    turning&& westOfNorth < 80 ? KeyDown(Key::A) : KeyUp(Key::A);
+    turning&& westOfNorth > 100 ? KeyDown(Key::D) : KeyUp(Key::D);
+    RunSeconds(0.1);
+    onTheGrass = ride->Position().x < -25;
+  }
+  KeyUp(Key::W);
+  KeyUp(Key::A);
+  KeyUp(Key::D);
+  ASSERT_TRUE(onTheGrass) << "at " << fmt::to_string(ride->Position());
+  ASSERT_TRUE(Seated()) << Controller();
+  // Pedalled on straight, long enough that any skid of the turn is forgotten.
+  KeyDown(Key::W);
+  RunSeconds(1.5);
+  KeyUp(Key::W);
+  EXPECT_TRUE(dust->Particles().empty()) << "rolling straight, it raises none";
+  // The back brake, held, locks the rear wheel into a skid.
+  MouseDown(Mouse::Right);
+  const double braked = Clock::Now();
+  const bool dusty = RunUntil([&] { return !dust->Particles().empty(); }, 3);
+  const double after = Clock::Now() - braked;
+  MouseUp(Mouse::Right);
+  ASSERT_TRUE(dusty) << "the skid raises dust; the bike is at " << Speed() << " m/s";
+  EXPECT_GT(after, 0.5) << "seconds: not before half a second of skidding";
+  Picture("bike_skidding_on_the_grass");
 }
 
 TEST_F(Riding, Moped) {

@@ -30,6 +30,18 @@ Vec2 Normalized2(const Vec2& v) {
   return length <= kLeast ? Vec2(0) : v / length;
 }
 
+/// Kilograms that a push at `point` along `direction` meets: the body's mass, less as the push also turns it.
+float MassAt(const RigidBody& body, const Vec3& point, const Vec3& direction) {
+  const Vec3 inertia = body.Inertia();
+  const Vec3 arm = Inverse(body.Rotation()) * Cross(point - body.WorldCenterOfMass(), direction);
+  float turning = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (inertia[axis] > 0) turning += arm[axis] * arm[axis] / inertia[axis];
+  }
+  const float mass = std::max(body.Mass(), 1e-3f);
+  return 1 / (1 / mass + turning);
+}
+
 }  // namespace
 
 ZV_DESCRIBE(Wheel, "QVX") {
@@ -402,7 +414,11 @@ void VehicleController::UpdateLocalFrame(WheelData& wheel) {
   }
   const float load =
       wheel.hit.force < 0 ? 0 : std::min(wheel.hit.force / -Physics::Gravity().y, wheel.collider->SprungMass());
-  wheel.localRigForce = hold - 0.5f * load * wheel.localVelocity / Clock::kStep;
+  // Half the contact's slip taken away in a step: by the wheel's share of the load, but never by more than the body
+  // meets at that point, or a light and slender body (a bicycle) is turned back past straight each step.
+  const Vec2 held{std::min(load, MassAt(*m_rigidbody, wheel.hit.point, wheel.hit.sidewaysDirection)),
+                  std::min(load, MassAt(*m_rigidbody, wheel.hit.point, wheel.hit.forwardDirection))};
+  wheel.localRigForce = hold - 0.5f * held * wheel.localVelocity / Clock::kStep;
 }
 
 void VehicleController::UpdateGroundMaterial(WheelData& wheel) {
