@@ -142,6 +142,8 @@ TEST_F(FireSpreads, ABaleLitByTheFlameNozzleLightsTheNextBale) {
   const float caught = Clock::Now();
   Press(Key::E);  // and shuts it again
   EXPECT_FALSE(Burns("bale 2"));
+  // The player turns to watch the row, the burning bale before the view.
+  ASSERT_TRUE(TurnTheViewToward(Find("bale 2")->Position()));
   ContactSheet sheet(1, 0.7f, 0.15f);
   sheet.Add();
   ASSERT_GE(SecondsUntilItBurns("bale 2", 5), 0) << "the burning bale lights the one touching it";

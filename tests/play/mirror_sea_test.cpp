@@ -1,4 +1,5 @@
 #include "engine/app/screen.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/quality.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/renderer.h"
@@ -8,6 +9,8 @@
 #include "game/camera/water_state_display.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
+#include "game/environment/effects/terrain_trail.h"
+#include "game/environment/terrain/terrain_utility.h"
 #include "game/legacy/removal_behaviours.h"
 #include "game/mechanics/physics/buoyancy.h"
 #include "play/on_foot_in_town.h"
@@ -187,18 +190,44 @@ TEST_F(MirrorSea, TheBuoysBesideTheJettyBobSixTimesAMinute) {
 
 TEST_F(MirrorSea, OnTheShoreTheDunesAndTheBuoysRideTheSeaBesideTheJettysPennant) {
   ContactSheet sheet(1, 1, 0);
-  // On the dunes, the view turned south past the frog to the striped buoy. It goes through the dunes, rolls down the
-  // beach under them and rides the sea off their end.
+  // On the dunes, the view turned south past the frog to the striped buoy, which swims in the sand as on water: it
+  // rides the ground half under, and pushed by the walking frog it ploughs on through the dunes with its furrow.
   Join({-85, 0.4f, -206.8f}, AngleAxis(180, kUp));
   const Ref<SceneObject> striped = Find("striped buoy");
   ASSERT_TRUE(striped);
-  RunSeconds(12);
-  ASSERT_TRUE(LookAt([&] { return striped->Position() + Vec3(2.5f, 0, 0); }));
+  const auto inTheDunes = [](const Vec3& at) { return at.x > -95 && at.x < -63 && at.z > -214 && at.z < -206; };
+  const auto halfUnder = [&](const Vec3& at) {
+    const float sand = zvTerrainUtility::GroundHeight(at);
+    return at.y > sand - 0.3f && at.y < sand + 0.3f;
+  };
+  RunSeconds(4);
+  // It bobs on the sand as on a swell: lifted while its middle is under, let fall while it is over.
+  int floating = 0;
+  for (int sample = 0; sample < 20; ++sample) {
+    RunSeconds(0.1);
+    const Vec3 now = striped->Position();
+    floating += striped->Get<zvBuoyancy>()->isFloating ? 1 : 0;
+    EXPECT_TRUE(inTheDunes(now)) << fmt::format("{}", now);
+    EXPECT_TRUE(halfUnder(now)) << fmt::format("{} over sand at {}", now, zvTerrainUtility::GroundHeight(now));
+  }
+  EXPECT_GT(floating, 10) << "afloat in the sand most of the time";
+  const Vec3 before = striped->Position();
+  // Walked straight at it and on through where it lay.
+  const Vec3 way = Normalized((before - FrogAt()) * Vec3(1, 0, 1));
+  ASSERT_TRUE(WalkTo(before + way * 1.5f, 0.4f, 12)) << "through it, on across the dunes";
+  RunSeconds(2);
   const Vec3 at = striped->Position();
-  EXPECT_TRUE(striped->Get<zvBuoyancy>()->isFloating) << "on the sea";
-  EXPECT_LT(at.z, -214) << "beyond the dunes";
+  EXPECT_GT(Distance(at * Vec3(1, 0, 1), before * Vec3(1, 0, 1)), 0.3f) << "pushed along";
+  EXPECT_TRUE(inTheDunes(at)) << fmt::format("{}", at);
+  EXPECT_TRUE(halfUnder(at)) << fmt::format("{} over sand at {}", at, zvTerrainUtility::GroundHeight(at));
+  const Ref<SceneObject> furrow = striped->Get<zvTerrainTrail>()->trail;
+  ASSERT_TRUE(furrow);
+  EXPECT_LT(Distance(furrow->Position(), Vec3(at.x, zvTerrainUtility::GroundHeight(at), at.z)), 0.5f)
+      << "its furrow under it";
+  ASSERT_TRUE(LookAt([&] { return striped->Position(); }));
   sheet.Add();
   Picture("shore_dunes_buoy");
+  PictureFrom("shore_dunes_buoy_close", at + Vec3(1.5f, 1.2f, 2.5f), at);
   // Over the beach the two seaside probes overlap, and the one high over the sea lights: it took its pictures.
   const Ref<ReflectionProbe> probe = ReflectionProbe::LightingAt(at);
   ASSERT_TRUE(probe);

@@ -136,5 +136,31 @@ TEST_F(Tracks, ACreatureLeapingOffTheTerrainMeetsItForFifteenSeconds) {
   EXPECT_EQ(zvTerrainWaterlevel::GetLocationAtTransform(buoy), Vec3(5, -3, 5));
 }
 
+TEST_F(Tracks, ABuoyGivenTheGroundsLevelSwimsInTheTerrainAndOneWithoutOrBeyondItFallsThrough) {
+  AddTerrain(2);  // With no collider of its own: only the ground at 0 stops a falling body.
+  const auto spawnBuoy = [&](float x, bool keepsLevel) {
+    return Spawn(fmt::format(R"({{"position": [{}, 2.5, 5], "components": {{"RigidBody": {{"mass": 20, "drag": 1}},
+        "SphereCollider": {{"radius": 0.35}}, "zvBuoyancy": {{"density": 400}}{}}}}})",
+                             x, keepsLevel ? R"(, "zvTerrainWaterlevel": {"mainBody": "."})" : ""));
+  };
+  const auto swimming = spawnBuoy(3, true);
+  const auto plain = spawnBuoy(7, false);
+  const auto beyond = spawnBuoy(13, true);
+  RunSeconds(5);
+  float lowest = kInfinity;
+  float highest = -kInfinity;
+  for (int sample = 0; sample < 20; ++sample) {
+    RunSeconds(0.25);
+    lowest = std::min(lowest, swimming->Position().y);
+    highest = std::max(highest, swimming->Position().y);
+  }
+  EXPECT_NEAR(lowest, 2, 0.1f) << "afloat in the sand, as on water";
+  EXPECT_NEAR(highest, 2, 0.1f) << "and it stays there";
+  EXPECT_TRUE(swimming->Get<zvBuoyancy>()->isFloating);
+  EXPECT_NEAR(plain->Position().y, 0.35f, 0.05f) << "with no water anywhere, down to the ground";
+  EXPECT_FALSE(plain->Get<zvBuoyancy>()->isFloating);
+  EXPECT_NEAR(beyond->Position().y, 0.35f, 0.05f) << "nor beyond the terrain";
+}
+
 }  // namespace
 }  // namespace game

@@ -112,7 +112,7 @@ void zvTerrainWaterlevel::LateFrame() {
   }
   if (now - lastBroadCast > updateWaterLevelFrequency) {
     for (const auto& buoyancy : buoyancys) {
-      if (buoyancy) buoyancy->UpdateBaseWaterLevel(currentHeight);
+      if (buoyancy) buoyancy->FloatOnGroundLevel(currentHeight);
     }
     lastBroadCast = now;
   }

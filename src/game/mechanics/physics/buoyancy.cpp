@@ -114,7 +114,9 @@ void zvBuoyancy::Frame() {
   if (useBaseWaterTarget) UpdateBaseWaterTarget();
   const Vec3 position = body->Position();
   _wDepth = std::max(0.0f, baseWaterLevel + submergeOffset - position.y);
-  const bool wasFloating = std::exchange(isFloating, zvWaterManager::IsUnderWater(position + kUp * submergeOffset));
+  const Vec3 probe = position + kUp * submergeOffset;
+  const bool onGround = _floatsOnGround && probe.y < SurfaceAt(probe);
+  const bool wasFloating = std::exchange(isFloating, zvWaterManager::IsUnderWater(probe) || onGround);
   if (wasFloating && !isFloating && useRemoveForce) RemoveForce();
 }
 
@@ -122,13 +124,30 @@ void zvBuoyancy::PhysicsStep() {
   if (!isFloating || !body || body->IsKinematic() || sinkFactor < 0) return;
   for (const Vec3& voxel : _voxels) {
     const Vec3 point = Owner()->PointToWorld(voxel);
-    const float depth = zvWaterManager::GetWaterLevelAtPosition(point) - point.y;
+    const float depth = SurfaceAt(point) - point.y;
     if (depth <= -_voxelHalfHeight) continue;
     const float submerged = depth >= _voxelHalfHeight ? 1 : InverseLerp(-_voxelHalfHeight, _voxelHalfHeight, depth);
     const Vec3 force =
         _localArchimedesForce * std::sqrt(submerged) - body->PointVelocity(point) * (kDamping * body->Mass());
     body->AddForceAtPosition(force * (sinkFactor * platformFactor), point);
   }
+}
+
+void zvBuoyancy::FloatOnGroundLevel(float level) {
+  UpdateBaseWaterLevel(level);
+  _floatsOnGround = true;
+}
+
+float zvBuoyancy::SurfaceAt(const Vec3& point) const {
+  const float water = zvWaterManager::GetWaterLevelAtPosition(point);
+  if (!_floatsOnGround) return water;
+  // The ground's level holds only over the terrain it was read from; beyond it the body meets what lies there.
+  const Ref<Terrain> terrain = Terrain::All().IsEmpty() ? nullptr : Terrain::All().First();
+  if (!terrain) return water;
+  const Bounds area = terrain->WorldBounds();
+  const bool over =
+      std::abs(point.x - area.center.x) <= area.extents.x && std::abs(point.z - area.center.z) <= area.extents.z;
+  return over ? std::max(water, baseWaterLevel) : water;
 }
 
 void zvBuoyancy::UpdateBaseWaterTarget() {

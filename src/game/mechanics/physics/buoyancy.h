@@ -45,6 +45,9 @@ class zvBuoyancy : public Component {
   /// Metres below the base water level plus the offset; never negative.
   float GetDepth() const { return _wDepth; }
   void UpdateBaseWaterLevel(float level) { baseWaterLevel = baseWaterLevelTarget = level; }
+  /// As `UpdateBaseWaterLevel`, from the ground under the body: from then on, over the terrain the body floats on the
+  /// higher of that level and the water's, as on water (a thing that swims in the sand).
+  void FloatOnGroundLevel(float level);
   void UpdateBaseWaterTarget();
   /// Moves `submergeOffset` at `ud` metres per second for this frame.
   void ChangeOffset(float ud);
@@ -63,6 +66,8 @@ class zvBuoyancy : public Component {
   void FindBaseWaterLevel();
   void SliceCollider(bool testsConcave);
   void DropVoxelsOutside(const Ref<MeshCollider>& mesh);
+  /// The surface at `point`: the water's, else the ground's once it floats on the ground, else `kNoWater`.
+  float SurfaceAt(const Vec3& point) const;
 
   List<Vec3> _voxels;  ///< In the object's space.
   float _voxelHalfHeight = 0;
@@ -70,6 +75,7 @@ class zvBuoyancy : public Component {
   float _wDepth = 0;
   bool _isMoon = false;
   bool _isSetUp = false;
+  bool _floatsOnGround = false;
 };
 
 }  // namespace game
