@@ -657,8 +657,15 @@ TEST_F(TownLife, GiftsForTheHeartBox) {
 
 TEST_F(TownLife, PointsAndGates) {
   // On 7 January the Christmas lights are dark; by the rubbish yard the totalizer rises with a can put in a bin.
-  StartOn([] {}, {-21, 0.05f, -25}, 0, DateTime{2042, 1, 7});
+  // Three of the town's trophies recorded: the Christmas trophy gate's tree shows only at Christmas.
+  const auto threeTrophies = [] {
+    for (const char* id : {"default_0", "default_1", "default_2"})
+      Profiles::AddToArrayList(id, Profiles::KEYS, "trophies");
+  };
+  const auto tree = [] { return World::Get().FindByName("christmas trophy gate")->Child(0)->IsActiveSelf(); };
+  StartOn(threeTrophies, {-21, 0.05f, -25}, 0, DateTime{2042, 1, 7});
   EXPECT_FALSE(World::Get().FindByName("christmas lights")->Child(0)->IsActiveSelf()) << "dark on 7 January";
+  EXPECT_FALSE(tree()) << "no tree after Christmas";
   const auto totalizer = FindInScenes<zvActivities::zvSCPTotalizerDisplay>();
   ASSERT_TRUE(totalizer && totalizer->totalTextDisplay);
   RunSeconds(0.5);
@@ -682,7 +689,13 @@ TEST_F(TownLife, PointsAndGates) {
   PictureFrom("totalizer", totalizer->Owner()->Position() + Vec3(0, 1.8f, -4),
               totalizer->Owner()->Position() + Vec3(0, 1.6f, 0));
 
-  StartOn([] { Profiles::SetInteger(90, Profiles::SCP, "SCPPoints"); }, {-79, 0.05f, -97}, 270, DateTime{2041, 12, 24});
+  StartOn(
+      [&] {
+        Profiles::SetInteger(90, Profiles::SCP, "SCPPoints");
+        threeTrophies();
+      },
+      {-79, 0.05f, -97}, 270, DateTime{2041, 12, 24});
+  EXPECT_TRUE(tree()) << "three trophies show the tree on 24 December";
   const auto points = [] { return Profiles::GetInteger(Profiles::SCP, "SCPPoints"); };
   const auto lying = [](zvInteraction::zvCollectableType type) {
     List<Ref<zvInteraction::zvCollectable>> found;
