@@ -114,8 +114,24 @@ TEST_F(OlderFrogChallenges, TheGemGardenFromItsRowToItsCardAndItsBestTime) {
   EXPECT_LT(Across(follower->Position(), Gem(1)), 1) << "the follower flies to the visible gem";
 
   for (int n = 1; n <= 6; ++n) {
-    ASSERT_TRUE(GoTo(Gem(n), 0.6f, 25)) << n;
+    const std::string glass = fmt::format("{}/gem {}/case", kGarden, n);
+    ASSERT_TRUE(Find(glass)) << "the gem in its case";
+    bool chimed = false;
+    ASSERT_TRUE(GoTo(Gem(n), 0.6f, 25, [&] {
+      chimed = chimed || Heard("gem_chime") > 0;
+      return false;
+    })) << n;
     RunSeconds(0.3);
+    chimed = chimed || Heard("gem_chime") > 0;
+    EXPECT_TRUE(chimed) << "gem " << n << " chimes";
+    EXPECT_FALSE(Find(glass)) << "gem " << n << "'s case bursts";
+    if (n == 1) {
+      int shards = 0;
+      for (const auto& body : FindAllInScenes<RigidBody>())
+        shards += body->Owner()->Name() == "pane north" && !body->Owner()->Parent();
+      EXPECT_EQ(shards, 1) << "into flying panes";
+      Picture("challenges_gem_burst");
+    }
     if (n < 6) {
       EXPECT_TRUE(SeenBy(fmt::format("{}/gem {}/beam", kGarden, n + 1))) << "then the next, " << n + 1;
     }

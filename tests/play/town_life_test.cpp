@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/render/renderer.h"
@@ -9,6 +10,7 @@
 #include "game/activities/trophy_manager.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/environment/effects/points_awarded.h"
+#include "game/environment/sound/music_channel_manager.h"
 #include "game/environment/sound/play_sound_random.h"
 #include "game/phone/map/map_page.h"
 #include "game/phone/map/world_map.h"
@@ -316,6 +318,14 @@ TEST_F(TownLife, Trophies) {
       "set": {"zvActivities.zvTrophyCollectable": {"trophyId": 3}}})");
   RunSeconds(0.5);
   ASSERT_TRUE(Lift(fountain->Owner())) << "E lifts the trophy";
+  // The sounds that have been played, each kept by the sound manager once it has played.
+  const auto played = [](std::string_view clip) {
+    int count = 0;
+    for (const auto& source : zvMusicChannelManager::Instance()->GetAllInChildren<AudioSource>(Inactive::Include))
+      count += source->clip && source->clip->Name() == clip;
+    return count;
+  };
+  ASSERT_EQ(played("confirm"), 0);
 
   // Carried to the case, into its trigger.
   ASSERT_TRUE(CarryBy({{-67, 0, -117}, {-64, 0, -122}}));
@@ -323,6 +333,7 @@ TEST_F(TownLife, Trophies) {
   const Ref<SceneObject> shown = Find("awardedpoints_obj");
   EXPECT_TRUE(shown) << "the trophy's text floats";
   EXPECT_TRUE(Find("object_particle")) << "a puff";
+  EXPECT_EQ(played("confirm"), 1) << "and the cabinet's sound";
   Picture("trophy_cabinet");
   RunSeconds(1);
   EXPECT_FALSE(fountain) << "the trophy is taken";
@@ -657,8 +668,15 @@ TEST_F(TownLife, GiftsForTheHeartBox) {
 
 TEST_F(TownLife, PointsAndGates) {
   // On 7 January the Christmas lights are dark; by the rubbish yard the totalizer rises with a can put in a bin.
-  StartOn([] {}, {-21, 0.05f, -25}, 0, DateTime{2042, 1, 7});
+  // Three of the town's trophies recorded: the Christmas trophy gate's tree shows only at Christmas.
+  const auto threeTrophies = [] {
+    for (const char* id : {"default_0", "default_1", "default_2"})
+      Profiles::AddToArrayList(id, Profiles::KEYS, "trophies");
+  };
+  const auto tree = [] { return World::Get().FindByName("christmas trophy gate")->Child(0)->IsActiveSelf(); };
+  StartOn(threeTrophies, {-21, 0.05f, -25}, 0, DateTime{2042, 1, 7});
   EXPECT_FALSE(World::Get().FindByName("christmas lights")->Child(0)->IsActiveSelf()) << "dark on 7 January";
+  EXPECT_FALSE(tree()) << "no tree after Christmas";
   const auto totalizer = FindInScenes<zvActivities::zvSCPTotalizerDisplay>();
   ASSERT_TRUE(totalizer && totalizer->totalTextDisplay);
   RunSeconds(0.5);
@@ -682,7 +700,13 @@ TEST_F(TownLife, PointsAndGates) {
   PictureFrom("totalizer", totalizer->Owner()->Position() + Vec3(0, 1.8f, -4),
               totalizer->Owner()->Position() + Vec3(0, 1.6f, 0));
 
-  StartOn([] { Profiles::SetInteger(90, Profiles::SCP, "SCPPoints"); }, {-79, 0.05f, -97}, 270, DateTime{2041, 12, 24});
+  StartOn(
+      [&] {
+        Profiles::SetInteger(90, Profiles::SCP, "SCPPoints");
+        threeTrophies();
+      },
+      {-79, 0.05f, -97}, 270, DateTime{2041, 12, 24});
+  EXPECT_TRUE(tree()) << "three trophies show the tree on 24 December";
   const auto points = [] { return Profiles::GetInteger(Profiles::SCP, "SCPPoints"); };
   const auto lying = [](zvInteraction::zvCollectableType type) {
     List<Ref<zvInteraction::zvCollectable>> found;
