@@ -40,22 +40,23 @@ class PlaySnowmen : public FireYard {
   }
   static std::string FelledBoardSays() { return Crowd()->totalKilled->GetText(); }
 
+  /// Whether another snowman stands in front of `member`, within `clear` m of the line from the frog to it.
+  bool InTheWay(const Ref<zvAgentCrowd>& member, float clear) const {
+    const Vec2 frogAt(Where().x, Where().z);
+    const Vec2 at(member->Owner()->Position().x, member->Owner()->Position().z);
+    return std::ranges::any_of(Walking(), [&](const Ref<zvAgentCrowd>& other) {
+      if (other == member) return false;
+      const Vec2 otherAt(other->Owner()->Position().x, other->Owner()->Position().z);
+      const float along = std::clamp(Dot(otherAt - frogAt, at - frogAt) / Dot(at - frogAt, at - frogAt), 0.0f, 1.0f);
+      return Distance(otherAt, frogAt + (at - frogAt) * along) < clear;
+    });
+  }
   /// A snowman that walks between `least` and `most` m from the frog, if one does. With `clear`, only one that no
   /// other snowman stands in front of, within `clear` m of the line from the frog to it.
   Ref<zvAgentCrowd> ComesWithin(float least, float most, float clear = 0) const {
-    const List<Ref<zvAgentCrowd>> walking = Walking();
-    const Vec2 frogAt(Where().x, Where().z);
-    for (const auto& member : walking) {
-      const Vec2 at(member->Owner()->Position().x, member->Owner()->Position().z);
-      const float off = Distance(at, frogAt);
-      if (off <= least || off >= most) continue;
-      const bool blocked = std::ranges::any_of(walking, [&](const Ref<zvAgentCrowd>& other) {
-        if (other == member) return false;
-        const Vec2 otherAt(other->Owner()->Position().x, other->Owner()->Position().z);
-        const float along = std::clamp(Dot(otherAt - frogAt, at - frogAt) / (off * off), 0.0f, 1.0f);
-        return Distance(otherAt, frogAt + (at - frogAt) * along) < clear;
-      });
-      if (!blocked) return member;
+    for (const auto& member : Walking()) {
+      const float off = Distance(member->Owner()->Position() * Vec3(1, 0, 1), Where() * Vec3(1, 0, 1));
+      if (off > least && off < most && (clear <= 0 || !InTheWay(member, clear))) return member;
     }
     return nullptr;
   }
@@ -148,6 +149,8 @@ TEST_F(PlaySnowmen, ACrateThrownFastKnocksOneIntoPartsAndSnowballsAndTheBoardCou
   const bool aimed = AimTheArcAt(crate, nearSide + Vec3(0, 1.0f, 0));
   Picture("snowmen_crate_aimed");
   ASSERT_TRUE(aimed);
+  // As a player does, it waits with the aim held until none of the crowd walks between.
+  ASSERT_TRUE(RunUntil([&] { return !InTheWay(target, 1.2f); }, 20)) << "a clear throw";
   const auto [felled, fastest] = ThrowAndWatch(crate, [&] { return target->isKilled; });
   EXPECT_GT(fastest, 4);
   ASSERT_TRUE(felled) << "the crate fells it";

@@ -280,13 +280,25 @@ TEST_F(Zombies, ACrateThrownFastFellsASkeleton) {
   ASSERT_TRUE(RunUntil([] { return FindAllInScenes<zvAgentCrowd>().Count() == 10; }, 15));
   const auto crate = TakeUp("works/fire/kindling_crate");
   ASSERT_TRUE(Holds(crate));
-  // The nearest skeleton ahead.
+  // The nearest skeleton ahead with none of the crowd in the way, within 1.2 m of the line to it.
   Ref<zvAgentCrowd> target;
+  const auto inTheWay = [&](const Ref<zvAgentCrowd>& member, const List<Ref<zvAgentCrowd>>& crowd) {
+    const Vec2 from(Where().x, Where().z);
+    const Vec2 to(member->Owner()->Position().x, member->Owner()->Position().z);
+    return std::ranges::any_of(crowd, [&](const Ref<zvAgentCrowd>& other) {
+      if (other == member || other->isKilled) return false;
+      const Vec2 at(other->Owner()->Position().x, other->Owner()->Position().z);
+      const float along = std::clamp(Dot(at - from, to - from) / Dot(to - from, to - from), 0.0f, 1.0f);
+      return Distance(at, from + (to - from) * along) < 1.2f;
+    });
+  };
   const auto nearestAhead = [&] {
     float best = kInfinity;
-    for (const auto& member : FindAllInScenes<zvAgentCrowd>()) {
+    target = nullptr;
+    const List<Ref<zvAgentCrowd>> crowd = FindAllInScenes<zvAgentCrowd>();
+    for (const auto& member : crowd) {
       const Vec3 way = member->Owner()->Position() - Where();
-      if (Length(way) > 3 && Length(way) < best && !member->isKilled) {
+      if (Length(way) > 3 && Length(way) < best && !member->isKilled && !inTheWay(member, crowd)) {
         best = Length(way);
         target = member;
       }
@@ -298,6 +310,8 @@ TEST_F(Zombies, ACrateThrownFastFellsASkeleton) {
   ASSERT_TRUE(TurnTheViewToward(target->Owner()->Position()));
   const int killed = target->crowdGeneration->destroyedAgents;
   ASSERT_TRUE(AimTheArcAt(crate, target->Owner()->Position() + Vec3(0, 0.9f, 0)));
+  // As a player does, it waits with the aim held until none of the crowd walks between.
+  ASSERT_TRUE(RunUntil([&] { return !inTheWay(target, FindAllInScenes<zvAgentCrowd>()); }, 20)) << "a clear throw";
   const auto [felled, fastest] = ThrowAndWatch(crate, [&] { return target->isKilled; });
   EXPECT_GT(fastest, 4);
   EXPECT_TRUE(felled) << "the crate fells it";

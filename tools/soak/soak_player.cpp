@@ -1341,6 +1341,7 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
   // A corner of the way is passed within this; the mesh keeps its corners clear of walls by a walker's width.
   constexpr float kCorner = 1;
   constexpr float kOnTheMesh = 3;
+  ThroughTheGate(player, where, goal, lost);
   const Hand hand = _hand;
   _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0},
                frames = -1]() mutable {

@@ -151,6 +151,10 @@ class SoakPlayer {
   /// Up the depot's ladder; onto a bench; the plunger from the mast to its cabinet, and away by the phone so that the
   /// town loads again; or, once the mystery toilet shows, a crate or a bottle into its bowl.
   void ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// When `goal` lies on the other side of the shut town gate, to its lever (or, from the yard, its button), Collect,
+  /// and a wait until it stands open. Answers in `lost` whether it gave up.
+  void ThroughTheGate(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                      const Vec3& goal, const std::shared_ptr<bool>& lost);
   /// How much the frog in the town is drawn to the yard's hands, in the yard or elsewhere: more while one has not come
   /// off yet.
   double YardHandsWeight(bool inTheYard) const;
@@ -218,8 +222,8 @@ class SoakPlayer {
   void GoToTheNearest(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
                       std::vector<Ref<SceneObject>> things, std::optional<Gesture> then,
                       std::optional<float> farthest = std::nullopt);
-  /// Walks the walking mesh's way to `goal`, corner by corner, and on to `goal` itself where the way ends short of it;
-  /// answers in `lost` whether it gave up on the way.
+  /// Walks the walking mesh's way to `goal`, corner by corner, and on to `goal` itself where the way ends short of it,
+  /// opening the town gate first when it stands shut between them; answers in `lost` whether it gave up on the way.
   void WalkTheWay(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where, Vec3 goal,
                   float reach, const std::shared_ptr<bool>& lost);
   /// Walks till within `reach` of where `goal` says, which may move; gives up, as `lost`, when it says nothing.

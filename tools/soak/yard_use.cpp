@@ -3,7 +3,8 @@
 // holds the plunger the bowl does not show, so the hands carry the plunger from the mast's foot to its cabinet first,
 // and then leave the town by the phone for the room; from the next visit to the town on, they carry a crate or a
 // bottle to the bowl and throw it in. Until each of these has come off once in a run, the frog is drawn to them from
-// anywhere in the town.
+// anywhere in the town. Any walk between the town and the yard opens the town gate first, by its lever or its button,
+// when it stands shut across the way.
 
 #include "engine/object/world.h"
 #include "game/avatar/avatar.h"
@@ -11,6 +12,7 @@
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/core/climbing_surface.h"
+#include "game/mechanics/doors/gates.h"
 #include "game/mechanics/setpieces/climbing_ladder.h"
 #include "game/mechanics/travel/mystery_toilet.h"
 #include "game/props/avatar_prop_manager.h"
@@ -31,6 +33,13 @@ constexpr float kThrowables = 6;  ///< Metres from the bowl within which the cra
 /// Out from a bench's middle, before its front, where Collect reaches its seat.
 constexpr float kBeforeTheBench = 1.1f;
 constexpr float kAcrossTheTown = 500;
+
+/// The town gate's lever by the gatehouse on the car park's side and its button on the yard's, each with the spot
+/// before it from which Collect reaches it.
+constexpr Vec3 kBeforeTheLever{-17, 0, 120.3f};
+constexpr Vec3 kBeforeTheButton{-17, 0, 132.5f};
+/// The most that the gate takes to open, or to shut and open again, and a little over.
+constexpr double kGateSeconds = 2 * (game::zvVoverizDoor::kTurnSeconds + game::zvVoverizDoor::kOpenSeconds) + 2;
 
 // What has come off once in a run.
 constexpr unsigned kClimbed = 1;
@@ -63,6 +72,16 @@ bool HoldsAnything(const Ref<game::zvAvatar>& frog) {
 
 float Across(const Vec3& one, const Vec3& other) { return Length(Vec3(one.x - other.x, 0, one.z - other.z)); }
 
+/// Within the fence that the town gate closes.
+bool InTheYard(const Vec3& at) { return std::abs(at.x) < 31 && at.z > 128 && at.z < 196; }
+
+Ref<game::zvVoverizDoor> TheGate() {
+  const List<Ref<game::zvVoverizDoor>> gates = FindAllInScenes<game::zvVoverizDoor>();
+  return gates.IsEmpty() ? nullptr : gates.First();
+}
+
+bool StandsOpen(const Ref<game::zvVoverizDoor>& gate) { return gate->isOpen && !gate->doorAnimating; }
+
 std::vector<Ref<SceneObject>> Benches() {
   std::vector<Ref<SceneObject>> benches;
   for (const auto& seat : FindAllInScenes<game::zvSittingAvatarController>()) {
@@ -80,6 +99,33 @@ double SoakPlayer::YardHandsWeight(bool inTheYard) const {
   constexpr int kMostTries = 24;
   if ((_yardDone & kAll) != kAll && _yardTries < kMostTries) return 200;
   return inTheYard ? 16 : 3;
+}
+
+void SoakPlayer::ThroughTheGate(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                                const Vec3& goal, const std::shared_ptr<bool>& lost) {
+  const Ref<game::zvVoverizDoor> gate = TheGate();
+  const std::optional<Vec3> from = where();
+  if (!gate || !gate->Owner()->IsActive() || !from || InTheYard(*from) == InTheYard(goal) || StandsOpen(gate)) return;
+  const bool inside = InTheYard(*from);
+  const Ref<SceneObject> control = gate->Owner()->Find(inside ? "yard button" : "power switch");
+  if (!control) return;
+  WalkTheWay(player, where, inside ? kBeforeTheButton : kBeforeTheLever, 0.5f, lost);
+  FaceIt(player, where, control, lost);
+  // Collect once it rests shut, held for a few frames, and a wait until it stands open; one on its way is waited for.
+  const Hand hand = _hand;
+  _hands.Then([this, hand, gate, lost, held = -1, frames = static_cast<int>(kGateSeconds * 60)]() mutable {
+    if (held > 0 && --held == 0) _hands.Up(hand, kCollect);
+    if (*lost || !gate || StandsOpen(gate) || --frames <= 0) {
+      if (held > 0) _hands.Up(hand, kCollect);
+      if (frames <= 0) *lost = true;
+      return false;
+    }
+    if (held < 0 && !gate->doorAnimating && !gate->isOpen) {
+      _hands.Down(hand, kCollect);
+      held = 6;
+    }
+    return true;
+  });
 }
 
 void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
