@@ -66,22 +66,27 @@ TEST_F(FrogBurns, TheBrazierSetsTheFrogAlightWhichLightsATownspersonTouchingItAf
 
   const List<Ref<zvBot>> folk = Population();
   ASSERT_FALSE(folk.IsEmpty());
-  // A townsperson out walking near enough to be simulated, not one sitting, driving or lying limp somewhere.
-  Ref<zvBot> neighbour = folk.First();
+  // Townsfolk out walking near enough to be simulated, not ones sitting, driving or lying limp somewhere.
+  List<Ref<zvBot>> walkers;
   for (const Ref<zvBot>& bot : folk)
     if (bot->activeBot && bot->avatar->controllerManager()->activeControllerName == "navigation_controller")
-      neighbour = bot;
-  ASSERT_TRUE(neighbour->activeBot) << "a townsperson awake near the yard";
-  // It walks on where it was going: keep it pressed against the burning frog's side.
-  const Ref<SceneObject> body = neighbour->avatar->obj()->Owner();
-  const Ref<SceneObject> agent = neighbour->avatar->Owner()->GetInChildren<zvNavigationAgent>()->Owner();
-  const auto touch = [&] {
-    body->SetPosition(Where() + Vec3(0, 0, -0.45f));
-    agent->SetPosition(body->Position());
-    return Alight(neighbour->avatar);
+      walkers.Add(bot);
+  ASSERT_GE(walkers.Count(), 2) << "townsfolk awake near the yard";
+  // A townsperson who walks into a frog is knocked down by it and lies at its feet, below the reach of its fire:
+  // one bumps into the burning frog and is kept pressed against its side before the frog is incendiary, and another
+  // after.
+  const auto pressAgainst = [&](const Ref<zvBot>& bot) {
+    const Ref<SceneObject> agent = bot->avatar->Owner()->GetInChildren<zvNavigationAgent>()->Owner();
+    return [&, bot, agent] {
+      bot->avatar->obj()->Owner()->SetPosition(Where() + Vec3(0, 0, -0.45f));
+      agent->SetPosition(bot->avatar->obj()->Owner()->Position());
+      return Alight(bot->avatar);
+    };
   };
-  EXPECT_FALSE(RunUntil(touch, 1.8 - (Clock::Now() - caught))) << "not yet incendiary";
-  EXPECT_TRUE(RunUntil(touch, 1)) << "lit by the burning frog it touches";
+  EXPECT_FALSE(RunUntil(pressAgainst(walkers[0]), 1.8 - (Clock::Now() - caught))) << "not yet incendiary";
+  RunSeconds(2.05 - (Clock::Now() - caught));
+  const Ref<zvBot> neighbour = walkers[1];
+  EXPECT_TRUE(RunUntil(pressAgainst(neighbour), 2.8 - (Clock::Now() - caught))) << "lit by the burning frog it touches";
   const float neighbourCaught = Clock::Now();
 
   EXPECT_TRUE(RunUntil([&] { return Controller() == "death_controller"; }, 6.5 - (Clock::Now() - caught)));

@@ -16,6 +16,7 @@
 #include "game/save/save_system.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "game/weapons/ballistics/projectile.h"
+#include "game/weapons/guns/ammunition_data.h"
 #include "game/weapons/guns/gun_system.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "play/play_test.h"
@@ -277,16 +278,23 @@ class TownsfolkStruck : public Townsfolk {
     const float health = walker->avatar->avatarEntity()->health();
 
     // The player's hand keeps pace with a walker going across: what the crosshair falls behind by each frame, the
-    // hand adds to its sweep, so that the crosshair comes to rest on the belly and stays there.
+    // hand adds to its sweep, so that the crosshair comes to rest on the belly and stays there. It leads the walker as
+    // a marksman does, by where the belly will be when the round gets there: a frog walking across the view is some
+    // 15 cm on by then at 10 m, and a round aimed at where it was passes behind it.
     constexpr float kPixelsPerDegree = 4;
     constexpr float kCatchUp = 0.5f;
     constexpr float kOnTheBelly = 0.15f;  // degrees: 3 cm at 12 m
     const Ref<SceneObject> muzzle = rifle->Owner()->Find("muzzle");
+    const float roundSpeed =
+        rifle->Get<zvGunSystem>()->ammunitionData->shell->bullet->Get<zvProjectile>()->bulletData.muzzleVelocity;
     const auto belly = [&] { return Where(walker) + Vec3(0, 0.1f, 0); };
+    const auto ahead = [&] {
+      return belly() + ProjectOnPlane(Velocity(walker), kUp) * (Distance(muzzle->Position(), belly()) / roundSpeed);
+    };
     const auto inTheSights = [&] {
       const Vec3 aim = frog->propManager()->targetingSystem().targetPosition();
-      return Length(Sighting(belly())) < kOnTheBelly && Distance(aim, belly()) < 0.5f &&
-             Angle(muzzle->Forward(), belly() - muzzle->Position()) < 1.5f;
+      return Length(Sighting(ahead())) < kOnTheBelly && Distance(aim, belly()) < 0.5f &&
+             Angle(muzzle->Forward(), ahead() - muzzle->Position()) < 1.5f;
     };
     // As a player would, it waits for a clear shot: no other townsperson passing just by the walker.
     const auto clear = [&] {
@@ -296,8 +304,8 @@ class TownsfolkStruck : public Townsfolk {
     };
     Vec2 sweep{};
     for (int frame = 0; frame < 300 && !(inTheSights() && clear()); ++frame) {
-      sweep += Sighting(belly()) * kCatchUp;
-      MoveMouseBy(Sighting(belly()) * kPixelsPerDegree + sweep);
+      sweep += Sighting(ahead()) * kCatchUp;
+      MoveMouseBy(Sighting(ahead()) * kPixelsPerDegree + sweep);
       RunFrames(1);
     }
     ASSERT_TRUE(inTheSights()) << "the walker is in the sights";
