@@ -1,6 +1,7 @@
 #include "engine/app/screen.h"
 #include "engine/canvas/rectangle.h"
 #include "engine/canvas/text.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -388,6 +389,34 @@ TEST_F(ChangingRoom, Wardrobe) {
   Restart();
   StartAt(kWardrobe + Vec3(-1.3f, 0.05f, 0), 90);
   EXPECT_TRUE(Wears(first)) << "still worn after a restart";
+}
+
+/// The town's walking way, which the townsfolk follow, from before the bench where a frog stands up after changing:
+/// round the bench and out of the changing room by its doorway, to the mirror, and out of the shop by its door onto the
+/// high street, each way walked by the keys from one of its corners to the next.
+TEST_F(ChangingRoom, FromTheChangingRoomTheWalkingWayLeadsOut) {
+  StepIn();
+  Press(Key::E);
+  ASSERT_TRUE(RunUntil([this] { return !InTheWardrobe(); }, 3)) << "E steps out onto the bench";
+  RunSeconds(1);
+  Press(Key::Space);
+  RunSeconds(1.5);
+  const Ref<SceneObject> shop = Find("costume shop");
+  ASSERT_TRUE(shop);
+  ASSERT_LT(shop->PointToLocal(Where()).z, -2.1f) << fmt::format("in the changing room, at {}", Where());
+  const auto walkTheWay = [this](const Vec3& goal) {
+    const std::vector<Vec3> way = Navigation::Get().FindWay(Where(), goal, 3);
+    if (way.empty()) return false;
+    for (const Vec3& corner : way) {
+      if (!WalkBy({corner})) return false;
+    }
+    return Length((goal - Where()) * Vec3(1, 0, 1)) < 0.6f;
+  };
+  const Vec3 mirror = Find("costume shop/before the mirror")->Position();
+  EXPECT_TRUE(walkTheWay(mirror)) << fmt::format("before the mirror, not stuck at {}", Where());
+  const Vec3 street = shop->PointToWorld({2.5f, 0, 7.5f});
+  EXPECT_TRUE(walkTheWay(street)) << fmt::format("onto the street, not stuck at {}", Where());
+  Picture("costume_shop_out_by_the_walking_way");
 }
 
 /// The same changing room, joined and played by a pad.
