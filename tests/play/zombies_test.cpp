@@ -201,6 +201,10 @@ TEST_F(Zombies, SetAlightOneWalksOnAsBareBonesAndASecondFireKillsItAndCountsIt) 
   // While it burns, the frog takes up another joint well out of its reach, walks round to the fire's near side and
   // aims it back across the fire, at the flames; the zombie goes on to the first meat meanwhile. Bare bones, it is
   // watched, and the joint thrown at once: a zombie left long at the meat it shoves along may drag it out of reach.
+  // The frog stands at the foot of the park's hill: it steps back toward the fire and stands still, facing the level
+  // ground, for a joint laid on the slope behind it rolls down under its feet, out of its sight.
+  ASSERT_TRUE(WalkBy({bonfire + Vec3(-5.5f, 0, 0)}));
+  RunSeconds(1);
   const auto second = TakeUp("blood/meat");
   ASSERT_TRUE(Holds(second));
   ASSERT_TRUE(WalkBy({bonfire + Vec3(-3, 0, -2.8f), bonfire + Vec3(0, 0, -2.8f)}));
@@ -309,7 +313,9 @@ TEST_F(Zombies, ACrateThrownFastFellsASkeleton) {
   target->agent->SetStopped(true);
   ASSERT_TRUE(TurnTheViewToward(target->Owner()->Position()));
   const int killed = target->crowdGeneration->destroyedAgents;
-  ASSERT_TRUE(AimTheArcAt(crate, target->Owner()->Position() + Vec3(0, 0.9f, 0)));
+  // At its hips: one that stands on the kerb has its chest above the frog's hands, where the crate's lob comes over
+  // the top of its arc and the least turn of the mouse moves where it comes down by more than the skeleton is wide.
+  ASSERT_TRUE(AimTheArcAt(crate, target->Owner()->Position() + Vec3(0, 0.6f, 0)));
   // As a player does, it waits with the aim held until none of the crowd walks between.
   ASSERT_TRUE(RunUntil([&] { return !inTheWay(target, FindAllInScenes<zvAgentCrowd>()); }, 20)) << "a clear throw";
   const auto [felled, fastest] = ThrowAndWatch(crate, [&] { return target->isKilled; });
