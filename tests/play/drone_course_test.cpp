@@ -232,7 +232,8 @@ TEST_F(DroneCourse, WithEveryDroneBrokenTheBoardShowsFailed) {
 }
 
 TEST_F(DroneCourse, WhileTheBoardCameraHoldsTheOtherPlayerLeavesAndTheDronesFlierWalksOnAfterwards) {
-  // A second player joins on a pad and picks a frog on the plinths.
+  // A second player joins on a pad and picks a frog on the plinths; the blue frog stands by the third remote.
+  Find("blue frog's home")->SetPose({38.6f, 0.05f, 31}, AngleAxis(90, kUp));
   TestPad pad;
   Press(pad, Control::Action1);
   RunSeconds(1);
@@ -247,6 +248,15 @@ TEST_F(DroneCourse, WhileTheBoardCameraHoldsTheOtherPlayerLeavesAndTheDronesFlie
     RunSeconds(0.5);
   }
   ASSERT_TRUE(other->avatar) << "the pad's player has a frog";
+  // It takes the third remote by the pad and looks through it.
+  const auto third = course->Find("remote 3")->Get<zvTaranisViewPropController>();
+  for (int attempt = 0; attempt < 4 && !third->prop->IsHeld(); ++attempt) {
+    Press(pad, Control::Action4);
+    RunSeconds(0.8);
+  }
+  ASSERT_TRUE(third->prop->IsHeld()) << "the pad's frog holds the third remote";
+  Press(pad, Control::Action3);
+  ASSERT_TRUE(RunUntil([&] { return third->interactionEnabled; }, 2)) << "and looks through it";
   ASSERT_TRUE(TakeTheRemote(1));
   for (const char* gate : {"track 1/gate 1", "track 1/gate 2", "track 1/gate 3"}) {
     ASSERT_TRUE(Through(1, gate)) << gate;
