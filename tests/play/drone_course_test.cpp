@@ -231,5 +231,51 @@ TEST_F(DroneCourse, WithEveryDroneBrokenTheBoardShowsFailed) {
   EXPECT_TRUE(course->Find("board/failed")->IsActiveSelf()) << "and it stays";
 }
 
+TEST_F(DroneCourse, WhileTheBoardCameraHoldsTheOtherPlayerLeavesAndTheDronesFlierWalksOnAfterwards) {
+  // A second player joins on a pad and picks a frog on the plinths; the blue frog stands by the third remote.
+  Find("blue frog's home")->SetPose({38.6f, 0.05f, 31}, AngleAxis(90, kUp));
+  TestPad pad;
+  Press(pad, Control::Action1);
+  RunSeconds(1);
+  const auto players = zvPlayerManagement::Instance()->players;
+  ASSERT_EQ(players.Count(), 2);
+  const Ref<zvPlayer> other = players[0]->avatar == frog ? players[1] : players[0];
+  // The green frog is taken: along the plinths to another.
+  for (int step = 0; step < 4 && !other->avatar; ++step) {
+    Press(pad, Control::Action1);
+    RunSeconds(1);
+    if (!other->avatar) Press(pad, Control::DPadRight);
+    RunSeconds(0.5);
+  }
+  ASSERT_TRUE(other->avatar) << "the pad's player has a frog";
+  // It takes the third remote by the pad and looks through it.
+  const auto third = course->Find("remote 3")->Get<zvTaranisViewPropController>();
+  for (int attempt = 0; attempt < 4 && !third->prop->IsHeld(); ++attempt) {
+    Press(pad, Control::Action4);
+    RunSeconds(0.8);
+  }
+  ASSERT_TRUE(third->prop->IsHeld()) << "the pad's frog holds the third remote";
+  Press(pad, Control::Action3);
+  ASSERT_TRUE(RunUntil([&] { return third->interactionEnabled; }, 2)) << "and looks through it";
+  ASSERT_TRUE(TakeTheRemote(1));
+  for (const char* gate : {"track 1/gate 1", "track 1/gate 2", "track 1/gate 3"}) {
+    ASSERT_TRUE(Through(1, gate)) << gate;
+  }
+  RunFrames(2);
+  const auto boardCamera = course->Find("board camera");
+  ASSERT_LT(Distance(Eye(), boardCamera->Position()), 0.5f) << "the fixed camera holds the board";
+  // The other player pulls the pad out while the board is shown.
+  pad.Unplug();
+  RunFrames(2);
+  EXPECT_TRUE(other->disconnected);
+  RunSeconds(3.3);
+  EXPECT_GT(Distance(Eye(), boardCamera->Position()), 0.5f) << "the board lets go after 3 s";
+  Press(Key::C);
+  RunSeconds(0.5);
+  const Vec3 before = Where();
+  Hold(Key::S, 2);
+  EXPECT_GT(Length((Where() - before) * Vec3(1, 0, 1)), 1.5f) << "the keys walk the frog on";
+}
+
 }  // namespace
 }  // namespace game

@@ -1,7 +1,11 @@
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/camera/camera_manager.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/save_system.h"
 #include "play/play_test.h"
+#include "support/picture.h"
 
 namespace game {
 namespace {
@@ -41,6 +45,28 @@ TEST_F(Play, Joining) {
   third.PushLeftStick({1, 0});
   RunFrames(1);
   EXPECT_EQ(zvPlayerManagement::GetPlayers()[0]->GetPlayerMoveInput(), Vec2(0, 1));
+}
+
+TEST_F(Play, APlayerWhoLeavesWhileChoosingAFrogTakesItsViewOfThePlinthsAway) {
+  const Ref<zvAvatar> frog = PickTheGreenFrogByKeys({0, 0.05f, -8}, kIdentity);
+  ASSERT_TRUE(frog);
+  RunSeconds(1);
+  // A pad joins, and its player looks along the plinths on half of the screen; then the pad comes out.
+  TestPad pad;
+  Press(pad, Control::Action1);
+  RunSeconds(1);
+  ASSERT_EQ(zvPlayerManagement::GetPlayers().Count(), 2);
+  EXPECT_EQ(zvCameraManager::GetActiveCameraComponents().Count(), 2) << "two views";
+  pad.Unplug();
+  RunSeconds(1);
+  ASSERT_EQ(zvPlayerManagement::GetPlayers().Count(), 1);
+  const auto views = zvCameraManager::GetActiveCameraComponents();
+  ASSERT_EQ(views.Count(), 1) << "the keys' player has the whole screen again";
+  EXPECT_EQ(views[0]->GetPlayer(), zvPlayerManagement::GetPlayers()[0]);
+  Picture("joining_the_chooser_left");
+  const Vec3 before = frog->controllerManager()->GetCorePosition();
+  Hold(Key::W, 2);
+  EXPECT_GT(Length((frog->controllerManager()->GetCorePosition() - before) * Vec3(1, 0, 1)), 1.5f) << "and walks on";
 }
 
 }  // namespace

@@ -240,6 +240,15 @@ void zvPlayerAvatarSelectionSystem::LateFrame() {
   if (isLoading) return;
   CheckReady();
   if (!ready || !_useCharacterSelection) return;
+  // A player who leaves while choosing takes its view of the plinths away with it.
+  for (const Ref<zvPlayer>& player : selectionPlayersByPlayer.Keys()) {
+    if (player && !player->isRemoved) continue;
+    if (const auto camera = selectionPlayersByPlayer.Get(player)->playerCamera) {
+      camera->Deactivate();
+      spareCameras.Add(camera);
+    }
+    selectionPlayersByPlayer.Remove(player);
+  }
   for (const auto& plinth : plinths) plinth->ProcessLateUpdate();
   for (const auto& [player, selection] : selectionPlayersByPlayer) {
     if (selection->selecting() && selection->playerCamera) selection->playerCamera->ProcessLateUpdate();
