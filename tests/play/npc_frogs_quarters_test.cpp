@@ -154,20 +154,38 @@ TEST_F(NPCFrogs, WakeWithTheirQuarter) {
   }
   Picture("npc_frogs_high_street_awake");
 
-  // A look at one standing in a stand style.
+  // A look at one standing in a stand style. The player walks up to the nearest that stands; should a passer-by
+  // knock it down meanwhile, the player goes up to whichever stands nearest then.
   Ref<zvNPCLightController> stander;
-  for (const auto& group : {street, criminals})
-    for (const auto& npc : group)
-      if (npc && !npc->isFreeRoaming && StandWatch::Stands(*npc) &&
-          (!stander || Distance(npc->Owner()->Position(), Where()) < Distance(stander->Owner()->Position(), Where())))
-        stander = npc;
+  bool played = false;
+  for (int attempt = 0; attempt < 3 && !played; ++attempt) {
+    stander = nullptr;
+    for (const auto& group : {street, criminals})
+      for (const auto& npc : group)
+        if (npc && !npc->isFreeRoaming && StandWatch::Stands(*npc) &&
+            (!stander || Distance(npc->Owner()->Position(), Where()) < Distance(stander->Owner()->Position(), Where())))
+          stander = npc;
+    if (!stander) {
+      RunSeconds(3);
+      continue;
+    }
+    EXPECT_TRUE(TurnTheViewToward(stander->Owner()->Position()));
+    EXPECT_TRUE(WalkTheKeysToward([&] { return Where(); }, stander->Owner()->Position(),
+                                  [&] { return Distance(Where(), stander->Owner()->Position()) < 5; }, 20))
+        << "the player walks up to it";
+    EXPECT_TRUE(TurnTheViewToward(stander->Owner()->Position()));
+    bool knocked = false;
+    played = RunUntil(
+        [&] {
+          knocked = knocked || !StandWatch::Stands(*stander);
+          return knocked || StandWatch::InAStyle(*stander);
+        },
+        21);
+    played = played && !knocked;
+    if (!knocked) break;
+  }
   ASSERT_TRUE(stander) << "an NPC stands";
-  EXPECT_TRUE(TurnTheViewToward(stander->Owner()->Position()));
-  EXPECT_TRUE(WalkTheKeysToward([&] { return Where(); }, stander->Owner()->Position(),
-                                [&] { return Distance(Where(), stander->Owner()->Position()) < 5; }, 20))
-      << "the player walks up to it";
-  EXPECT_TRUE(TurnTheViewToward(stander->Owner()->Position()));
-  EXPECT_TRUE(RunUntil([&] { return StandWatch::InAStyle(*stander); }, 21)) << "it plays a style";
+  EXPECT_TRUE(played) << "it plays a style";
   RunSeconds(0.4);
   Picture("npc_frogs_stand_style");
   constexpr Vec3 kBackInTheStreet{0, 0.1f, -98};

@@ -68,12 +68,16 @@ class OnTheBeach : public OnFootInTown {
   }
   /// Walks to `before`, then up toward `thing` until the bulb shows that the frog has it in view, as a player walks
   /// up; too close under its edge it is out of view again, and the frog steps back.
+  /// Whether the bulb shows with the thing itself in view, not something lying by it.
+  bool InView(const Vec3& thing) const {
+    return BulbShows(frog) && Distance(Flat(frog->physiology()->GetFocus()), Flat(thing)) < 0.8f;
+  }
   void UpUntilTheBulbShows(const Vec3& before, const Vec3& thing) {
     ASSERT_TRUE(WalkTo(before, 0.3f)) << fmt::format("before {}", thing);
-    for (int attempt = 0; attempt < 4 && !BulbShows(frog); ++attempt) {
-      WalkTheKeysToward([this] { return FrogAt(); }, thing, [this] { return BulbShows(frog); }, 1);
+    for (int attempt = 0; attempt < 4 && !InView(thing); ++attempt) {
+      WalkTheKeysToward([this] { return FrogAt(); }, thing, [&] { return InView(thing); }, 1);
       RunFrames(3);
-      if (BulbShows(frog)) break;
+      if (InView(thing)) break;
       WalkTheKeysToward([this] { return FrogAt(); }, before + (before - thing), [] { return false; }, 0.3);
       RunSeconds(0.4);
     }
@@ -674,6 +678,7 @@ TEST_F(PlayTerminals, MiniTerminals) {
   UpToAndPress(buoy, buoy->Position() + Vec3(-1.3f, 0.1f, 0));
   EXPECT_EQ(rings->spawnedItems.Count(), 0) << "nor one soon after";
   RunSeconds(4);
+  UpUntilTheBulbShows(buoy->Position() + Vec3(-1.3f, 0.1f, 0), buoy->Position());
   Press(Key::E);
   RunFrames(1);
   ASSERT_EQ(rings->spawnedItems.Count(), 1) << "a press 5 s on puts a ring";
