@@ -740,25 +740,7 @@ TEST_F(PlayTerminals, ACrateBrokenByTheBatLetsTheNextPressPlaceAgain) {
 TEST_F(PlayTerminals, WithDensity100SetInTheSettingsTheNextVisitAllowsSix) {
   ASSERT_EQ(Dispenser()->maxSpawn, 2) << "at the title's density of 30";
   // The phone's Leave page leads to the main menu, whose page of all the settings holds the density.
-  Press(Key::Escape);
-  RunSeconds(0.4);
-  // Up to the top row of the page above the dock, where Up stays; Leave is the middle of the second row.
-  for (int row = 0; row < 4; ++row) {
-    Press(Key::UpArrow);
-    RunSeconds(0.35);
-  }
-  Press(Key::DownArrow);
-  RunSeconds(0.35);
-  Press(Key::RightArrow);
-  RunSeconds(0.35);
-  Press(Key::Return);
-  RunSeconds(0.4);
-  ASSERT_TRUE(WaitForText("Main menu"));
-  Press(Key::DownArrow);
-  Press(Key::Return);
-  WaitUntilLoaded();
-  ASSERT_TRUE(WaitForText("ALL SETTINGS"));
-  ClickText("ALL SETTINGS");
+  ASSERT_TRUE(OpenAllTheSettingsByThePhone());
   ASSERT_TRUE(WaitForText("Population Density"));
   // A finger drawn to the right along the row slides it up to its end.
   const Vec2 row = FindText("Population Density")->pixels.Center();

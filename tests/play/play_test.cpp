@@ -114,6 +114,29 @@ void Play::OpenTheTravelPage() {
   RunSeconds(0.4);
 }
 
+bool Play::OpenAllTheSettingsByThePhone() {
+  Press(Key::Escape);
+  RunSeconds(0.4);
+  // Up to the top row of the page above the dock, where Up stays; Leave is the middle of the second row.
+  for (int row = 0; row < 4; ++row) {
+    Press(Key::UpArrow);
+    RunSeconds(0.35);
+  }
+  Press(Key::DownArrow);
+  RunSeconds(0.35);
+  Press(Key::RightArrow);
+  RunSeconds(0.35);
+  Press(Key::Return);
+  RunSeconds(0.4);
+  if (!WaitForText("Main menu")) return false;
+  Press(Key::DownArrow);
+  Press(Key::Return);
+  WaitUntilLoaded();
+  if (!WaitForText("ALL SETTINGS")) return false;
+  ClickText("ALL SETTINGS");
+  return true;
+}
+
 void Play::GoDownTheTravelPage(int places) {
   RunSeconds(0.35);  // Past the calm that follows the page's freeze.
   for (int down = 0; down < places; ++down) {

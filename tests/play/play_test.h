@@ -48,6 +48,9 @@ class Play : public PlayerTest {
   List<Ref<zvPlayer>> JoinTwoByPads(TestPad (&pads)[2]);
   /// By the keys: Menu opens the phone, and its third app is Travel.
   void OpenTheTravelPage();
+  /// By the keys, from a world: the phone's Leave page leads to the main menu, whose "ALL SETTINGS" page is clicked
+  /// open. Answers whether the menu and the page came.
+  bool OpenAllTheSettingsByThePhone();
   /// On the open travel page, steps down past the first `places` and goes to the next.
   void GoDownTheTravelPage(int places);
   /// In the loaded world, looks from each viewpoint through a camera of its own in place of the overview, writes

@@ -13,25 +13,7 @@ TEST_F(Stats, TheCounterShowsFromTheSceneAfterItIsSwitchedOnInTheMenu) {
   RunSeconds(1);
   EXPECT_FALSE(Sees(" FPS")) << "off by default";
   // The phone's Leave page leads to the main menu, whose page of all the settings holds the switch.
-  Press(Key::Escape);
-  RunSeconds(0.4);
-  // Up to the top row of the page above the dock, where Up stays; Leave is the middle of the second row.
-  for (int row = 0; row < 4; ++row) {
-    Press(Key::UpArrow);
-    RunSeconds(0.35);
-  }
-  Press(Key::DownArrow);
-  RunSeconds(0.35);
-  Press(Key::RightArrow);
-  RunSeconds(0.35);
-  Press(Key::Return);
-  RunSeconds(0.4);
-  ASSERT_TRUE(WaitForText("Main menu"));
-  Press(Key::DownArrow);
-  Press(Key::Return);
-  WaitUntilLoaded();
-  ASSERT_TRUE(WaitForText("ALL SETTINGS"));
-  ClickText("ALL SETTINGS");
+  ASSERT_TRUE(OpenAllTheSettingsByThePhone());
   ASSERT_TRUE(WaitForText("Show Stats (like fps)"));
   Picture("all_settings_page");
   ClickText("Show Stats (like fps)");
