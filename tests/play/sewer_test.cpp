@@ -1,8 +1,11 @@
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/creatures/creature_walking_avatar_controller.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
+#include "game/avatar/ragdoll/swimming_ragdoll_avatar_controller.h"
 #include "game/core/counters/nads_object.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
@@ -338,6 +341,94 @@ TEST_F(SewerOnFoot, ABarrelsBlastBesideAPhysicalAlligatorKillsIt) {
   EXPECT_TRUE(RunUntil([&] { return !hauled; }, 2)) << "the blast kills the alligator";
   EXPECT_TRUE(Find("alligator pieces")) << "and it bursts into its pieces";
   Picture("sewer_alligator_blasted");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The bot alligators of the cistern, by their creature.
+List<Ref<zvAvatar>> BotAlligators() {
+  List<Ref<zvAvatar>> found;
+  for (const auto& avatar : FindAllInScenes<zvAvatar>()) {
+    const auto entity = avatar->avatarEntity();
+    if (avatar->IsBot() && entity && entity->creatureType() == zvCreatureType::ALLIGATOR) found.Add(avatar);
+  }
+  return found;
+}
+
+TEST_F(SewerOnFoot, BotAlligatorsWalkTheLedgesGoLimpAtTheirPreyAndSwimOn) {
+  // The frog on the west ledge south of the channel's mouth, facing south along it.
+  ASSERT_NO_FATAL_FAILURE(Start({47.5f, 0.05f, -6}, 180));
+  const auto alligators = BotAlligators();
+  ASSERT_EQ(alligators.Count(), 3) << "three bot alligators live in the cistern";
+  const auto core = [](const Ref<zvAvatar>& avatar) { return avatar->controllerManager()->GetCorePosition(); };
+  const auto walking = [](const Ref<zvAvatar>& avatar) {
+    return avatar->controllerManager()->activeController.Is<zvPigMovementAvatarController>();
+  };
+  const auto limp = [](const Ref<zvAvatar>& avatar) {
+    return avatar->controllerManager()->activeController.Is<zvAlligatorRagdollAvatarController>();
+  };
+  const auto frogAt = [&] { return frog->controllerManager()->GetCorePosition(); };
+  ContactSheet sheet(0.8f, 0.8f, 0.1f);
+
+  // One walks along the ledge toward the frog, on its feet.
+  Ref<zvAvatar> walker;
+  Vec3 from;
+  for (const auto& alligator : alligators) {
+    if (walking(alligator) && (!walker || Distance(core(alligator), frogAt()) < Distance(from, frogAt()))) {
+      walker = alligator;
+      from = core(alligator);
+    }
+  }
+  ASSERT_TRUE(walker) << "an alligator is sent walking after its prey";
+  float lowest = from.y;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        lowest = std::min(lowest, core(walker).y);
+        return !walking(walker) || Distance(core(walker), from) > 4;
+      },
+      8));
+  EXPECT_TRUE(walking(walker)) << "on its feet all the way";
+  EXPECT_GT(lowest, 0.5f) << "along the top of the ledge, not in the water";
+  EXPECT_NEAR(core(walker).x, 47.5f, 1.5f) << "the west ledge";
+  sheet.Add();
+
+  // The frog walks to meet it, by the keys: within reach of its prey it goes limp.
+  float atTheSwitch = kInfinity;
+  const bool wentLimp = WalkTheKeysToward(
+      frogAt, core(walker),
+      [&] {
+        if (limp(walker)) atTheSwitch = Distance(core(walker) * Vec3(1, 0, 1), frogAt() * Vec3(1, 0, 1));
+        return limp(walker);
+      },
+      15);
+  ASSERT_TRUE(wentLimp) << "it goes limp at its prey";
+  EXPECT_LT(atTheSwitch, 3) << "once the frog is within its reach";
+  RunSeconds(0.5);
+  sheet.Add();
+
+  // Limp in the water, an alligator swims on after its prey.
+  Ref<zvAvatar> swimmer;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto& alligator : alligators) {
+          if (alligator && limp(alligator) && core(alligator).y < -0.2f) swimmer = alligator;
+        }
+        return static_cast<bool>(swimmer);
+      },
+      10))
+      << "one is in the water";
+  const Vec3 start = core(swimmer);
+  RunSeconds(5);
+  const Vec3 at = core(swimmer);
+  PictureFrom("sewer_bot_alligator_swimming", at + Vec3(-4, 3, -4), at);
+  EXPECT_TRUE(limp(swimmer)) << "it never stands up again by itself";
+  EXPECT_GT(Distance(core(swimmer) * Vec3(1, 0, 1), start * Vec3(1, 0, 1)), 1) << "it swims on";
+  EXPECT_LT(core(swimmer).y, 0) << "in the water";
+  sheet.Write("sewer_bot_alligators");
 }
 
 }  // namespace
