@@ -22,6 +22,8 @@
 #include "game/weapons/ballistics/projectile.h"
 #include "game/weapons/guns/ammunition_data.h"
 #include "game/weapons/guns/gun_system.h"
+#include "game/wraps/wraps_assembler.h"
+#include "play/fire_yard.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 #include "support/visible_text.h"
@@ -429,6 +431,72 @@ TEST_F(SewerOnFoot, BotAlligatorsWalkTheLedgesGoLimpAtTheirPreyAndSwimOn) {
   EXPECT_GT(Distance(core(swimmer) * Vec3(1, 0, 1), start * Vec3(1, 0, 1)), 1) << "it swims on";
   EXPECT_LT(core(swimmer).y, 0) << "in the water";
   sheet.Write("sewer_bot_alligators");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A player at the keys with the green frog on the cistern's south ledge, by the brazier.
+class SewerFire : public FireYard {
+ protected:
+  static constexpr Vec3 kSewerBrazier{56, 0, -27.5f};
+};
+
+TEST_F(SewerFire, FiveSecondsOfFireCarriedFromTheBrazierKillAPhysicalAlligator) {
+  ASSERT_NO_FATAL_FAILURE(StartAt(kSewerBrazier + Vec3(-3.3f, 0.05f, 1.2f), -90, "Sewer_Core"));
+  // An alligator hauled out onto the ledge well beyond the brazier, side on, clear of the water.
+  Find("physics alligator 2")->SetActive(false);
+  const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
+  hauled->SetPose(kSewerBrazier + Vec3(6, 0.3f, 0), AngleAxis(90, kUp));
+  const auto alligator = hauled->Get<zvAlligatorController>();
+  // The frog walks into the booth behind it and comes out in the fire-proof helmet.
+  const auto helmeted = [&] { return frog->WRAPSAssembler()->HasItem("fire_helmet"); };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier + Vec3(-5.2f, 0, 1.2f), helmeted, 5))
+      << "the booth puts the helmet on";
+  // It takes up the kindling crate and holds it over the brazier's flames until it burns.
+  ASSERT_TRUE(WalkTheKeysToward(
+      [&] { return Where(); }, kSewerBrazier + Vec3(-3.3f, 0, 0),
+      [&] { return Distance(Where() * Vec3(1, 0, 1), kSewerBrazier + Vec3(-3.3f, 0, 0)) < 0.4f; }, 5));
+  // A step toward the brazier turns it to face the crate.
+  (void)WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, [] { return false; }, 0.4);
+  const auto crate = Find("sewer kindling")->Get<zvPropItem>();
+  ASSERT_TRUE(PickUp(crate)) << "Collect takes up the crate before the frog";
+  const auto burns = [&] { return Burns("sewer kindling"); };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, burns, 8))
+      << "the brazier lights the held crate";
+  ASSERT_TRUE(Holds(crate)) << "and the frog still holds it";
+  EXPECT_FALSE(alligator->onFire) << "the brazier is far from the alligator";
+
+  // It carries the burning crate round the brazier toward the alligator and throws it onto it.
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  ASSERT_TRUE(WalkBy({kSewerBrazier + Vec3(0.6f, 0, 1.3f), kSewerBrazier + Vec3(3, 0, 1)}));
+  EXPECT_FALSE(alligator->onFire) << "nothing else has set it alight";
+  ASSERT_TRUE(AimTheArcAt(crate, alligator->stabalizeBody->Position() + Vec3(0, 0.2f, 0)))
+      << "the arc comes down on the alligator";
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  float caught = -1;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (caught < 0 && alligator && alligator->onFire) caught = Clock::Now();
+        return caught >= 0 || !alligator;
+      },
+      8))
+      << "the burning crate sets it alight";
+  ASSERT_TRUE(alligator);
+  sheet.Add();
+  (void)RunUntil([&] { return !alligator || Clock::Now() - caught > 2.5f; }, 3);
+  sheet.Add();
+  EXPECT_TRUE(alligator) << "it burns on";
+  ASSERT_TRUE(RunUntil([&] { return !alligator; }, 4)) << "the fire kills it";
+  EXPECT_NEAR(Clock::Now() - caught, 5, 0.3f) << "after five seconds of burning";
+  EXPECT_TRUE(Find("alligator pieces")) << "and it bursts into its pieces";
+  EXPECT_FALSE(frog->avatarEntity()->IsDead()) << "the frog in the helmet carried the fire unharmed";
+  sheet.Add();
+  sheet.Write("sewer_alligator_burns");
 }
 
 }  // namespace
