@@ -396,14 +396,20 @@ TEST_F(SewerOnFoot, BotAlligatorsWalkTheLedgesGoLimpAtTheirPreyAndSwimOn) {
   EXPECT_TRUE(walking(walker)) << "on its feet all the way";
   EXPECT_GT(lowest, 0.5f) << "along the top of the ledge, not in the water";
   EXPECT_NEAR(core(walker).x, 47.5f, 1.5f) << "the west ledge";
-  sheet.Add();
+  PictureFrom("sewer_bot_alligator_walking", core(walker) + Vec3(2.5f, 0.6f, 2.5f), core(walker));
 
   // The frog walks to meet it, by the keys: within reach of its prey it goes limp.
   float atTheSwitch = kInfinity;
+  bool closing = false;
   const bool wentLimp = WalkTheKeysToward(
       frogAt, core(walker),
       [&] {
-        if (limp(walker)) atTheSwitch = Distance(core(walker) * Vec3(1, 0, 1), frogAt() * Vec3(1, 0, 1));
+        const float apart = Distance(core(walker) * Vec3(1, 0, 1), frogAt() * Vec3(1, 0, 1));
+        if (!closing && apart < 5) {
+          closing = true;
+          sheet.Add();
+        }
+        if (limp(walker)) atTheSwitch = apart;
         return limp(walker);
       },
       15);
@@ -411,6 +417,7 @@ TEST_F(SewerOnFoot, BotAlligatorsWalkTheLedgesGoLimpAtTheirPreyAndSwimOn) {
   EXPECT_LT(atTheSwitch, 3) << "once the frog is within its reach";
   RunSeconds(0.5);
   sheet.Add();
+  PictureFrom("sewer_bot_alligator_limp", core(walker) + Vec3(2.5f, 1.5f, -2.5f), core(walker));
 
   // Limp in the water, an alligator swims on after its prey.
   Ref<zvAvatar> swimmer;
