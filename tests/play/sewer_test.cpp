@@ -1,4 +1,5 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -359,6 +360,56 @@ List<Ref<zvAvatar>> BotAlligators() {
     if (avatar->IsBot() && entity && entity->creatureType() == zvCreatureType::ALLIGATOR) found.Add(avatar);
   }
   return found;
+}
+
+/// Degrees to the right (x) and up (y) from the player's view to `point`.
+Vec2 Sighting(const Vec3& point) {
+  const Ref<SceneObject> camera = Camera::Main()->Owner();
+  const Vec3 way = camera->DirectionToLocal(point - camera->Position());
+  return {Degrees(std::atan2(way.x, way.z)), Degrees(std::atan2(way.y, Length(Vec2(way.x, way.z))))};
+}
+
+TEST_F(SewerOnFoot, ABotAlligatorShotDeadHissesAndLiesDead) {
+  // The frog on the west ledge south of the channel's mouth, facing south along it, with the rifle raised.
+  ASSERT_NO_FATAL_FAILURE(Start({47.5f, 0.05f, -6}, 180));
+  ASSERT_NO_FATAL_FAILURE(CollectTheRifleAndAim());
+  const auto core = [](const Ref<zvAvatar>& avatar) { return avatar->controllerManager()->GetCorePosition(); };
+  Ref<zvAvatar> walker;
+  for (const auto& alligator : BotAlligators()) {
+    if (!walker || core(alligator).z < core(walker).z) walker = alligator;
+  }
+  ASSERT_TRUE(walker);
+  const auto dead = [&] { return walker->avatarEntity()->IsDead(); };
+  const int hisses = Heard("alligator_death");
+  // The mouse brings the sights onto its middle as it comes along the ledge, and the frog fires whenever they are on.
+  const auto aim = [&] { return frog->propManager()->targetingSystem().targetPosition(); };
+  int fired = 0;
+  const bool killed = RunUntil(
+      [&] {
+        if (dead()) return true;
+        const Vec3 middle = core(walker);
+        if (Distance(frog->controllerManager()->GetCorePosition(), middle) > 12) return false;
+        const Vec2 off = Sighting(middle) - Sighting(aim());
+        if (Length(off) < 1.5f && fired < 12) {
+          MouseDown();
+          RunFrames(1);
+          MouseUp();
+          ++fired;
+          RunSeconds(0.3);
+        } else {
+          MoveMouseBy(Vec2(std::clamp(off.x * 2, -8.f, 8.f), std::clamp(off.y * 2, -8.f, 8.f)));
+        }
+        return false;
+      },
+      25);
+  KeyUp(Key::LeftControl);
+  ASSERT_TRUE(killed) << "rounds kill it, " << fired << " of them";
+  RunSeconds(0.5);
+  int others = 0;
+  for (const auto& alligator : BotAlligators()) others += alligator != walker && alligator->avatarEntity()->IsDead();
+  EXPECT_EQ(others, 0) << "the others live on";
+  EXPECT_EQ(Heard("alligator_death"), hisses + 1) << "it hisses its last once as it dies";
+  PictureFrom("sewer_bot_alligator_dead", core(walker) + Vec3(2.5f, 1.5f, -2.5f), core(walker));
 }
 
 TEST_F(SewerOnFoot, BotAlligatorsWalkTheLedgesGoLimpAtTheirPreyAndSwimOn) {
