@@ -466,6 +466,8 @@ TEST_F(SewerOnFoot, BotAlligatorsWalkTheLedgesGoLimpAtTheirPreyAndSwimOn) {
       15);
   ASSERT_TRUE(wentLimp) << "it goes limp at its prey";
   EXPECT_LT(atTheSwitch, 3) << "once the frog is within its reach";
+  EXPECT_TRUE(walker->controllerManager()->activeController.As<zvAlligatorRagdollAvatarController>()->jaws)
+      << "its mouth holds its jaws";
   RunSeconds(0.5);
   sheet.Add();
   PictureFrom("sewer_bot_alligator_limp", core(walker) + Vec3(2.5f, 1.5f, -2.5f), core(walker));
