@@ -302,6 +302,11 @@ class AvatarSnowmen : public OnFootInTown {
         30);
     return seen ? found : nullptr;
   }
+  /// Walks by the keys until it is within 6 m, for a close look, or for 10 s.
+  void WalkUpTo(const Ref<zvAvatar>& snowman) {
+    const auto near = [&] { return Distance(snowman->location() * Vec3(1, 0, 1), FrogAt() * Vec3(1, 0, 1)) < 6; };
+    if (!near()) static_cast<void>(WalkTheKeysToward([&] { return FrogAt(); }, snowman->location(), near, 10));
+  }
   /// Shoots at its head, round after round as a player does, until it is dead; walks up to it first whenever it is
   /// more than 8 m off, as a shot from further often misses a snowman that the crowd walks in front of.
   bool ShootDead(const Ref<zvAvatar>& snowman) {
@@ -357,10 +362,13 @@ TEST_F(AvatarSnowmen, OneStandsWalksAndShotDeadFallsApartIntoSnowballsAndTheSign
   ASSERT_TRUE(stander) << "one stands still a while";
   PictureFrom("avatar_snowman_standing", stander->location() + stander->look() * 3.5f + Vec3(0, 2.8f, 0),
               Middle(stander));
+  WalkUpTo(stander);
   ASSERT_TRUE(AimAt([&] { return Middle(stander); }));
   sheet.Add();
   const auto walker = find(true);
   ASSERT_TRUE(walker) << "a bot walks its snowman";
+  StopAiming();
+  WalkUpTo(walker);
   const Vec3 from = walker->location();
   ASSERT_TRUE(AimAt([&] { return Middle(walker); }));
   sheet.Add();
@@ -414,8 +422,9 @@ TEST_P(AvatarSnowmenMilestones, TheNextKillShowsItsMessageForSixSecondsAndUnlock
   EXPECT_EQ(SignSays(), std::to_string(milestone.savedKills + 1));
   EXPECT_TRUE(zvSavedInformation::IsCostumeItemUnlocked(milestone.costume));
   Picture(fmt::format("avatar_snowman_kill_{}", milestone.savedKills + 1));
-  ASSERT_TRUE(RunUntil([] { return !Alerting(); }, 8));
+  ASSERT_TRUE(RunUntil([&] { return !Sees(milestone.subject); }, 8));
   EXPECT_NEAR(Clock::Now() - shown, 6, 0.3) << "shown for 6 s";
+  EXPECT_FALSE(Alerting());
 
   // The next kill counts, and brings nothing again.
   const auto second = OneInRange();
