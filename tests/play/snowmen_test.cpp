@@ -386,6 +386,7 @@ TEST_F(AvatarSnowmen, OneStandsWalksAndShotDeadFallsApartIntoSnowballsAndTheSign
   RunSeconds(0.5);
   sheet.Add();
   const Vec3 fell = Middle(target);
+  PictureFrom("avatar_snowman_dead", fell + Vec3(0, 2.5f, 3.5f), fell);
   EXPECT_TRUE(RunUntil([] { return SignSays() == "1"; }, 1)) << "the sign counts it: " << SignSays();
   EXPECT_EQ(zvSavedWorld::snowKills(), 1);
   const int before = SnowballsNear(fell);
