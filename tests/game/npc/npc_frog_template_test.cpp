@@ -145,7 +145,7 @@ TEST_F(NPCFrogTemplate, ItsUpperBodyTakesAPoseAndLeavesItForIdleAndItsStandingMa
   EXPECT_TRUE(RunUntil([&] { return animator->CurrentState().Is("Idle"); }, 3));
 }
 
-TEST_F(NPCFrogTemplate, StandingItPlaysEveryStandStyleItAsksForAtAnyFrameRate) {
+TEST_F(NPCFrogTemplate, StandingItPlaysEveryStandStyleItAsksForAtAnyFrameRateAndAsADanceEnds) {
   Spawn(R"({"name": "sea", "tag": "WaterSurface", "position": [0, -10, 0]})");
   Spawn(R"({"template": "costume/zvNPCCostumeOrganizor"})");
   const Ref<zvNPCLightController> controller = npc->Get<zvNPCLightController>();
@@ -186,6 +186,15 @@ TEST_F(NPCFrogTemplate, StandingItPlaysEveryStandStyleItAsksForAtAnyFrameRate) {
     EXPECT_GE(asked, 2) << rate << " frames a second: a style every 5 to 20 s";
     EXPECT_GE(played, asked - (waiting ? 1 : 0)) << rate << " frames a second: each style asked for is seen played";
   }
+
+  // Music sets it dancing for 10 s. The style that follows the dance is asked for as the dance blends back to its idle.
+  framesPerSecond = 30;
+  controller->DanceFrog();
+  controller->danceTime = static_cast<float>(Clock::Now());
+  ASSERT_TRUE(RunUntil([&] { return animator->CurrentState().name.starts_with("Dance"); }, 1)) << "it dances";
+  ASSERT_TRUE(RunUntil([&] { return !controller->isDancing && controller->standStyle == 0; }, 40)) << "and stops";
+  EXPECT_TRUE(RunUntil([&] { return animator->NextState().Is("Wave") || animator->NextState().Is("Shrug"); }, 3))
+      << "the style after the dance is seen played";
 }
 
 TEST_F(NPCFrogTemplate, GettingUpItWaitsForItsStandUpUnlessItsMachineWasTakenMeanwhile) {
