@@ -5,6 +5,8 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/players/player.h"
+#include "game/props/avatar_prop_manager.h"
+#include "game/props/prop_item.h"
 #include "soak_player.h"
 
 namespace soak {
@@ -20,12 +22,30 @@ constexpr Gesture kStopLooking{Key::C, Control::Action4, "stop examining"};
 /// Metres: a game anywhere in the town is walked to, by the walking mesh's way.
 constexpr float kAnywhereInTheTown = 500;
 
+/// Games played in a run before the hands are drawn to them no more than to anything else, and the most walks made for
+/// them.
+constexpr int kGamesWanted = 2;
+constexpr int kMostTries = 10;
+
+bool LooksAtAGame(const Ref<game::zvAvatar>& frog) {
+  const auto props = frog ? frog->propManager() : nullptr;
+  if (!props || frog->controllerManager()->activeControllerName != "examine_controller") return false;
+  return std::ranges::any_of(props->carriedItems(), [](const auto& item) {
+    return item && item->Owner()->template GetInChildren<game::zvLCDDevice>();
+  });
+}
+
 }  // namespace
+
+double SoakPlayer::HandheldWeight() const {
+  return _handheldsPlayed < kGamesWanted && _handheldTries < kMostTries ? 40 : 6;
+}
 
 void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   std::vector<Ref<SceneObject>> games;
   for (const auto& device : FindAllInScenes<game::zvLCDDevice>()) games.push_back(device->Owner());
   if (games.empty()) return Walk();
+  ++_handheldTries;
   GoToTheNearest(
       player,
       [frog]() -> std::optional<Vec3> {
@@ -39,6 +59,7 @@ void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game
   _hands.ThenWait(0.5);
   _hands.Press(hand, kLook);
   _hands.ThenWait(0.8);
+  _hands.ThenDo([this, frog] { _handheldsPlayed += LooksAtAGame(frog); });
   _hands.Press(hand, _hands.Chance(0.5) ? kGameA : kGameB);
   for (int press = _hands.Number(4, 20); press > 0; --press) {
     _hands.Press(hand, _hands.Chance(0.5) ? kGameLeft : kGameRight);

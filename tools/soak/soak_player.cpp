@@ -512,6 +512,13 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     _hands.ThenWait(_hands.Uniform(0.3, 1.5));
     return;
   }
+  if (InAWorld()) {
+    const std::string world = game::zvSceneNavigator::ActiveSceneName();
+    if (world != _lastWorld) ++_worldVisits;
+    _lastWorld = world;
+  } else if (InTown()) {
+    _lastWorld.clear();
+  }
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
   switch (_hands.Pick({20,
@@ -543,20 +550,18 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                                                                      : 0.0,
                        InTown() || InAWorld() ? 8.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
-                       InTown() ? 12.0 : 0.0,
-                       InAWorld() ? 24.0 : 0.0,
-                       InTown() ? 6.0 : 0.0,
+                       InTown() ? WorldsWeight() : 0.0,
+                       InAWorld() ? 48.0 : 0.0,
+                       InTown() ? HandheldWeight() : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
-                       FlatDistance(Where(frog), kShore) < kShoreReach ? 16.0
-                       : InTown()                                      ? 10.0
-                                                                       : 0.0,
+                       InTown() ? CatalogueWeight(FlatDistance(Where(frog), kShore) < kShoreReach) : 0.0,
                        InTown() ? YardHandsWeight(FlatDistance(Where(frog), kYard) < kYardReach) : 0.0,
                        InTown() ? 24.0 : 0.0,
                        InTown() ? TrailWeight(FlatDistance(Where(frog), kWorks) < kWalkable) : 0.0,
                        10,
                        InTown() ? 10.0 : 0.0,
-                       InTown() ? 10.0 : 0.0,
+                       InTown() ? IslandWeight() : 0.0,
                        InTown() ? 10.0 : 0.0,
                        InTown() ? 16.0 : 0.0,  // 40: to fly at the flight school or on the Moon.
                        0,
@@ -612,19 +617,12 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 25: VisitAQuarter(player, frog); break;
     case 26: OpenTheContainer(player, frog); break;
     case 27:  // To Voveriz under snow, Bloody Voveriz or the sewer, by the phone's worlds app.
+      ++_worldTries;
       OpenPhone();
       VisitAWorld(_hands.Number(0, 2));
       _hands.ThenWait(1);
       break;
-    case 28: {
-      // Into the nearest snowman, skeleton or zombie, which a frog's touch fells or wakes, and a leap at it.
-      std::vector<Ref<SceneObject>> creatures;
-      for (const auto& agent : FindAllInScenes<game::zvAgentCrowd>()) creatures.push_back(agent->Owner());
-      for (const auto& zombie : FindAllInScenes<game::zvZombieController>()) creatures.push_back(zombie->Owner());
-      // However far: a world's crowd may walk a street across the town.
-      GoToTheNearest(player, WalkingAvatar(frog), creatures, kJump, kAcrossTheTown);
-      break;
-    }
+    case 28: FellACreature(player, frog); break;  // A snowman, a skeleton or a zombie (wild.cpp).
     case 29: PlayAHandheld(player, frog); break;
     case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     case 31: VisitTownLife(player, frog); break;
@@ -1341,12 +1339,45 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
   // A corner of the way is passed within this; the mesh keeps its corners clear of walls by a walker's width.
   constexpr float kCorner = 1;
   constexpr float kOnTheMesh = 3;
+  // A walker steps round a parked car's door, which seats whoever walks into it, unless the car is where it goes.
+  constexpr float kClearOfADoor = 1.6f;
+  constexpr float kRoundADoor = 2.6f;
+  constexpr float kGoingToTheCar = 5;
   ThroughTheGate(player, where, goal, lost);
   const Hand hand = _hand;
-  _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0},
-               frames = -1]() mutable {
+  _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0}, frames = -1,
+               doors = std::optional<std::vector<Ref<SceneObject>>>(), gotOut = 0, outFrames = 0, replanned = 0,
+               skirted = std::set<const void*>()]() mutable {
+    if (outFrames > 0) {
+      // Getting out of a car walked into on the way: Get Out held a moment, then on from where the frog stands.
+      if (--outFrames == 90) _hands.Up(hand, kGetOut);
+      if (outFrames == 0) {
+        way.clear();
+        skirted.clear();
+      }
+      return true;
+    }
+    if (!doors) {
+      doors.emplace();
+      for (const auto& car : FindAllInScenes<game::VehicleController>()) {
+        const Ref<SceneObject> door = car->Owner()->Find("door");
+        if (door && FlatDistance(door->Position(), goal) > kGoingToTheCar) doors->push_back(door);
+      }
+    }
     const std::optional<Vec3> at = *lost || !player ? std::nullopt : where();
     if (!at) {
+      const Ref<zvAvatar> frog = player && player->hasAvatar() ? player->avatar : nullptr;
+      const bool inACar =
+          frog && frog->isSeated() && std::ranges::any_of(*doors, [&](const Ref<SceneObject>& door) {
+            return door && FlatDistance(door->Position(), frog->controllerManager()->GetCorePosition()) < kClearOfADoor;
+          });
+      if (!*lost && inACar && gotOut < 2) {
+        ++gotOut;
+        _hands.Push(hand, Vec2(0));
+        _hands.Down(hand, kGetOut);
+        outFrames = 96;
+        return true;
+      }
       *lost = true;
       return false;
     }
@@ -1354,6 +1385,8 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
       // Seen once, as a map is read before setting off.
       way = Navigation::Get().FindWay(*at, goal, kOnTheMesh);
       if (way.empty() || FlatDistance(way.back(), goal) > reach) way.push_back(goal);
+      next = 0;
+      frames = -1;
     }
     while (next < way.size() && FlatDistance(way[next], *at) < (next + 1 == way.size() ? reach : kCorner)) {
       ++next;
@@ -1363,8 +1396,31 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
     // Time enough to get to the next corner at a walk, and a little over.
     if (frames < 0) frames = static_cast<int>((FlatDistance(way[next], *at) / 1.2f + 4) * 60);
     if (--frames <= 0) {
-      *lost = true;
-      return false;
+      // Held up against a corner that was cut: the way is read again once or twice from where the frog stands.
+      if (++replanned > 2) {
+        *lost = true;
+        return false;
+      }
+      way.clear();
+      skirted.clear();
+      return true;
+    }
+    // A door that lies across the way to the next corner is passed on its outer side, away from its car.
+    for (const Ref<SceneObject>& door : *doors) {
+      if (!door || !door->Parent() || skirted.contains(door.Get())) continue;
+      const Vec3 from(at->x, 0, at->z);
+      const Vec3 along = Vec3(way[next].x, 0, way[next].z) - from;
+      const Vec3 toDoor = Vec3(door->Position().x, 0, door->Position().z) - from;
+      const float length = LengthSquared(along);
+      const float share = length > 1e-6f ? std::clamp(Dot(toDoor, along) / length, 0.f, 1.f) : 0.f;
+      if (Length(toDoor - along * share) > kClearOfADoor) continue;
+      Vec3 out = door->Position() - door->Parent()->Position();
+      out.y = 0;
+      if (LengthSquared(out) < 1e-6f) continue;
+      skirted.insert(door.Get());
+      way.insert(way.begin() + static_cast<std::ptrdiff_t>(next), door->Position() + Normalized(out) * kRoundADoor);
+      frames = -1;
+      return true;
     }
     _hands.Push(hand, StickToward(player, *at, way[next]));
     return true;
