@@ -46,16 +46,19 @@ void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game
   for (const auto& device : FindAllInScenes<game::zvLCDDevice>()) games.push_back(device->Owner());
   if (games.empty()) return Walk();
   ++_handheldTries;
-  GoToTheNearest(
-      player,
-      [frog]() -> std::optional<Vec3> {
-        if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
-        return frog->controllerManager()->GetCorePosition();
-      },
-      games, std::nullopt, kAnywhereInTheTown);
-  // Collect, queued here, comes before the presses below.
+  const auto where = [frog]() -> std::optional<Vec3> {
+    if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
+    return frog->controllerManager()->GetCorePosition();
+  };
+  const std::optional<Vec3> from = where();
+  if (!from) return Walk();
+  const Ref<SceneObject> nearest = *std::ranges::min_element(games, {}, [&](const Ref<SceneObject>& game) {
+    return Length(Vec3(game->Position().x - from->x, 0, game->Position().z - from->z));
+  });
+  GoToTheNearest(player, where, {nearest}, std::nullopt, kAnywhereInTheTown);
+  // Up to it until it is in view, and Collect, which picks it up; those queued below come after.
   const Hand hand = HandOf(player);
-  _hands.Press(hand, kCollect);
+  UpToAndCollect(player, where, nearest, std::make_shared<bool>(false));
   _hands.ThenWait(0.5);
   _hands.Press(hand, kLook);
   _hands.ThenWait(0.8);

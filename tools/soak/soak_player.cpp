@@ -15,6 +15,7 @@
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/avatar/detection/avatar_triggers.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
 #include "game/core/climbing_surface.h"
@@ -28,6 +29,7 @@
 #include "game/mechanics/doors/lifts.h"
 #include "game/mechanics/doors/switch.h"
 #include "game/mechanics/travel/teleport.h"
+#include "game/npc/bots/perception_manager.h"
 #include "game/npc/creatures/mesh_agent.h"
 #include "game/npc/creatures/zombie_controller.h"
 #include "game/players/player.h"
@@ -790,6 +792,54 @@ void SoakPlayer::FaceIt(const Ref<zvPlayer>& player, const std::function<std::op
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
 }
 
+void SoakPlayer::UpToAndCollect(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                                const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost) {
+  constexpr float kInView = 0.6f;  ///< Metres between the thing and what the frog has in view.
+  constexpr float kUnder = 0.4f;   ///< Nearer over the ground, the frog stands against it.
+  constexpr int kWalkUp = 90;      ///< Frames of a walk-up, at most.
+  constexpr int kStepBack = 15;    ///< Frames.
+  constexpr int kSettle = 10;      ///< Frames still before the press.
+  constexpr int kWalkUps = 4;
+  const Hand hand = _hand;
+  _hands.Then([this, hand, player, where, thing, lost, back = 0, up = 0, still = 0, walkUps = 0, held = -1]() mutable {
+    const std::optional<Vec3> at = *lost || !thing ? std::nullopt : where();
+    if (held > 0) {
+      if (--held > 0) return true;
+      _hands.Up(hand, kCollect);
+      return false;
+    }
+    if (!at) {
+      _hands.Push(hand, Vec2(0));
+      return false;
+    }
+    const Ref<zvAvatar> frog = player && player->hasAvatar() ? player->avatar : nullptr;
+    const auto sees = frog ? frog->physiology()->perceptionManager() : nullptr;
+    const bool inView = sees && sees->hasFocus && FlatDistance(sees->focus, thing->Position()) < kInView;
+    if (back > 0) {
+      --back;
+      _hands.Push(hand, StickToward(player, thing->Position(), *at) * 0.6f);
+      return true;
+    }
+    if (!inView && up < kWalkUp && FlatDistance(*at, thing->Position()) > kUnder) {
+      ++up;
+      still = 0;
+      _hands.Push(hand, StickToward(player, *at, thing->Position()) * 0.6f);
+      return true;
+    }
+    _hands.Push(hand, Vec2(0));
+    if (!inView) {
+      if (++walkUps >= kWalkUps) return false;
+      back = kStepBack;
+      up = 0;
+      return true;
+    }
+    if (++still < kSettle) return true;
+    _hands.Down(hand, kCollect);
+    held = 6;
+    return true;
+  });
+}
+
 void SoakPlayer::PourFuel(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, bool forTheFire) {
   const Ref<SceneObject> drum = World::Get().FindByName("fuel drum");
   if (!drum) return Walk();
@@ -1343,11 +1393,14 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
   constexpr float kClearOfADoor = 1.6f;
   constexpr float kRoundADoor = 2.6f;
   constexpr float kGoingToTheCar = 5;
+  // A walker that has not got this far in so many frames is held up.
+  constexpr float kMoved = 0.5f;
+  constexpr int kHeldUp = 8 * 60;
   ThroughTheGate(player, where, goal, lost);
   const Hand hand = _hand;
   _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0}, frames = -1,
                doors = std::optional<std::vector<Ref<SceneObject>>>(), gotOut = 0, outFrames = 0, replanned = 0,
-               skirted = std::set<const void*>()]() mutable {
+               skirted = std::set<const void*>(), stoodAt = Vec3(0), stood = 0]() mutable {
     if (outFrames > 0) {
       // Getting out of a car walked into on the way: Get Out held a moment, then on from where the frog stands.
       if (--outFrames == 90) _hands.Up(hand, kGetOut);
@@ -1395,8 +1448,13 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
     if (next == way.size()) return false;
     // Time enough to get to the next corner at a walk, and a little over.
     if (frames < 0) frames = static_cast<int>((FlatDistance(way[next], *at) / 1.2f + 4) * 60);
-    if (--frames <= 0) {
+    if (FlatDistance(*at, stoodAt) > kMoved) {
+      stoodAt = *at;
+      stood = 0;
+    }
+    if (--frames <= 0 || ++stood > kHeldUp) {
       // Held up against a corner that was cut: the way is read again once or twice from where the frog stands.
+      stood = 0;
       if (++replanned > 2) {
         *lost = true;
         return false;

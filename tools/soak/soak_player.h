@@ -86,6 +86,10 @@ class SoakPlayer {
   /// A short step toward the thing, so that the frog faces it: what offers itself to Collect must be ahead.
   void FaceIt(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
               const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost);
+  /// Up to the thing, already near, until the idea bulb shows it in view, stepping back where it is too close under it,
+  /// and Collect there: what a frog picks up or uses must be in its view. Gives up after a few walk-ups.
+  void UpToAndCollect(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                      const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost);
   /// Picks up a crate or a box of the works yard, and throws it on the brazier.
   void FeedTheBrazier(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Lays a fuel trail with the drum when none is there, walks into the brazier, and alight, sprints to the end of the
