@@ -249,7 +249,12 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
       if (throwables.empty() && !HoldsAnything(frog)) return Walk();
       if (!HoldsAnything(frog)) {
         WalkTheWay(player, where, kBeforeTheBowl, kThrowables, lost);  // From elsewhere in the town, by its ways.
-        GoTo(player, where, throwables, kCollect);
+        const Ref<SceneObject> nearest = *std::ranges::min_element(
+            throwables, {}, [](const Ref<SceneObject>& thing) { return Across(thing->Position(), kBeforeTheBowl); });
+        WalkNear(
+            player, where, [nearest] { return nearest ? std::optional(nearest->Position()) : std::nullopt; }, 1.2f,
+            lost);
+        UpToAndCollect(player, where, nearest, lost);
         _hands.ThenWait(1);
       }
       WalkThrough(player, where, {kBeforeTheBowl}, 0.5f, lost);
