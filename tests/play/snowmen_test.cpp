@@ -9,6 +9,7 @@
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/body/limb.h"
 #include "game/body/ragdoll.h"
+#include "game/core/counters/nads_object.h"
 #include "game/npc/creatures/crowd_generation.h"
 #include "game/npc/creatures/mesh_agent.h"
 #include "game/npc/creatures/snowball.h"
@@ -21,6 +22,7 @@
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_manager.h"
 #include "game/weapons/damage/snowball.h"
+#include "game/weapons/guns/gun_system.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "play/fire_yard.h"
 #include "play/on_foot_in_town.h"
@@ -237,8 +239,8 @@ TEST_F(PlaySnowmen, TheyWalkRoundABallOfMoreThanOneAndAHalfMetres) {
   EXPECT_GT(closest, 1.8f + 0.2f) << "none walked into it";
 }
 
-/// The green frog in the snow world's square with a rifle at its feet, where six avatar snowmen walk among the crowd.
-/// The world's save may be written first, as the game would have left it.
+/// The green frog in the snow world's square with a rifle at its feet and spare rounds in its stock, where six avatar
+/// snowmen walk among the crowd. The world's save may be written first, as the game would have left it.
 class AvatarSnowmen : public OnFootInTown {
  protected:
   static constexpr Vec3 kSquare{-24, 0.14f, -108};
@@ -259,6 +261,7 @@ class AvatarSnowmen : public OnFootInTown {
     Press(Key::E);
     RunSeconds(1);
     ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+    Load<zvNADSObject>("weapons/rifle_ammo")->SetValue(kSpareRounds, frog->avatarEntity()->avatarid());
   }
 
   static bool IsSnowman(const Ref<zvAvatar>& avatar) {
@@ -308,7 +311,8 @@ class AvatarSnowmen : public OnFootInTown {
     if (!near()) static_cast<void>(WalkTheKeysToward([&] { return FrogAt(); }, snowman->location(), near, 10));
   }
   /// Shoots at its head, round after round as a player does, until it is dead; walks up to it first whenever it is
-  /// more than 8 m off, as a shot from further often misses a snowman that the crowd walks in front of.
+  /// more than 8 m off, as a shot from further often misses a snowman that the crowd walks in front of, and fires only
+  /// while the sights rest on it.
   bool ShootDead(const Ref<zvAvatar>& snowman) {
     const auto off = [&] { return Distance(snowman->location() * Vec3(1, 0, 1), FrogAt() * Vec3(1, 0, 1)); };
     for (int round = 0; round < 30 && !snowman->isDead(); ++round) {
@@ -316,7 +320,27 @@ class AvatarSnowmen : public OnFootInTown {
         StopAiming();
         if (!WalkTheKeysToward([&] { return FrogAt(); }, snowman->location(), [&] { return off() < 6; }, 10)) continue;
       }
-      if (!AimAt([&] { return Head(snowman); })) continue;
+      if (!AimAt([&] { return Head(snowman); })) {
+        // When the view cannot bring the sights onto it, a step back gives another angle.
+        StopAiming();
+        KeyDown(Key::S);
+        RunSeconds(0.5);
+        KeyUp(Key::S);
+        continue;
+      }
+      // With a snowball or a bench between, the sights rest on that: a player steps aside and tries again.
+      if (Distance(AimPoint(), Head(snowman)) > 0.8f && Distance(AimPoint(), Middle(snowman)) > 0.8f) {
+        StopAiming();
+        KeyDown(round % 2 ? Key::A : Key::D);
+        RunSeconds(0.8);
+        KeyUp(round % 2 ? Key::A : Key::D);
+        continue;
+      }
+      // An empty magazine is reloaded from the stock by J, as a player does once the count shows none.
+      if (Magazine() == 0) {
+        Press(Key::J);
+        RunSeconds(2);
+      }
       Fire();
       RunSeconds(0.3);
     }
@@ -330,6 +354,9 @@ class AvatarSnowmen : public OnFootInTown {
     return near;
   }
 
+  int Magazine() const { return rifle->Owner()->GetInChildren<zvGunSystem>()->gunMagazine.ammo; }
+
+  static constexpr int kSpareRounds = 90;
   Ref<zvPropItem> rifle;
 };
 
