@@ -134,8 +134,19 @@ TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseA
   Ref<RigidBody> held;
   float holdAt = 0;
   const float in = Clock::Now();
+  // The sheet: a shark coming at the frog, then its jaws at the frog.
+  ContactSheet sheet(0.7f, 0.7f, 0.15f);
+  bool comingTaken = false, attackTaken = false;
   while (Clock::Now() - in < 25) {
     RunFrames(1);
+    if (!comingTaken && Clock::Now() - in > 1.5f) {
+      sheet.Add();
+      comingTaken = true;
+    }
+    if (!attackTaken && held && Clock::Now() - holdAt > 0.3f) {
+      sheet.Add();
+      attackTaken = true;
+    }
     for (Watch& shark : sharks) {
       const auto& swim = shark.swim;
       ASSERT_TRUE(swim && swim->jaws);
@@ -182,6 +193,7 @@ TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseA
     }
   }
   KeyUp(Key::W);
+  sheet.Write("bot_sharks_coming_and_biting");
 
   int lunges = 0;
   bool cameFromAfar = false;
