@@ -253,9 +253,10 @@ TEST_F(MarksOnTheGround, ASheetOfTheWetMarksThePaintRingTheTyreTrackAndACarsSkid
   RunSeconds(2);
   PressCollect();
   EXPECT_GT(Renderer("zvPaintTrail")->segmentCount(), 20);
-  const Vec3 brazier(47, 0, 100);  // where the hose's water comes down
-  WalkBy({{50, 0, 103.5f}});
-  LookDownToward(brazier);
+  // The water comes down short of the brazier, to its south-west: seen from the south, past the pallets.
+  const Vec3 puddle(45.4f, 0, 98.8f);
+  EXPECT_TRUE(WalkBy({{50, 0, 103.5f}, {50, 0, 96}, {45.5f, 0, 95.5f}}));
+  LookDownToward(puddle);
   sheet.Add();
 
   StartAt(kNorthOfTheSprinkler, 180);
@@ -267,8 +268,9 @@ TEST_F(MarksOnTheGround, ASheetOfTheWetMarksThePaintRingTheTyreTrackAndACarsSkid
 
   StartAt(kBehindTheWheelbarrow, 0);
   ASSERT_TRUE(PushTheWheelbarrow(World::Get().FindByName("wheelbarrow")));
-  WalkBy({{-81, 0, 52}});
-  LookDownToward({-83, 0, 47});
+  // Where the pushing stopped, a step aside, with the view tipped down onto the track that runs back under it.
+  EXPECT_TRUE(WalkBy({{-82, 0, 50}}));
+  LookDownToward({-82, 0, 56});
   sheet.Add();
 
   // At the red car's door the frog gets in; a hard turn, a stop, and a look back down at the marks it left.

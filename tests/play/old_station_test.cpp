@@ -157,18 +157,28 @@ TEST_F(QuitFromThePhone, QuitTheGameEndsOnTheEleventhFrameOfTheLastScene) {
   RunSeconds(0.2);
   Press(Key::DownArrow);
   RunSeconds(0.2);
+  // The frames as the screen shows them: the last scene is all black, which no view of the town is.
+  const auto black = [] { return Picture().ShareOf(Color(0, 0, 0, 1), 0.02f) == 1; };
+  ASSERT_FALSE(black());
   KeyDown(Key::Return);
   std::optional<int> arrived;
   std::optional<int> quit;
+  bool stayedBlack = true;
   for (int frame = 0; frame < 240 && !quit; ++frame) {
     RunFrames(1);
     if (frame == 1) KeyUp(Key::Return);
-    if (!arrived && zvSceneNavigator::ActiveSceneName() == "LastScene") arrived = Clock::FrameCount();
     if (Application::Get().IsQuitting()) quit = Clock::FrameCount();
+    if (!arrived && black()) {
+      arrived = Clock::FrameCount();
+      EXPECT_EQ(zvSceneNavigator::ActiveSceneName(), "LastScene");
+    } else if (arrived && !quit) {
+      stayedBlack = stayedBlack && black();
+    }
   }
   ASSERT_TRUE(arrived) << "the phone goes to the last scene";
   ASSERT_TRUE(quit);
-  EXPECT_EQ(*quit - *arrived, 11) << "it quits in its eleventh frame, counted from the one that loaded it";
+  EXPECT_TRUE(stayedBlack) << "nothing else shows before the end";
+  EXPECT_EQ(*quit - *arrived, 11) << "it quits in its eleventh frame, counted from the first that showed it";
 }
 
 }  // namespace

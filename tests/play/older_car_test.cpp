@@ -397,18 +397,27 @@ TEST_F(TheLaserGate, VaporisesTheFrogThatWalksIntoItsBeam) {
   ASSERT_TRUE(GoTo({46, 0, 33}, 0.6f, 20)) << "at the side track";
   const auto beam = Find("older things/side track/laser beam");
   ASSERT_TRUE(beam);
-  // The beam's sparks show where the frog touches it.
-  std::optional<float> touched;
-  std::optional<float> vaporised;
-  const auto gone = [&] {
-    if (!touched && Find("laser spark")) touched = Clock::Now();
-    if (!vaporised && (frog->isKilled || frog->isDoneFor)) vaporised = Clock::Now();
-    return vaporised.has_value();
+  // As the screen shows it, frame by frame: the beam's sparks, orange and yellow, fly where the frog touches it (more
+  // than a dozen pixels of them, which no eye or crate on the side track makes), and "Wasted..." tells that it is gone.
+  const auto sparks = [] {
+    const Picture shot;
+    const float pixels = static_cast<float>(shot.pixels.width * shot.pixels.height);
+    const float shown = shot.ShareOf(ColorFromBytes(0xff, 0x5a, 0x3a)) + shot.ShareOf(ColorFromBytes(0xff, 0xd2, 0x3f));
+    return shown * pixels > 12;
   };
-  (void)GoTo(beam->Position(), 0.2f, 6, gone);
-  ASSERT_TRUE(RunUntil(gone, 3)) << "vaporised by the beam";
+  std::optional<float> touched;
+  const auto sparked = [&] {
+    if (!touched && sparks()) touched = Clock::Now();
+    return touched.has_value();
+  };
+  (void)GoTo(beam->Position(), 0.2f, 6, sparked);
   ASSERT_TRUE(touched) << "sparks where it touched";
-  EXPECT_NEAR(*vaporised - *touched, 0.6f, 0.05f) << "0.6 s after it touched";
+  pad->PushLeftStick({0, 0});
+  const bool gone = RunUntil([&] { return FindText("Wasted...").has_value(); }, 3);
+  const float vaporised = Clock::Now();
+  ASSERT_TRUE(gone) << "vaporised by the beam";
+  EXPECT_TRUE(frog->isKilled);
+  EXPECT_NEAR(vaporised - *touched, 0.6f, 0.05f) << "0.6 s after it touched";
 }
 
 /// The Race Tracks' older things, looked at and touched by the older frog.

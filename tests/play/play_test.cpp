@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/entities/avatar_instance_spawner.h"
+#include "game/camera/player_camera_component.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/environment/sound/music_channel_manager.h"
@@ -148,7 +149,16 @@ void Play::GoDownTheTravelPage(int places) {
 
 void Play::LookWithinTheBudget(std::string_view prefix, std::span<const Viewpoint> views) {
   if (const auto overview = Find("overview camera")) overview->SetActive(false);
-  const auto camera = Spawn(R"({"template": "camera/scene"})");
+  // The world as a player who has joined sees it: while nobody plays, the join sign stands in the middle of every
+  // view a moment after the world has loaded, so Jump joins first. A cut-away camera then takes the whole screen, as
+  // the game's own do.
+  if (RunUntil([] { return Sees("Jump To Join"); }, 2)) {
+    Press(Key::Space);
+    // Where the game wants more players than one (a party's arena), the sign stays, as each player sees it.
+    static_cast<void>(RunUntil([] { return !Sees("Jump To Join"); }, 1));
+  }
+  const auto camera = Spawn(R"({"template": "camera/movie"})");
+  camera->Get<zvMovieCameraComponent>()->ActivateMovieCamera();
   for (const Viewpoint& view : views) {
     camera->SetPose(view.at, FromEuler(view.pitch, view.yaw, 0));
     RunSeconds(0.5);

@@ -34,6 +34,29 @@ class ScrapCorner : public YardInTown {
 constexpr Vec3 kFenceMiddle{75.5f, 0, 107};
 constexpr float kWestSide = 72.73f;
 
+/// Spark-lit pixels of the screen about where `camera` shows `point`: bright warm ones, in blobs of at least three
+/// by three, which a laser's thin line never makes; counted within a tenth of the screen's width round the point.
+int SparksSeenAbout(const Camera& camera, const Vec3& point) {
+  const Picture shot;
+  const Bitmap& screen = shot.pixels;
+  const glm::ivec2 middle(camera.WorldToScreen(point));
+  const int reach = screen.width / 10;
+  const auto lit = [&](int x, int y) {
+    const Color seen = screen.Pixel(std::clamp(x, 0, screen.width - 1), std::clamp(y, 0, screen.height - 1));
+    return seen.r > 0.97f && seen.g > 0.93f && seen.b < 0.85f;
+  };
+  int count = 0;
+  for (int y = middle.y - reach; y <= middle.y + reach; ++y) {
+    for (int x = middle.x - reach; x <= middle.x + reach; ++x) {
+      bool blob = true;
+      for (int dy = -1; dy <= 1 && blob; ++dy)
+        for (int dx = -1; dx <= 1 && blob; ++dx) blob = lit(x + dx, y + dy);
+      count += blob;
+    }
+  }
+  return count;
+}
+
 using LaserFence = ScrapCorner;
 
 TEST_F(LaserFence, ACrateThrownAtItSparksAndBendsThatSideToTheHitForAMomentAndNothingPasses) {
@@ -41,22 +64,38 @@ TEST_F(LaserFence, ACrateThrownAtItSparksAndBendsThatSideToTheHitForAMomentAndNo
   const auto crate = Spawn(R"({"template": "works/scrap/scrap_box", "position": [71, 0.3, 107]})")->Get<zvPropItem>();
   RunSeconds(0.5);
   ASSERT_TRUE(PickUp(crate)) << "the frog takes the crate before it";
-  ContactSheet sheet;
+  // The sheet frames the fence, which stands to the right of the frog.
+  ContactSheet sheet(1, 0.75f, 0.1f);
   Press(Key::R);
   ASSERT_TRUE(RunUntil([] { return !Named("quickline").IsEmpty(); }, 2)) << "the crate hits the fence";
+  const float hit = Clock::Now();
   const auto bend = Named("quickline")[0]->Get<LineRenderer>();
   ASSERT_EQ(bend->points.Count(), 3);
-  EXPECT_NEAR(bend->points[1].x, kWestSide, 0.5f) << "bent to the hit, on the west side";
-  EXPECT_GT(bend->points[1].z, 105.2f);
-  EXPECT_LT(bend->points[1].z, 108.8f);
+  const Vec3 bentTo = bend->points[1];
+  EXPECT_NEAR(bentTo.x, kWestSide, 0.5f) << "bent to the hit, on the west side";
+  EXPECT_GT(bentTo.z, 105.2f);
+  EXPECT_LT(bentTo.z, 108.8f);
   EXPECT_NEAR(bend->points[0].x, kWestSide, 0.01f) << "from one of the side's posts";
   EXPECT_NEAR(bend->points[2].x, kWestSide, 0.01f) << "to the other";
-  EXPECT_FALSE(Named("laser spark").IsEmpty()) << "with sparks";
-  RunFrames(3);
-  sheet.Add();
-  Picture("laser_fence_bent");
 
-  RunSeconds(0.9);
+  // Sparks, as the screen shows them: a burst of bright blobs about the hit, gone within 0.6 s while the bent line,
+  // of the same colours, still shows there.
+  int burst = 0;
+  for (int frame = 0; frame < 15; ++frame) {
+    RunFrames(1);
+    burst = std::max(burst, SparksSeenAbout(*Camera::Main(), bentTo));
+    if (frame == 3) {
+      sheet.Add();
+      Picture("laser_fence_bent");
+    }
+  }
+  ASSERT_TRUE(RunUntil([&] { return Clock::Now() - hit >= 0.7f; }, 1));
+  EXPECT_FALSE(Named("quickline").IsEmpty()) << "still bent 0.7 s after the hit";
+  const int afterwards = SparksSeenAbout(*Camera::Main(), bentTo);
+  EXPECT_GT(burst, afterwards + 500) << "sparks seen where it hit";
+  sheet.Add();
+
+  ASSERT_TRUE(RunUntil([&] { return Clock::Now() - hit >= 0.9f; }, 1));
   EXPECT_TRUE(Named("quickline").IsEmpty()) << "straight again after 0.8 s";
   sheet.Add();
   sheet.Write("laser_fence");

@@ -116,7 +116,12 @@ TEST_F(SpyglassAndPamphlet, APamphletOpensToBeReadAndShutsAsTheFrogWalksOn) {
   ASSERT_EQ(View(), reading);
   const Ref<SceneObject> anchor = reading->zoomTarget;
   EXPECT_LT(Distance(Seen()->Position(), anchor->Position()), 0.01f);
-  Picture("pamphlet_open");
+  const Picture open("pamphlet_open");
+  // Held up before the face, it is read with the sky over it, not from inside the frog under its shirt.
+  for (const float x : {0.35f, 0.5f, 0.65f}) {
+    const Color above = open.At(x, 0.93f);
+    EXPECT_GT(above.b, above.r + 0.1f) << "the sky above the leaflet at " << x << ", not " << ToHex(above);
+  }
 
   const auto turned = [&] { return std::abs(SignedAngle(anchor->Forward(), Seen()->Forward(), anchor->Up())); };
   Input::SetPointerCaptured(true);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
@@ -9,6 +11,9 @@
 #include "game/camera/avatar/ui_avatar_camera_controller.h"
 #include "game/camera/avatar/zone_view_avatar_camera_controller.h"
 #include "game/camera/camera_grip.h"
+#include "game/players/player.h"
+#include "game/players/player_management.h"
+#include "game/save/save_system.h"
 #include "play/play_test.h"
 #include "support/input_events.h"
 #include "support/picture.h"
@@ -19,7 +24,8 @@ namespace {
 /// A player at the keys whose frog starts by one of the town's viewing seats, facing it.
 class Viewers : public Play {
  protected:
-  /// Puts the frog `ahead` metres before the seat along the way that it faces, turned to it, and sits it down by E.
+  /// Puts the frog `ahead` metres before the seat along the way that it faces, turned to it, and sits it down by E,
+  /// or by the pad's right button when a pad is plugged in (which then joins and plays).
   Ref<zvSeatedViewedAvatarController> SitAt(std::string_view place, float ahead = 1) {
     EnterTown();
     Ref<SceneObject> seat = Find(place);
@@ -27,24 +33,50 @@ class Viewers : public Play {
     if (!seat) return nullptr;
     const Vec3 facing = ProjectOnPlane(seat->Forward(), kUp);
     const Vec3 at = seat->Position() + ahead * facing + Vec3(0, 0.05f, 0);
-    frog = PickTheGreenFrogByKeys(at, LookRotation(ahead > 0 ? -facing : facing, kUp));
+    const Quat turned = LookRotation(ahead > 0 ? -facing : facing, kUp);
+    if (pad) {
+      zvSaveSystem::SetSettingBool(zvSaveSystem::GAMESETTINGS_ALLOW_MULTI, true);
+      RunFrames(2);
+      Find("green frog's home")->SetPose(at, turned);
+      Press(*pad, Control::Action1);
+      RunSeconds(1);
+      Press(*pad, Control::Action1);
+      const auto& players = zvPlayerManagement::Instance()->players;
+      if (players.Count() == 1) frog = players[0]->avatar;
+    } else {
+      frog = PickTheGreenFrogByKeys(at, turned);
+      seat = Find(place);  // The town was entered afresh.
+    }
     EXPECT_TRUE(frog) << "a frog picked on the plinths";
     if (!frog) return nullptr;
-    seat = Find(place);  // The town was entered afresh.
     RunSeconds(1.5);
-    Press(Key::E);
+    if (pad) {
+      Press(*pad, Control::Action4);
+    } else {
+      Press(Key::E);
+    }
     RunSeconds(1.5);
     const auto viewed = seat->Get<zvSeatedViewedAvatarController>();
     EXPECT_EQ(frog->controllerManager()->activeController, viewed) << Controller();
     return viewed;
   }
-  /// E gets the frog up, and it walks off on its feet.
+  /// E (the pad's right button) gets the frog up, and it walks off on its feet.
   void GetUp() {
-    Press(Key::E);
+    if (pad) {
+      Press(*pad, Control::Action4);
+    } else {
+      Press(Key::E);
+    }
     RunSeconds(2);
     EXPECT_EQ(Controller(), "walking_controller");
     const Vec3 from = frog->controllerManager()->GetCorePosition();
-    Hold(Key::W, 1);
+    if (pad) {
+      pad->PushLeftStick({0, 1});
+      RunSeconds(1);
+      pad->PushLeftStick({0, 0});
+    } else {
+      Hold(Key::W, 1);
+    }
     EXPECT_GT(Distance(frog->controllerManager()->GetCorePosition(), from), 0.5f) << "and goes where it likes";
   }
 
@@ -53,6 +85,7 @@ class Viewers : public Play {
   static Ref<SceneObject> Seen() { return Camera::Main()->Owner(); }
 
   Ref<zvAvatar> frog;
+  std::optional<TestPad> pad;  ///< Plays with this when there is one, and with the keys and the mouse otherwise.
 };
 
 // The coin telescope's tube zooms a tenth of magnification for each physics step of the wheel.
@@ -128,6 +161,69 @@ TEST_F(Viewers, TheRoofBenchOrbitsTheSquareAlongItsCurveWhileTheMiddleButtonIsHe
   RunFrames(2);
   EXPECT_FLOAT_EQ(view->Yfactor, 1);
   EXPECT_FLOAT_EQ(view->ang, 0);
+  GetUp();
+  EXPECT_NE(View(), view);
+}
+
+// By a pad: the right trigger zooms the telescope in a tenth a physics step, the left one out.
+TEST_F(Viewers, ThePadsTriggersZoomTheCoinTelescopeFromOneToFortyAndBack) {
+  pad.emplace();
+  const auto seat = SitAt("coin telescope/seat", -0.6f);
+  ASSERT_TRUE(seat);
+  const auto scope = seat->viewCamera.As<zvZoomTargetAvatarCameraController>();
+  ASSERT_EQ(View(), scope) << "the view through the tube";
+  EXPECT_FLOAT_EQ(scope->grip()->magnification, 1);
+
+  pad->Down(Control::RightTrigger);
+  const int steps = Clock::StepCount();
+  RunFrames(40);
+  EXPECT_NEAR(scope->grip()->magnification, 1 + 0.1f * static_cast<float>(Clock::StepCount() - steps), 0.25f);
+  EXPECT_TRUE(RunUntil([&] { return scope->grip()->magnification >= 40; }, 10));
+  RunFrames(10);
+  pad->Up(Control::RightTrigger);
+  EXPECT_FLOAT_EQ(scope->grip()->magnification, 40) << "and no further";
+  EXPECT_LT(Camera::Main()->fieldOfView, 2) << "the view is forty times narrower";
+
+  pad->Down(Control::LeftTrigger);
+  EXPECT_TRUE(RunUntil([&] { return scope->grip()->magnification <= 1; }, 10)) << "the left trigger zooms out";
+  RunFrames(10);
+  pad->Up(Control::LeftTrigger);
+  EXPECT_FLOAT_EQ(scope->grip()->magnification, 1) << "to one and no less";
+  GetUp();
+  EXPECT_NE(View(), scope);
+}
+
+// By a pad the right stick always orbits the roof bench's view; pressing it sets the view back.
+TEST_F(Viewers, ThePadsRightStickOrbitsTheSquareFromTheRoofBenchAndItsPressResetsTheView) {
+  pad.emplace();
+  const auto seat = SitAt("roof bench/seat");
+  ASSERT_TRUE(seat);
+  const auto view = seat->viewCamera.As<zvZoneViewAvatarCameraController>();
+  ASSERT_EQ(View(), view);
+  RunSeconds(1);
+  const auto height = [&] {
+    const Vec3 out = Seen()->Position() - view->viewPosition;
+    return Degrees(std::asin(out.y / Length(out)));
+  };
+  EXPECT_NEAR(Distance(Seen()->Position(), view->viewPosition), 60, 0.5f);
+  EXPECT_NEAR(height(), 85, 0.5f);
+
+  pad->PushRightStick({0.4f, 1});
+  RunSeconds(4);
+  pad->PushRightStick({0, 0});
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(view->Yfactor, 0);
+  EXPECT_NEAR(Distance(Seen()->Position(), view->viewPosition), 10, 0.5f);
+  EXPECT_NEAR(height(), 25, 0.5f);
+  EXPECT_GT(std::abs(DeltaAngle(view->ang, 0)), 10) << "and it went round";
+  Picture("viewers_roof_bench_near_by_pad");
+
+  Press(*pad, Control::RightStickButton);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(view->Yfactor, 1);
+  EXPECT_FLOAT_EQ(view->ang, 0);
+  RunFrames(2);
+  EXPECT_NEAR(Distance(Seen()->Position(), view->viewPosition), 60, 0.5f) << "far over the square again";
   GetUp();
   EXPECT_NE(View(), view);
 }
