@@ -112,6 +112,7 @@ TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseA
     bool attacked = false;
     float strikeInterval = 0;
     Vec3 sighted{0};                              ///< Where its bot saw the prey at the end of the last frame.
+    Vec3 sightedBefore{0};                        ///< And at the end of the frame before that.
     std::vector<std::pair<float, float>> lunges;  ///< When, and how far from the prey.
   };
   std::vector<Watch> sharks;
@@ -120,8 +121,10 @@ TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseA
     ASSERT_TRUE(swim) << "bot shark " << n << " swims in its ragdoll";
     ASSERT_TRUE(swim->jaws) << "with the jaws of its mouth";
     EXPECT_TRUE(swim->ragdoll().Is<zvRagdollShark>());
-    sharks.push_back(
-        {.swim = swim, .strikeInterval = swim->strikeInterval, .sighted = swim->input().targetDestination});
+    sharks.push_back({.swim = swim,
+                      .strikeInterval = swim->strikeInterval,
+                      .sighted = swim->input().targetDestination,
+                      .sightedBefore = swim->input().targetDestination});
   }
   const auto head = [](const Watch& shark) { return shark.swim->ragdoll()->headLimb; };
   // The shark's own measure in the frame's physics step: from its head to its prey as its bot saw it in the frame
@@ -158,8 +161,10 @@ TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseA
       const float measure = reach(shark);
       const auto state = swim->jaws->jawState;
       // The head moves on after the step that set the jaws, and the bot's sight of the prey lags: some slack. A
-      // shark whose prey bobbed out of the water a while turns for home, and back: only a steady sight counts.
-      const bool steady = Distance(swim->input().targetDestination, shark.sighted) < 1;
+      // shark whose prey bobbed out of the water a while turns for home, and back: only a sight steady over two
+      // frames counts, since a frame may pass without a physics step to set the jaws anew.
+      const bool steady = Distance(swim->input().targetDestination, shark.sighted) < 1 &&
+                          Distance(shark.sighted, shark.sightedBefore) < 1;
       if (steady && measure > 33) {
         EXPECT_NE(state, zvCharacterJawState::ATTACK) << "no attack far beyond 30 m: " << measure;
         if (state == zvCharacterJawState::OPEN) shark.openFar = true;
@@ -173,6 +178,7 @@ TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseA
       }
       shark.lastState = state;
       shark.lastMeasure = steady ? measure : 0;
+      shark.sightedBefore = shark.sighted;
       shark.sighted = swim->input().targetDestination;
       // A lunge draws the next wait anew.
       if (swim->strikeInterval != shark.strikeInterval) {

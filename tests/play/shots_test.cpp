@@ -132,6 +132,13 @@ TEST_F(ShotsInTown, RifleFireKillsABotSharkWithItsDeathCry) {
   EXPECT_LE(shark->avatarEntity()->health(), 0);
   (void)RunUntil([&] { return deathHeard = deathHeard || Heard("shark_death") > 0; }, 1);
   EXPECT_TRUE(deathHeard) << "with its death cry";
+  // It alone: the sea's own bot sharks swim on, each with a life of its own.
+  for (int n = 1; n <= 3; ++n) {
+    const auto other = Find(fmt::format("bot shark {}", n))->Get<zvAvatarInstanceSpawner>()->GetAvatar();
+    ASSERT_TRUE(other) << "bot shark " << n;
+    EXPECT_GT(other->avatarEntity()->health(), 0) << "bot shark " << n;
+    EXPECT_EQ(other->controllerManager()->activeControllerName, "ragdoll_controller") << "bot shark " << n;
+  }
   sheet.Add();
   RunSeconds(1);
   sheet.Add();

@@ -68,7 +68,7 @@ void zvSwimmingRagdollAvatarController::ProcessBot(const Ref<zvBot>& bot) {
 // The shark.
 
 void zvSharkRagdollAvatarController::UpdateMovementInput() {
-  KeepToTheWater();
+  if (!_hunting && _home) input().targetDestination = _home->Position();
   const Ref<zvRagdoll> body = ragdoll();
   if (!body || !body->headLimb) return;
   const Vec3 head = body->headLimb->GetPosition();
@@ -77,34 +77,25 @@ void zvSharkRagdollAvatarController::UpdateMovementInput() {
 }
 
 void zvSharkRagdollAvatarController::ProcessBot(const Ref<zvBot>& bot) {
+  // Prey that bobs up out of the water a moment is followed a while.
+  constexpr float kBobSeconds = 2;
   _home = bot && bot->instanceSpawner ? bot->instanceSpawner->Owner() : nullptr;
   const auto hunt = bot ? bot->mind().locationProvider().As<zvLocationPrey>() : nullptr;
   _prey = hunt ? hunt->prey : nullptr;
+  // Judged once a step, from where the bot sees its prey, and before the steering reads it.
+  if (_home && PreyInTheWater(bot->destination())) _preyInWaterAt = Clock::Now();
+  _hunting = !_home || Clock::Now() - _preyInWaterAt <= kBobSeconds;
   Base::ProcessBot(bot);
-  KeepToTheWater();
+  if (!_hunting) input().targetDestination = _home->Position();
 }
 
-bool zvSharkRagdollAvatarController::PreyInTheWater() {
+bool zvSharkRagdollAvatarController::PreyInTheWater(const Vec3& preyAt) {
   // Limp at or under the water's surface: a frog riding a boat sits at the waterline, but it is not in the sea.
   constexpr float kAboveSurface = 0.5f;
-  if (!_prey || !zvWaterManager::IsUnderWater(input().targetDestination - kUp * kAboveSurface)) return false;
+  if (!_prey || !zvWaterManager::IsUnderWater(preyAt - kUp * kAboveSurface)) return false;
   const Ref<zvAvatar> avatar = _prey->GetInParents<zvAvatar>();
   const Ref<zvAvatarControllerManager> controllers = avatar ? avatar->controllerManager() : nullptr;
   return !controllers || controllers->activeController.Is<zvRagdollAvatarController>();
-}
-
-void zvSharkRagdollAvatarController::KeepToTheWater() {
-  // Prey that bobs up out of the water a moment is followed a while.
-  constexpr float kBobSeconds = 2;
-  _hunting = true;
-  if (!_home) return;
-  if (PreyInTheWater()) {
-    _preyInWaterAt = Clock::Now();
-    return;
-  }
-  if (Clock::Now() - _preyInWaterAt <= kBobSeconds) return;
-  input().targetDestination = _home->Position();
-  _hunting = false;
 }
 
 void zvSharkRagdollAvatarController::ProcessPhysics(const Ref<zvAvatar>& /*avatar*/) {

@@ -68,10 +68,8 @@ class zvSharkRagdollAvatarController : public zvSwimmingRagdollAvatarController 
  private:
   /// A bite of the jaws toward the prey, once it lies within their reach and no more than 60 degrees off the `nose`.
   void BiteAtPrey(const Vec3& nose, const Vec3& up);
-  /// Whether its bot's prey lies limp under the water's surface.
-  bool PreyInTheWater();
-  /// The target becomes the place where it was put once its prey has been out of the water for a while.
-  void KeepToTheWater();
+  /// Whether its bot's prey, seen at `preyAt`, lies limp under the water's surface.
+  bool PreyInTheWater(const Vec3& preyAt);
 
   Ref<SceneObject> _home;             ///< Where its spawner put it, if one did.
   Ref<zvObject> _prey;                ///< What its bot hunts.
