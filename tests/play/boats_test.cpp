@@ -7,6 +7,7 @@
 #include "game/environment/water/floating_hull.h"
 #include "game/environment/water/water_manager.h"
 #include "game/vehicles/seats/boat_seat_avatar_controllers.h"
+#include "play/quiet_sea.h"
 #include "play/yard_in_town.h"
 #include "support/input_events.h"
 #include "support/picture.h"
@@ -158,6 +159,7 @@ TEST_F(Boats, TheDinghysRiderSlidesAlongTheTillerAndAFrogLeftInTheSeaFloats) {
   RunSeconds(3);
   KeyUp(Key::W);
 
+  TakeTheBotSharksAway();  // Which would take the frog left in the sea.
   Press(Key::E);
   ASSERT_TRUE(RunUntil([&] { return Limp(); }, 1));
   RunSeconds(8);

@@ -16,6 +16,7 @@
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/wraps_assembler.h"
 #include "play/play_test.h"
+#include "play/quiet_sea.h"
 #include "support/picture.h"
 #include "support/visible_text.h"
 
@@ -431,6 +432,7 @@ class FrogOnAJetty : public FrogMoves {
 
 TEST_F(FrogOnAJetty, FrogFloats) {
   ASSERT_EQ(Controller(), "walking_controller");
+  TakeTheBotSharksAway();  // Which would take it.
   Hold(Key::W, 2.5);
   EXPECT_EQ(Controller(), "ragdoll_controller") << "into the sea, limp";
   RunSeconds(8);

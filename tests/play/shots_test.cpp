@@ -1,4 +1,8 @@
 #include "engine/physics/rigid_body.h"
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/entities/avatar_entity.h"
+#include "game/avatar/entities/avatar_instance_spawner.h"
 #include "game/npc/town/dummy_frog.h"
 #include "game/npc/wildlife/shark_controller.h"
 #include "game/vehicles/placement/car_controller.h"
@@ -7,6 +11,7 @@
 #include "game/weapons/damage/physics_breakable_object.h"
 #include "game/weapons/guns/gun_system.h"
 #include "play/props_in_town.h"
+#include "support/picture.h"
 
 namespace game {
 namespace {
@@ -98,6 +103,46 @@ TEST_F(ShotsInTown, RifleFireBlowsAPhysicsSharkApart) {
   EXPECT_TRUE(!shark || shark->isDestroyed) << "more than 30 kill power kills it";
   EXPECT_TRUE(deathHeard) << "with its death sound";
   Picture("shark_blown_apart_by_rifle_fire");
+}
+
+TEST_F(ShotsInTown, RifleFireKillsABotSharkWithItsDeathCry) {
+  // A bot shark put in the water west of the jetty's end, which stays there while the frog is on the deck.
+  ArmedAt({38.9f, 0.4f, -230}, 180);
+  const auto spawner =
+      Spawn(R"({"position": [33, -1.4, -236], "components": {"zvAvatarInstanceSpawner": {"autoSpawn": true,
+              "allowSavedPosition": false, "spawnController": "standing_controller",
+              "profile": "avatar/profiles/shark"}}})")
+          ->Get<zvAvatarInstanceSpawner>();
+  ASSERT_TRUE(RunUntil([&] { return spawner->GetAvatar() != nullptr; }, 3));
+  const auto shark = spawner->GetAvatar();
+  RunSeconds(1);
+  const auto controller = [&] { return shark->controllerManager()->activeControllerName; };
+  ASSERT_EQ(controller(), "ragdoll_controller") << "it swims limp";
+  const auto middle = [&] { return shark->controllerManager()->GetCorePosition(); };
+  // A dead shark leaves at once, for its spawner to make a new one.
+  const auto gone = [&] { return controller() == "death_controller" || controller() == "hidden_controller"; };
+  ContactSheet sheet(0.6f, 0.6f, 0.2f);
+  bool deathHeard = false;
+  for (int round = 0; round < 12 && !gone(); ++round) {
+    ASSERT_TRUE(FireAt(middle)) << "round " << round;
+    if (round == 0) sheet.Add();
+    deathHeard = deathHeard || Heard("shark_death") > 0;
+  }
+  EXPECT_TRUE(gone()) << "rounds kill it";
+  EXPECT_LE(shark->avatarEntity()->health(), 0);
+  (void)RunUntil([&] { return deathHeard = deathHeard || Heard("shark_death") > 0; }, 1);
+  EXPECT_TRUE(deathHeard) << "with its death cry";
+  // It alone: the sea's own bot sharks swim on, each with a life of its own.
+  for (int n = 1; n <= 3; ++n) {
+    const auto other = Find(fmt::format("bot shark {}", n))->Get<zvAvatarInstanceSpawner>()->GetAvatar();
+    ASSERT_TRUE(other) << "bot shark " << n;
+    EXPECT_GT(other->avatarEntity()->health(), 0) << "bot shark " << n;
+    EXPECT_EQ(other->controllerManager()->activeControllerName, "ragdoll_controller") << "bot shark " << n;
+  }
+  sheet.Add();
+  RunSeconds(1);
+  sheet.Add();
+  sheet.Write("bot_shark_shot_dead");
 }
 
 TEST_F(ShotsInTown, ABarrelShotBesideAPhysicsSharkBlastsItApart) {

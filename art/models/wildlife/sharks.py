@@ -6,6 +6,8 @@ A shark's nose points along +x and its back is up; the front body's origin is th
 import numpy as np
 
 from art.kit.assets import variants
+from art.kit.model import Model, Node
+from art.kit.posing import ROOT, Skeleton
 from art.kit.shapes import box, cone, join, loft, prism, sphere
 
 # Along the fish from the tail's root to the nose: (x, half height, half width, lift of the middle).
@@ -75,3 +77,42 @@ def jaw(colour):
 def chunk(colour):
     """A torn lump of a burst shark."""
     return join([box(0.35, 0.25, 0.3, colour, bevel=0.05), box(0.3, 0.08, 0.25, "wine").at(y=-0.14)])
+
+
+# The shark that swims as a creature: one skin on four bones, so that its ragdoll bends where the physics shark's two
+# bodies do and its snout lifts to bite. Its nose points along +x, its back up, its bend at the origin.
+_BEND_BACK = -0.55  # Where the tail's bone sits, behind the bend.
+_HINGE = (1.0, 0.02, 0.0)  # Where the snout lifts from, behind the eyes.
+SKELETON = Skeleton("", [
+    ("sharkBody", ROOT, (0, 0, 0)),
+    ("sharkTail", "sharkBody", (_BEND_BACK, 0, 0)),
+    ("sharkHead", "sharkBody", (0.7, 0, 0)),
+    ("mouth", "sharkHead", _HINGE),
+])
+# Degrees that the jaws hold the snout up while shut: the snout is drawn that far down, so that it closes there.
+_SHUT = 10
+
+
+def _along(stations):
+    """Weights that pass from bone to bone along x, given the x at which each has all of them."""
+    shares = np.eye(len(SKELETON.bones))[[SKELETON.bones.index(bone) for bone, _ in stations]]
+    levels = [x for _, x in stations]
+    return lambda points: np.column_stack([np.interp(points[:, 0], levels, column) for column in shares.T])
+
+
+def _split_snout(mesh):
+    """The front of the head cut at the hinge: what stays with the head, then the snout over the mouth's line, turned
+    down by `_SHUT` about the hinge."""
+    head, snout = mesh.split(lambda points: np.minimum(points[..., 0] - _HINGE[0], points[..., 1] + 0.1))
+    return head, snout.at(-_HINGE[0], -_HINGE[1]).turned(z=-_SHUT).at(_HINGE[0], _HINGE[1])
+
+
+@variants(shark_avatar=dict(top="slate", belly="white"))
+def avatar(top, belly):
+    """The creature's shark, of the same hull and fins as the physics shark's: its body bends at the middle and before
+    the tail, the lower jaw stays with the head, and the snout over it rises when it bites."""
+    head, snout = _split_snout(join([back(top, belly), front(top, belly)]))
+    along = _along([("sharkTail", -0.9), ("sharkBody", -0.1), ("sharkHead", 0.55)])
+    lower = jaw("white").turned(z=-4).at(0.62, -0.2)
+    skin = join([head.weighted(along), snout.weighted(SKELETON.rigid("mouth")), lower.weighted(SKELETON.rigid("sharkHead"))])
+    return Model([Node("body", skin)], SKELETON)

@@ -1,11 +1,18 @@
 #include "game/avatar/ragdoll/swimming_ragdoll_avatar_controller.h"
 
+#include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/entities/avatar_instance_spawner.h"
 #include "game/body/limb.h"
 #include "game/body/physiology/avatar_physiology.h"
 #include "game/body/physiology/jaws.h"
 #include "game/body/ragdoll.h"
+#include "game/core/objects/object.h"
+#include "game/environment/water/water_manager.h"
 #include "game/mechanics/physics/body_helper.h"
 #include "game/npc/bots/bot.h"
+#include "game/npc/bots/location_provider.h"
+#include "game/npc/bots/meds_cognition.h"
 #include "game/wraps/physiology_asset.h"
 #include "game/wraps/rigs/character_rig_manager.h"
 #include "game/wraps/rigs/rig_options.h"
@@ -61,11 +68,34 @@ void zvSwimmingRagdollAvatarController::ProcessBot(const Ref<zvBot>& bot) {
 // The shark.
 
 void zvSharkRagdollAvatarController::UpdateMovementInput() {
+  if (!_hunting && _home) input().targetDestination = _home->Position();
   const Ref<zvRagdoll> body = ragdoll();
   if (!body || !body->headLimb) return;
   const Vec3 head = body->headLimb->GetPosition();
   const float lift = Clamp(2 - DistanceToTarget(head) / kSteerReach, -1, 1);
   input().move = Normalized(input().targetDestination - head + kUp * lift);
+}
+
+void zvSharkRagdollAvatarController::ProcessBot(const Ref<zvBot>& bot) {
+  // Prey that bobs up out of the water a moment is followed a while.
+  constexpr float kBobSeconds = 2;
+  _home = bot && bot->instanceSpawner ? bot->instanceSpawner->Owner() : nullptr;
+  const auto hunt = bot ? bot->mind().locationProvider().As<zvLocationPrey>() : nullptr;
+  _prey = hunt ? hunt->prey : nullptr;
+  // Judged once a step, from where the bot sees its prey, and before the steering reads it.
+  if (_home && PreyInTheWater(bot->destination())) _preyInWaterAt = Clock::Now();
+  _hunting = !_home || Clock::Now() - _preyInWaterAt <= kBobSeconds;
+  Base::ProcessBot(bot);
+  if (!_hunting) input().targetDestination = _home->Position();
+}
+
+bool zvSharkRagdollAvatarController::PreyInTheWater(const Vec3& preyAt) {
+  // Limp at or under the water's surface: a frog riding a boat sits at the waterline, but it is not in the sea.
+  constexpr float kAboveSurface = 0.5f;
+  if (!_prey || !zvWaterManager::IsUnderWater(preyAt - kUp * kAboveSurface)) return false;
+  const Ref<zvAvatar> avatar = _prey->GetInParents<zvAvatar>();
+  const Ref<zvAvatarControllerManager> controllers = avatar ? avatar->controllerManager() : nullptr;
+  return !controllers || controllers->activeController.Is<zvRagdollAvatarController>();
 }
 
 void zvSharkRagdollAvatarController::ProcessPhysics(const Ref<zvAvatar>& /*avatar*/) {
@@ -91,7 +121,8 @@ void zvSharkRagdollAvatarController::ProcessPhysics(const Ref<zvAvatar>& /*avata
     const Vec3 vHat = speed > 0 ? v / speed : Vec3(0);
     const Vec3 aim = in.targetDestination - body->headLimb->GetPosition() +
                      Normalized(head->DirectionToWorld(localHeadUp)) * kHeadRise;
-    const float h = Length(aim);
+    // On its way home there is nothing to attack.
+    const float h = _hunting ? Length(aim) : kInfinity;
     const float reach = _strikeDistance();
     const float attack = rigManager && rigManager->hasOptions() ? rigManager->rigOptions->attackMultiplier : 1;
     const float mass = body->mass();
@@ -103,7 +134,10 @@ void zvSharkRagdollAvatarController::ProcessPhysics(const Ref<zvAvatar>& /*avata
     const Vec3 driftTerm = mass > 0 ? v / mass * kDrift * drift : Vec3(0);
     ApplyControlForce((in.move * ramp * alignment * closeness + driftTerm) * unscaled * attack, true);
 
-    if (jaws) jaws->SetState(h < reach ? zvCharacterJawState::ATTACK : zvCharacterJawState::OPEN);
+    if (jaws) {
+      jaws->SetState(h < reach ? zvCharacterJawState::ATTACK : zvCharacterJawState::OPEN);
+      if (h < reach) BiteAtPrey(f, Normalized(head->DirectionToWorld(localHeadUp)));
+    }
     // The stop watch starts the first time the prey is within reach, so the first lunge waits a full interval.
     if (h < kLungeReach * reach && lastStrikeTime().Seconds() > strikeInterval) {
       lastStrikeTime().Restart();
@@ -113,6 +147,19 @@ void zvSharkRagdollAvatarController::ProcessPhysics(const Ref<zvAvatar>& /*avata
   }
   if (input().fart) RequestFart();
   CheckMotion();
+}
+
+void zvSharkRagdollAvatarController::BiteAtPrey(const Vec3& nose, const Vec3& up) {
+  constexpr float kLeastFacing = 0.5f;  ///< Cosine of the widest angle off the nose at which the jaws snap.
+  const Ref<SceneObject> mouth = jaws->Owner();
+  const Vec3 toPrey = input().targetDestination - mouth->Position();
+  const float distance = Length(toPrey);
+  if (distance <= 0 || distance > jaws->biteReach * jaws->scaleFactor()) return;
+  const Vec3 way = toPrey / distance;
+  if (Dot(way, nose) < kLeastFacing) return;
+  // The jaws snap toward the prey before them, and pace their own bites.
+  mouth->SetRotation(LookRotation(way, up));
+  jaws->Bite();
 }
 
 // The alligator.

@@ -7,6 +7,7 @@
 namespace game {
 
 class zvCharacterJaws;
+class zvObject;
 
 /// A predator that swims as its limp body: the ragdoll steered through the water toward its bot's destination, weaker
 /// out of the water, and never getting up again by itself. The shark's and the alligator's are both this one.
@@ -46,8 +47,8 @@ class zvSwimmingRagdollAvatarController : public zvRagdollAvatarController {
   zvLazyStopWatch _lastStrikeTime;
 };
 
-/// A shark: it turns its head where it swims, is pushed harder close to its prey, opens its jaws within strike distance
-/// and lunges at its prey now and then.
+/// A shark: it turns its head where it swims, is pushed harder close to its prey, opens its jaws within strike
+/// distance, bites once its prey is within the jaws' reach of its head and lunges at its prey now and then.
 class zvSharkRagdollAvatarController : public zvSwimmingRagdollAvatarController {
   ZV_TYPE(zvSharkRagdollAvatarController, zvSwimmingRagdollAvatarController);
 
@@ -56,12 +57,25 @@ class zvSharkRagdollAvatarController : public zvSwimmingRagdollAvatarController 
   static constexpr float kLeastStrikeInterval = 2.5f;  ///< Seconds.
   static constexpr float kMostStrikeInterval = 5;      ///< Seconds.
 
+  /// The predators' bot step, but a shark keeps to the water: while its bot's prey is out of it, a shark that a spawner
+  /// put in the world heads back to where it was put.
+  void ProcessBot(const Ref<zvBot>& bot) override;
   /// Steering, head stabilising, the drift correction, the jaws and the lunge.
   void ProcessPhysics(const Ref<zvAvatar>& avatar) override;
-  /// Straight at the target, 1 m above it within 20 m, level at 40 m and 1 m below beyond 60 m.
+  /// Straight at the target (kept to the water), 1 m above it within 20 m, level at 40 m and 1 m below beyond 60 m.
   void UpdateMovementInput() override;
 
  private:
+  /// A bite of the jaws toward the prey, once it lies within their reach and no more than 60 degrees off the `nose`.
+  void BiteAtPrey(const Vec3& nose, const Vec3& up);
+  /// Whether its bot's prey, seen at `preyAt`, lies limp under the water's surface.
+  bool PreyInTheWater(const Vec3& preyAt);
+
+  Ref<SceneObject> _home;             ///< Where its spawner put it, if one did.
+  Ref<zvObject> _prey;                ///< What its bot hunts.
+  bool _hunting = true;               ///< Its target is its prey, not its way home.
+  float _preyInWaterAt = -kInfinity;  ///< Game time at which its prey was last in the water.
+
   Random _chance{0x5a4a5ull};  ///< Its own stream for the lunges' waits.
 };
 
