@@ -2,6 +2,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/quality.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/core/scenes/scene_navigator.h"
 #include "game/environment/water/water_manager.h"
 #include "game/save/save_system.h"
@@ -41,6 +42,51 @@ TEST_F(FlightSchool, TheTravelPageTakesTheFrogFromTheTownToTheAirfieldWithItsTit
   EXPECT_TRUE(WaitForText("Voveriz Flight School", 5)) << "the page's title is the world's";
   EXPECT_TRUE(Sees("Earn your wings"));
   Picture("flight_school_travel_page");
+}
+
+TEST_F(FlightSchool, ArrivingByTheTravelPageTheViewFollowsTheWalkingFrogAndDoesSoAgainAfterATripHome) {
+  ASSERT_TRUE(PickTheGreenFrogByKeys({0, 0.05f, -8}, kIdentity));
+  RunSeconds(1);
+  const auto frog = [] {
+    const auto players = zvPlayerManagement::GetPlayers();
+    return players.Count() == 1 ? players[0]->avatar : nullptr;
+  };
+  // Each arrival: the player joins and picks a frog, and walks off by W; the view goes along from the first steps.
+  const auto arriveAndWalk = [&](std::string_view world) {
+    ASSERT_TRUE(RunUntil([&] { return zvSceneNavigator::GetWorldID() == world; }, 20)) << world;
+    WaitUntilLoaded();
+    ASSERT_TRUE(WaitForText("Join", 5)) << world;
+    Press(Key::Space);
+    RunSeconds(1);
+    Press(Key::Space);
+    ASSERT_TRUE(RunUntil([&] { return frog() && !frog()->isSeated() && !frog()->isLimp(); }, 5)) << world;
+    RunSeconds(1);
+    const Vec3 eye = Camera::Main()->Owner()->Position();
+    const Vec3 from = frog()->controllerManager()->GetCorePosition();
+    KeyDown(Key::W);
+    RunSeconds(3);
+    KeyUp(Key::W);
+    const Vec3 walked = (frog()->controllerManager()->GetCorePosition() - from) * Vec3(1, 0, 1);
+    const Vec3 followed = (Camera::Main()->Owner()->Position() - eye) * Vec3(1, 0, 1);
+    ASSERT_GT(Length(walked), 3) << world << ": the frog walks";
+    EXPECT_GT(Dot(followed, walked), 0.7f * LengthSquared(walked)) << world << ": the view follows it";
+    EXPECT_LT(Distance(Camera::Main()->Owner()->Position(), frog()->controllerManager()->GetCorePosition()), 12)
+        << world;
+  };
+  OpenTheTravelPage();
+  ASSERT_TRUE(WaitForText("Flight School"));
+  GoDownTheTravelPage(3);
+  arriveAndWalk("flightschool");
+  Picture("flight_school_walking_after_arrival");
+  // Home by the page, where the town comes second, after the airfield; and back to the airfield.
+  OpenTheTravelPage();
+  ASSERT_TRUE(WaitForText("Flight School"));
+  GoDownTheTravelPage(1);
+  arriveAndWalk("voveriz");
+  OpenTheTravelPage();
+  ASSERT_TRUE(WaitForText("Flight School"));
+  GoDownTheTravelPage(3);
+  arriveAndWalk("flightschool");
 }
 
 TEST_F(FlightSchool, TheLakeIsWaterAndBelowTheFieldsLiesTheDeadlyFloor) {

@@ -1,8 +1,12 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/creatures/creature_walking_avatar_controller.h"
 #include "game/avatar/entities/avatar_entity.h"
 #include "game/avatar/entities/ipacs_avatar_profile.h"
+#include "game/avatar/ragdoll/swimming_ragdoll_avatar_controller.h"
 #include "game/core/counters/nads_object.h"
 #include "game/core/scenes/scene_loading.h"
 #include "game/core/scenes/scene_navigator.h"
@@ -19,6 +23,8 @@
 #include "game/weapons/ballistics/projectile.h"
 #include "game/weapons/guns/ammunition_data.h"
 #include "game/weapons/guns/gun_system.h"
+#include "game/wraps/wraps_assembler.h"
+#include "play/fire_yard.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 #include "support/visible_text.h"
@@ -338,6 +344,219 @@ TEST_F(SewerOnFoot, ABarrelsBlastBesideAPhysicalAlligatorKillsIt) {
   EXPECT_TRUE(RunUntil([&] { return !hauled; }, 2)) << "the blast kills the alligator";
   EXPECT_TRUE(Find("alligator pieces")) << "and it bursts into its pieces";
   Picture("sewer_alligator_blasted");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The bot alligators of the cistern, by their creature.
+List<Ref<zvAvatar>> BotAlligators() {
+  List<Ref<zvAvatar>> found;
+  for (const auto& avatar : FindAllInScenes<zvAvatar>()) {
+    const auto entity = avatar->avatarEntity();
+    if (avatar->IsBot() && entity && entity->creatureType() == zvCreatureType::ALLIGATOR) found.Add(avatar);
+  }
+  return found;
+}
+
+/// Degrees to the right (x) and up (y) from the player's view to `point`.
+Vec2 Sighting(const Vec3& point) {
+  const Ref<SceneObject> camera = Camera::Main()->Owner();
+  const Vec3 way = camera->DirectionToLocal(point - camera->Position());
+  return {Degrees(std::atan2(way.x, way.z)), Degrees(std::atan2(way.y, Length(Vec2(way.x, way.z))))};
+}
+
+TEST_F(SewerOnFoot, ABotAlligatorShotDeadHissesAndLiesDead) {
+  // The frog on the west ledge south of the channel's mouth, facing south along it, with the rifle raised.
+  ASSERT_NO_FATAL_FAILURE(Start({47.5f, 0.05f, -6}, 180));
+  ASSERT_NO_FATAL_FAILURE(CollectTheRifleAndAim());
+  const auto core = [](const Ref<zvAvatar>& avatar) { return avatar->controllerManager()->GetCorePosition(); };
+  Ref<zvAvatar> walker;
+  for (const auto& alligator : BotAlligators()) {
+    if (!walker || core(alligator).z < core(walker).z) walker = alligator;
+  }
+  ASSERT_TRUE(walker);
+  const auto dead = [&] { return walker->avatarEntity()->IsDead(); };
+  const int hisses = Heard("alligator_death");
+  // The mouse brings the sights onto its middle as it comes along the ledge, and the frog fires whenever they are on.
+  const auto aim = [&] { return frog->propManager()->targetingSystem().targetPosition(); };
+  int fired = 0;
+  const bool killed = RunUntil(
+      [&] {
+        if (dead()) return true;
+        const Vec3 middle = core(walker);
+        if (Distance(frog->controllerManager()->GetCorePosition(), middle) > 12) return false;
+        const Vec2 off = Sighting(middle) - Sighting(aim());
+        if (Length(off) < 1.5f && fired < 12) {
+          MouseDown();
+          RunFrames(1);
+          MouseUp();
+          ++fired;
+          RunSeconds(0.3);
+        } else {
+          MoveMouseBy(Vec2(std::clamp(off.x * 2, -8.f, 8.f), std::clamp(off.y * 2, -8.f, 8.f)));
+        }
+        return false;
+      },
+      25);
+  KeyUp(Key::LeftControl);
+  ASSERT_TRUE(killed) << "rounds kill it, " << fired << " of them";
+  RunSeconds(0.5);
+  int others = 0;
+  for (const auto& alligator : BotAlligators()) others += alligator != walker && alligator->avatarEntity()->IsDead();
+  EXPECT_EQ(others, 0) << "the others live on";
+  EXPECT_EQ(Heard("alligator_death"), hisses + 1) << "it hisses its last once as it dies";
+  PictureFrom("sewer_bot_alligator_dead", core(walker) + Vec3(2.5f, 1.5f, -2.5f), core(walker));
+}
+
+TEST_F(SewerOnFoot, BotAlligatorsWalkTheLedgesGoLimpAtTheirPreyAndSwimOn) {
+  // The frog on the west ledge south of the channel's mouth, facing south along it.
+  ASSERT_NO_FATAL_FAILURE(Start({47.5f, 0.05f, -6}, 180));
+  const auto alligators = BotAlligators();
+  ASSERT_EQ(alligators.Count(), 3) << "three bot alligators live in the cistern";
+  const auto core = [](const Ref<zvAvatar>& avatar) { return avatar->controllerManager()->GetCorePosition(); };
+  const auto walking = [](const Ref<zvAvatar>& avatar) {
+    return avatar->controllerManager()->activeController.Is<zvPigMovementAvatarController>();
+  };
+  const auto limp = [](const Ref<zvAvatar>& avatar) {
+    return avatar->controllerManager()->activeController.Is<zvAlligatorRagdollAvatarController>();
+  };
+  const auto frogAt = [&] { return frog->controllerManager()->GetCorePosition(); };
+  ContactSheet sheet(0.8f, 0.8f, 0.1f);
+
+  // One walks along the ledge toward the frog, on its feet.
+  Ref<zvAvatar> walker;
+  Vec3 from;
+  for (const auto& alligator : alligators) {
+    if (walking(alligator) && (!walker || Distance(core(alligator), frogAt()) < Distance(from, frogAt()))) {
+      walker = alligator;
+      from = core(alligator);
+    }
+  }
+  ASSERT_TRUE(walker) << "an alligator is sent walking after its prey";
+  float lowest = from.y;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        lowest = std::min(lowest, core(walker).y);
+        return !walking(walker) || Distance(core(walker), from) > 4;
+      },
+      8));
+  EXPECT_TRUE(walking(walker)) << "on its feet all the way";
+  EXPECT_GT(lowest, 0.5f) << "along the top of the ledge, not in the water";
+  EXPECT_NEAR(core(walker).x, 47.5f, 1.5f) << "the west ledge";
+  PictureFrom("sewer_bot_alligator_walking", core(walker) + Vec3(2.5f, 0.6f, 2.5f), core(walker));
+
+  // The frog walks to meet it, by the keys: within reach of its prey it goes limp.
+  float atTheSwitch = kInfinity;
+  bool closing = false;
+  const bool wentLimp = WalkTheKeysToward(
+      frogAt, core(walker),
+      [&] {
+        const float apart = Distance(core(walker) * Vec3(1, 0, 1), frogAt() * Vec3(1, 0, 1));
+        if (!closing && apart < 5) {
+          closing = true;
+          sheet.Add();
+        }
+        if (limp(walker)) atTheSwitch = apart;
+        return limp(walker);
+      },
+      15);
+  ASSERT_TRUE(wentLimp) << "it goes limp at its prey";
+  EXPECT_LT(atTheSwitch, 3) << "once the frog is within its reach";
+  EXPECT_TRUE(walker->controllerManager()->activeController.As<zvAlligatorRagdollAvatarController>()->jaws)
+      << "its mouth holds its jaws";
+  RunSeconds(0.5);
+  sheet.Add();
+  PictureFrom("sewer_bot_alligator_limp", core(walker) + Vec3(2.5f, 1.5f, -2.5f), core(walker));
+
+  // Limp in the water, an alligator swims on after its prey.
+  Ref<zvAvatar> swimmer;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto& alligator : alligators) {
+          if (alligator && limp(alligator) && core(alligator).y < -0.2f) swimmer = alligator;
+        }
+        return static_cast<bool>(swimmer);
+      },
+      10))
+      << "one is in the water";
+  const Vec3 start = core(swimmer);
+  RunSeconds(5);
+  const Vec3 at = core(swimmer);
+  PictureFrom("sewer_bot_alligator_swimming", at + Vec3(-4, 3, -4), at);
+  EXPECT_TRUE(limp(swimmer)) << "it never stands up again by itself";
+  EXPECT_GT(Distance(core(swimmer) * Vec3(1, 0, 1), start * Vec3(1, 0, 1)), 1) << "it swims on";
+  EXPECT_LT(core(swimmer).y, 0) << "in the water";
+  sheet.Write("sewer_bot_alligators");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A player at the keys with the green frog on the cistern's south ledge, by the brazier.
+class SewerFire : public FireYard {
+ protected:
+  static constexpr Vec3 kSewerBrazier{56, 0, -27.5f};
+};
+
+TEST_F(SewerFire, FiveSecondsOfFireCarriedFromTheBrazierKillAPhysicalAlligator) {
+  ASSERT_NO_FATAL_FAILURE(StartAt(kSewerBrazier + Vec3(-3.3f, 0.05f, 1.2f), -90, "Sewer_Core"));
+  // An alligator hauled out onto the ledge well beyond the brazier, side on, clear of the water.
+  Find("physics alligator 2")->SetActive(false);
+  const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
+  hauled->SetPose(kSewerBrazier + Vec3(6, 0.3f, 0), AngleAxis(90, kUp));
+  const auto alligator = hauled->Get<zvAlligatorController>();
+  // The frog walks into the booth behind it and comes out in the fire-proof helmet.
+  const auto helmeted = [&] { return frog->WRAPSAssembler()->HasItem("fire_helmet"); };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier + Vec3(-5.2f, 0, 1.2f), helmeted, 5))
+      << "the booth puts the helmet on";
+  // It takes up the kindling crate and holds it over the brazier's flames until it burns.
+  ASSERT_TRUE(WalkTheKeysToward(
+      [&] { return Where(); }, kSewerBrazier + Vec3(-3.3f, 0, 0),
+      [&] { return Distance(Where() * Vec3(1, 0, 1), kSewerBrazier + Vec3(-3.3f, 0, 0)) < 0.4f; }, 5));
+  // A step toward the brazier turns it to face the crate.
+  (void)WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, [] { return false; }, 0.4);
+  const auto crate = Find("sewer kindling")->Get<zvPropItem>();
+  ASSERT_TRUE(PickUp(crate)) << "Collect takes up the crate before the frog";
+  const auto burns = [&] { return Burns("sewer kindling"); };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, burns, 8))
+      << "the brazier lights the held crate";
+  ASSERT_TRUE(Holds(crate)) << "and the frog still holds it";
+  EXPECT_FALSE(alligator->onFire) << "the brazier is far from the alligator";
+
+  // It carries the burning crate round the brazier toward the alligator and throws it onto it.
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  ASSERT_TRUE(WalkBy({kSewerBrazier + Vec3(0.6f, 0, 1.3f), kSewerBrazier + Vec3(3, 0, 1)}));
+  EXPECT_FALSE(alligator->onFire) << "nothing else has set it alight";
+  ASSERT_TRUE(AimTheArcAt(crate, alligator->stabalizeBody->Position() + Vec3(0, 0.2f, 0)))
+      << "the arc comes down on the alligator";
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  float caught = -1;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (caught < 0 && alligator && alligator->onFire) caught = Clock::Now();
+        return caught >= 0 || !alligator;
+      },
+      8))
+      << "the burning crate sets it alight";
+  ASSERT_TRUE(alligator);
+  sheet.Add();
+  (void)RunUntil([&] { return !alligator || Clock::Now() - caught > 2.5f; }, 3);
+  sheet.Add();
+  EXPECT_TRUE(alligator) << "it burns on";
+  ASSERT_TRUE(RunUntil([&] { return !alligator; }, 4)) << "the fire kills it";
+  EXPECT_NEAR(Clock::Now() - caught, 5, 0.3f) << "after five seconds of burning";
+  EXPECT_TRUE(Find("alligator pieces")) << "and it bursts into its pieces";
+  EXPECT_FALSE(frog->avatarEntity()->IsDead()) << "the frog in the helmet carried the fire unharmed";
+  sheet.Add();
+  sheet.Write("sewer_alligator_burns");
 }
 
 }  // namespace

@@ -4,15 +4,26 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
+#include "game/avatar/controllers/avatar_controller.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/avatar/entities/avatar_entity.h"
+#include "game/body/limb.h"
+#include "game/body/ragdoll.h"
 #include "game/npc/creatures/crowd_generation.h"
 #include "game/npc/creatures/mesh_agent.h"
 #include "game/npc/creatures/snowball.h"
 #include "game/npc/creatures/snowman_animator.h"
 #include "game/props/prop_item.h"
+#include "game/save/records/file_records.h"
 #include "game/save/save_system.h"
+#include "game/save/saved_information.h"
+#include "game/save/saved_world.h"
+#include "game/ui/ui_camera.h"
+#include "game/ui/ui_camera_manager.h"
 #include "game/weapons/damage/snowball.h"
+#include "game/wraps/rigs/character_rig_manager.h"
 #include "play/fire_yard.h"
+#include "play/on_foot_in_town.h"
 #include "support/picture.h"
 
 namespace game {
@@ -225,6 +236,211 @@ TEST_F(PlaySnowmen, TheyWalkRoundABallOfMoreThanOneAndAHalfMetres) {
   EXPECT_GT(passing, 0) << "snowmen came by";
   EXPECT_GT(closest, 1.8f + 0.2f) << "none walked into it";
 }
+
+/// The green frog in the snow world's square with a rifle at its feet, where six avatar snowmen walk among the crowd.
+/// The world's save may be written first, as the game would have left it.
+class AvatarSnowmen : public OnFootInTown {
+ protected:
+  static constexpr Vec3 kSquare{-24, 0.14f, -108};
+
+  void SetUp() override {
+    Play::SetUp();
+    zvSaveSystem::SetPlatformDefaults();
+  }
+  void StartWithKills(int kills) {
+    zvWorldData saved;
+    saved.snowkills = kills;
+    ASSERT_TRUE(zvSaveSystem::SaveWorldToCloud(saved, "snow"));
+    Join(kSquare + Vec3(0, 0, 16), AngleAxis(180, kUp), "Snow_Core");
+    rifle = Spawn(fmt::format(R"({{"template": "weapons/rifle", "position": [{}, 0.2, {}]}})", FrogAt().x,
+                              FrogAt().z - 0.9f))
+                ->Get<zvPropItem>();
+    RunSeconds(1);
+    Press(Key::E);
+    RunSeconds(1);
+    ASSERT_TRUE(rifle->fixing) << "Collect puts the rifle in the hands";
+  }
+
+  static bool IsSnowman(const Ref<zvAvatar>& avatar) {
+    const auto rigs = avatar->Owner()->Get<zvCharacterRigManager>();
+    return rigs && rigs->creatureType == zvCreatureType::SNOWMAN;
+  }
+  static List<Ref<zvAvatar>> Snowmen() {
+    List<Ref<zvAvatar>> snowmen;
+    for (const auto& avatar : FindAllInScenes<zvAvatar>())
+      if (IsSnowman(avatar)) snowmen.Add(avatar);
+    return snowmen;
+  }
+  static std::string Controller(const Ref<zvAvatar>& avatar) {
+    return avatar->controllerManager()->activeControllerName;
+  }
+  static Vec3 Middle(const Ref<zvAvatar>& avatar) { return avatar->controllerManager()->GetCorePosition(); }
+  /// Its head ball, standing or lying.
+  static Vec3 Head(const Ref<zvAvatar>& avatar) {
+    const auto ragdoll = avatar->Owner()->GetInChildren<zvRagdoll>();
+    return ragdoll && ragdoll->headLimb ? ragdoll->headLimb->GetPosition() : Middle(avatar) + Vec3(0, 0.6f, 0);
+  }
+  static std::string SignSays() { return Find("snow sign")->Get<zvSnowDisplay>()->snowmanCount->GetText(); }
+  static bool Alerting() { return zvUICameraManager::SystemUICamera()->IsRenderingLayer("phonealert"); }
+
+  /// The nearest avatar snowman in the square between 5 and 30 m off, standing or lying, once one is.
+  Ref<zvAvatar> OneInRange() {
+    Ref<zvAvatar> found;
+    const bool seen = RunUntil(
+        [&] {
+          float best = 30;
+          for (const auto& snowman : Snowmen()) {
+            const float off = Distance(snowman->location() * Vec3(1, 0, 1), FrogAt() * Vec3(1, 0, 1));
+            const bool inTheSquare = Distance(snowman->location() * Vec3(1, 0, 1), kSquare * Vec3(1, 0, 1)) < 14;
+            if (!snowman->isDead() && !snowman->isHidden() && inTheSquare && off > 5 && off < best) {
+              best = off;
+              found = snowman;
+            }
+          }
+          return static_cast<bool>(found);
+        },
+        30);
+    return seen ? found : nullptr;
+  }
+  /// Walks by the keys until it is within 6 m, for a close look, or for 10 s.
+  void WalkUpTo(const Ref<zvAvatar>& snowman) {
+    const auto near = [&] { return Distance(snowman->location() * Vec3(1, 0, 1), FrogAt() * Vec3(1, 0, 1)) < 6; };
+    if (!near()) static_cast<void>(WalkTheKeysToward([&] { return FrogAt(); }, snowman->location(), near, 10));
+  }
+  /// Shoots at its head, round after round as a player does, until it is dead; walks up to it first whenever it is
+  /// more than 8 m off, as a shot from further often misses a snowman that the crowd walks in front of.
+  bool ShootDead(const Ref<zvAvatar>& snowman) {
+    const auto off = [&] { return Distance(snowman->location() * Vec3(1, 0, 1), FrogAt() * Vec3(1, 0, 1)); };
+    for (int round = 0; round < 30 && !snowman->isDead(); ++round) {
+      if (off() > 8) {
+        StopAiming();
+        if (!WalkTheKeysToward([&] { return FrogAt(); }, snowman->location(), [&] { return off() < 6; }, 10)) continue;
+      }
+      if (!AimAt([&] { return Head(snowman); })) continue;
+      Fire();
+      RunSeconds(0.3);
+    }
+    return snowman->isDead();
+  }
+  /// Weapons' snowballs, which shots split and blasts burst, lying within 3 m of `where`.
+  static int SnowballsNear(const Vec3& where) {
+    int near = 0;
+    for (const auto& ball : FindAllInScenes<zvSnowBall>())
+      near += Distance(ball->Owner()->Position() * Vec3(1, 0, 1), where * Vec3(1, 0, 1)) < 3;
+    return near;
+  }
+
+  Ref<zvPropItem> rifle;
+};
+
+TEST_F(AvatarSnowmen, OneStandsWalksAndShotDeadFallsApartIntoSnowballsAndTheSignCountsIt) {
+  StartWithKills(0);
+  ASSERT_EQ(Snowmen().Count(), 6) << "six avatar snowmen in the square";
+  EXPECT_EQ(SignSays(), "0");
+  // Close about the crosshair, where the aim holds the snowman.
+  ContactSheet sheet(0.3f, 0.45f, 0.28f);
+  // Each stands a while and walks a while where its bot sends it: which of those on their feet stand still, or walk,
+  // over half a second.
+  const auto find = [&](bool walking) {
+    Ref<zvAvatar> found;
+    for (int look = 0; look < 80 && !found; ++look) {
+      List<Vec3> before;
+      for (const auto& each : Snowmen()) before.Add(each->location());
+      RunSeconds(0.5);
+      const auto snowmen = Snowmen();
+      for (int i = 0; i < snowmen.Count(); ++i) {
+        const bool onItsFeet =
+            Controller(snowmen[i]) == "standing_controller" || Controller(snowmen[i]) == "navigation_controller";
+        const float moved = Distance(snowmen[i]->location(), before[i]);
+        if (onItsFeet && (walking ? moved > 0.4f : moved < 0.05f) && Distance(snowmen[i]->location(), FrogAt()) < 20)
+          found = snowmen[i];
+      }
+    }
+    return found;
+  };
+  const auto stander = find(false);
+  ASSERT_TRUE(stander) << "one stands still a while";
+  PictureFrom("avatar_snowman_standing", stander->location() + stander->look() * 3.5f + Vec3(0, 2.8f, 0),
+              Middle(stander));
+  WalkUpTo(stander);
+  ASSERT_TRUE(AimAt([&] { return Middle(stander); }));
+  sheet.Add();
+  const auto walker = find(true);
+  ASSERT_TRUE(walker) << "a bot walks its snowman";
+  StopAiming();
+  WalkUpTo(walker);
+  const Vec3 from = walker->location();
+  ASSERT_TRUE(AimAt([&] { return Middle(walker); }));
+  sheet.Add();
+  RunSeconds(1);
+  sheet.Add();
+  EXPECT_GT(Distance(walker->location() * Vec3(1, 0, 1), from * Vec3(1, 0, 1)), 1) << "it walks";
+  PictureFrom("avatar_snowman_walking", walker->location() + walker->look() * 3.5f + Vec3(0, 2.8f, 0), Middle(walker));
+  StopAiming();
+
+  // Shot dead it topples, and a moment later it is gone, its balls left as snowballs where it lay.
+  const auto target = OneInRange();
+  ASSERT_TRUE(target);
+  ASSERT_TRUE(ShootDead(target)) << "the rifle kills it; it is " << Controller(target);
+  sheet.Add();
+  RunSeconds(0.5);
+  sheet.Add();
+  const Vec3 fell = Middle(target);
+  PictureFrom("avatar_snowman_dead", fell + Vec3(0, 2.5f, 3.5f), fell);
+  EXPECT_TRUE(RunUntil([] { return SignSays() == "1"; }, 1)) << "the sign counts it: " << SignSays();
+  EXPECT_EQ(zvSavedWorld::snowKills(), 1);
+  const int before = SnowballsNear(fell);
+  ASSERT_TRUE(RunUntil([&] { return target->isHidden(); }, 4)) << "gone; it is " << Controller(target);
+  RunSeconds(0.3);
+  sheet.Add();
+  StopAiming();
+  PictureFrom("avatar_snowman_fallen_apart", fell + Vec3(0, 3, 4), fell);
+  EXPECT_GE(SnowballsNear(fell), before + 3) << "a snowball of each ball";
+  sheet.Write("avatar_snowman_sheet");
+  EXPECT_EQ(SignSays(), "1") << "counted once";
+}
+
+/// From a save of so many kills, the next shot dead brings its costume with its message, shown for 6 s and once.
+struct Milestone {
+  int savedKills;
+  const char* subject;  ///< The message's heading on the screen.
+  const char* costume;
+};
+
+class AvatarSnowmenMilestones : public AvatarSnowmen, public testing::WithParamInterface<Milestone> {};
+
+TEST_P(AvatarSnowmenMilestones, TheNextKillShowsItsMessageForSixSecondsAndUnlocksItsCostumeOnce) {
+  const Milestone milestone = GetParam();
+  StartWithKills(milestone.savedKills);
+  EXPECT_EQ(SignSays(), std::to_string(milestone.savedKills));
+  EXPECT_FALSE(zvSavedInformation::IsCostumeItemUnlocked(milestone.costume));
+  EXPECT_FALSE(Alerting());
+  const auto first = OneInRange();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(ShootDead(first));
+  ASSERT_TRUE(WaitForText(milestone.subject, 1));
+  const float shown = Clock::Now();
+  EXPECT_EQ(SignSays(), std::to_string(milestone.savedKills + 1));
+  EXPECT_TRUE(zvSavedInformation::IsCostumeItemUnlocked(milestone.costume));
+  Picture(fmt::format("avatar_snowman_kill_{}", milestone.savedKills + 1));
+  ASSERT_TRUE(RunUntil([&] { return !Sees(milestone.subject); }, 8));
+  EXPECT_NEAR(Clock::Now() - shown, 6, 0.3) << "shown for 6 s";
+  EXPECT_FALSE(Alerting());
+
+  // The next kill counts, and brings nothing again.
+  const auto second = OneInRange();
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(ShootDead(second));
+  EXPECT_TRUE(RunUntil([&] { return SignSays() == std::to_string(milestone.savedKills + 2); }, 1)) << SignSays();
+  RunSeconds(1);
+  EXPECT_FALSE(Alerting()) << "once";
+  EXPECT_FALSE(Sees(milestone.subject));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AvatarSnowmenMilestones,
+                         testing::Values(Milestone{49, "Fifty snowmen", "cat_hat"},
+                                         Milestone{199, "Two hundred snowmen", "grump_hat"}),
+                         [](const auto& info) { return std::to_string(info.param.savedKills + 1); });
 
 }  // namespace
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/players/player.h"
+#include "game/props/avatar_prop_manager.h"
+#include "game/props/prop_item.h"
 #include "soak_player.h"
 
 namespace soak {
@@ -20,25 +22,47 @@ constexpr Gesture kStopLooking{Key::C, Control::Action4, "stop examining"};
 /// Metres: a game anywhere in the town is walked to, by the walking mesh's way.
 constexpr float kAnywhereInTheTown = 500;
 
+/// Games played in a run before the hands are drawn to them no more than to anything else, and the most walks made for
+/// them.
+constexpr int kGamesWanted = 2;
+constexpr int kMostTries = 10;
+
+bool LooksAtAGame(const Ref<game::zvAvatar>& frog) {
+  const auto props = frog ? frog->propManager() : nullptr;
+  if (!props || frog->controllerManager()->activeControllerName != "examine_controller") return false;
+  return std::ranges::any_of(props->carriedItems(), [](const auto& item) {
+    return item && item->Owner()->template GetInChildren<game::zvLCDDevice>();
+  });
+}
+
 }  // namespace
+
+double SoakPlayer::HandheldWeight() const {
+  return _handheldsPlayed < kGamesWanted && _handheldTries < kMostTries ? 40 : 6;
+}
 
 void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   std::vector<Ref<SceneObject>> games;
   for (const auto& device : FindAllInScenes<game::zvLCDDevice>()) games.push_back(device->Owner());
   if (games.empty()) return Walk();
-  GoToTheNearest(
-      player,
-      [frog]() -> std::optional<Vec3> {
-        if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
-        return frog->controllerManager()->GetCorePosition();
-      },
-      games, std::nullopt, kAnywhereInTheTown);
-  // Collect, queued here, comes before the presses below.
+  ++_handheldTries;
+  const auto where = [frog]() -> std::optional<Vec3> {
+    if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
+    return frog->controllerManager()->GetCorePosition();
+  };
+  const std::optional<Vec3> from = where();
+  if (!from) return Walk();
+  const Ref<SceneObject> nearest = *std::ranges::min_element(games, {}, [&](const Ref<SceneObject>& game) {
+    return Length(Vec3(game->Position().x - from->x, 0, game->Position().z - from->z));
+  });
+  GoToTheNearest(player, where, {nearest}, std::nullopt, kAnywhereInTheTown);
+  // Up to it until it is in view, and Collect, which picks it up; those queued below come after.
   const Hand hand = HandOf(player);
-  _hands.Press(hand, kCollect);
+  UpToAndCollect(player, where, nearest, std::make_shared<bool>(false));
   _hands.ThenWait(0.5);
   _hands.Press(hand, kLook);
   _hands.ThenWait(0.8);
+  _hands.ThenDo([this, frog] { _handheldsPlayed += LooksAtAGame(frog); });
   _hands.Press(hand, _hands.Chance(0.5) ? kGameA : kGameB);
   for (int press = _hands.Number(4, 20); press > 0; --press) {
     _hands.Press(hand, _hands.Chance(0.5) ? kGameLeft : kGameRight);

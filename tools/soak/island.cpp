@@ -48,12 +48,19 @@ Ref<game::zvAvatar> FirstFrog() {
 
 }  // namespace
 
+double SoakPlayer::IslandWeight() const {
+  constexpr int kMostTries = 8;
+  return !_beenOnTheIsland && _islandTries < kMostTries ? 40 : 10;
+}
+
 bool SoakPlayer::OnTheIsland() { return game::zvSceneNavigator::ActiveSceneName() == kIsland; }
 
 void SoakPlayer::PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   // With this player's own hand: the last plan may have been another player's, or the screen's.
   _hand = HandOf(player);
+  if (OnTheIsland()) _beenOnTheIsland = true;
   if (!OnTheIsland()) {
+    ++_islandTries;
     // From the town: the travel page's last row.
     OpenPhone();
     Travel(kIslandRow);

@@ -33,6 +33,7 @@ constexpr float kAnywhereInTown = 450;
 
 /// Over the run: desk visits, what they placed, and the scenes' components after them less before them.
 struct DeskVisits {
+  int tries = 0;  ///< Walks to the desk, seated or not.
   int visits = 0;
   int placed = 0;
   int grown = 0;
@@ -40,7 +41,20 @@ struct DeskVisits {
 };
 DeskVisits s_desk;
 
+/// Seated visits that show whether the scenes' components level off, and the most walks made to get them.
+constexpr int kDeskVisitsWanted = 6;
+constexpr int kMostDeskTries = 16;
+
+bool WantsTheDesk() { return s_desk.visits < kDeskVisitsWanted && s_desk.tries < kMostDeskTries; }
+
 }  // namespace
+
+double SoakPlayer::CatalogueWeight(bool nearTheShore) {
+  if (WantsTheDesk()) return 40;
+  return nearTheShore ? 16 : 10;
+}
+
+double SoakPlayer::DeskWeight() { return WantsTheDesk() ? 20 : 5; }
 
 void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   const auto where = [frog]() -> std::optional<Vec3> {
@@ -61,7 +75,7 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
              FindAllInScenes<game::zvFAPSSpawnInfo>().Count(), placedByTheDesk(), components());
   const Hand hand = HandOf(player);
   std::vector<Ref<SceneObject>> things;
-  const size_t pick = _hands.Pick({5, 3, 2, 2});
+  const size_t pick = _hands.Pick({DeskWeight(), 3, 2, 2});
   constexpr std::string_view kWhat[] = {"desk", "terminals", "spawner", "disks"};
   fmt::print("soak: to the catalogue's {}\n", kWhat[pick]);
   switch (pick) {
@@ -77,6 +91,7 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
         }
       }
       if (!seat) return Walk();
+      ++s_desk.tries;
       const auto lost = std::make_shared<bool>(false);
       // The town's way leads round the hut and in by its open side; from behind the desk, where the frog stood up at
       // the end of an earlier visit, out by the gap beside it.
@@ -85,13 +100,18 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
       WalkTheWay(player, where, upTo, 0.5f, lost);
       // A fresh save has no disk, and the desk nothing to place: the starter disk on the counter is taken first, by
       // walking into it from the sand before the counter.
+      // A frog that pushes on into the counter as it takes the disk may end up behind it, in the hut, from where the
+      // town's way leads out by the gap beside the desk and round to the front again.
       if (const Ref<SceneObject> disk = hut->Find("starter disk"); disk && disk->IsActive()) {
-        WalkThrough(player, where, {hut->PointToWorld({1.2f, 0, -2.3f})}, 0.4f, lost);
+        const auto toTheDisk = std::make_shared<bool>(false);
+        _hands.ThenDo([lost, toTheDisk] { *toTheDisk = *lost; });
+        WalkThrough(player, where, {hut->PointToWorld({1.2f, 0, -2.3f})}, 0.4f, toTheDisk);
         WalkNear(
             player, where,
-            [disk, where] { return disk && disk->IsActive() ? std::optional(disk->Position()) : where(); }, 0.3f, lost);
+            [disk, where] { return disk && disk->IsActive() ? std::optional(disk->Position()) : where(); }, 0.3f,
+            toTheDisk);
         _hands.ThenWait(3);  // The reward shows the disk.
-        WalkThrough(player, where, {hut->PointToWorld({1.2f, 0, -2.3f}), upTo}, 0.5f, lost);
+        WalkTheWay(player, where, upTo, 0.5f, lost);
       }
       // Up toward the seat's trigger until the idea bulb shows that the frog has it in view, settled, and Collect, as a
       // player walks up; too close under the desk's edge it is out of view again, so the frog steps back before it

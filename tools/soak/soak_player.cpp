@@ -15,6 +15,7 @@
 #include "game/avatar/controllers/controller_ids.h"
 #include "game/avatar/controllers/seated_avatar_controller.h"
 #include "game/avatar/detection/avatar_triggers.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/camera/camera_component.h"
 #include "game/camera/camera_manager.h"
 #include "game/core/climbing_surface.h"
@@ -28,6 +29,7 @@
 #include "game/mechanics/doors/lifts.h"
 #include "game/mechanics/doors/switch.h"
 #include "game/mechanics/travel/teleport.h"
+#include "game/npc/bots/perception_manager.h"
 #include "game/npc/creatures/mesh_agent.h"
 #include "game/npc/creatures/zombie_controller.h"
 #include "game/players/player.h"
@@ -512,6 +514,13 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     _hands.ThenWait(_hands.Uniform(0.3, 1.5));
     return;
   }
+  if (InAWorld()) {
+    const std::string world = game::zvSceneNavigator::ActiveSceneName();
+    if (world != _lastWorld) ++_worldVisits;
+    _lastWorld = world;
+  } else if (InTown()) {
+    _lastWorld.clear();
+  }
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
   switch (_hands.Pick({20,
@@ -526,7 +535,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        2,
                        2,
                        3,
-                       6,
+                       InAWorld() ? 20.0 : 6.0,  // 12: off by the phone; from a world, home as often as not.
                        4,
                        FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kShedTable) < kWalkable ? 8.0 : 0.0,
@@ -543,20 +552,18 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                                                                      : 0.0,
                        InTown() || InAWorld() ? 8.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
-                       InTown() ? 12.0 : 0.0,
-                       InAWorld() ? 24.0 : 0.0,
-                       InTown() ? 6.0 : 0.0,
+                       InTown() ? WorldsWeight() : 0.0,
+                       InAWorld() ? 48.0 : 0.0,
+                       InTown() ? HandheldWeight() : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
                        InTown() ? 6.0 : 0.0,
-                       FlatDistance(Where(frog), kShore) < kShoreReach ? 16.0
-                       : InTown()                                      ? 10.0
-                                                                       : 0.0,
+                       InTown() ? CatalogueWeight(FlatDistance(Where(frog), kShore) < kShoreReach) : 0.0,
                        InTown() ? YardHandsWeight(FlatDistance(Where(frog), kYard) < kYardReach) : 0.0,
                        InTown() ? 24.0 : 0.0,
                        InTown() ? TrailWeight(FlatDistance(Where(frog), kWorks) < kWalkable) : 0.0,
                        10,
                        InTown() ? 10.0 : 0.0,
-                       InTown() ? 10.0 : 0.0,
+                       InTown() ? IslandWeight() : 0.0,
                        InTown() ? 10.0 : 0.0,
                        InTown() ? 16.0 : 0.0,  // 40: to fly at the flight school or on the Moon.
                        0,
@@ -612,19 +619,12 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 25: VisitAQuarter(player, frog); break;
     case 26: OpenTheContainer(player, frog); break;
     case 27:  // To Voveriz under snow, Bloody Voveriz or the sewer, by the phone's worlds app.
+      ++_worldTries;
       OpenPhone();
       VisitAWorld(_hands.Number(0, 2));
       _hands.ThenWait(1);
       break;
-    case 28: {
-      // Into the nearest snowman, skeleton or zombie, which a frog's touch fells or wakes, and a leap at it.
-      std::vector<Ref<SceneObject>> creatures;
-      for (const auto& agent : FindAllInScenes<game::zvAgentCrowd>()) creatures.push_back(agent->Owner());
-      for (const auto& zombie : FindAllInScenes<game::zvZombieController>()) creatures.push_back(zombie->Owner());
-      // However far: a world's crowd may walk a street across the town.
-      GoToTheNearest(player, WalkingAvatar(frog), creatures, kJump, kAcrossTheTown);
-      break;
-    }
+    case 28: FellACreature(player, frog); break;  // A snowman, a skeleton or a zombie (wild.cpp).
     case 29: PlayAHandheld(player, frog); break;
     case 30: GoThroughAStationDoor(player, frog); break;  // The old station by the car park (station.cpp).
     case 31: VisitTownLife(player, frog); break;
@@ -790,6 +790,54 @@ void SoakPlayer::FaceIt(const Ref<zvPlayer>& player, const std::function<std::op
     return true;
   });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+}
+
+void SoakPlayer::UpToAndCollect(const Ref<zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                                const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost) {
+  constexpr float kInView = 0.6f;  ///< Metres between the thing and what the frog has in view.
+  constexpr float kUnder = 0.4f;   ///< Nearer over the ground, the frog stands against it.
+  constexpr int kWalkUp = 90;      ///< Frames of a walk-up, at most.
+  constexpr int kStepBack = 15;    ///< Frames.
+  constexpr int kSettle = 10;      ///< Frames still before the press.
+  constexpr int kWalkUps = 4;
+  const Hand hand = _hand;
+  _hands.Then([this, hand, player, where, thing, lost, back = 0, up = 0, still = 0, walkUps = 0, held = -1]() mutable {
+    const std::optional<Vec3> at = *lost || !thing ? std::nullopt : where();
+    if (held > 0) {
+      if (--held > 0) return true;
+      _hands.Up(hand, kCollect);
+      return false;
+    }
+    if (!at) {
+      _hands.Push(hand, Vec2(0));
+      return false;
+    }
+    const Ref<zvAvatar> frog = player && player->hasAvatar() ? player->avatar : nullptr;
+    const auto sees = frog ? frog->physiology()->perceptionManager() : nullptr;
+    const bool inView = sees && sees->hasFocus && FlatDistance(sees->focus, thing->Position()) < kInView;
+    if (back > 0) {
+      --back;
+      _hands.Push(hand, StickToward(player, thing->Position(), *at) * 0.6f);
+      return true;
+    }
+    if (!inView && up < kWalkUp && FlatDistance(*at, thing->Position()) > kUnder) {
+      ++up;
+      still = 0;
+      _hands.Push(hand, StickToward(player, *at, thing->Position()) * 0.6f);
+      return true;
+    }
+    _hands.Push(hand, Vec2(0));
+    if (!inView) {
+      if (++walkUps >= kWalkUps) return false;
+      back = kStepBack;
+      up = 0;
+      return true;
+    }
+    if (++still < kSettle) return true;
+    _hands.Down(hand, kCollect);
+    held = 6;
+    return true;
+  });
 }
 
 void SoakPlayer::PourFuel(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, bool forTheFire) {
@@ -1341,12 +1389,48 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
   // A corner of the way is passed within this; the mesh keeps its corners clear of walls by a walker's width.
   constexpr float kCorner = 1;
   constexpr float kOnTheMesh = 3;
+  // A walker steps round a parked car's door, which seats whoever walks into it, unless the car is where it goes.
+  constexpr float kClearOfADoor = 1.6f;
+  constexpr float kRoundADoor = 2.6f;
+  constexpr float kGoingToTheCar = 5;
+  // A walker that has not got this far in so many frames is held up.
+  constexpr float kMoved = 0.5f;
+  constexpr int kHeldUp = 8 * 60;
   ThroughTheGate(player, where, goal, lost);
   const Hand hand = _hand;
-  _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0},
-               frames = -1]() mutable {
+  _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0}, frames = -1,
+               doors = std::optional<std::vector<Ref<SceneObject>>>(), gotOut = 0, outFrames = 0, replanned = 0,
+               skirted = std::set<const void*>(), stoodAt = Vec3(0), stood = 0]() mutable {
+    if (outFrames > 0) {
+      // Getting out of a car walked into on the way: Get Out held a moment, then on from where the frog stands.
+      if (--outFrames == 90) _hands.Up(hand, kGetOut);
+      if (outFrames == 0) {
+        way.clear();
+        skirted.clear();
+      }
+      return true;
+    }
+    if (!doors) {
+      doors.emplace();
+      for (const auto& car : FindAllInScenes<game::VehicleController>()) {
+        const Ref<SceneObject> door = car->Owner()->Find("door");
+        if (door && FlatDistance(door->Position(), goal) > kGoingToTheCar) doors->push_back(door);
+      }
+    }
     const std::optional<Vec3> at = *lost || !player ? std::nullopt : where();
     if (!at) {
+      const Ref<zvAvatar> frog = player && player->hasAvatar() ? player->avatar : nullptr;
+      const bool inACar =
+          frog && frog->isSeated() && std::ranges::any_of(*doors, [&](const Ref<SceneObject>& door) {
+            return door && FlatDistance(door->Position(), frog->controllerManager()->GetCorePosition()) < kClearOfADoor;
+          });
+      if (!*lost && inACar && gotOut < 2) {
+        ++gotOut;
+        _hands.Push(hand, Vec2(0));
+        _hands.Down(hand, kGetOut);
+        outFrames = 96;
+        return true;
+      }
       *lost = true;
       return false;
     }
@@ -1354,6 +1438,8 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
       // Seen once, as a map is read before setting off.
       way = Navigation::Get().FindWay(*at, goal, kOnTheMesh);
       if (way.empty() || FlatDistance(way.back(), goal) > reach) way.push_back(goal);
+      next = 0;
+      frames = -1;
     }
     while (next < way.size() && FlatDistance(way[next], *at) < (next + 1 == way.size() ? reach : kCorner)) {
       ++next;
@@ -1362,9 +1448,37 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
     if (next == way.size()) return false;
     // Time enough to get to the next corner at a walk, and a little over.
     if (frames < 0) frames = static_cast<int>((FlatDistance(way[next], *at) / 1.2f + 4) * 60);
-    if (--frames <= 0) {
-      *lost = true;
-      return false;
+    if (FlatDistance(*at, stoodAt) > kMoved) {
+      stoodAt = *at;
+      stood = 0;
+    }
+    if (--frames <= 0 || ++stood > kHeldUp) {
+      // Held up against a corner that was cut: the way is read again once or twice from where the frog stands.
+      stood = 0;
+      if (++replanned > 2) {
+        *lost = true;
+        return false;
+      }
+      way.clear();
+      skirted.clear();
+      return true;
+    }
+    // A door that lies across the way to the next corner is passed on its outer side, away from its car.
+    for (const Ref<SceneObject>& door : *doors) {
+      if (!door || !door->Parent() || skirted.contains(door.Get())) continue;
+      const Vec3 from(at->x, 0, at->z);
+      const Vec3 along = Vec3(way[next].x, 0, way[next].z) - from;
+      const Vec3 toDoor = Vec3(door->Position().x, 0, door->Position().z) - from;
+      const float length = LengthSquared(along);
+      const float share = length > 1e-6f ? std::clamp(Dot(toDoor, along) / length, 0.f, 1.f) : 0.f;
+      if (Length(toDoor - along * share) > kClearOfADoor) continue;
+      Vec3 out = door->Position() - door->Parent()->Position();
+      out.y = 0;
+      if (LengthSquared(out) < 1e-6f) continue;
+      skirted.insert(door.Get());
+      way.insert(way.begin() + static_cast<std::ptrdiff_t>(next), door->Position() + Normalized(out) * kRoundADoor);
+      frames = -1;
+      return true;
     }
     _hands.Push(hand, StickToward(player, *at, way[next]));
     return true;

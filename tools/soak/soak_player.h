@@ -86,6 +86,10 @@ class SoakPlayer {
   /// A short step toward the thing, so that the frog faces it: what offers itself to Collect must be ahead.
   void FaceIt(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
               const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost);
+  /// Up to the thing, already near, until the idea bulb shows it in view, stepping back where it is too close under it,
+  /// and Collect there: what a frog picks up or uses must be in its view. Gives up after a few walk-ups.
+  void UpToAndCollect(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                      const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost);
   /// Picks up a crate or a box of the works yard, and throws it on the brazier.
   void FeedTheBrazier(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Lays a fuel trail with the drum when none is there, walks into the brazier, and alight, sprints to the end of the
@@ -100,6 +104,12 @@ class SoakPlayer {
   void VisitAQuarter(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Takes the crowbar from the promenade and throws it at the shipping container's doors, which lets the zombies out.
   void OpenTheContainer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// In a world of the phone's worlds app: up to the nearest snowman or skeleton of its crowd, after it as it walks,
+  /// into it, which fells it, or to a zombie, and a leap at it (wild.cpp).
+  void FellACreature(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// In the town: high until the frog has been to the worlds a few times in this run, so that a run shows what
+  /// memory does while their creatures fall again and again.
+  double WorldsWeight() const;
   /// Over to the egg stall by the park gate and across its pad, which starts an egg hunt (wild.cpp).
   void StartAnEggHunt(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
@@ -132,6 +142,13 @@ class SoakPlayer {
   void PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// At the catalogue on the beach: the desk, a mini terminal or the portable spawner (placing.cpp).
   void UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// In the town: high until the frog has sat at the desk a few times in this run, so that a run shows whether what
+  /// the scenes hold grows over the desk's visits; then as drawn to the beach as before.
+  static double CatalogueWeight(bool nearTheShore);
+  /// Of the catalogue's hands, the desk's share.
+  static double DeskWeight();
+  /// High until a handheld game has been played once in this run (handheld.cpp).
+  double HandheldWeight() const;
   static bool InTheCannon(const Ref<game::zvAvatar>& frog);
   /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
   void FireTheCannon(const Ref<game::zvPlayer>& player);
@@ -167,6 +184,8 @@ class SoakPlayer {
   // On Game Island (island.cpp).
 
   static bool OnTheIsland();
+  /// In the town: high until the frog has been on the island once in this run.
+  double IslandWeight() const;
   /// From the town by the travel page to the island; there, to a kiosk and its board, through a shell, about, or home.
   void PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
@@ -266,6 +285,13 @@ class SoakPlayer {
   int _yardTries = 0;                     ///< Of the yard's hands, while some have not come off.
   bool _trailLit = false;                 ///< A soak frog has set a fuel trail alight in this run (fire.cpp).
   int _trailTries = 0;                    ///< Of lighting a trail, until one is lit.
+  int _handheldsPlayed = 0;               ///< Games looked at and played in this run (handheld.cpp).
+  int _handheldTries = 0;
+  bool _beenOnTheIsland = false;  ///< In this run (island.cpp).
+  int _islandTries = 0;
+  int _worldVisits = 0;  ///< Arrivals in a world of the worlds app in this run (wild.cpp).
+  int _worldTries = 0;
+  std::string _lastWorld;  ///< The world of the last plan made in one, until the frog is in the town.
 };
 
 }  // namespace soak

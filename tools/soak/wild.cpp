@@ -1,11 +1,63 @@
 // The soak's hands among the townsfolk's pastimes: over to the egg stall by the park gate and onto its pad, which
-// starts an egg hunt on the NPC frogs of the awake quarters.
+// starts an egg hunt on the NPC frogs of the awake quarters; and in the worlds of the phone's worlds app, after their
+// snowmen, skeletons and zombies, which a frog's touch fells or wakes.
 
+#include "engine/object/world.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/npc/creatures/mesh_agent.h"
+#include "game/npc/creatures/zombie_controller.h"
 #include "soak_player.h"
 
 namespace soak {
+namespace {
+
+/// However far: a world's crowd may walk a street across the town.
+constexpr float kAcrossTheTown = 500;
+/// Visits to the worlds in a run before they draw the frog no more than the rest, and the most tries for them.
+constexpr int kWorldVisitsWanted = 5;
+constexpr int kMostWorldTries = 16;
+
+}  // namespace
+
+double SoakPlayer::WorldsWeight() const {
+  return _worldVisits < kWorldVisitsWanted && _worldTries < kMostWorldTries ? 40 : 12;
+}
+
+void SoakPlayer::FellACreature(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
+  const auto where = [frog]() -> std::optional<Vec3> {
+    if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
+    return frog->controllerManager()->GetCorePosition();
+  };
+  const std::optional<Vec3> from = where();
+  if (!from) return Walk();
+  Ref<SceneObject> nearest;
+  float best = kAcrossTheTown;
+  for (const auto& agent : FindAllInScenes<game::zvAgentCrowd>()) {
+    const Ref<SceneObject> owner = agent->Owner();
+    const float distance = Length(Vec3(owner->Position().x - from->x, 0, owner->Position().z - from->z));
+    if (!agent->isKilled && owner->IsActive() && distance < best) {
+      best = distance;
+      nearest = owner;
+    }
+  }
+  if (!nearest) {
+    std::vector<Ref<SceneObject>> zombies;
+    for (const auto& zombie : FindAllInScenes<game::zvZombieController>()) zombies.push_back(zombie->Owner());
+    return GoToTheNearest(player, where, zombies, kJump, kAcrossTheTown);
+  }
+  const auto lost = std::make_shared<bool>(false);
+  // By the town's ways to where it walks, then after it as it goes, into it; one that falls meanwhile is done with.
+  WalkTheWay(player, where, nearest->Position(), 3, lost);
+  WalkNear(
+      player, where,
+      [nearest, where] { return nearest && nearest->IsActive() ? std::optional(nearest->Position()) : where(); }, 0.4f,
+      lost);
+  const Hand hand = _hand;
+  _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
+  if (_hands.Chance(0.3)) _hands.Press(hand, kJump);
+  _hands.ThenWait(_hands.Uniform(0.5, 2));
+}
 
 void SoakPlayer::StartAnEggHunt(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   const Ref<SceneObject> stall = World::Get().FindByName("egg stall");

@@ -11,10 +11,13 @@
 #include "game/avatar/controllers/activity_seats.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
 #include "game/avatar/controllers/controller_ids.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/core/climbing_surface.h"
 #include "game/mechanics/doors/gates.h"
 #include "game/mechanics/setpieces/climbing_ladder.h"
 #include "game/mechanics/travel/mystery_toilet.h"
+#include "game/npc/bots/perception_manager.h"
+#include "game/players/player.h"
 #include "game/props/avatar_prop_manager.h"
 #include "game/props/prop_item.h"
 #include "game/save/profiles/save_data_manager.h"
@@ -40,6 +43,13 @@ constexpr Vec3 kBeforeTheLever{-17, 0, 120.3f};
 constexpr Vec3 kBeforeTheButton{-17, 0, 132.5f};
 /// The most that the gate takes to open, or to shut and open again, and a little over.
 constexpr double kGateSeconds = 2 * (game::zvVoverizDoor::kTurnSeconds + game::zvVoverizDoor::kOpenSeconds) + 2;
+/// Frames after a press within which a gate at rest sets off, and the most presses made at its switch; frames of a step
+/// back from the switch, and the most of a slow walk up to it until it is in view.
+constexpr int kGateAnswer = 60;
+constexpr int kGatePresses = 4;
+constexpr int kGateStepBack = 15;
+constexpr int kGateWalkUp = 90;
+constexpr float kUnderTheSwitch = 0.55f;  ///< Metres over the ground: nearer, the frog stands against its post.
 
 // What has come off once in a run.
 constexpr unsigned kClimbed = 1;
@@ -111,19 +121,48 @@ void SoakPlayer::ThroughTheGate(const Ref<game::zvPlayer>& player, const std::fu
   if (!control) return;
   WalkTheWay(player, where, inside ? kBeforeTheButton : kBeforeTheLever, 0.5f, lost);
   FaceIt(player, where, control, lost);
-  // Collect once it rests shut, held for a few frames, and a wait until it stands open; one on its way is waited for.
+  // Collect once it rests shut and the idea bulb shows the switch in view, held for a few frames, and a wait until it
+  // stands open; one on its way is waited for. Where the switch is not in view (too close under it, or off to a side),
+  // the frog steps back from it and up to it again until it is, as a player does; a press that sets nothing going is
+  // followed by another such walk-up and press.
   const Hand hand = _hand;
-  _hands.Then([this, hand, gate, lost, held = -1, frames = static_cast<int>(kGateSeconds * 60)]() mutable {
+  _hands.Then([this, hand, player, where, control, gate, lost, held = -1, idle = 0, back = 0, up = 0, presses = 0,
+               frames = static_cast<int>(kGateSeconds * 60)]() mutable {
     if (held > 0 && --held == 0) _hands.Up(hand, kCollect);
-    if (*lost || !gate || StandsOpen(gate) || --frames <= 0) {
+    const std::optional<Vec3> at = where();
+    if (*lost || !gate || !at || StandsOpen(gate) || --frames <= 0) {
       if (held > 0) _hands.Up(hand, kCollect);
-      if (frames <= 0) *lost = true;
+      _hands.Push(hand, Vec2(0));
+      if (frames <= 0 || !at) *lost = true;
       return false;
     }
-    if (held < 0 && !gate->doorAnimating && !gate->isOpen) {
-      _hands.Down(hand, kCollect);
-      held = 6;
+    if (gate->doorAnimating || gate->isOpen || held > 0) return true;
+    if (held == 0 && ++idle < kGateAnswer) return true;  // Whether the press set it going.
+    if (presses >= kGatePresses) return true;            // Waits out its time.
+    const Ref<game::zvAvatar> frog = player && player->hasAvatar() ? player->avatar : nullptr;
+    const auto sees = frog ? frog->physiology()->perceptionManager() : nullptr;
+    const bool inView = sees && sees->hasFocus && Distance(sees->focus, control->Position() + Vec3(0, 1.2f, 0)) < 0.6f;
+    if (back > 0) {
+      --back;
+      _hands.Push(hand, StickToward(player, control->Position(), *at) * 0.6f);
+      return true;
     }
+    if (!inView && up < kGateWalkUp && Across(*at, control->Position()) > kUnderTheSwitch) {
+      ++up;
+      _hands.Push(hand, StickToward(player, *at, control->Position()) * 0.6f);
+      return true;
+    }
+    _hands.Push(hand, Vec2(0));
+    if (!inView) {
+      back = kGateStepBack;
+      up = 0;
+      return true;
+    }
+    _hands.Down(hand, kCollect);
+    held = 6;
+    idle = 0;
+    up = 0;
+    ++presses;
     return true;
   });
 }
@@ -183,7 +222,8 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
     }
     case 2:  // The plunger to its cabinet.
       if (!Holds(frog, plunger)) {
-        GoToTheNearest(player, where, {plunger}, kCollect, kAcrossTheTown);
+        GoToTheNearest(player, where, {plunger}, std::nullopt, kAcrossTheTown);
+        UpToAndCollect(player, where, plunger, lost);
         _hands.ThenWait(1);
       }
       _hands.Then([frog, plunger, lost] {
@@ -209,7 +249,12 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
       if (throwables.empty() && !HoldsAnything(frog)) return Walk();
       if (!HoldsAnything(frog)) {
         WalkTheWay(player, where, kBeforeTheBowl, kThrowables, lost);  // From elsewhere in the town, by its ways.
-        GoTo(player, where, throwables, kCollect);
+        const Ref<SceneObject> nearest = *std::ranges::min_element(
+            throwables, {}, [](const Ref<SceneObject>& thing) { return Across(thing->Position(), kBeforeTheBowl); });
+        WalkNear(
+            player, where, [nearest] { return nearest ? std::optional(nearest->Position()) : std::nullopt; }, 1.2f,
+            lost);
+        UpToAndCollect(player, where, nearest, lost);
         _hands.ThenWait(1);
       }
       WalkThrough(player, where, {kBeforeTheBowl}, 0.5f, lost);

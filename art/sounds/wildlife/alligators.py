@@ -29,3 +29,12 @@ def alligator_burst():
     splatter = faded(resonate(noise(0.7, 341), 900, 2100, sharpness=2), attack=0.02, release=0.4)
     return level(layer((0, pop), (0, boom), (0.05, 0.5 * splatter)), 0.9)
 
+
+
+@asset
+def alligator_death():
+    """A last breath let out: a hiss that sinks and a growl that dies under it."""
+    seconds = 1.8
+    breath = faded(resonate(noise(seconds, 342), 2600, 4600, sharpness=2), attack=0.05, release=1.2)
+    growl = low_pass(buzz(seconds, 70 * glide(seconds, 1, 0.6), harmonics=16), 450)
+    return level(layer((0, breath), (0, 0.5 * faded(growl, attack=0.05, release=0.9))), 0.7)

@@ -18,6 +18,20 @@ List<Ref<SceneObject>> Tagged(const Ref<SceneObject>& root, std::string_view tag
   return found;
 }
 
+/// Tells an NPC's animator what it is doing late in every frame, as its territory does while a player is near.
+class LateAnimatorUpdates : public Component {
+  ZV_TYPE(LateAnimatorUpdates, Component);
+
+ public:
+  Ref<zvNPCLightController> npc;
+
+ protected:
+  void LateFrame() override {
+    if (npc) npc->UpdateAnimatorVariables();
+  }
+};
+ZV_DESCRIBE(LateAnimatorUpdates, "tests") {}
+
 /// The NPC frog as its territory makes it, on a floor, and woken as its territory wakes it.
 class NPCFrogTemplate : public EngineTest {
  protected:
@@ -129,6 +143,58 @@ TEST_F(NPCFrogTemplate, ItsUpperBodyTakesAPoseAndLeavesItForIdleAndItsStandingMa
   }
   animator->SetInt("StandStyle", 0);
   EXPECT_TRUE(RunUntil([&] { return animator->CurrentState().Is("Idle"); }, 3));
+}
+
+TEST_F(NPCFrogTemplate, StandingItPlaysEveryStandStyleItAsksForAtAnyFrameRateAndAsADanceEnds) {
+  Spawn(R"({"name": "sea", "tag": "WaterSurface", "position": [0, -10, 0]})");
+  Spawn(R"({"template": "costume/zvNPCCostumeOrganizor"})");
+  const Ref<zvNPCLightController> controller = npc->Get<zvNPCLightController>();
+  controller->territory =
+      Spawn(R"({"name": "quarter", "components": {"zvNPCTerritory": {"startAutomatically": false}}})")
+          ->Get<zvNPCTerritory>();
+  controller->BeginNPC(false);
+  Wake();
+  controller->WakeFrog();
+  Spawn(R"({"components": {"LateAnimatorUpdates": {}}})")->Get<LateAnimatorUpdates>()->npc = controller;
+  // The animator steps with physics, every 0.02 s: at more frames than steps, some frames see no step at all.
+  for (const double rate : {30.0, 60.0, 144.0}) {
+    framesPerSecond = rate;
+    int asked = 0;
+    int played = 0;
+    bool waiting = false;
+    bool wasStyled = false;
+    int before = controller->standStyle;
+    ASSERT_FALSE(RunUntil(
+        [&] {
+          // What the player sees: the standing machine turning from its idle to another state.
+          const bool styled =
+              animator->Machine() == controller->standingAnimationController &&
+              (animator->IsInTransition() ? !animator->NextState().Is("Idle") : !animator->CurrentState().Is("Idle"));
+          if (waiting && styled && !wasStyled) {
+            ++played;
+            waiting = false;
+          }
+          wasStyled = styled;
+          if (before == 0 && controller->standStyle != 0) {
+            ++asked;
+            waiting = true;
+          }
+          before = controller->standStyle;
+          return false;
+        },
+        45));
+    EXPECT_GE(asked, 2) << rate << " frames a second: a style every 5 to 20 s";
+    EXPECT_GE(played, asked - (waiting ? 1 : 0)) << rate << " frames a second: each style asked for is seen played";
+  }
+
+  // Music sets it dancing for 10 s. The style that follows the dance is asked for as the dance blends back to its idle.
+  framesPerSecond = 30;
+  controller->DanceFrog();
+  controller->danceTime = static_cast<float>(Clock::Now());
+  ASSERT_TRUE(RunUntil([&] { return animator->CurrentState().name.starts_with("Dance"); }, 1)) << "it dances";
+  ASSERT_TRUE(RunUntil([&] { return !controller->isDancing && controller->standStyle == 0; }, 40)) << "and stops";
+  EXPECT_TRUE(RunUntil([&] { return animator->NextState().Is("Wave") || animator->NextState().Is("Shrug"); }, 3))
+      << "the style after the dance is seen played";
 }
 
 TEST_F(NPCFrogTemplate, GettingUpItWaitsForItsStandUpUnlessItsMachineWasTakenMeanwhile) {

@@ -119,7 +119,8 @@ class zvNPCLightController : public zvNPCLight, public zvIFlammable {
   float startedStandTime = 0;  ///< Game seconds.
   Ref<zvNPCTerritory> territory;
   float baseWaterLevel = 203;  ///< Metres: below it, it drowns.
-  int standStyle = 0;
+  int standStyle = 0;          ///< The expression waiting for the animator; 0 for none.
+  std::string standStyleFrom;  ///< The state the animator was heading for when it was last given a style.
   float lastStandStyle = 0;
   bool isDancing = false;
   bool lastFallen = false;

@@ -20,6 +20,8 @@ namespace game {
 namespace {
 
 constexpr int kUpperBody = 1;
+// A style that the standing machine lacks, or the one it already plays, is let go after this many seconds.
+constexpr float kMostSecondsToTakeAStyle = 2;
 
 }  // namespace
 
@@ -211,14 +213,22 @@ void zvNPCLightController::UpdateAnimatorVariables() {
   const bool moving = isMoving();
   if (!moving && !usingUpperBody && now - reviveTime > 3) {
     SetAnimatorMachine(standingAnimationController);
+    // The state that the standing layer plays, or is on its way to.
+    const AnimatorState heading = animator->IsInTransition() ? animator->NextState() : animator->CurrentState();
     if (standStyle != 0) {
       animator->SetInt("StandStyle", standStyle);
+      standStyleFrom = heading.name;
       lastStandAnimTime = now;
       standAnimInterval = _chance.Range(5.0f, 20.0f);
       standStyle = 0;
       return;
     }
-    if (animIsEvent) animator->SetInt("StandStyle", 0);
+    // A style played once is taken back only when the animator has turned to it: the animator steps with physics, so
+    // a frame may pass without a look at it, and during a blend it looks at none.
+    const bool taken = !heading.name.empty() && !heading.Is("Idle") && heading.name != standStyleFrom;
+    if (animIsEvent && (taken || now - lastStandAnimTime > kMostSecondsToTakeAStyle)) {
+      animator->SetInt("StandStyle", 0);
+    }
     if (now - lastStandAnimTime > standAnimInterval) {
       if (!animIsEvent) animator->SetInt("StandStyle", standStyle);
       if (isDancing) {

@@ -1,0 +1,1 @@
+"""Alligators, on the frog's bones."""

@@ -1,0 +1,1 @@
+"""Snowmen, on the frog's bones."""
