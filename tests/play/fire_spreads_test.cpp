@@ -144,7 +144,8 @@ TEST_F(FireSpreads, ABaleLitByTheFlameNozzleLightsTheNextBale) {
   EXPECT_FALSE(Burns("bale 2"));
   // The player turns to watch the row, the burning bale before the view.
   ASSERT_TRUE(TurnTheViewToward(Find("bale 2")->Position()));
-  ContactSheet sheet(1, 0.7f, 0.15f);
+  // The whole screen: the row lies off beyond the frog, in the upper half of the view.
+  ContactSheet sheet(1, 1, 0);
   sheet.Add();
   ASSERT_GE(SecondsUntilItBurns("bale 2", 5), 0) << "the burning bale lights the one touching it";
   EXPECT_NEAR(Clock::Now() - caught, 3, 1.1f) << "once it has burnt 3 s, give or take 1";

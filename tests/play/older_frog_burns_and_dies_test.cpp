@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/frog/camera/follow_camera.h"
 #include "game/frog/player/frog_placement.h"
@@ -20,9 +21,29 @@ class OlderFrogBurnsAndDies : public OlderFrogOnItsFeet {
     if (!WalkThrough({kClear, {30, 0, 14}, {22, 0, -14}, {21, 0, -31}})) return -1;
     if (!WalkTo(at + Vec3(0, 0, 1.2f), 0.4f)) return -1;
     Face(at);
+    unlit = FlamePixelsOnTheFrog(Picture());
     Press(*pad, Control::Action4);
     if (!RunUntil([&] { return frog->IsBurning(); }, 1)) return -1;
     return Clock::Now();
+  }
+
+  int unlit = -1;  ///< Flame pixels about the frog just before it picks up the flare.
+
+  /// Pixels of flame within `reach` of the screen's height about where the camera shows the frog's chest: bright,
+  /// orange to yellow, far warmer than the frog's green or the floor's cream.
+  int FlamePixelsOnTheFrog(const Picture& picture, float reach = 0.15f) const {
+    const Vec3 at = engine::Camera::Main()->WorldToViewport(Location() + Vec3(0, 0.5f, 0));
+    const int width = picture.pixels.width, height = picture.pixels.height;
+    const int cx = static_cast<int>(at.x * width), cy = static_cast<int>(at.y * height);
+    const int r = static_cast<int>(reach * height);
+    int seen = 0;
+    for (int y = std::max(0, cy - r); y < std::min(height, cy + r); ++y) {
+      for (int x = std::max(0, cx - r); x < std::min(width, cx + r); ++x) {
+        const Color c = picture.pixels.Pixel(x, y);
+        if (c.r > 0.85f && c.g > 0.3f && c.g < 0.85f && c.b < 0.45f && c.r - c.b > 0.5f) ++seen;
+      }
+    }
+    return seen;
   }
 
   /// Metres a second over the ground under a full stick held for a second.
@@ -57,7 +78,9 @@ TEST_F(OlderFrogBurnsAndDies, TheFlareSetsItOnFireItDiesFallsApartAndJumpBringsI
   const float walking = RunSpeed();
   const float lit = PickUpTheFlare();
   ASSERT_GE(lit, 0) << "picking up the lit flare sets it on fire";
-  Picture("older_frog_on_fire");
+  RunSeconds(0.3);
+  const int flames = FlamePixelsOnTheFrog(Picture("older_frog_on_fire"));
+  EXPECT_GT(flames, unlit + 500) << "flames seen on the burning frog: " << flames << " pixels, " << unlit << " before";
   EXPECT_GT(RunSpeed(), 1.5f * walking) << "1.8 times as fast for 3 s";
   ASSERT_TRUE(RunUntil([&] { return Limp(); }, 5));
   EXPECT_NEAR(Clock::Now() - lit, 4, 0.3f) << "limp at 4 s";

@@ -132,8 +132,10 @@ TEST_F(SpyglassAndPamphlet, APamphletOpensToBeReadAndShutsAsTheFrogWalksOn) {
   EXPECT_NEAR(turned(), 30, 1.5f) << "thirty degrees at the most, held while the mouse goes on sideways";
   sheet.Add();
   sheet.Write("pamphlet_opening");
-  RunSeconds(3);
-  EXPECT_LT(turned(), 1) << "back a second after the looking stopped";
+  RunSeconds(0.8);
+  EXPECT_NEAR(turned(), 30, 1.5f) << "held for a second after the looking stopped";
+  RunSeconds(2.2);
+  EXPECT_LT(turned(), 1) << "then back";
 
   Press(Key::C);
   RunSeconds(0.6);
