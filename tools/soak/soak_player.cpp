@@ -827,12 +827,12 @@ void SoakPlayer::UpToAndCollect(const Ref<zvPlayer>& player, const std::function
       return true;
     }
     _hands.Push(hand, Vec2(0));
-    if (!inView) {
-      if (++walkUps >= kWalkUps) return false;
+    if (!inView && ++walkUps < kWalkUps) {
       back = kStepBack;
       up = 0;
       return true;
     }
+    // In view, or, after the last walk-up, a press where it stands all the same, as a player tries.
     if (++still < kSettle) return true;
     _hands.Down(hand, kCollect);
     held = 6;
