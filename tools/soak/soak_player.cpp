@@ -535,7 +535,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        2,
                        2,
                        3,
-                       InAWorld() ? 20.0 : 6.0,  // 12: off by the phone; from a world, home as often as not.
+                       6,
                        4,
                        FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kShedTable) < kWalkable ? 8.0 : 0.0,
