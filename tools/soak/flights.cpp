@@ -97,8 +97,9 @@ void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvA
     if (remote->prop && !remote->prop->IsHeld()) remotes.push_back(remote->prop->Owner());
   }
   const auto where = [frog] { return OnItsFeet(frog); };
-  // A visit lasts a few minutes: long enough to walk across the field to what stands there, and fly it.
-  switch (_hands.Pick({3, ways.empty() ? 0.0 : 16.0, remotes.empty() ? 0.0 : 6.0, 1, 1, 0.3})) {
+  // A visit lasts a few minutes: long enough to walk across the field to what stands there, and fly it, and not the
+  // whole run.
+  switch (_hands.Pick({3, ways.empty() ? 0.0 : 16.0, remotes.empty() ? 0.0 : 6.0, 1, 1, 1.2})) {
     case 0: Walk(); break;
     // A seat's trigger lies some way off across the field: the frog walks the way there and sits as it steps in.
     // One of them, whichever: the nearest would always be the same one.

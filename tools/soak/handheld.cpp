@@ -19,8 +19,8 @@ constexpr Gesture kTime{Key::Digit3, Control::RightStickButton, ""};
 constexpr Gesture kGameLeft{Key::A, Control::Action1, ""};
 constexpr Gesture kGameRight{Key::D, Control::Action2, ""};
 constexpr Gesture kStopLooking{Key::C, Control::Action4, "stop examining"};
-/// Metres: a game anywhere in the town is walked to, by the walking mesh's way.
-constexpr float kAnywhereInTheTown = 500;
+/// Metres south of a game on its bench's back, where a frog stands to take it up.
+constexpr float kBeforeIt = 0.85f;
 
 /// Games played in a run before the hands are drawn to them no more than to anything else, and the most walks made for
 /// them.
@@ -55,10 +55,12 @@ void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game
   const Ref<SceneObject> nearest = *std::ranges::min_element(games, {}, [&](const Ref<SceneObject>& game) {
     return Length(Vec3(game->Position().x - from->x, 0, game->Position().z - from->z));
   });
-  GoToTheNearest(player, where, {nearest}, std::nullopt, kAnywhereInTheTown);
+  // Each lies on the back of a bench, to be taken from before it, on its south side.
+  const auto lost = std::make_shared<bool>(false);
+  WalkTheWay(player, where, nearest->Position() + Vec3(0, 0, -kBeforeIt), 0.3f, lost);
   // Up to it until it is in view, and Collect, which picks it up; those queued below come after.
   const Hand hand = HandOf(player);
-  UpToAndCollect(player, where, nearest, std::make_shared<bool>(false));
+  UpToAndCollect(player, where, nearest, lost);
   _hands.ThenWait(0.5);
   _hands.Press(hand, kLook);
   _hands.ThenWait(0.8);

@@ -535,7 +535,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        2,
                        2,
                        3,
-                       InAWorld() ? 20.0 : 6.0,  // 12: off by the phone; from a world, home as often as not.
+                       6,
                        4,
                        FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kShedTable) < kWalkable ? 8.0 : 0.0,
@@ -827,12 +827,12 @@ void SoakPlayer::UpToAndCollect(const Ref<zvPlayer>& player, const std::function
       return true;
     }
     _hands.Push(hand, Vec2(0));
-    if (!inView) {
-      if (++walkUps >= kWalkUps) return false;
+    if (!inView && ++walkUps < kWalkUps) {
       back = kStepBack;
       up = 0;
       return true;
     }
+    // In view, or, after the last walk-up, a press where it stands all the same, as a player tries.
     if (++still < kSettle) return true;
     _hands.Down(hand, kCollect);
     held = 6;

@@ -87,7 +87,7 @@ class SoakPlayer {
   void FaceIt(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
               const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost);
   /// Up to the thing, already near, until the idea bulb shows it in view, stepping back where it is too close under it,
-  /// and Collect there: what a frog picks up or uses must be in its view. Gives up after a few walk-ups.
+  /// and Collect there: what a frog picks up or uses must be in its view. After a few walk-ups it presses all the same.
   void UpToAndCollect(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
                       const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost);
   /// Picks up a crate or a box of the works yard, and throws it on the brazier.

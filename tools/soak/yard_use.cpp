@@ -107,7 +107,7 @@ double SoakPlayer::YardHandsWeight(bool inTheYard) const {
   // A run goes to them until each has come off once, or for a fair number of tries.
   constexpr unsigned kAll = kClimbed | kSat | kThrownIn;
   constexpr int kMostTries = 24;
-  if ((_yardDone & kAll) != kAll && _yardTries < kMostTries) return 200;
+  if ((_yardDone & kAll) != kAll && _yardTries < kMostTries) return 80;
   return inTheYard ? 16 : 3;
 }
 
@@ -183,7 +183,7 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
   const bool awaitsTheBowl = !shows && PlungerIsIn();
   const auto undone = [this](unsigned what, double weight) { return _yardDone & what ? weight / 3 : weight; };
   const size_t pick = _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
-                                   !shows && plunger && !awaitsTheBowl ? 2.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
+                                   !shows && plunger && !awaitsTheBowl ? 4.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
                                    shows ? undone(kThrownIn, 3) : 0.0});
   ++_yardTries;
   switch (pick) {
