@@ -370,6 +370,21 @@ void SoakPlayer::PlanJoining() {
 }
 
 void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
+  if (_toAWorld) {
+    static constexpr std::string_view kWorlds[] = {"Voveriz under snow", "Bloody Voveriz", "The sewer"};
+    if (const auto world = FindText(kWorlds[*_toAWorld])) {
+      _toAWorld.reset();
+      TapOrClick(world->pixels.Center());
+      _hands.ThenWait(1);
+      return;
+    }
+    if (const auto app = FindText("Worlds")) {
+      TapOrClick(app->pixels.Center());
+      _hands.ThenWait(0.8);
+      return;
+    }
+    _toAWorld.reset();
+  }
   // Mostly with the hand that opened it, but now and then with another of its player's.
   if (_hands.Chance(0.2) || !IsHandOf(player, _hand)) _hand = HandOf(player);
   if (_hand == Hand::Fingers) {
@@ -621,7 +636,12 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 27:  // To Voveriz under snow, Bloody Voveriz or the sewer, by the phone's worlds app.
       ++_worldTries;
       OpenPhone();
-      VisitAWorld(_hands.Number(0, 2));
+      // By the phone's keys, or by the mouse or a finger on its icon and then on the world's name (PlanPhone).
+      if (_hands.Chance(0.5)) {
+        VisitAWorld(_hands.Number(0, 2));
+      } else {
+        _toAWorld = _hands.Number(0, 2);
+      }
       _hands.ThenWait(1);
       break;
     case 28: FellACreature(player, frog); break;  // A snowman, a skeleton or a zombie (wild.cpp).

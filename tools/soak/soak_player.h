@@ -291,7 +291,8 @@ class SoakPlayer {
   int _islandTries = 0;
   int _worldVisits = 0;  ///< Arrivals in a world of the worlds app in this run (wild.cpp).
   int _worldTries = 0;
-  std::string _lastWorld;  ///< The world of the last plan made in one, until the frog is in the town.
+  std::optional<int> _toAWorld;  ///< The row of the worlds app to be clicked on the phone, once it shows.
+  std::string _lastWorld;        ///< The world of the last plan made in one, until the frog is in the town.
 };
 
 }  // namespace soak
