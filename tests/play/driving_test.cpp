@@ -517,6 +517,65 @@ TEST_F(ParkedVehicles, AFrogWalkingIntoTheSideOfAParkedCarStopsThereAndTheCarHol
   EXPECT_LT(Angle(car->Rotation(), facing), 1) << "and is not turned";
 }
 
+TEST_F(ParkedVehicles, AFrogWalkedIntoTheBlueCarsDoorIsHeldForFourSecondsAndThenGetOutLetsItOutToStandBesideIt) {
+  EnterTown();
+  ASSERT_TRUE(Find("blue car"));
+  // The green frog starts three metres out from the blue car's door, facing it, in the town entered anew, and the
+  // player turns the view onto the door.
+  const Vec3 door = Find("blue car")->Find("door")->Position();
+  const Vec3 doorSide = Normalized(ProjectOnPlane(door - Find("blue car")->Position(), kUp));
+  const Vec3 start = door + doorSide * 3.0f;
+  const Ref<zvAvatar> frog = PickTheGreenFrogByKeys({start.x, 0.05f, start.z}, LookRotation(-doorSide, kUp));
+  ASSERT_TRUE(frog) << "a frog picked on the plinths";
+  const Ref<SceneObject> car = Find("blue car");
+  const auto seated = [&] {
+    const auto controller = frog->controllerManager()->activeController;
+    return controller && controller->isSeated();
+  };
+  const auto controller = [&] { return frog->controllerManager()->activeControllerName; };
+  RunSeconds(1);
+  const Ref<SceneObject> camera = Camera::Main()->Owner();
+  const auto offTheDoor = [&] {
+    const Vec3 way = camera->DirectionToLocal(door - camera->Position());
+    return Degrees(std::atan2(way.x, way.z));
+  };
+  for (int frame = 0; frame < 120 && std::abs(offTheDoor()) > 1; ++frame) {
+    MoveMouseBy({offTheDoor() * 4, 0});
+    RunFrames(1);
+  }
+
+  KeyDown(Key::W);
+  const bool gotIn = RunUntil(seated, 4);
+  KeyUp(Key::W);
+  ASSERT_TRUE(gotIn) << "walking into the door seats the frog; it is " << controller();
+
+  // Get Out at once, and again a second later: a vehicle's seat holds its frog for its first four seconds.
+  Press(Key::E);
+  RunSeconds(1);
+  EXPECT_TRUE(seated()) << "Get Out pressed at once is refused; it is " << controller();
+  Press(Key::E);
+  RunSeconds(1);
+  EXPECT_TRUE(seated()) << "and a second later too; it is " << controller();
+  Picture("blue_car_seated_by_its_door");
+
+  // Past the four seconds, Get Out lets it out beside the door, where it falls and is stood up by C.
+  RunSeconds(2.5);
+  Press(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return !seated(); }, 2.5)) << "Get Out lets it out; it is " << controller();
+  RunSeconds(3);
+  if (controller() != kWalkingController) Press(Key::C);
+  ASSERT_TRUE(RunUntil([&] { return controller() == kWalkingController; }, 4))
+      << "it stands on its feet; it is " << controller();
+  RunSeconds(1);
+  const Vec3 feet = frog->controllerManager()->GetCorePosition();
+  const Vec3 nearest = car->Get<BoxCollider>()->ClosestPoint(feet);
+  EXPECT_GT(Length(ProjectOnPlane(nearest - feet, kUp)), 0.1f) << "outside the car's body";
+  EXPECT_LT(Distance(feet, door), 2.0f) << "beside its door";
+  EXPECT_FALSE(seated()) << "standing there is not walking into the door again";
+  EXPECT_EQ(controller(), kWalkingController);
+  Picture("blue_car_frog_out_beside_the_door");
+}
+
 /// The same car, driven by a pad.
 class DrivingByPad : public Driving {
  protected:

@@ -1416,14 +1416,20 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
   // A walker that has not got this far in so many frames is held up.
   constexpr float kMoved = 0.5f;
   constexpr int kHeldUp = 8 * 60;
+  // Frames sat in a car before Get Out, past the seat's 4 s, and then until the frog is out of the exit's 2 s.
+  constexpr int kOutHeld = static_cast<int>(4.5 * 60);
+  constexpr int kOutPressed = static_cast<int>(2.5 * 60);
   ThroughTheGate(player, where, goal, lost);
   const Hand hand = _hand;
   _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0}, frames = -1,
                doors = std::optional<std::vector<Ref<SceneObject>>>(), gotOut = 0, outFrames = 0, replanned = 0,
                skirted = std::set<const void*>(), stoodAt = Vec3(0), stood = 0]() mutable {
     if (outFrames > 0) {
-      // Getting out of a car walked into on the way: Get Out held a moment, then on from where the frog stands.
-      if (--outFrames == 90) _hands.Up(hand, kGetOut);
+      // Getting out of a car walked into on the way: a car's seat holds its frog for its first 4 s, so Get Out is
+      // held a moment after that, then on from where the frog stands.
+      --outFrames;
+      if (outFrames == kOutPressed) _hands.Down(hand, kGetOut);
+      if (outFrames == kOutPressed - 6) _hands.Up(hand, kGetOut);
       if (outFrames == 0) {
         way.clear();
         skirted.clear();
@@ -1447,8 +1453,7 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
       if (!*lost && inACar && gotOut < 2) {
         ++gotOut;
         _hands.Push(hand, Vec2(0));
-        _hands.Down(hand, kGetOut);
-        outFrames = 96;
+        outFrames = kOutHeld + kOutPressed;
         return true;
       }
       *lost = true;
