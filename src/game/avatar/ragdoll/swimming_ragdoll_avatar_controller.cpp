@@ -10,6 +10,7 @@
 #include "game/core/objects/object.h"
 #include "game/environment/water/water_manager.h"
 #include "game/mechanics/physics/body_helper.h"
+#include "game/mechanics/physics/casting.h"
 #include "game/npc/bots/bot.h"
 #include "game/npc/bots/location_provider.h"
 #include "game/npc/bots/meds_cognition.h"
@@ -92,7 +93,12 @@ void zvSharkRagdollAvatarController::ProcessBot(const Ref<zvBot>& bot) {
 bool zvSharkRagdollAvatarController::PreyInTheWater(const Vec3& preyAt) {
   // Limp at or under the water's surface: a frog riding a boat sits at the waterline, but it is not in the sea.
   constexpr float kAboveSurface = 0.5f;
+  // A frog lying at the waterline on a beach is not in the sea: the water under it must be deeper than the shallows.
+  constexpr float kShallows = 1;  ///< Metres.
   if (!_prey || !zvWaterManager::IsUnderWater(preyAt - kUp * kAboveSurface)) return false;
+  static const LayerMask ground = zvCasting::MaskOf({"Terrain", "Building", "BuildingDetailed"});
+  const float surface = zvWaterManager::GetWaterLevelAtPosition(preyAt);
+  if (CastRay(Vec3(preyAt.x, surface, preyAt.z), -kUp, kShallows, ground, QueryTriggers::Ignore)) return false;
   const Ref<zvAvatar> avatar = _prey->GetInParents<zvAvatar>();
   const Ref<zvAvatarControllerManager> controllers = avatar ? avatar->controllerManager() : nullptr;
   return !controllers || controllers->activeController.Is<zvRagdollAvatarController>();
