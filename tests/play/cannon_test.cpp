@@ -11,6 +11,7 @@
 #include "game/save/save_system.h"
 #include "game/vehicles/seats/cannon_avatar_controller.h"
 #include "game/vehicles/systems/cannon_mechanics.h"
+#include "play/quiet_sea.h"
 #include "play/yard_in_town.h"
 #include "support/input_events.h"
 #include "support/picture.h"
@@ -43,6 +44,8 @@ class Cannon : public YardInTown {
 };
 
 TEST_F(Cannon, JumpFiresTheFrogAlongTheBarrelIntoTheSeaOnceItHasSettledAndTheHatchOpens) {
+  // Where the frog comes down, the sea's sharks would take it under: the cannon's test floats it in a sea without them.
+  TakeTheBotSharksAway();
   EXPECT_NEAR(Hatch(), -135, 0.5f) << "open, waiting";
   ASSERT_TRUE(ClimbIn()) << Controller();
   const float loaded = Clock::Now();
