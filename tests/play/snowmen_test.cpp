@@ -434,6 +434,8 @@ struct Milestone {
   const char* costume;
 };
 
+void PrintTo(const Milestone& milestone, std::ostream* out) { *out << milestone.savedKills << " kills saved"; }
+
 class AvatarSnowmenMilestones : public AvatarSnowmen, public testing::WithParamInterface<Milestone> {};
 
 TEST_P(AvatarSnowmenMilestones, TheNextKillShowsItsMessageForSixSecondsAndUnlocksItsCostumeOnce) {
