@@ -160,10 +160,17 @@ TEST_F(NPCFrogs, FallAndGetUp) {
   for (const auto& piece : worn) EXPECT_TRUE(piece && piece->isDetached) << "its hat drops";
   Picture("npc_frogs_felled_by_a_car");
 
-  // 5 s later it stands where it lies, facing along its body, and walks on.
+  // 5 s later it stands where it lies, facing along its body, and walks on. How it lies as it gets up: whether its
+  // belly faces the ground, and which way its body runs from its head to its hips.
+  bool faceDown = false;
+  Vec3 along{0};
   ASSERT_TRUE(RunUntil(
       [&] {
         listen();
+        if (ragdoll && ragdoll->rootLimb && ragdoll->headLimb) {
+          faceDown = ragdoll->rootLimb->Owner()->Forward().y < 0;
+          along = (ragdoll->rootLimb->Position() - ragdoll->headLimb->Position()) * Vec3(1, 0, 1);
+        }
         return !npc->IsRagdoll();
       },
       12))
@@ -174,7 +181,11 @@ TEST_F(NPCFrogs, FallAndGetUp) {
   EXPECT_TRUE(std::ranges::all_of(thuds, [](const auto& thud) { return thud.second > 0 && thud.second <= 1; }));
   EXPECT_FALSE(ragdoll) << "its ragdoll is gone";
   const int standup = npc->animator->GetInt("standup");
-  EXPECT_TRUE(standup == 1 || standup == 2) << "on its back 1, face down 2: " << standup;
+  EXPECT_EQ(standup, faceDown ? 2 : 1) << "on its back 1, face down 2";
+  if (Length(along) > 0.2f) {
+    EXPECT_GT(std::abs(Dot(Normalized(along), npc->Owner()->Forward() * Vec3(1, 0, 1))), 0.9f)
+        << "it stands facing along its body";
+  }
   const auto floor = CastRay(npc->Owner()->Position() + kUp, kDown, 3, LayerMask::Named({"Default", "Terrain"}));
   ASSERT_TRUE(floor);
   EXPECT_NEAR(npc->Owner()->Position().y - floor->point.y, 0.3f, 0.15f) << "0.3 above the floor";

@@ -225,5 +225,37 @@ TEST_F(NPCFrogs, WakeWithTheirQuarter) {
   }
 }
 
+/// The high street's gangs as the town makes them, with "npcquantity" at the value of the test as the settings left it.
+class NPCFrogGangs : public NPCFrogs, public testing::WithParamInterface<int> {};
+
+TEST_P(NPCFrogGangs, FollowTheQuantity) {
+  const int quantity = GetParam();
+  zvSaveDataManager::SetInteger(quantity, zvSaveDataManager::SETTINGS, "npcquantity");
+  StartAt({0, 0.1f, -40}, 180);
+  if (HasFatalFailure()) return;
+  // Authored at 50; none at 5; at 100 four times as many, but the police, the robbers and the coffee shop keep theirs;
+  // a gang of one never changes.
+  struct Gang {
+    std::string_view territory;
+    zvNPCFrogType type;
+    int authored;
+    bool keepsItsSize;
+  };
+  for (const Gang& gang :
+       {Gang{"voveriz", zvNPCFrogType::CASUAL, 6, false}, Gang{"voveriz", zvNPCFrogType::BUSINESS, 3, false},
+        Gang{"voveriz", zvNPCFrogType::COFFEESHOP, 2, true}, Gang{"voveriz", zvNPCFrogType::MIME, 2, false},
+        Gang{"voveriz", zvNPCFrogType::POLICE, 3, true}, Gang{"voveriz", zvNPCFrogType::PROTESTER, 3, false},
+        Gang{"voveriz_criminals", zvNPCFrogType::ROBBER, 2, true},
+        Gang{"voveriz_joke", zvNPCFrogType::JOKE, 1, true}}) {
+    ASSERT_TRUE(Territory(gang.territory)) << gang.territory;
+    const int expected = quantity <= 5 ? 0 : quantity >= 100 && !gang.keepsItsSize ? 4 * gang.authored : gang.authored;
+    const auto counts = CountByType(gang.territory);
+    EXPECT_EQ(counts.contains(gang.type) ? counts.at(gang.type) : 0, expected)
+        << EnumName(gang.type) << " at " << quantity;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NPCFrogs, NPCFrogGangs, testing::Values(50, 5, 100));
+
 }  // namespace
 }  // namespace game

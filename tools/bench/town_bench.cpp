@@ -13,6 +13,7 @@
 #include "game/core/scenes/scene_navigator.h"
 #include "game/npc/bots/bot_creation.h"
 #include "game/npc/town/npc_light_manager.h"
+#include "game/npc/town/npc_territory.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/save/profiles/save_data_manager.h"
@@ -34,11 +35,13 @@ constexpr float kStreetLevel = 1;
 
 /// The home town as a player has it: loaded whole, the townsfolk at full density, and one frog, picked on the plinths
 /// by the keys, running to and fro through the square. The high street's NPC frogs are there as at a new install, or,
-/// with `npcFrogs` false, none are made, which costs what their quarters cost asleep.
+/// with `npcFrogs` false, none are made. With `inTheSquare` false the frog runs on the plinths, where it picked its
+/// frog, in the middle of town, far from every quarter, so that all the NPC frogs sleep.
 class TownBench {
  public:
   /// `furnish` is given the fountain's place, to put things of a bench's own in the square before the frog comes.
-  explicit TownBench(int townsfolk, bool npcFrogs = false, const std::function<void(const Vec3&)>& furnish = {}) {
+  explicit TownBench(int townsfolk, bool npcFrogs = false, const std::function<void(const Vec3&)>& furnish = {},
+                     bool inTheSquare = true) {
     zvSaveSystem::SetPlatformDefaults();
     zvSaveSystem::SetSettingInteger(zvSaveSystem::GAMESETTINGS_POPULATION_DENSITY, 100);
     if (!npcFrogs) zvSaveDataManager::SetInteger(0, zvSaveDataManager::SETTINGS, "npcquantity");
@@ -51,7 +54,7 @@ class TownBench {
 
     // The frog starts beside the fountain, if the square has one, and is picked there.
     const Ref<SceneObject> home = World::Get().FindByName("green frog's home");
-    if (const Ref<SceneObject> fountain = World::Get().FindByName("fountain"); fountain && home) {
+    if (const Ref<SceneObject> fountain = World::Get().FindByName("fountain"); fountain && home && inTheSquare) {
       home->SetPose(fountain->Position() + Vec3(6, 0.05f, 0), kIdentity);
       if (furnish) furnish(fountain->Position());
     }
@@ -130,8 +133,8 @@ class TownBench {
   bool _ahead = false;
 };
 
-void Frames(benchmark::State& state, int townsfolk, bool npcFrogs = false) {
-  TownBench town(townsfolk, npcFrogs);
+void Frames(benchmark::State& state, int townsfolk, bool npcFrogs = false, bool inTheSquare = true) {
+  TownBench town(townsfolk, npcFrogs, {}, inTheSquare);
   for (auto _ : state) town.RunFrame();
   state.counters["townsfolk"] = TownBench::Townsfolk();
   // How many walk, stand or lie, as lying townsfolk cost the most.
@@ -141,7 +144,13 @@ void Frames(benchmark::State& state, int townsfolk, bool npcFrogs = false) {
   }
   for (const auto& [name, count] : controllers) state.counters[name] = count;
   // How many NPC frogs the awake quarters run.
-  if (npcFrogs) state.counters["npcFrogs"] = zvNPCLightManager::GetInstance()->GetActiveNPCs().Count();
+  if (npcFrogs) {
+    state.counters["npcFrogs"] = zvNPCLightManager::GetInstance()->GetActiveNPCs().Count();
+    int awake = 0;
+    for (const auto& [name, territory] : zvNPCLightManager::GetInstance()->territories)
+      awake += territory && territory->territoryActive;
+    state.counters["awakeTerritories"] = awake;
+  }
 }
 
 void Town(benchmark::State& state) { Frames(state, kTownsfolk); }
@@ -149,6 +158,14 @@ BENCHMARK(Town)->Name("Town/Frame")->Iterations(600)->Unit(benchmark::kMilliseco
 
 void HighStreetAwake(benchmark::State& state) { Frames(state, kTownsfolk, true); }
 BENCHMARK(HighStreetAwake)->Name("Town/HighStreetAwake")->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// The frog on the plinths, without NPC frogs and with all of them made but asleep in their quarters: read the second
+/// beside the first, as sleeping quarters should cost next to nothing.
+void TownAtTheStart(benchmark::State& state) { Frames(state, kTownsfolk, false, false); }
+BENCHMARK(TownAtTheStart)->Name("Town/FrameAtTheStart")->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void QuartersAsleep(benchmark::State& state) { Frames(state, kTownsfolk, true, false); }
+BENCHMARK(QuartersAsleep)->Name("Town/FrameAtTheStartQuartersAsleep")->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void Town100(benchmark::State& state) { Frames(state, 100); }
 BENCHMARK(Town100)->Name("Town/Frame100Bots")->Iterations(600)->Unit(benchmark::kMillisecond);
