@@ -718,13 +718,18 @@ TEST_F(PlayTerminals, ACrateBrokenByTheBatLetsTheNextPressPlaceAgain) {
     RunSeconds(0.8);
   }
   ASSERT_TRUE(bat->fixing) << "the frog holds the bat";
-  // Up to the nearer crate, and swings of Attack until it bursts.
+  // Round to the sea's side of the nearer crate, a step up to it, and a swing of Attack, until it bursts: walked up
+  // to from the promenade's side, the crate is pushed, and knocked, down the beach into the sea.
   const Ref<SceneObject> crate = dispenser->spawnedItems[0]->Owner();
   const auto breakable = crate->Get<zvBreakableObject>();
   ASSERT_TRUE(breakable);
-  for (int swing = 0; swing < 6 && !breakable->broken; ++swing) {
-    WalkTheKeysToward([this] { return FrogAt(); }, crate->Position(),
-                      [&] { return Distance(Flat(FrogAt()), Flat(crate->Position())) < 1.1f; }, 4);
+  const auto near = [&](float within) { return Distance(Flat(FrogAt()), Flat(crate->Position())) < within; };
+  for (int swing = 0; swing < 8 && !breakable->broken; ++swing) {
+    const Vec3 at = Flat(crate->Position());
+    const float side = FrogAt().x < at.x ? -2.f : 2.f;
+    if (FrogAt().z > at.z - 1) WalkTo(at + Vec3(side, 0, 0), 0.5f, 6);
+    WalkTo(at + Vec3(0, 0, -2), 0.4f, 6);
+    WalkTheKeysToward([this] { return FrogAt(); }, crate->Position(), [&] { return near(1.3f); }, 2);
     Press(Key::F);
     if (RunUntil([&] { return breakable->broken; }, 1)) break;
   }
