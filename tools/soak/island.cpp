@@ -142,7 +142,7 @@ void Watch::LookAtTheIsland() {
   const bool there = game::zvSceneNavigator::ActiveSceneName() == kIsland;
   if (there != seen.onTheIsland) {
     seen = {.onTheIsland = there};
-    if (there) Count(Activity::Island);
+    Count(there ? Activity::Island : Activity::IslandLeft);
   }
   if (!there) return;
   bool open = false;
