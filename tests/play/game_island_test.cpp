@@ -410,5 +410,48 @@ TEST_F(GameIsland, ABikeRiddenIntoTheSeaGoesHome) {
   EXPECT_FALSE(avatar->isSeated()) << "without the frog";
 }
 
+// On the island the menu button opens the games' menu in place of the phone. A frog goes home by its last row, to
+// the main menu, and from there to the town: by the keys and by a pad.
+TEST_F(GameIsland, TheGamesMenuLeadsHomeByTheMainMenu) {
+  for (const bool byPad : {false, true}) {
+    SCOPED_TRACE(byPad ? "by a pad" : "by the keys");
+    std::optional<TestPad> pad;
+    if (byPad) {
+      zvSaveSystem::SetPlatformDefaults();
+      EnterScene(kIsland);
+      pad.emplace();
+      RunSeconds(1);
+      Press(*pad, Control::Action1);  // Joins, then takes a frog on the plinths.
+      RunSeconds(1);
+      Press(*pad, Control::Action1);
+      RunSeconds(1.5);
+      const auto& players = zvPlayerManagement::Instance()->players;
+      ASSERT_TRUE(players.Count() == 1 && players[0]->hasAvatar()) << "joined by the pad, a frog picked";
+    } else {
+      Arrive({3, 0, 12});
+    }
+    const auto press = [&](Key key, Control control) {
+      if (byPad) {
+        Press(*pad, control);
+      } else {
+        Press(key);
+      }
+      RunSeconds(0.25);
+    };
+    press(Key::Escape, Control::Start);
+    ASSERT_TRUE(WaitForText("VOVERIZ GAMES MENU")) << "the games' menu";
+    RunSeconds(0.35);
+    for (int row = 0; row < 4; ++row) press(Key::DownArrow, Control::DPadDown);  // Go Main Menu, the last row.
+    Picture(byPad ? "island_games_menu_pad" : "island_games_menu");
+    press(Key::Return, Control::Action1);
+    ASSERT_TRUE(WaitForText("Visit Voveriz", 10)) << "the main menu, from " << zvSceneNavigator::ActiveSceneName();
+    RunSeconds(0.5);
+    press(Key::Return, Control::Action1);
+    EXPECT_TRUE(RunUntil([] { return zvSceneNavigator::IsVoverizShire(); }, 10))
+        << "home to the town, from " << zvSceneNavigator::ActiveSceneName();
+    WaitUntilLoaded();
+  }
+}
+
 }  // namespace
 }  // namespace game

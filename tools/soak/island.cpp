@@ -1,5 +1,6 @@
 // The soak's hands on Game Island: there from the town by the travel page, to a kiosk's stool and along its board to
-// START EVENT, through a shell of the hunt, about the plaza, and home again; and what the watch counts there.
+// START EVENT, through a shell of the hunt, about the plaza, and home again by the games' menu and the main menu; and
+// what the watch counts there.
 
 #include "game/activities/item_collection_reward.h"
 #include "game/avatar/avatar.h"
@@ -10,6 +11,7 @@
 #include "game/save/kiosks/kiosk_activity.h"
 #include "game/ui/menus/kiosk_panels.h"
 #include "soak_player.h"
+#include "support/visible_text.h"
 #include "watch.h"
 
 namespace soak {
@@ -20,6 +22,9 @@ constexpr std::string_view kIsland = "Zubrel_SummerGamesIsland_Core";
 /// there, however many rows come before it.
 constexpr int kIslandRow = 30;
 constexpr int kFramesPerSecond = 60;
+/// The games' menu: Resume, Return To Kiosks, Character Select, Bail and, last, Go Main Menu.
+constexpr std::string_view kGoMainMenu = "Go Main Menu";
+constexpr int kGamesMenuRows = 5;
 
 std::function<std::optional<Vec3>()> OnFoot(const Ref<game::zvAvatar>& frog) {
   return [frog]() -> std::optional<Vec3> {
@@ -99,19 +104,45 @@ void SoakPlayer::PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game
     }
     case 2: Walk(); break;
     default:
-      // Home to the town, the travel page's first row.
+      // Home to the town: the menu button opens the games' menu, whose last row leads to the main menu, and the main
+      // menu's road leads to the town.
       OpenPhone();
-      Travel(0);
-      _hands.ThenWait(1);
+      _offTheIsland = true;
       break;
   }
+}
+
+bool SoakPlayer::PlanTheWayOffTheIsland() {
+  if (!_offTheIsland) return false;
+  if (!OnTheIsland()) {
+    _offTheIsland = false;
+    return false;
+  }
+  const auto row = FindText(kGoMainMenu);
+  if (!row) {
+    // The menu did not come (the frog was in a seat, or the press was lost): the island's plans go on.
+    _offTheIsland = false;
+    return false;
+  }
+  _offTheIsland = false;
+  if (_hand == Hand::Fingers || _hands.Chance(0.3)) {
+    TapOrClick(row->pixels.Center());
+  } else {
+    for (int step = 0; step < kGamesMenuRows - 1; ++step) {
+      _hands.Press(_hand, kDown);
+      _hands.ThenWait(0.15);
+    }
+    _hands.Press(_hand, kSubmit);
+  }
+  _hands.ThenWait(1);
+  return true;
 }
 
 void Watch::LookAtTheIsland() {
   const bool there = game::zvSceneNavigator::ActiveSceneName() == kIsland;
   if (there != seen.onTheIsland) {
     seen = {.onTheIsland = there};
-    if (there) Count(Activity::Island);
+    Count(there ? Activity::Island : Activity::IslandLeft);
   }
   if (!there) return;
   bool open = false;

@@ -289,6 +289,7 @@ void SoakPlayer::End() {
 
 void SoakPlayer::Act() {
   if (_hands.Tick()) return;
+  if (PlanTheWayOffTheIsland()) return;
   if (InRoom()) return PlanRoom();
   if (AtTheParty()) return PlanParty();
   if (!InTown() && !InAWorld() && !AwayInAWorld() && !OnTheIsland()) return PlanMenus();

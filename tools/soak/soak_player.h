@@ -188,6 +188,9 @@ class SoakPlayer {
   double IslandWeight() const;
   /// From the town by the travel page to the island; there, to a kiosk and its board, through a shell, about, or home.
   void PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// On the island the menu button opens the games' menu in place of the phone: once it shows, its Go Main Menu row
+  /// is taken, by the same hand's keys or buttons, or tapped or clicked. Answers whether it made a plan.
+  bool PlanTheWayOffTheIsland();
 
   // At the party (party.cpp).
 
@@ -288,6 +291,7 @@ class SoakPlayer {
   int _handheldsPlayed = 0;               ///< Games looked at and played in this run (handheld.cpp).
   int _handheldTries = 0;
   bool _beenOnTheIsland = false;  ///< In this run (island.cpp).
+  bool _offTheIsland = false;     ///< The games' menu was asked for, to leave the island by the main menu.
   int _islandTries = 0;
   int _worldVisits = 0;  ///< Arrivals in a world of the worlds app in this run (wild.cpp).
   int _worldTries = 0;

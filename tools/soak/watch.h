@@ -86,6 +86,7 @@ enum class Activity {
   KioskBoard,
   KioskEvent,
   Shell,
+  IslandLeft,
   RaceTracks,
   OlderCar,
   Cart,
