@@ -86,8 +86,13 @@ TEST_F(Cannon, JumpFiresTheFrogAlongTheBarrelIntoTheSeaOnceItHasSettledAndTheHat
   EXPECT_LT(out, 60) << "and inside the sea's walls";
   EXPECT_TRUE(zvWaterManager::InWaterZone(Where()));
   EXPECT_GT(highest, muzzle.y + 5) << "high over the beach";
+  TakeTheBotSharksAway();  // Which come for a frog in the sea and would take it under.
+  // Plunged deep where the sea is deep, it comes up some seconds later, bobs as it settles, and floats there.
+  const auto afloat = [&] { return Where().y > zvWaterManager::GetWaterLevelAtPosition(Where()) - 1; };
+  EXPECT_TRUE(RunUntil([&] { return !afloat(); }, 2)) << "it plunges";
+  EXPECT_TRUE(RunUntil(afloat, 15)) << "it comes up; it is at " << fmt::format("{}", Where());
   RunSeconds(6);
-  EXPECT_GT(Where().y, zvWaterManager::GetWaterLevelAtPosition(Where()) - 1) << "and floats there";
+  EXPECT_TRUE(afloat()) << "and floats there; it is at " << fmt::format("{}", Where());
 }
 
 TEST_F(Cannon, TheStickTurnsTheTurretFortyDegreesEitherWayAndTheBarrelBetweenItsLimits) {

@@ -375,23 +375,35 @@ TEST_F(TownsfolkStruckOnThePavement, ABatSwungAtAFrogWalkingAlongKnocksItDown) {
   PlaceComingAlong(walker, 5);
   RunFrames(2);
 
-  // The player turns to the walker and takes a step towards it, then keeps facing it until it is within reach.
+  // The player turns to the walker and walks at it, keeping the view on it, until it is within reach in front of the
+  // frog: a walker that keeps to its way may pass a frog standing still at arm's length to one side, out of the
+  // swing's arc, so the frog goes on after it, from behind if it has gone by.
   const auto turn = [&] { MoveMouseBy({Sighting(Where(walker)).x * 4, 0}); };
   for (int frame = 0; frame < 60 && std::abs(Sighting(Where(walker)).x) > 2; ++frame) {
     turn();
     RunFrames(1);
   }
-  Hold(Key::W, 0.2);
   const auto gap = [&] {
     return Distance(Where(walker) * Vec3(1, 0, 1), frog->targetTransform()->Position() * Vec3(1, 0, 1));
   };
-  ASSERT_TRUE(RunUntil(
+  const auto offTheFront = [&] {
+    const Ref<SceneObject> body = frog->targetTransform();
+    return Angle(ProjectOnPlane(body->Forward(), kUp), ProjectOnPlane(Where(walker) - body->Position(), kUp));
+  };
+  constexpr float kReach = 1.3f;
+  constexpr float kArc = 30;  // degrees off the frog's front
+  const bool withinReach = RunUntil(
       [&] {
         turn();
-        return gap() < 1.3f;
+        const bool ready = gap() < kReach && offTheFront() < kArc;
+        // It walks on while the walker is out of reach or off to one side; close by, it stops and lets it come.
+        gap() > 0.9f && !ready ? KeyDown(Key::W) : KeyUp(Key::W);
+        return ready;
       },
-      4))
-      << "it comes within reach; it is " << gap() << " m off";
+      8);
+  KeyUp(Key::W);
+  ASSERT_TRUE(withinReach) << "it comes within reach in front; it is " << gap() << " m off, " << offTheFront()
+                           << " degrees off the front";
   ASSERT_EQ(Controller(walker->avatar), "navigation_controller") << "still walking";
   Picture("townsfolk_walker_within_reach");
 
