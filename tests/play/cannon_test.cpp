@@ -86,7 +86,6 @@ TEST_F(Cannon, JumpFiresTheFrogAlongTheBarrelIntoTheSeaOnceItHasSettledAndTheHat
   EXPECT_LT(out, 60) << "and inside the sea's walls";
   EXPECT_TRUE(zvWaterManager::InWaterZone(Where()));
   EXPECT_GT(highest, muzzle.y + 5) << "high over the beach";
-  TakeTheBotSharksAway();  // Which come for a frog in the sea and would take it under.
   // Plunged deep where the sea is deep, it comes up some seconds later, bobs as it settles, and floats there.
   const auto afloat = [&] { return Where().y > zvWaterManager::GetWaterLevelAtPosition(Where()) - 1; };
   EXPECT_TRUE(RunUntil([&] { return !afloat(); }, 2)) << "it plunges";
