@@ -93,7 +93,7 @@ TEST_F(SharksInTheSea, ACrateSwumIntoASharksMouthStaysThereAndASecondNeverDoes) 
   Picture("shark_with_a_crate_in_its_jaws");
 }
 
-TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseAndTheFirstBiteTakesItByALimb) {
+TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseAndTheFirstBiteHoldsIt) {
   Join(kJettySide, AngleAxis(-90, kUp));
   // Off the side of the jetty by W, and on out to sea by W with the view turned south by the mouse: the stick pulls
   // the limp frog through the water the way the view looks.
@@ -193,6 +193,10 @@ TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseA
         holdAt = Clock::Now();
       }
     }
+    if (held && Clock::Now() - holdAt < 2) {
+      ASSERT_TRUE(biter->fixedPoint);
+      EXPECT_LT(Distance(held->Position(), biter->fixedPoint->Position()), 1) << "held at the jaws";
+    }
   }
   KeyUp(Key::W);
   sheet.Write("bot_sharks_coming_and_biting");
@@ -215,7 +219,7 @@ TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseA
   EXPECT_TRUE(cameFromAfar) << "a shark seen more than 30 m off, its jaws open, turned to the frog and came at it";
   EXPECT_GE(lunges, 2) << "the sharks lunge at the frog";
   ASSERT_TRUE(held) << "a bite";
-  EXPECT_TRUE(OfTheFrog(held)) << "the first bite takes the frog by a limb";
+  EXPECT_TRUE(OfTheFrog(held)) << "the first bite holds the frog by a limb";
 }
 
 }  // namespace

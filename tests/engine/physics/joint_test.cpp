@@ -209,6 +209,27 @@ TEST_F(JointTest, RagdollFallsFreelyInLowGravity) {
   EXPECT_NEAR(limbs[4]->Velocity().y, -0.95f, 0.02f);
 }
 
+TEST_F(JointTest, ARagdollFollowsALimbPutSomewhereEachStepRatherThanPullingItBack) {
+  // As jaws that have caught a limb carry it off: the limb is put at the jaws before each step, and the ragdoll
+  // comes after it instead of taking it back.
+  Physics::SetGravity(kZero);
+  const List<Ref<RigidBody>> limbs = MakeTestRagdoll(kZero);
+  const Ref<RigidBody> head = limbs[2];
+  const List<Ref<Joint>> joints = limbs[0]->GetAllInChildren<Joint>();
+  Vec3 hold = head->Position();
+  float furthest = 0, widest = 0;
+  for (int step = 0; step < 50; ++step) {
+    hold += Vec3(0.6f, 0, 0);
+    head->SetPosition(hold);
+    RunSteps(1);
+    furthest = std::max(furthest, Distance(head->Position(), hold));
+    for (const auto& joint : joints) widest = std::max(widest, Gap(*joint));
+  }
+  EXPECT_LT(furthest, 0.5f) << "the limb stays about where it was put";
+  EXPECT_LT(Distance(limbs[0]->Position(), head->Position()), 1.5f) << "and the rest came with it";
+  EXPECT_LT(widest, 0.1f) << "holding together";
+}
+
 TEST_F(JointTest, SpringAndRopeHoldAtTheirLengths) {
   const Ref<SpringJoint> spring = Ball(kZero)->GetOrAdd<SpringJoint>();
   spring->spring = 50;

@@ -180,6 +180,7 @@ void Body::Place(std::optional<Vec3> position, std::optional<Quat> rotation, boo
   if (rotation) _previous.rotation = pose.rotation = _shown.rotation;
   if (travel && !_isDynamic) return MoveTo(pose);
   if (IsSame(pose, _pose) && IsSame(pose, Written())) return;
+  isPlaced = _isDynamic;
   ++jumps;
   Wake();
   Teleport(pose);
@@ -276,6 +277,7 @@ void Body::Advance(float seconds) {
 }
 
 void Body::EndStep() {
+  isPlaced = false;
   const bool wasPushed = _acceleration != kZero || _spinAcceleration != kZero;
   _acceleration = _spinAcceleration = kZero;
   _needsShowing = true;

@@ -69,6 +69,7 @@ class Body final : public Carrier {
   bool isLimb = false;               ///< Of a ragdoll, in this step.
   int links = 0;                     ///< Links that hold it in this step.
   bool isBlocked = false;  ///< Scenery stopped it in this substep, so projection moves its neighbours instead.
+  bool isPlaced = false;   ///< Code put it where it is for the coming step, so projection moves its neighbours to it.
   int island = 0;          ///< Scratch for the search for islands.
   int depth = 0;           ///< Of its object in the tree.
 

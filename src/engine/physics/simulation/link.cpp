@@ -316,7 +316,9 @@ bool Link::Project() {
   const float excess = Length(gap) - std::max(joint.projectionDistance, 0.0f);
   if (!(excess > kLeastShift)) return false;
   const Vec3 shift = glm::normalize(gap) * excess;
-  const bool movesOther = !own->IsAwake() || (own->isBlocked && other && other->IsAwake());
+  // What scenery stops, or code has just put in its place, stays: the chain comes to it.
+  const bool holds = own->isBlocked || (own->isPlaced && !(other && other->isPlaced));
+  const bool movesOther = !own->IsAwake() || (holds && other && other->IsAwake());
   if (!movesOther) {
     own->Shift(shift);
     return true;
