@@ -142,8 +142,14 @@ TEST_F(SharksInTheSea, BotSharksTurnToTheFrogSwimmingOutOpenTheirJawsLungeCloseA
   bool comingTaken = false, attackTaken = false;
   while (Clock::Now() - in < 25) {
     RunFrames(1);
-    if (!comingTaken && Clock::Now() - in > 1.5f) {
-      sheet.Add();
+    // The first cell once a shark has come within 15 m, seen from above the water beside the frog, so that it shows
+    // one on its way in.
+    const auto close = std::ranges::find_if(
+        sharks, [&](const Watch& shark) { return shark.swim && Distance(head(shark)->GetPosition(), FrogAt()) < 15; });
+    if (!comingTaken && !held && close != sharks.end()) {
+      const Vec3 shark = head(*close)->GetPosition();
+      sheet.AddFrom((shark + FrogAt()) / 2.0f + Vec3(0, 14, 0) + Normalized(Cross(shark - FrogAt(), kUp)) * 16.0f,
+                    (shark + FrogAt()) / 2.0f);
       comingTaken = true;
     }
     if (!attackTaken && held && Clock::Now() - holdAt > 0.3f) {

@@ -1,5 +1,7 @@
 #include "support/picture.h"
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 
@@ -13,6 +15,22 @@ void WriteScreenshot(const Bitmap& bitmap, std::string_view name) {
   const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(bitmap.WritePng(folder / fmt::format("{}.png", name)));
+}
+
+/// Runs `take` with every camera at `eye` looking at `target`, then puts each back where it was.
+void FromAside(const Vec3& eye, const Vec3& target, const std::function<void()>& take) {
+  struct Pose {
+    Ref<Camera> camera;
+    Vec3 position;
+    Quat rotation;
+  };
+  List<Pose> poses;
+  for (const auto& camera : Camera::All()) {
+    poses.Add({camera, camera->Owner()->Position(), camera->Owner()->Rotation()});
+    camera->Owner()->SetPose(eye, LookRotation(target - eye));
+  }
+  take();
+  for (const auto& pose : poses) pose.camera->Owner()->SetPose(pose.position, pose.rotation);
 }
 
 }  // namespace
@@ -34,6 +52,10 @@ void ContactSheet::Add() {
     for (int x = 0; x < cell.width; ++x) cell.SetPixel(x, y, screen.Pixel(left + x * kShrink, bottom + y * kShrink));
   }
   _cells.push_back(std::move(cell));
+}
+
+void ContactSheet::AddFrom(const Vec3& eye, const Vec3& target) {
+  FromAside(eye, target, [&] { Add(); });
 }
 
 void ContactSheet::Write(std::string_view name) const {
@@ -80,18 +102,7 @@ testing::AssertionResult LooksLike(Color seen, Color expected, float tolerance) 
 float Brightness(Color color) { return (color.r + color.g + color.b) / 3; }
 
 void PictureFrom(std::string_view name, const Vec3& eye, const Vec3& target) {
-  struct Pose {
-    Ref<Camera> camera;
-    Vec3 position;
-    Quat rotation;
-  };
-  List<Pose> poses;
-  for (const auto& camera : Camera::All()) {
-    poses.Add({camera, camera->Owner()->Position(), camera->Owner()->Rotation()});
-    camera->Owner()->SetPose(eye, LookRotation(target - eye));
-  }
-  Picture{name};
-  for (const auto& pose : poses) pose.camera->Owner()->SetPose(pose.position, pose.rotation);
+  FromAside(eye, target, [&] { Picture{name}; });
 }
 
 }  // namespace engine

@@ -42,6 +42,8 @@ class ContactSheet {
 
   /// Takes the screen as things stand.
   void Add();
+  /// Takes the screen drawn from `eye` looking at `target`, for a moment the player's camera does not frame.
+  void AddFrom(const Vec3& eye, const Vec3& target);
   /// Writes the sheet to `screenshots/<name>.png` in the build folder; nothing when no moment was taken.
   void Write(std::string_view name) const;
 
