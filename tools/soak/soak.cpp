@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/object/clock.h"
@@ -68,6 +70,7 @@ int Soak(const Options& options) {
   uint64_t state = 0;
   std::optional<std::string> failure;
   double memoryAtStart = 0;
+  std::vector<double> memoryAsTheyFell;  ///< At every tenth creature felled.
 
   // Each pass is one launch of the game; a player who quits starts it again on the same saves.
   const auto travelled = [&] { return options.trips > 0 && watch.CountOf(Activity::Leave) >= options.trips; };
@@ -88,6 +91,9 @@ int Soak(const Options& options) {
       const int trips = watch.CountOf(Activity::Leave);
       failure = watch.Look();
       if (played == static_cast<long long>(kFramesPerSecond) * 60) memoryAtStart = Memory().now;
+      while (watch.CountOf(Activity::Felled) >= 10 * static_cast<int>(memoryAsTheyFell.size() + 1)) {
+        memoryAsTheyFell.push_back(Memory().now);
+      }
       if (options.trips > 0 && watch.CountOf(Activity::Leave) > trips) {
         const Resident resident = Memory();
         const struct mallinfo2 heap = mallinfo2();
@@ -114,6 +120,13 @@ int Soak(const Options& options) {
   fmt::print("{}", watch.CatalogueReport());
   fmt::print("{:>18} {:.0f} MB after the first minute, {:.0f} MB at the end, {:.0f} MB at most\n", "memory",
              memoryAtStart, memory.now, memory.most);
+  if (!memoryAsTheyFell.empty()) {
+    std::string felled;
+    for (size_t n = 0; n < memoryAsTheyFell.size(); ++n) {
+      felled += fmt::format("{}{} {:.0f}", n > 0 ? ", " : "", 10 * (n + 1), memoryAsTheyFell[n]);
+    }
+    fmt::print("{:>18} MB as the felled creatures reached {}\n", "memory", felled);
+  }
   if (options.trips > 0 && !travelled() && !failure) failure = "the traveller did not get through its trips";
   if (failure) {
     fmt::print(stderr, "soak: after {:.1f} minutes, {}\n", played / kFramesPerSecond / 60, *failure);
