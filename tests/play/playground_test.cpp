@@ -349,9 +349,29 @@ class CastlePushes {
 };
 
 TEST_F(Playground, TheBouncyCastleThrowsAFrogThreeTimesAsHardAsAThrownBall) {
-  // Far enough back for a throw as high as the view goes to come down on the castle.
-  Join({-75, 0.1f, 81.4f});
+  // The frog comes home over the castle, falls onto it and is thrown about.
+  Join({-75, 4, 98});
   const auto castle = Find("bouncy castle")->Get<zvBouncyInflatableObject>();
+  CastlePushes frogPushes(castle, [&] { return frog->obj()->bodies(); });
+  float highest = 0;
+  for (int step = 0; step < 200; ++step) {
+    RunSteps(1);
+    frogPushes.Look();
+    // The player's view at the top of its throw.
+    if (frogPushes.Steps() > 0 && Where().y > highest + 0.1f) {
+      highest = Where().y;
+      Picture("playground_castle_throws_frog");
+    }
+  }
+  ASSERT_GE(frogPushes.Steps(), 3) << "the frog lands on the castle and bounces";
+
+  // Up, and back to where a ball thrown as high as the view goes comes down on the castle.
+  for (int tries = 0; tries < 5 && Controller() != "walking_controller"; ++tries) {
+    Press(Key::C);
+    RunSeconds(1.5);
+  }
+  ASSERT_TRUE(WalkTo({-75, 0, 81.4f}, 15)) << Controller();
+  RunSeconds(0.5);
   const Ref<SceneObject> camera = Camera::Main()->Owner();
   const auto offTheCastle = [&] {
     const Vec3 way = camera->DirectionToLocal(ProjectOnPlane(castle->Owner()->Position() - Where(), kUp));
@@ -366,7 +386,9 @@ TEST_F(Playground, TheBouncyCastleThrowsAFrogThreeTimesAsHardAsAThrownBall) {
     MoveMouseBy({0, 10});
     RunFrames(1);
   }
-  const auto ball = Spawn(R"({"template": "props/ball", "position": [-75, 0.35, 82.3]})");
+  const Vec3 ahead = Normalized(ProjectOnPlane(frog->targetTransform()->Forward(), kUp));
+  const auto ball = Spawn(R"({"template": "props/ball"})");
+  ball->SetPosition(Where() * Vec3(1, 0, 1) + ahead * 0.9f + Vec3(0, 0.35f, 0));
   RunSeconds(1);
   Press(Key::E);
   RunSeconds(0.7);
@@ -392,23 +414,9 @@ TEST_F(Playground, TheBouncyCastleThrowsAFrogThreeTimesAsHardAsAThrownBall) {
   ASSERT_GT(ballPushes.Steps(), 0) << "the ball comes down on the castle";
   EXPECT_GT(rising(), -falling) << "and is thrown back up faster than it came down";
   const float free = ballPushes.Factor();
-  Destroy(ball);
 
-  ASSERT_TRUE(WalkTo({-75, 0, 94.6f}, 8));
-  KeyDown(Key::W);
-  RunSeconds(0.3);
-  Press(Key::Space);
-  KeyUp(Key::W);
-  CastlePushes frogPushes(castle, [&] { return frog->obj()->bodies(); });
-  for (int step = 0; step < 200; ++step) {
-    RunSteps(1);
-    frogPushes.Look();
-  }
-  ASSERT_GE(frogPushes.Steps(), 5) << "the frog lands on the castle and bounces";
-  EXPECT_GE(frogPushes.Reading(3 * free), 0.25f) << "the commonest push on the frog is three times the ball's";
-  const float middle = frogPushes.Factor() / free;
-  EXPECT_GT(middle, 2.5f);
-  EXPECT_LT(middle, 4);
+  EXPECT_GE(frogPushes.Reading(3 * free), 0.5f) << "most pushes on the frog are three times the ball's";
+  EXPECT_NEAR(frogPushes.Factor() / free, 3, 0.25f);
 }
 
 }  // namespace
