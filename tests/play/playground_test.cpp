@@ -3,12 +3,16 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/bitmap.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/core/objects/object.h"
 #include "game/mechanics/physics/attachments.h"
+#include "game/mechanics/setpieces/bouncy_inflatable.h"
+#include "game/props/prop_item.h"
 #include "play/play_test.h"
 #include "support/input_events.h"
 #include "support/picture.h"
@@ -280,6 +284,139 @@ TEST_F(Playground, TheBalloonCartTiesOnABalloonEveryTwoSecondsAndRisesWithEnough
   RunSeconds(12);
   EXPECT_GT(cart->Position().y, 3) << "with five it rises";
   Picture("playground_balloon_cart");
+}
+
+/// What the bouncy castle gives what hits it, seen one physics step at a time. A hit is pushed on the step after it:
+/// on each such step that brings no new hit, the momentum that the bodies gain (gravity aside) is set against the
+/// throw-back of a free body of the same mass at the same speed and way in (reflected about the contact, less the
+/// normal that points into the castle), so the factor read is what the castle adds of its own. A limb that lies on
+/// the castle, or one that lands on it or beside it on the same step, adds to some steps: those steps read more.
+class CastlePushes {
+ public:
+  CastlePushes(Ref<zvBouncyInflatableObject> castle, std::function<List<Ref<RigidBody>>()> bodies)
+      : _castle(std::move(castle)), _bodies(std::move(bodies)) {}
+
+  /// Call after each physics step.
+  void Look() {
+    const List<Ref<RigidBody>> bodies = _bodies();
+    Vec3 momentum = kZero;
+    float mass = 0;
+    for (const auto& body : bodies) {
+      momentum += body->Mass() * body->Velocity();
+      mass += body->Mass();
+    }
+    Vec3 law = kZero;
+    int hits = 0;
+    for (int index = 0; index < std::min(_castle->ImpactData().Count(), _castle->maxProcessPerPass); ++index) {
+      const auto& hit = _castle->ImpactData()[index];
+      if (!bodies.Contains(hit.body)) continue;
+      ++hits;
+      const Vec3 n = hit.contactPoint.normal;
+      const Vec3 v = hit.relativeVelocity;
+      law += hit.body->Mass() * Dot(n, v) * (Normalized(v - 2 * Dot(v, n) * n) - n);
+    }
+    // Only a step seen whole, right after the one of the hits, tells the push.
+    const bool nextStep = Clock::StepCount() == _step + 1;
+    if (_pending && nextStep && hits == 0) {
+      const Vec3 gained = momentum - _momentum - mass * Physics::Gravity() * Clock::kStep;
+      _factors.push_back(Dot(gained, _law) / Dot(_law, _law));
+    }
+    _pending = hits > 0 && LengthSquared(law) > 1;
+    _law = law;
+    _momentum = momentum;
+    _step = Clock::StepCount();
+  }
+  int Steps() const { return static_cast<int>(_factors.size()); }
+  /// How many times the free body's throw-back the castle gave, on the middle step.
+  float Factor() {
+    std::ranges::nth_element(_factors, _factors.begin() + _factors.size() / 2);
+    return _factors[_factors.size() / 2];
+  }
+  /// The share of the steps that read `factor`, within 5 %.
+  float Reading(float factor) const {
+    const auto near = [&](float each) { return std::abs(each - factor) < 0.05f * factor; };
+    return static_cast<float>(std::ranges::count_if(_factors, near)) / static_cast<float>(_factors.size());
+  }
+
+ private:
+  Ref<zvBouncyInflatableObject> _castle;
+  std::function<List<Ref<RigidBody>>()> _bodies;
+  bool _pending = false;
+  int _step = -1;
+  Vec3 _law;
+  Vec3 _momentum;
+  std::vector<float> _factors;
+};
+
+TEST_F(Playground, TheBouncyCastleThrowsAFrogThreeTimesAsHardAsAThrownBall) {
+  // The frog comes home over the castle, falls onto it and is thrown about.
+  Join({-75, 4, 98});
+  const auto castle = Find("bouncy castle")->Get<zvBouncyInflatableObject>();
+  CastlePushes frogPushes(castle, [&] { return frog->obj()->bodies(); });
+  float highest = 0;
+  for (int step = 0; step < 200; ++step) {
+    RunSteps(1);
+    frogPushes.Look();
+    // The player's view at the top of its throw.
+    if (frogPushes.Steps() > 0 && Where().y > highest + 0.1f) {
+      highest = Where().y;
+      Picture("playground_castle_throws_frog");
+    }
+  }
+  ASSERT_GE(frogPushes.Steps(), 3) << "the frog lands on the castle and bounces";
+
+  // Up, and back to where a ball thrown as high as the view goes comes down on the castle.
+  for (int tries = 0; tries < 5 && Controller() != "walking_controller"; ++tries) {
+    Press(Key::C);
+    RunSeconds(1.5);
+  }
+  ASSERT_TRUE(WalkTo({-75, 0, 81.4f}, 15)) << Controller();
+  RunSeconds(0.5);
+  const Ref<SceneObject> camera = Camera::Main()->Owner();
+  const auto offTheCastle = [&] {
+    const Vec3 way = camera->DirectionToLocal(ProjectOnPlane(castle->Owner()->Position() - Where(), kUp));
+    return Degrees(std::atan2(way.x, way.z));
+  };
+  for (int frame = 0; frame < 240 && std::abs(offTheCastle()) > 1; ++frame) {
+    MoveMouseBy({Clamp(offTheCastle() * 2, -12.0f, 12.0f), 0});
+    RunFrames(1);
+  }
+  // And up, as far as the view goes.
+  for (int frame = 0; frame < 120; ++frame) {
+    MoveMouseBy({0, 10});
+    RunFrames(1);
+  }
+  const Vec3 ahead = Normalized(ProjectOnPlane(frog->targetTransform()->Forward(), kUp));
+  const auto ball = Spawn(R"({"template": "props/ball"})");
+  ball->SetPosition(Where() * Vec3(1, 0, 1) + ahead * 0.9f + Vec3(0, 0.35f, 0));
+  RunSeconds(1);
+  Press(Key::E);
+  RunSeconds(0.7);
+  ASSERT_TRUE(ball->Get<zvPropItem>()->IsHeld()) << "the ball is in hand";
+  KeyDown(Key::LeftControl);
+  RunSeconds(0.5);
+  KeyDown(Key::R);
+  RunFrames(2);
+  KeyUp(Key::R);
+  KeyUp(Key::LeftControl);
+  CastlePushes ballPushes(castle, [&] {
+    List<Ref<RigidBody>> bodies;
+    if (const auto body = ball->Get<RigidBody>()) bodies.Add(body);
+    return bodies;
+  });
+  const auto rising = [&] { return ball->Get<RigidBody>() ? ball->Get<RigidBody>()->Velocity().y : 0.0f; };
+  float falling = 0;
+  for (int step = 0; step < 250 && ballPushes.Steps() == 0; ++step) {
+    falling = std::min(falling, rising());
+    RunSteps(1);
+    ballPushes.Look();
+  }
+  ASSERT_GT(ballPushes.Steps(), 0) << "the ball comes down on the castle";
+  EXPECT_GT(rising(), -falling) << "and is thrown back up faster than it came down";
+  const float free = ballPushes.Factor();
+
+  EXPECT_GE(frogPushes.Reading(3 * free), 0.5f) << "most pushes on the frog are three times the ball's";
+  EXPECT_NEAR(frogPushes.Factor() / free, 3, 0.25f);
 }
 
 }  // namespace
