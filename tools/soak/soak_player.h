@@ -289,6 +289,7 @@ class SoakPlayer {
   unsigned _yardDone = 0;                 ///< The yard's hands that have come off in this run (yard_use.cpp).
   int _yardTries = 0;                     ///< Of the yard's hands, while some have not come off.
   bool _homeForTheBowl = false;           ///< Off to the room only so that the town shows the bowl when it loads.
+  bool _toTheBowl = false;                ///< On the way home from there, to the bowl first.
   bool _trailLit = false;                 ///< A soak frog has set a fuel trail alight in this run (fire.cpp).
   int _trailTries = 0;                    ///< Of lighting a trail, until one is lit.
   int _handheldsPlayed = 0;               ///< Games looked at and played in this run (handheld.cpp).

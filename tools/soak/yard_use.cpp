@@ -204,7 +204,12 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
   const auto undone = [this, throwPending](unsigned what, double weight) {
     return _yardDone & what || throwPending ? weight / 3 : weight;
   };
-  const size_t pick = _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
+  // Home from the trip that made the bowl show, straight to it.
+  constexpr size_t kThrowIn = 4;
+  const bool straightThere = std::exchange(_toTheBowl, false) && throwPending;
+  const size_t pick =
+      straightThere ? kThrowIn
+                    : _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
                                    !shows && plunger && !awaitsTheBowl ? 8.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
                                    shows ? undone(kThrownIn, 12) : 0.0});
   ++_yardTries;
