@@ -50,11 +50,15 @@ bool WantsTheDesk() { return s_desk.visits < kDeskVisitsWanted && s_desk.tries <
 }  // namespace
 
 double SoakPlayer::CatalogueWeight(bool nearTheShore) {
-  if (WantsTheDesk()) return 40;
+  // Most of all until the frog has sat at the desk once.
+  if (WantsTheDesk()) return s_desk.visits == 0 ? 80 : 40;
   return nearTheShore ? 16 : 10;
 }
 
-double SoakPlayer::DeskWeight() { return WantsTheDesk() ? 20 : 5; }
+double SoakPlayer::DeskWeight() {
+  if (!WantsTheDesk()) return 5;
+  return s_desk.visits == 0 ? 40 : 20;
+}
 
 void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   const auto where = [frog]() -> std::optional<Vec3> {

@@ -537,6 +537,8 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   } else if (InTown()) {
     _lastWorld.clear();
   }
+  // Home from a trip made for the mystery toilet's sake: to its bowl first (yard_use.cpp).
+  if (InTown() && _toTheBowl) return ClimbOrFlush(player, frog);
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
   switch (_hands.Pick({20,
@@ -1131,6 +1133,15 @@ void SoakPlayer::PlanRoom() {
   if (pick >= static_cast<int>(playing.size())) return WaitToComeBack(frogless[pick - playing.size()], nullptr);
   const Ref<zvPlayer> player = playing[pick];
   if (game::zvUIDisplay::IsPhoneOpen(player)) return PlanPhone(player);
+  // Come only so that the town loads again and shows the mystery toilet (yard_use.cpp): home at once, out of bed.
+  if (const Ref<game::zvFrogData> frog = OlderFrogOf(player); _homeForTheBowl && !frog->isKilled && !frog->IsLocked()) {
+    _hand = HandOf(player);
+    _toTheBowl = true;
+    OpenPhone();
+    Travel(0);
+    _hands.ThenWait(2);
+    return;
+  }
   PlanOlderFrog(player, OlderFrogOf(player));
 }
 
@@ -1409,6 +1420,12 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
                             float reach, const std::shared_ptr<bool>& lost) {
   // A corner of the way is passed within this; the mesh keeps its corners clear of walls by a walker's width.
   constexpr float kCorner = 1;
+  // Once held up, the way read again is followed corner by corner, from the walkable point nearest the frog: a frog
+  // that cut a corner against what stands out beside the way (a shelf on a wall, a post) would cut it again.
+  constexpr float kCloseCorner = 0.3f;
+  // Frames of the jump made first when held up, and of them, those before Jump is let go.
+  constexpr int kJumpFrames = 30;
+  constexpr int kJumpHeld = kJumpFrames - 6;
   constexpr float kOnTheMesh = 3;
   // A walker steps round a parked car's door, which seats whoever walks into it, unless the car is where it goes.
   constexpr float kClearOfADoor = 1.6f;
@@ -1424,7 +1441,8 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
   const Hand hand = _hand;
   _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0}, frames = -1,
                doors = std::optional<std::vector<Ref<SceneObject>>>(), gotOut = 0, outFrames = 0, replanned = 0,
-               skirted = std::set<const void*>(), stoodAt = Vec3(0), stood = 0]() mutable {
+               skirted = std::set<const void*>(), stoodAt = Vec3(0), stood = 0, heldUp = false, jump = 0,
+               over = Vec3(0)]() mutable {
     if (outFrames > 0) {
       // Getting out of a car walked into on the way: a car's seat holds its frog for its first 4 s, so Get Out is
       // held a moment after that, then on from where the frog stands.
@@ -1446,6 +1464,7 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
     }
     const std::optional<Vec3> at = *lost || !player ? std::nullopt : where();
     if (!at) {
+      if (std::exchange(jump, 0) > kJumpHeld) _hands.Up(hand, kJump);
       const Ref<zvAvatar> frog = player && player->hasAvatar() ? player->avatar : nullptr;
       const bool inACar =
           frog && frog->isSeated() && std::ranges::any_of(*doors, [&](const Ref<SceneObject>& door) {
@@ -1460,6 +1479,12 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
       *lost = true;
       return false;
     }
+    if (jump > 0) {
+      // A jump toward the corner that held the frog up, as a player hops up a kerb or a ledge that stops a walk.
+      if (--jump == kJumpHeld) _hands.Up(hand, kJump);
+      _hands.Push(hand, StickToward(player, *at, over));
+      return true;
+    }
     if (way.empty()) {
       // Seen once, as a map is read before setting off.
       way = Navigation::Get().FindWay(*at, goal, kOnTheMesh);
@@ -1467,7 +1492,8 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
       next = 0;
       frames = -1;
     }
-    while (next < way.size() && FlatDistance(way[next], *at) < (next + 1 == way.size() ? reach : kCorner)) {
+    const float corner = heldUp ? kCloseCorner : kCorner;
+    while (next < way.size() && FlatDistance(way[next], *at) < (next + 1 == way.size() ? reach : corner)) {
       ++next;
       frames = -1;
     }
@@ -1485,6 +1511,10 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
         *lost = true;
         return false;
       }
+      heldUp = true;
+      over = way[next];
+      jump = kJumpFrames;
+      _hands.Down(hand, kJump);
       way.clear();
       skirted.clear();
       return true;

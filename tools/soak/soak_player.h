@@ -174,7 +174,9 @@ class SoakPlayer {
                       const Vec3& goal, const std::shared_ptr<bool>& lost);
   /// How much the frog in the town is drawn to the yard's hands, in the yard or elsewhere: more while one has not come
   /// off yet.
-  double YardHandsWeight(bool inTheYard) const;
+  double YardHandsWeight(bool inTheYard);
+  /// Once the plunger is in: by the phone to the room, so that the town loads again and shows the bowl.
+  void AwayForTheBowl();
 
   // At the town's activities (town_life.cpp).
 
@@ -286,6 +288,8 @@ class SoakPlayer {
   std::map<int, ComingBack> _comingBack;  ///< By player number.
   unsigned _yardDone = 0;                 ///< The yard's hands that have come off in this run (yard_use.cpp).
   int _yardTries = 0;                     ///< Of the yard's hands, while some have not come off.
+  bool _homeForTheBowl = false;           ///< Off to the room only so that the town shows the bowl when it loads.
+  bool _toTheBowl = false;                ///< On the way home from there, to the bowl first.
   bool _trailLit = false;                 ///< A soak frog has set a fuel trail alight in this run (fire.cpp).
   int _trailTries = 0;                    ///< Of lighting a trail, until one is lit.
   int _handheldsPlayed = 0;               ///< Games looked at and played in this run (handheld.cpp).

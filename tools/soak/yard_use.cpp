@@ -33,6 +33,9 @@ constexpr Vec3 kToTheCabinet[] = {{20, 0, 178}, {20, 0, 160}, {21, 0, 151}, {25,
 constexpr Vec3 kBeforeTheBowl{22.4f, 0, 170};
 constexpr Vec3 kBowl{26, 0, 170};
 constexpr float kThrowables = 6;  ///< Metres from the bowl within which the crates and the bottle lie.
+/// Of the frog's heading along the way to the bowl's middle, at least, for a throw that lands in it.
+constexpr float kFacing = 0.98f;
+constexpr int kFlushAnswer = 3 * 60;  ///< Frames after a throw within which the bowl flushes what landed in it.
 /// Out from a bench's middle, before its front, where Collect reaches its seat.
 constexpr float kBeforeTheBench = 1.1f;
 constexpr float kAcrossTheTown = 500;
@@ -103,12 +106,26 @@ std::vector<Ref<SceneObject>> Benches() {
 
 }  // namespace
 
-double SoakPlayer::YardHandsWeight(bool inTheYard) const {
-  // A run goes to them until each has come off once, or for a fair number of tries.
+double SoakPlayer::YardHandsWeight(bool inTheYard) {
+  // A run goes to them until each has come off once, or for a fair number of tries; once the bowl shows, its throw,
+  // the last of the plunger's steps, most of all.
   constexpr unsigned kAll = kClimbed | kSat | kThrownIn;
   constexpr int kMostTries = 24;
-  if ((_yardDone & kAll) != kAll && _yardTries < kMostTries) return 80;
+  const auto bowl = game::zvMysteryToiletController::GetInstance();
+  const bool shows = bowl && bowl->Owner()->IsActive();
+  if (shows) _homeForTheBowl = false;
+  if (_yardTries >= kMostTries) return inTheYard ? 16 : 3;
+  if (shows && !(_yardDone & kThrownIn)) return 240;
+  if ((_yardDone & kAll) != kAll) return 80;
   return inTheYard ? 16 : 3;
+}
+
+void SoakPlayer::AwayForTheBowl() {
+  // To the room, the travel page's second place, whose hands come home again at once by its first.
+  _homeForTheBowl = true;
+  OpenPhone();
+  Travel(1);
+  _hands.ThenWait(2);
 }
 
 void SoakPlayer::ThroughTheGate(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
@@ -181,10 +198,20 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
   const Hand hand = _hand;
   // Once the plunger is in, the town has to load again before the bowl shows: away by the phone, to the room.
   const bool awaitsTheBowl = !shows && PlungerIsIn();
-  const auto undone = [this](unsigned what, double weight) { return _yardDone & what ? weight / 3 : weight; };
-  const size_t pick = _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
-                                   !shows && plunger && !awaitsTheBowl ? 4.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
-                                   shows ? undone(kThrownIn, 3) : 0.0});
+  // While the bowl shows and has not flushed, its throw comes before the ladder and the benches, which the yard's
+  // general hands reach too.
+  const bool throwPending = shows && !(_yardDone & kThrownIn);
+  const auto undone = [this, throwPending](unsigned what, double weight) {
+    return _yardDone & what || throwPending ? weight / 3 : weight;
+  };
+  // Home from the trip that made the bowl show, straight to it.
+  constexpr size_t kThrowIn = 4;
+  const bool straightThere = std::exchange(_toTheBowl, false) && throwPending;
+  const size_t pick =
+      straightThere ? kThrowIn
+                    : _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
+                                   !shows && plunger && !awaitsTheBowl ? 8.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
+                                   shows ? undone(kThrownIn, 12) : 0.0});
   ++_yardTries;
   switch (pick) {
     case 0:  // To the foot of the ladder and Collect: the climbing hands go on from there.
@@ -232,23 +259,30 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
       });
       WalkThrough(player, where, {std::begin(kToTheCabinet), std::end(kToTheCabinet)}, 0.5f, lost);
       _hands.ThenWait(2);
-      _hands.ThenDo([this] {
-        if (PlungerIsIn()) _yardDone |= kPlungerIn;
+      // In, the bowl shows from the town's next load on: away at once, as below.
+      _hands.Then([this] {
+        if (!PlungerIsIn()) return false;
+        _yardDone |= kPlungerIn;
+        AwayForTheBowl();
+        return false;
       });
       break;
-    case 3:  // Away to the room, the travel page's second place; the room's hands come back by its first.
-      OpenPhone();
-      Travel(1);
-      _hands.ThenWait(2);
-      break;
+    case 3: AwayForTheBowl(); break;
     default: {  // Something that lies by the bowl, thrown in from its west rim.
+      // What a frog can lift: not what the bowl made big.
       std::vector<Ref<SceneObject>> throwables;
       for (const auto& prop : FindAllInScenes<game::zvPropItem>()) {
-        if (Across(prop->Owner()->Position(), kBowl) < kThrowables) throwables.push_back(prop->Owner());
+        const Ref<SceneObject> thing = prop->Owner();
+        const auto magic = thing->Get<game::zvMysteryToiletObject>();
+        if (Across(thing->Position(), kBowl) < kThrowables && !(magic && magic->isMagic) &&
+            !thing->GetInParents<game::zvAvatar>()) {
+          throwables.push_back(thing);
+        }
       }
       if (throwables.empty() && !HoldsAnything(frog)) return Walk();
+      // By the town's ways to the west of the bowl, clear of the toilet itself, and up to the nearest.
+      WalkTheWay(player, where, kBeforeTheBowl, 0.5f, lost);
       if (!HoldsAnything(frog)) {
-        WalkTheWay(player, where, kBeforeTheBowl, kThrowables, lost);  // From elsewhere in the town, by its ways.
         const Ref<SceneObject> nearest = *std::ranges::min_element(
             throwables, {}, [](const Ref<SceneObject>& thing) { return Across(thing->Position(), kBeforeTheBowl); });
         WalkNear(
@@ -256,13 +290,38 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
             lost);
         UpToAndCollect(player, where, nearest, lost);
         _hands.ThenWait(1);
+        WalkThrough(player, where, {kBeforeTheBowl}, 0.5f, lost);
       }
-      WalkThrough(player, where, {kBeforeTheBowl}, 0.5f, lost);
-      FaceIt(player, where, bowl->Owner(), lost);
+      _hands.Then([frog, lost] {
+        *lost = *lost || !HoldsAnything(frog);
+        return false;
+      });
+      // A slow step toward the middle of the bowl until the frog faces it, as a player lines up a throw; then the
+      // throw, and a look whether the bowl takes it.
+      _hands.Then([this, hand, player, frog, where, lost, frames = 90]() mutable {
+        const std::optional<Vec3> at = *lost ? std::nullopt : where();
+        if (!at || --frames <= 0) {
+          _hands.Push(hand, Vec2(0));
+          return false;
+        }
+        const Vec3 facing = frog->targetTransform()->Forward();
+        const Vec3 toTheBowl = kBowl - *at;
+        const bool faces =
+            Dot(Normalized(Vec3(facing.x, 0, facing.z)), Normalized(Vec3(toTheBowl.x, 0, toTheBowl.z))) > kFacing;
+        _hands.Push(hand, faces ? Vec2(0) : StickToward(player, *at, kBowl) * 0.35f);
+        return !faces;
+      });
       _hands.ThenWait(0.3);
-      _hands.Press(hand, kThrow);
-      _hands.ThenDo([this, lost] {
-        if (!*lost) _yardDone |= kThrownIn;
+      _hands.Then([this, hand, lost] {
+        if (!*lost) _hands.Down(hand, kThrow);
+        return false;
+      });
+      _hands.ThenWait(0.1);
+      _hands.Release(hand, kThrow);
+      _hands.Then([this, bowl, lost, frames = kFlushAnswer]() mutable {
+        if (*lost || !bowl || --frames <= 0) return false;
+        if (bowl->isFlushing) _yardDone |= kThrownIn;
+        return !bowl->isFlushing;
       });
       _hands.ThenWait(_hands.Uniform(2, 5));
       break;
