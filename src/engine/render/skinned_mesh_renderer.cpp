@@ -35,6 +35,9 @@ Mat4 BlendBones(const std::vector<Mat4>& skin, const BoneWeight& influence) {
   return blended;
 }
 
+/// Which object, and how often its pose has changed: while that stays, so does where it is.
+std::pair<const SceneObject*, uint32_t> PoseStamp(const SceneObject& object) { return {&object, object.PoseVersion()}; }
+
 void Include(std::optional<Bounds>& bounds, const Bounds& more) {
   if (!bounds) bounds = more;
   bounds->Encapsulate(more);
@@ -176,13 +179,32 @@ void SkinnedMeshRenderer::MeasureBones(const Mesh& mesh) const {
 Bounds SkinnedMeshRenderer::WorldBounds() const {
   if (localBounds.extents != kZero) return localBounds.Transformed((rootBone ? rootBone : Owner())->LocalToWorld());
   if (!SharedMesh() || !IsSkinned(*SharedMesh())) return MeshRenderer::WorldBounds();
-  MeasureBones(*SharedMesh());
-  const Pose pose = CurrentPose(SharedMesh());
+  const Mesh& mesh = *SharedMesh();
+  MeasureBones(mesh);
+  // Asked of every watched skin by every view each frame: the bones' poses are read without a copy, and while none of
+  // them has moved since, the bounds found then still hold.
+  const auto boneAt = [&](size_t bone) -> const SceneObject& {
+    const bool bound = bone < static_cast<size_t>(bones.Count()) && bones[static_cast<int>(bone)];
+    return bound ? *bones[static_cast<int>(bone)] : *Owner();
+  };
+  bool same =
+      _boundsOf == _measured && _boundsKey.size() == _boneBounds.size() + 1 && _boundsKey.back() == PoseStamp(*Owner());
+  for (size_t bone = 0; same && bone < _boneBounds.size(); ++bone) same = _boundsKey[bone] == PoseStamp(boneAt(bone));
+  if (same) return _bounds;
+  _boundsKey.clear();
   std::optional<Bounds> all;
   for (size_t bone = 0; bone < _boneBounds.size(); ++bone) {
-    if (_boneBounds[bone]) Include(all, _boneBounds[bone]->Transformed(pose.skin[bone]));
+    const SceneObject& moving = boneAt(bone);
+    _boundsKey.push_back(PoseStamp(moving));
+    if (!_boneBounds[bone]) continue;
+    const bool bound = bone < static_cast<size_t>(bones.Count()) && bones[static_cast<int>(bone)];
+    Include(all, _boneBounds[bone]->Transformed(bound ? moving.LocalToWorld() * mesh.bindPoses[static_cast<int>(bone)]
+                                                      : moving.LocalToWorld()));
   }
-  return all.value_or(Bounds{Owner()->Position(), kZero});
+  _boundsKey.push_back(PoseStamp(*Owner()));
+  _boundsOf = _measured;
+  _bounds = all.value_or(Bounds{Owner()->Position(), kZero});
+  return _bounds;
 }
 
 // Bending on the processor is done once for all views and shadow maps, and not at all while nothing moves. A view's

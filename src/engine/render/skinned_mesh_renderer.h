@@ -71,6 +71,10 @@ class SkinnedMeshRenderer : public MeshRenderer {
   Mesh _bent;
   mutable std::vector<std::optional<Bounds>> _boneBounds;  ///< Around what each bone moves, in the mesh's space.
   mutable std::pair<Ref<Mesh>, uint32_t> _measured;
+  // The bounds last found, for that measure, and each bone's object and pose version then, the renderer's own last.
+  mutable Bounds _bounds;
+  mutable std::pair<Ref<Mesh>, uint32_t> _boundsOf;
+  mutable std::vector<std::pair<const SceneObject*, uint32_t>> _boundsKey;
 };
 
 }  // namespace engine
