@@ -158,6 +158,26 @@ void SkinnedMeshRenderer::Bake(Mesh& baked) const {
   for (Vec3& normal : baked.normals) normal = Normalized(normal);
 }
 
+const SceneObject& SkinnedMeshRenderer::BoneObject(int bone) const {
+  return bones.HasIndex(bone) && bones[bone] ? *bones[bone] : *Owner();
+}
+
+void SkinnedMeshRenderer::TakeStamps(const Mesh& mesh, std::vector<Stamp>& stamps) const {
+  stamps.clear();
+  for (int bone = 0; IsSkinned(mesh) && bone < mesh.bindPoses.Count(); ++bone)
+    stamps.push_back(PoseStamp(BoneObject(bone)));
+  stamps.push_back(PoseStamp(*Owner()));
+}
+
+bool SkinnedMeshRenderer::HasStamps(const Mesh& mesh, const std::vector<Stamp>& stamps) const {
+  const int count = IsSkinned(mesh) ? mesh.bindPoses.Count() : 0;
+  if (stamps.size() != static_cast<size_t>(count) + 1 || stamps.back() != PoseStamp(*Owner())) return false;
+  for (int bone = 0; bone < count; ++bone) {
+    if (stamps[bone] != PoseStamp(BoneObject(bone))) return false;
+  }
+  return true;
+}
+
 void SkinnedMeshRenderer::MeasureBones(const Mesh& mesh) const {
   const std::pair measured(SharedMesh(), mesh.Version());
   if (_measured == measured) return;
@@ -183,25 +203,15 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
   MeasureBones(mesh);
   // Asked of every watched skin by every view each frame: the bones' poses are read without a copy, and while none of
   // them has moved since, the bounds found then still hold.
-  const auto boneAt = [&](size_t bone) -> const SceneObject& {
-    const bool bound = bone < static_cast<size_t>(bones.Count()) && bones[static_cast<int>(bone)];
-    return bound ? *bones[static_cast<int>(bone)] : *Owner();
-  };
-  bool same =
-      _boundsOf == _measured && _boundsKey.size() == _boneBounds.size() + 1 && _boundsKey.back() == PoseStamp(*Owner());
-  for (size_t bone = 0; same && bone < _boneBounds.size(); ++bone) same = _boundsKey[bone] == PoseStamp(boneAt(bone));
-  if (same) return _bounds;
-  _boundsKey.clear();
+  if (_boundsOf == _measured && HasStamps(mesh, _boundsKey)) return _bounds;
   std::optional<Bounds> all;
-  for (size_t bone = 0; bone < _boneBounds.size(); ++bone) {
-    const SceneObject& moving = boneAt(bone);
-    _boundsKey.push_back(PoseStamp(moving));
+  for (int bone = 0; bone < static_cast<int>(_boneBounds.size()); ++bone) {
     if (!_boneBounds[bone]) continue;
-    const bool bound = bone < static_cast<size_t>(bones.Count()) && bones[static_cast<int>(bone)];
-    Include(all, _boneBounds[bone]->Transformed(bound ? moving.LocalToWorld() * mesh.bindPoses[static_cast<int>(bone)]
-                                                      : moving.LocalToWorld()));
+    const bool bound = bones.HasIndex(bone) && bones[bone];
+    const Mat4& placed = BoneObject(bone).LocalToWorld();
+    Include(all, _boneBounds[bone]->Transformed(bound ? placed * mesh.bindPoses[bone] : placed));
   }
-  _boundsKey.push_back(PoseStamp(*Owner()));
+  TakeStamps(mesh, _boundsKey);
   _boundsOf = _measured;
   _bounds = all.value_or(Bounds{Owner()->Position(), kZero});
   return _bounds;
@@ -212,9 +222,16 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 void SkinnedMeshRenderer::Collect(const DrawView& view, DrawItems& items) {
   if (!SharedMesh()) return;
   const Ref<Mesh> drawn = view.camera ? MeshSeenFrom(view.position, view.camera->VerticalOpening()) : SharedMesh();
-  if (Pose pose = CurrentPose(drawn); pose != _bentPose) {
-    _bentPose = std::move(pose);
-    Bend(_bentPose, _bent);
+  // While the mesh, its weights and parts, and the objects that it hangs on are as they were, so is the pose.
+  const bool same = _bentPose.mesh == drawn && _bentPose.meshVersion == drawn->Version() &&
+                    _bentPose.weights == _blendShapeWeights && _bentPose.hiddenParts == hiddenParts &&
+                    HasStamps(*drawn, _bentKey);
+  if (!same) {
+    if (Pose pose = CurrentPose(drawn); pose != _bentPose) {
+      _bentPose = std::move(pose);
+      Bend(_bentPose, _bent);
+    }
+    TakeStamps(*drawn, _bentKey);
   }
   const size_t first = items.size();
   CollectMesh(_bent, Mat4(1), Tint(), items);

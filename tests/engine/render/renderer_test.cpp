@@ -244,6 +244,26 @@ TEST_F(RendererTest, ASkinFollowsItsBonesAndBlendShapes) {
   EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kBlack));
 }
 
+TEST_F(RendererTest, AStillSkinIsDrawnWhereItStoodAndBentAnewWhenWhatItsBoneHangsOnMoves) {
+  const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({}, kRed);
+  const Ref<Mesh> mesh = skin->OwnMesh();
+  mesh->bindPoses = {Mat4(1)};
+  for (int vertex = 0; vertex < mesh->VertexCount(); ++vertex) mesh->boneWeights.Add({.weights = {1}});
+  mesh->Changed();
+  const Ref<SceneObject> arm = Spawn(R"({"position": [-3, 0, 0]})");
+  const Ref<SceneObject> hand = Spawn("{}");
+  hand->SetParent(arm, Keep::LocalPose);
+  skin->bones = {hand};
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kRed));
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kRed)) << "drawn again, unmoved";
+  arm->SetPosition({3, 0, 0});
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kRed)) << "moved by what its bone hangs on";
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kBlack));
+  hand->SetLocalPosition({0, 2, 0});
+  EXPECT_TRUE(LooksLike(Seen({3, 2, 0}), kRed)) << "its bone moved";
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kBlack));
+}
+
 TEST_F(RendererTest, ASkinsBoundsFollowItsBonesWhenTheyOrWhatTheyHangOnMoveAreSwappedOrTheMeshChanges) {
   const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({}, kRed);
   const Ref<Mesh> mesh = skin->OwnMesh();
