@@ -105,6 +105,13 @@ TEST_F(NPCFrogs, EggHunt) {
   EXPECT_EQ(Saved("knockDownTotal"), total + timer->eggCount);
 }
 
+/// Whether an NPC frog stands facing along the body that it got up from: `along` runs from its ragdoll's head to its
+/// hips, flat. It gets up toward its feet from its back, and toward its head from its belly.
+bool FacesAlongItsBody(const Ref<zvNPCLightController>& npc, const Vec3& along, bool faceDown) {
+  const Vec3 facing = Normalized(npc->Owner()->Forward() * Vec3(1, 0, 1));
+  return Dot(Normalized(along) * (faceDown ? -1.0f : 1.0f), facing) > 0.9f;
+}
+
 TEST_F(NPCFrogs, FallAndGetUp) {
   StartInACar({-1.3f, 0.1f, -176}, 0);
   if (HasFatalFailure()) return;
@@ -183,14 +190,90 @@ TEST_F(NPCFrogs, FallAndGetUp) {
   const int standup = npc->animator->GetInt("standup");
   EXPECT_EQ(standup, faceDown ? 2 : 1) << "on its back 1, face down 2";
   if (Length(along) > 0.2f) {
-    EXPECT_GT(std::abs(Dot(Normalized(along), npc->Owner()->Forward() * Vec3(1, 0, 1))), 0.9f)
-        << "it stands facing along its body";
+    EXPECT_TRUE(FacesAlongItsBody(npc, along, faceDown)) << "it stands facing along its body";
   }
   const auto floor = CastRay(npc->Owner()->Position() + kUp, kDown, 3, LayerMask::Named({"Default", "Terrain"}));
   ASSERT_TRUE(floor);
   EXPECT_NEAR(npc->Owner()->Position().y - floor->point.y, 0.3f, 0.15f) << "0.3 above the floor";
   Picture("npc_frogs_got_up");
   EXPECT_TRUE(RunUntil([&] { return npc->isMoving(); }, 20)) << "and walks on";
+}
+
+TEST_F(NPCFrogs, FallAndGetUpFaceDown) {
+  StartInACar({-1.3f, 0.1f, -176}, 0);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Ground("voveriz")->territoryActive);
+  // At the end of the street the car turns about by the keys: back to the right, on to the left, until it faces back.
+  const auto turnAbout = [&] {
+    const Vec3 from = car->Owner()->Forward();
+    for (int turn = 0; turn < 5 && Dot(car->Owner()->Forward(), from) > -0.6f; ++turn) {
+      for (const auto& [drive, steer] : {std::pair{Key::S, Key::D}, std::pair{Key::W, Key::A}}) {
+        KeyDown(drive);
+        KeyDown(steer);
+        RunSeconds(1.5);
+        KeyUp(steer);
+        KeyUp(drive);
+      }
+    }
+  };
+  // Townsfolk walking on the street ahead are driven into, one after another, each from wherever the car is, until
+  // one lies face down as it gets up; each, either way, gets up as it lay.
+  int faceDown = 0;
+  int faceUp = 0;
+  for (int knock = 0; knock < 10 && faceDown == 0; ++knock) {
+    Ref<zvNPCLightController> npc;
+    const bool ahead = RunUntil(
+        [&] {
+          const Vec3 forward = Normalized(car->Owner()->Forward() * Vec3(1, 0, 1));
+          for (const auto& one : Standing("voveriz")) {
+            const Vec3 to = (one->GetLocation() - car->Owner()->Position()) * Vec3(1, 0, 1);
+            // Clear of the lamp posts along the kerbs, and far enough for the car to gather speed.
+            if (!one->isMoving() || std::abs(one->GetLocation().x) > 4.8f || Length(to) < 12 || Length(to) > 60 ||
+                Dot(Normalized(to), forward) < 0.9f) {
+              continue;
+            }
+            if (!npc || Length(to) < Distance(npc->GetLocation(), car->Owner()->Position())) npc = one;
+          }
+          return static_cast<bool>(npc);
+        },
+        6);
+    if (!ahead || !DriveInto(npc, 20)) {
+      turnAbout();
+      continue;
+    }
+    const Ref<zvDummyFrog> ragdoll = npc->dummyFrog;
+    ASSERT_TRUE(ragdoll);
+    for (int frame = 0; frame < 60; ++frame) {
+      KeyDown(Key::S);
+      RunFrames(1);
+    }
+    KeyUp(Key::S);
+    bool down = false;
+    Vec3 along{0};
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (ragdoll && ragdoll->rootLimb && ragdoll->headLimb) {
+            down = ragdoll->rootLimb->Owner()->Forward().y < 0;
+            along = (ragdoll->rootLimb->Position() - ragdoll->headLimb->Position()) * Vec3(1, 0, 1);
+          }
+          return !npc->IsRagdoll();
+        },
+        12))
+        << "it gets up";
+    ++(down ? faceDown : faceUp);
+    EXPECT_EQ(npc->animator->GetInt("standup"), down ? 2 : 1) << "on its back 1, face down 2";
+    if (Length(along) > 0.2f) {
+      EXPECT_TRUE(FacesAlongItsBody(npc, along, down)) << "it stands facing along its body";
+    }
+    const auto floor = CastRay(npc->Owner()->Position() + kUp, kDown, 3, LayerMask::Named({"Default", "Terrain"}));
+    ASSERT_TRUE(floor);
+    EXPECT_NEAR(npc->Owner()->Position().y - floor->point.y, 0.3f, 0.15f) << "0.3 above the floor";
+    if (down) {
+      RunFrames(10);
+      Picture("npc_frogs_got_up_face_down");
+    }
+  }
+  EXPECT_GT(faceDown, 0) << "of " << faceUp << " knocked down, none lay face down";
 }
 
 TEST_F(NPCFrogs, DressByTrade) {

@@ -35,6 +35,9 @@ Mat4 BlendBones(const std::vector<Mat4>& skin, const BoneWeight& influence) {
   return blended;
 }
 
+/// Which object, and how often its pose has changed: while that stays, so does where it is.
+std::pair<const SceneObject*, uint32_t> PoseStamp(const SceneObject& object) { return {&object, object.PoseVersion()}; }
+
 void Include(std::optional<Bounds>& bounds, const Bounds& more) {
   if (!bounds) bounds = more;
   bounds->Encapsulate(more);
@@ -155,6 +158,26 @@ void SkinnedMeshRenderer::Bake(Mesh& baked) const {
   for (Vec3& normal : baked.normals) normal = Normalized(normal);
 }
 
+const SceneObject& SkinnedMeshRenderer::BoneObject(int bone) const {
+  return bones.HasIndex(bone) && bones[bone] ? *bones[bone] : *Owner();
+}
+
+void SkinnedMeshRenderer::TakeStamps(const Mesh& mesh, std::vector<Stamp>& stamps) const {
+  stamps.clear();
+  for (int bone = 0; IsSkinned(mesh) && bone < mesh.bindPoses.Count(); ++bone)
+    stamps.push_back(PoseStamp(BoneObject(bone)));
+  stamps.push_back(PoseStamp(*Owner()));
+}
+
+bool SkinnedMeshRenderer::HasStamps(const Mesh& mesh, const std::vector<Stamp>& stamps) const {
+  const int count = IsSkinned(mesh) ? mesh.bindPoses.Count() : 0;
+  if (stamps.size() != static_cast<size_t>(count) + 1 || stamps.back() != PoseStamp(*Owner())) return false;
+  for (int bone = 0; bone < count; ++bone) {
+    if (stamps[bone] != PoseStamp(BoneObject(bone))) return false;
+  }
+  return true;
+}
+
 void SkinnedMeshRenderer::MeasureBones(const Mesh& mesh) const {
   const std::pair measured(SharedMesh(), mesh.Version());
   if (_measured == measured) return;
@@ -176,13 +199,22 @@ void SkinnedMeshRenderer::MeasureBones(const Mesh& mesh) const {
 Bounds SkinnedMeshRenderer::WorldBounds() const {
   if (localBounds.extents != kZero) return localBounds.Transformed((rootBone ? rootBone : Owner())->LocalToWorld());
   if (!SharedMesh() || !IsSkinned(*SharedMesh())) return MeshRenderer::WorldBounds();
-  MeasureBones(*SharedMesh());
-  const Pose pose = CurrentPose(SharedMesh());
+  const Mesh& mesh = *SharedMesh();
+  MeasureBones(mesh);
+  // Asked of every watched skin by every view each frame: the bones' poses are read without a copy, and while none of
+  // them has moved since, the bounds found then still hold.
+  if (_boundsOf == _measured && HasStamps(mesh, _boundsKey)) return _bounds;
   std::optional<Bounds> all;
-  for (size_t bone = 0; bone < _boneBounds.size(); ++bone) {
-    if (_boneBounds[bone]) Include(all, _boneBounds[bone]->Transformed(pose.skin[bone]));
+  for (int bone = 0; bone < static_cast<int>(_boneBounds.size()); ++bone) {
+    if (!_boneBounds[bone]) continue;
+    const bool bound = bones.HasIndex(bone) && bones[bone];
+    const Mat4& placed = BoneObject(bone).LocalToWorld();
+    Include(all, _boneBounds[bone]->Transformed(bound ? placed * mesh.bindPoses[bone] : placed));
   }
-  return all.value_or(Bounds{Owner()->Position(), kZero});
+  TakeStamps(mesh, _boundsKey);
+  _boundsOf = _measured;
+  _bounds = all.value_or(Bounds{Owner()->Position(), kZero});
+  return _bounds;
 }
 
 // Bending on the processor is done once for all views and shadow maps, and not at all while nothing moves. A view's
@@ -190,9 +222,16 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 void SkinnedMeshRenderer::Collect(const DrawView& view, DrawItems& items) {
   if (!SharedMesh()) return;
   const Ref<Mesh> drawn = view.camera ? MeshSeenFrom(view.position, view.camera->VerticalOpening()) : SharedMesh();
-  if (Pose pose = CurrentPose(drawn); pose != _bentPose) {
-    _bentPose = std::move(pose);
-    Bend(_bentPose, _bent);
+  // While the mesh, its weights and parts, and the objects that it hangs on are as they were, so is the pose.
+  const bool same = _bentPose.mesh == drawn && _bentPose.meshVersion == drawn->Version() &&
+                    _bentPose.weights == _blendShapeWeights && _bentPose.hiddenParts == hiddenParts &&
+                    HasStamps(*drawn, _bentKey);
+  if (!same) {
+    if (Pose pose = CurrentPose(drawn); pose != _bentPose) {
+      _bentPose = std::move(pose);
+      Bend(_bentPose, _bent);
+    }
+    TakeStamps(*drawn, _bentKey);
   }
   const size_t first = items.size();
   CollectMesh(_bent, Mat4(1), Tint(), items);

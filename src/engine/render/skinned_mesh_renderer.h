@@ -60,6 +60,14 @@ class SkinnedMeshRenderer : public MeshRenderer {
     List<std::string> hiddenParts;
   };
 
+  /// An object that a bone hangs on, and its pose version then: while those stay, so do its bone's bounds and skin.
+  using Stamp = std::pair<const SceneObject*, uint32_t>;
+
+  /// Where a bone of that index hangs: on its object, or on the renderer's own when it has none.
+  const SceneObject& BoneObject(int bone) const;
+  /// Of each bone of the mesh, then of the renderer's own object.
+  void TakeStamps(const Mesh& mesh, std::vector<Stamp>& stamps) const;
+  bool HasStamps(const Mesh& mesh, const std::vector<Stamp>& stamps) const;
   /// From `eye`, as a view through that vertical field of view measures it for the levels.
   float LevelDistance(const Vec3& eye, float fieldOfView) const;
   Pose CurrentPose(const Ref<Mesh>& drawn) const;
@@ -71,6 +79,11 @@ class SkinnedMeshRenderer : public MeshRenderer {
   Mesh _bent;
   mutable std::vector<std::optional<Bounds>> _boneBounds;  ///< Around what each bone moves, in the mesh's space.
   mutable std::pair<Ref<Mesh>, uint32_t> _measured;
+  // The bounds last found, for that measure, and each bone's object and pose version then, the renderer's own last.
+  mutable Bounds _bounds;
+  mutable std::pair<Ref<Mesh>, uint32_t> _boundsOf;
+  mutable std::vector<Stamp> _boundsKey;
+  std::vector<Stamp> _bentKey;  ///< The same, for the bent mesh.
 };
 
 }  // namespace engine

@@ -244,6 +244,55 @@ TEST_F(RendererTest, ASkinFollowsItsBonesAndBlendShapes) {
   EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kBlack));
 }
 
+TEST_F(RendererTest, AStillSkinIsDrawnWhereItStoodAndBentAnewWhenWhatItsBoneHangsOnMoves) {
+  const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({}, kRed);
+  const Ref<Mesh> mesh = skin->OwnMesh();
+  mesh->bindPoses = {Mat4(1)};
+  for (int vertex = 0; vertex < mesh->VertexCount(); ++vertex) mesh->boneWeights.Add({.weights = {1}});
+  mesh->Changed();
+  const Ref<SceneObject> arm = Spawn(R"({"position": [-3, 0, 0]})");
+  const Ref<SceneObject> hand = Spawn("{}");
+  hand->SetParent(arm, Keep::LocalPose);
+  skin->bones = {hand};
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kRed));
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kRed)) << "drawn again, unmoved";
+  arm->SetPosition({3, 0, 0});
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kRed)) << "moved by what its bone hangs on";
+  EXPECT_TRUE(LooksLike(Seen({-3, 0, 0}), kBlack));
+  hand->SetLocalPosition({0, 2, 0});
+  EXPECT_TRUE(LooksLike(Seen({3, 2, 0}), kRed)) << "its bone moved";
+  EXPECT_TRUE(LooksLike(Seen({3, 0, 0}), kBlack));
+}
+
+TEST_F(RendererTest, ASkinsBoundsFollowItsBonesWhenTheyOrWhatTheyHangOnMoveAreSwappedOrTheMeshChanges) {
+  const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({}, kRed);
+  const Ref<Mesh> mesh = skin->OwnMesh();
+  mesh->bindPoses = {Mat4(1), Mat4(1)};
+  for (int vertex = 0; vertex < mesh->VertexCount(); ++vertex) mesh->boneWeights.Add({.weights = {1}});
+  mesh->Changed();
+  const Ref<SceneObject> arm = Spawn(R"({"position": [-3, 0, 0]})");
+  const Ref<SceneObject> hand = Spawn(R"({"position": [-3, 0, 0]})");
+  hand->SetParent(arm);
+  skin->bones = {hand};
+  const auto middle = [&] { return skin->WorldBounds().center; };
+  EXPECT_NEAR(Distance(middle(), {-3, 0, 0}), 0, 1e-4f);
+  EXPECT_NEAR(Distance(middle(), {-3, 0, 0}), 0, 1e-4f) << "asked again, unmoved";
+
+  arm->SetPosition({0, 5, 0});
+  EXPECT_NEAR(Distance(middle(), {0, 5, 0}), 0, 1e-4f) << "moved by what the bone hangs on";
+  hand->SetLocalPosition({2, 0, 0});
+  EXPECT_NEAR(Distance(middle(), {2, 5, 0}), 0, 1e-4f) << "the bone itself moved";
+  skin->bones = {Spawn(R"({"position": [7, 0, 0]})")};
+  EXPECT_NEAR(Distance(middle(), {7, 0, 0}), 0, 1e-4f) << "another bone in its place";
+  skin->bones = {};
+  EXPECT_NEAR(Distance(middle(), skin->Owner()->Position()), 0, 1e-4f) << "with none, the renderer's own object";
+  skin->Owner()->SetPosition({0, 0, 4});
+  EXPECT_NEAR(Distance(middle(), {0, 0, 4}), 0, 1e-4f);
+  for (Vec3& position : mesh->positions) position += Vec3(1, 0, 0);
+  mesh->Changed();
+  EXPECT_NEAR(Distance(middle(), {2, 0, 4}), 0, 1e-4f) << "the mesh changed under it, as scaled by its object";
+}
+
 TEST_F(RendererTest, AFarSkinIsDrawnWithItsThinnerLevelUnlessTheViewMagnifiesIt) {
   const Ref<SkinnedMeshRenderer> skin = AddBox<SkinnedMeshRenderer>({}, kRed);
   skin->levels = {{.distance = 20, .mesh = Mesh::Builtin(MeshShape::Quad)}};
