@@ -383,11 +383,16 @@ TEST_F(SewerOnFoot, ABotAlligatorShotDeadHissesAndLiesDead) {
   const int hisses = Heard("alligator_death");
   // The mouse brings the sights onto its middle as it comes along the ledge, and the frog fires whenever they are on.
   const auto aim = [&] { return frog->propManager()->targetingSystem().targetPosition(); };
+  // The sheet: it comes along the ledge, then falls to the rounds.
+  ContactSheet sheet(0.8f, 0.8f, 0.1f);
+  const auto aside = [&] { sheet.AddFrom(core(walker) + Vec3(2.5f, 1.5f, -2.5f), core(walker)); };
   int fired = 0;
+  int frames = 0;
   const bool killed = RunUntil(
       [&] {
         if (dead()) return true;
         const Vec3 middle = core(walker);
+        if (++frames % 60 == 0 && frames <= 180) aside();
         if (Distance(frog->controllerManager()->GetCorePosition(), middle) > 12) return false;
         const Vec2 off = Sighting(middle) - Sighting(aim());
         if (Length(off) < 1.5f && fired < 12) {
@@ -404,7 +409,11 @@ TEST_F(SewerOnFoot, ABotAlligatorShotDeadHissesAndLiesDead) {
       25);
   KeyUp(Key::LeftControl);
   ASSERT_TRUE(killed) << "rounds kill it, " << fired << " of them";
-  RunSeconds(0.5);
+  for (int moment = 0; moment < 3; ++moment) {
+    aside();
+    RunSeconds(0.25);
+  }
+  sheet.Write("sewer_bot_alligator_shot_sheet");
   int others = 0;
   for (const auto& alligator : BotAlligators()) others += alligator != walker && alligator->avatarEntity()->IsDead();
   EXPECT_EQ(others, 0) << "the others live on";

@@ -75,10 +75,28 @@ TEST_F(SharksInTheSea, ACrateSwumIntoASharksMouthStaysThereAndASecondNeverDoes) 
           ->Get<zvSharkController>();
   const auto first = Spawn(R"({"template": "props/crate", "position": [-86.4, -0.8, -242.3]})")->Get<RigidBody>();
 
-  ASSERT_TRUE(RunUntil([&] { return shark->hasFixedObject; }, 20)) << "the first crate taken in the jaws";
+  // The sheet, from above the water at its side: it swims up to the crate and takes it in its jaws.
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  const auto aside = [&] {
+    const Vec3 at = shark->controlBody->Position();
+    sheet.AddFrom(at + Vec3(-5, 5, -5), at);
+  };
+  aside();
+  int frames = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (++frames % 20 == 0 && frames <= 60) aside();
+        return shark->hasFixedObject;
+      },
+      20))
+      << "the first crate taken in the jaws";
+  aside();
+  RunSeconds(0.5);
+  aside();
+  sheet.Write("physics_shark_bites_a_crate_sheet");
   EXPECT_TRUE(Fixed(shark, first));
   const float held = Distance(first->Position(), shark->jawFix->Position());
-  RunSeconds(3);  // Some 25 m, short of the shallows by the jetty.
+  RunSeconds(2.5);  // Some 25 m with the half second above, short of the shallows by the jetty.
   EXPECT_TRUE(Fixed(shark, first)) << "it stays fixed as the shark swims on";
   EXPECT_NEAR(Distance(first->Position(), shark->jawFix->Position()), held, 0.2f);
 

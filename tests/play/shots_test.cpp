@@ -90,15 +90,29 @@ TEST_F(ShotsInTown, RifleFireBlowsAPhysicsSharkApart) {
   ArmedAt({38.9f, 0.4f, -230}, 180);
   const auto shark = Spawn(R"({"template": "wildlife/shark", "position": [33, -0.6, -236], "rotation": [0, -90, 0]})")
                          ->Get<zvSharkController>();
-  RunSeconds(0.5);
+  // The sheet, from above the water beside it: it swims, takes the rounds and comes apart.
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  const Vec3 eye(38, 5, -242);
+  const auto aside = [&](const Vec3& at) { sheet.AddFrom(eye, at); };
+  for (int moment = 0; moment < 2; ++moment) {
+    RunSeconds(0.25);
+    aside(shark->controlBody->Position());
+  }
   const Ref<RigidBody> body = shark->controlBody;
   ASSERT_TRUE(body);
+  const Vec3 last = body->Position();
   bool deathHeard = false;
   for (int round = 0; round < 3 && shark && !shark->isDestroyed; ++round) {
     ASSERT_TRUE(FireAt([&] { return body->Position(); })) << "round " << round;
     (void)RunUntil(
         [&] { return (deathHeard = deathHeard || Heard("shark_death") > 0) && (!shark || shark->isDestroyed); }, 0.3);
+    aside(body ? body->Position() : last);
   }
+  for (int moment = 0; moment < 2; ++moment) {
+    RunSeconds(0.3);
+    aside(last);
+  }
+  sheet.Write("physics_shark_shot_sheet");
   ASSERT_GE(shots, 1);
   EXPECT_TRUE(!shark || shark->isDestroyed) << "more than 30 kill power kills it";
   EXPECT_TRUE(deathHeard) << "with its death sound";

@@ -144,10 +144,17 @@ TEST_F(PlaySnowmen, ACrateThrownFastKnocksOneIntoPartsAndSnowballsAndTheBoardCou
   ASSERT_TRUE(PickUp(crate));
   ASSERT_TRUE(RunUntil([] { return Walking().Count() == 15; }, 20));
   ASSERT_TRUE(Holds(crate));
+  // The sheet: the crowd walking by, then the one felled coming apart.
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
   Ref<zvAgentCrowd> target;
+  int frames = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
         target = ComesWithin(2.5f, 3.5f, 1.2f);
+        if (const auto near = ComesWithin(2, 10); near && ++frames % 20 == 0 && frames <= 60) {
+          const Vec3 at = near->Owner()->Position();
+          sheet.AddFrom(at + Vec3(3, 2.5f, 4), at + Vec3(0, 0.8f, 0));
+        }
         return static_cast<bool>(target);
       },
       60))
@@ -167,7 +174,11 @@ TEST_F(PlaySnowmen, ACrateThrownFastKnocksOneIntoPartsAndSnowballsAndTheBoardCou
   const auto [felled, fastest] = ThrowAndWatch(crate, [&] { return target->isKilled; });
   EXPECT_GT(fastest, 4);
   ASSERT_TRUE(felled) << "the crate fells it";
-  RunSeconds(0.5);
+  for (int moment = 0; moment < 3; ++moment) {
+    sheet.AddFrom(where + Vec3(3, 2.5f, 4), where + Vec3(0, 0.5f, 0));
+    RunSeconds(0.25);
+  }
+  sheet.Write("crowd_snowman_sheet");
   PictureFrom("snowmen_felled_by_a_crate", where + Vec3(0, 4, 6), where);
   EXPECT_FALSE(target->Owner()->IsActive());
   EXPECT_TRUE(FellApart(where));

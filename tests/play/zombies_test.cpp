@@ -309,7 +309,18 @@ TEST_F(Zombies, ACrateThrownFastFellsASkeleton) {
     }
     return target;
   };
-  ASSERT_TRUE(RunUntil([&] { return nearestAhead() && Distance(target->Owner()->Position(), Where()) < 3.7f; }, 30));
+  // The sheet: skeletons walking the street, then the spot where the one felled stood, which it leaves at once.
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  int frames = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (nearestAhead() && ++frames % 20 == 0 && frames <= 60) {
+          const Vec3 at = target->Owner()->Position();
+          sheet.AddFrom(at + Vec3(3, 2.5f, 4), at + Vec3(0, 0.9f, 0));
+        }
+        return target && Distance(target->Owner()->Position(), Where()) < 3.7f;
+      },
+      30));
   target->agent->SetStopped(true);
   ASSERT_TRUE(TurnTheViewToward(target->Owner()->Position()));
   const int killed = target->crowdGeneration->destroyedAgents;
@@ -321,6 +332,12 @@ TEST_F(Zombies, ACrateThrownFastFellsASkeleton) {
   const auto [felled, fastest] = ThrowAndWatch(crate, [&] { return target->isKilled; });
   EXPECT_GT(fastest, 4);
   EXPECT_TRUE(felled) << "the crate fells it";
+  const Vec3 where = target->Owner()->Position();
+  for (int moment = 0; moment < 2; ++moment) {
+    sheet.AddFrom(where + Vec3(3, 2.5f, 4), where + Vec3(0, 0.5f, 0));
+    RunSeconds(0.4);
+  }
+  sheet.Write("skeleton_sheet");
   EXPECT_FALSE(target->Owner()->IsActive());
   EXPECT_FALSE(target->crowdGeneration->crowd.Find(target->crowdId)) << "its crowd counted it";
   EXPECT_GT(target->crowdGeneration->destroyedAgents, killed);
