@@ -63,7 +63,8 @@ TEST_F(NPCFrogs, OlderFrogMeetsTheTownsfolk) {
       ASSERT_TRUE(GoTo({23.5f, 0, 21}, 0.6f, 20)) << "at the north-east corner";
       ASSERT_TRUE(GoTo({23.5f, 0, -21}, 0.6f, 30)) << "down the east side, at " << fmt::format("{}", Location());
     }
-    ASSERT_TRUE(GoTo({at.x, 0, 21 * side}, 0.6f, 30)) << "behind the NPC";
+    ASSERT_TRUE(GoTo({at.x, 0, 21 * side}, 0.6f, 30))
+        << "behind the NPC, at " << fmt::format("{}", Location()) << " for " << fmt::format("{}", at);
     ASSERT_TRUE(GoTo(at + Vec3(0, 0, metres * side), 0.4f, 10))
         << "beside the NPC, at " << fmt::format("{}", Location()) << " for " << fmt::format("{}", at);
     TurnTo(at);
@@ -119,6 +120,41 @@ TEST_F(NPCFrogs, OlderFrogMeetsTheTownsfolk) {
   ASSERT_TRUE(StandUp()) << "the older frog stands again, at " << fmt::format("{}", Location()) << ", the policeman at "
                          << fmt::format("{}", policeman->GetLocation());
   Picture("npc_frogs_policeman_felled_by_the_running_frog");
+
+  // Walking into a casual frog does nothing; running into one fells it.
+  Ref<zvNPCLightController> casual;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        casual = NearestStanding(RoomFolk(zvNPCFrogType::CASUAL), Location());
+        return bool(casual);
+      },
+      30))
+      << "a casual frog by the pool's north side";
+  ASSERT_NO_FATAL_FAILURE(besides(casual, 2.5f));
+  float closest = kInfinity;
+  (void)pushInto(
+      casual, 0.6f,
+      [&] {
+        closest = std::min(closest, Gap(casual, Location()));
+        return casual->IsRagdoll() || Limp();
+      },
+      3);
+  EXPECT_LT(closest, 0.65f) << "the frog walked into it: their bodies, each 0.3 m in radius, met";
+  EXPECT_LE(older->runSpeed, 1.2f) << "at a walk";
+  EXPECT_FALSE(casual->IsRagdoll()) << "walked into, a casual frog stands";
+  EXPECT_FALSE(Limp()) << "and the frog stands";
+  // Run at along the pool's side, so as not to run on into the pool, it falls.
+  ASSERT_NO_FATAL_FAILURE(onItsFeet());
+  ASSERT_TRUE(GoTo(casual->GetLocation() + Vec3(0, 0, 3), 0.4f, 10)) << "north of it";
+  ASSERT_TRUE(GoTo(casual->GetLocation() + Vec3(3, 0, 0.4f), 0.4f, 10)) << "east of it";
+  TurnTo(casual->GetLocation());
+  ASSERT_TRUE(pushInto(
+      casual, 1, [&] { return casual->IsRagdoll(); }, 10))
+      << "run into, the casual frog falls";
+  EXPECT_GT(older->runSpeed, 1.2f) << "at a run";
+  pad->PushLeftStick({0, 0});
+  RunSeconds(0.5);
+  Picture("npc_frogs_casual_frog_felled_by_the_running_frog");
 }
 
 }  // namespace game
