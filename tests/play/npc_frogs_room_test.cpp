@@ -1,4 +1,5 @@
 #include "engine/object/clock.h"
+#include "game/npc/town/dummy_frog.h"
 #include "play/npc_frogs.h"
 #include "support/picture.h"
 
@@ -63,7 +64,8 @@ TEST_F(NPCFrogs, OlderFrogMeetsTheTownsfolk) {
       ASSERT_TRUE(GoTo({23.5f, 0, 21}, 0.6f, 20)) << "at the north-east corner";
       ASSERT_TRUE(GoTo({23.5f, 0, -21}, 0.6f, 30)) << "down the east side, at " << fmt::format("{}", Location());
     }
-    ASSERT_TRUE(GoTo({at.x, 0, 21 * side}, 0.6f, 30)) << "behind the NPC";
+    ASSERT_TRUE(GoTo({at.x, 0, 21 * side}, 0.6f, 30))
+        << "behind the NPC, at " << fmt::format("{}", Location()) << " for " << fmt::format("{}", at);
     ASSERT_TRUE(GoTo(at + Vec3(0, 0, metres * side), 0.4f, 10))
         << "beside the NPC, at " << fmt::format("{}", Location()) << " for " << fmt::format("{}", at);
     TurnTo(at);
@@ -119,6 +121,76 @@ TEST_F(NPCFrogs, OlderFrogMeetsTheTownsfolk) {
   ASSERT_TRUE(StandUp()) << "the older frog stands again, at " << fmt::format("{}", Location()) << ", the policeman at "
                          << fmt::format("{}", policeman->GetLocation());
   Picture("npc_frogs_policeman_felled_by_the_running_frog");
+
+  // Walking into a casual frog does nothing; running into one fells it.
+  Ref<zvNPCLightController> casual;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        casual = NearestStanding(RoomFolk(zvNPCFrogType::CASUAL), Location());
+        return bool(casual);
+      },
+      30))
+      << "a casual frog by the pool's north side";
+  ASSERT_NO_FATAL_FAILURE(besides(casual, 2.5f));
+  float closest = kInfinity;
+  (void)pushInto(
+      casual, 0.6f,
+      [&] {
+        closest = std::min(closest, Gap(casual, Location()));
+        return casual->IsRagdoll() || Limp();
+      },
+      3);
+  EXPECT_LT(closest, 0.65f) << "the frog walked into it: their bodies, each 0.3 m in radius, met";
+  EXPECT_LE(older->runSpeed, 1.2f) << "at a walk";
+  EXPECT_FALSE(casual->IsRagdoll()) << "walked into, a casual frog stands";
+  EXPECT_FALSE(Limp()) << "and the frog stands";
+  // Run at along the pool's side, so as not to run on into the pool, it falls: the frog runs by close enough to clip it
+  // with its shoulder.
+  ASSERT_NO_FATAL_FAILURE(onItsFeet());
+  ASSERT_TRUE(GoTo(casual->GetLocation() + Vec3(0, 0, 3), 0.4f, 10)) << "north of it";
+  ASSERT_TRUE(GoTo(casual->GetLocation() + Vec3(3, 0, 0.45f), 0.3f, 10)) << "east of it";
+  TurnTo(casual->GetLocation() + Vec3(0, 0, 0.45f));
+  {
+    const Vec3 past = casual->GetLocation() + Vec3(-3, 0, 0.45f);
+    ASSERT_TRUE(WalkUntil(
+        past, [&] { return casual->IsRagdoll(); }, 5))
+        << "run into, the casual frog falls";
+  }
+  EXPECT_GT(older->runSpeed, 1.2f) << "at a run";
+  pad->PushLeftStick({0, 0});
+  RunSeconds(0.2);
+  Picture("npc_frogs_casual_frog_felled_by_the_running_frog");
+
+  // Taken up by Collect before it stands, the fallen frog does not try to stand while it is held, nor for 5 s after it
+  // is let go. The older frog, knocked over too as it ran by, gets up with Stand, and takes it up from where it
+  // stands, within reach.
+  const Ref<zvDummyFrog> ragdoll = casual->dummyFrog;
+  ASSERT_TRUE(ragdoll);
+  if (Limp()) {
+    ASSERT_TRUE(GetUp(3)) << "the older frog stands again";
+  }
+  Press(*pad, Control::Action4);
+  RunSeconds(0.5);
+  ASSERT_TRUE(ragdoll && ragdoll->bodyHeld) << "the frog holds it";
+  Picture("npc_frogs_older_frog_holds_a_fallen_frog");
+  const auto stands = [&] { return !casual->IsRagdoll(); };
+  EXPECT_FALSE(RunUntil(stands, 10)) << "held, it does not stand, though it would try every 5 s";
+  // Turned from the pool with short pushes of the stick, so that what it holds hangs over the floor, it lets go.
+  for (int turn = 0; turn < 8 && ragdoll->bodyHeld && ragdoll->rootLimb->Position().z < 12.9f; ++turn) {
+    pad->PushLeftStick(StickFor(kForward, 0.35f));
+    RunSeconds(0.3);
+    pad->PushLeftStick({0, 0});
+    RunSeconds(0.2);
+  }
+  ASSERT_TRUE(ragdoll->bodyHeld) << "still held";
+  Press(*pad, Control::Action4);
+  RunSeconds(0.1);
+  ASSERT_FALSE(ragdoll->bodyHeld) << "Collect lets go";
+  const double letGo = Clock::Now();
+  RunSeconds(1);
+  EXPECT_GT(ragdoll->rootLimb->Position().y, -0.3f) << "on the floor, not in the pool";
+  ASSERT_TRUE(RunUntil(stands, 11)) << "it stands in the end, at " << fmt::format("{}", casual->GetLocation());
+  EXPECT_GT(Clock::Now() - letGo, 5) << "not within 5 s of being let go";
 }
 
 }  // namespace game

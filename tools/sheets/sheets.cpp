@@ -65,7 +65,24 @@ void Blit(const Bitmap& cell, Bitmap& sheet, int left, int bottom) {
   }
 }
 
-/// Poses the figure at each moment of the clip, and draws it from both sides.
+/// How far the clip's root has turned from its start until that phase of it: the figure takes the turn, so that a turn
+/// shows as one, and leaves the root's travel out, so that it stays in the frame.
+Quat TurnUntil(Animator& animator, float phase) {
+  constexpr float kStep = 1.0f / 60;
+  animator.PlayFrom("Clip", 0);
+  animator.Advance(0);
+  const float until = phase * animator.CurrentState(0).length;
+  Quat turned = kIdentity;
+  for (float played = 0; played < until;) {
+    const float step = std::min(kStep, until - played);
+    animator.Advance(step);
+    turned = Normalized(turned * animator.LastMotion().rotation);
+    played += step;
+  }
+  return turned;
+}
+
+/// Poses the figure at each moment of the clip, turned as its root has turned, and draws it from both sides.
 Bitmap DrawSheet(Application& application, const Options& options, const std::string& clip) {
   const Ref<SceneObject> figure = Instantiate(Load<SceneObject>("sheet/" + clip));
   const Ref<Animator> animator = figure->Get<Animator>();
@@ -84,7 +101,9 @@ Bitmap DrawSheet(Application& application, const Options& options, const std::st
     camera->SetPosition(Vec3(0, kCameraHeight, side * options.distance));
     camera->SetRotation(FromEuler(kCameraPitch, row == 0 ? 180.0f : 0.0f, 0));
     for (int frame = 0; frame < options.frames; ++frame) {
-      animator->PlayFrom("Clip", static_cast<float>(frame) / static_cast<float>(options.frames));
+      const float phase = static_cast<float>(frame) / static_cast<float>(options.frames);
+      figure->SetRotation(TurnUntil(*animator, phase));
+      animator->PlayFrom("Clip", phase);
       animator->Advance(0);
       const Bitmap cell = Graphics::Get().Screenshot();
       Blit(cell, sheet, frame * (options.cellWidth + kGutterWidth), (1 - row) * (options.cellHeight + kGutterWidth));

@@ -1,0 +1,83 @@
+#include "game/frog/costume/accessories_manager.h"
+#include "game/npc/town/egg_timer.h"
+#include "game/npc/town/npc_detatchable_accesory.h"
+#include "game/npc/town/npc_light_customizer.h"
+#include "game/npc/town/npc_light_manager.h"
+#include "game/npc/town/npc_territory.h"
+#include "game/save/profiles/save_data_manager.h"
+#include "game/vehicles/car/vehicle_controller.h"
+#include "play/npc_frogs.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kEggPad{-72.4f, 0, 27};
+
+List<Ref<zvNPCLightController>> Park() {
+  List<Ref<zvNPCLightController>> frogs;
+  if (const auto park = zvNPCLightManager::GetInstance()->territories.Find("park"))
+    for (const auto& [id, npc] : (*park)->npcs)
+      if (npc) frogs.Add(npc);
+  return frogs;
+}
+
+bool WearsAnEgg(const Ref<zvNPCLightController>& npc) {
+  const auto manager = npc->GetCustomizer() ? npc->GetCustomizer()->GetAccessoriesManager() : nullptr;
+  return manager && manager->HasAccessory("hatTarget", "egghat");
+}
+
+int Saved(std::string_view key) { return zvSaveDataManager::GetInteger(zvSaveDataManager::KNOCKDOWN, key); }
+
+TEST_F(NPCFrogs, EggsKnockedOffByTheCarCount) {
+  StartAt({-66, 0.1f, 27}, -90);
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const auto park = zvNPCLightManager::GetInstance()->territories.Find("park");
+        return park && (*park)->territoryActive;
+      },
+      5))
+      << "the park wakes";
+  const int total = Saved("knockDownTotal");
+  ASSERT_TRUE(WalkBy({kEggPad}));
+  ASSERT_TRUE(RunUntil([] { return zvNPCLightManager::GetInstance()->eggHatsActive; }, 2)) << "the hunt starts";
+  const auto timer = zvEggTimer::GetInstance();
+  ASSERT_TRUE(WalkBy({{-68, 0, 27}}));
+
+  // In a car by the stall, the player knocks egg wearers down for most of the hunt: each egg knocked off counts, and
+  // the total grows by the count as the hunt ends.
+  const Vec3 carAt = Where() + AngleAxis(-90, kUp) * Vec3(1.3f, 0.25f, 0.1f);
+  car = Spawn(fmt::format(R"({{"template": "vehicles/car", "position": [{}, {}, {}], "rotation": [0, -90, 0]}})",
+                          carAt.x, carAt.y, carAt.z))
+            ->Get<VehicleController>();
+  ASSERT_TRUE(RunUntil([&] { return Seated(); }, 4)) << "at the door it gets in";
+  const auto eggsOff = [] {
+    int off = 0;
+    for (const auto& egg : FindAllInScenes<zvNPCDetatchableAccesory>()) off += egg->isEgg && egg->isDetached;
+    return off;
+  };
+  int knocked = 0;
+  while (timer->GetEggPassed() < 0.8f) {
+    Ref<zvNPCLightController> wearer;
+    for (const auto& npc : Park())
+      if (!npc->IsRagdoll() && WearsAnEgg(npc) &&
+          (!wearer || Distance(npc->GetLocation(), car->Owner()->Position()) <
+                          Distance(wearer->GetLocation(), car->Owner()->Position())))
+        wearer = npc;
+    if (!wearer) break;
+    const int before = eggsOff();
+    if (!DriveInto(wearer, 35 * (0.95 - timer->GetEggPassed()))) break;
+    KeyDown(Key::S);
+    RunSeconds(0.6);
+    KeyUp(Key::S);
+    EXPECT_FALSE(WearsAnEgg(wearer)) << "its egg is knocked off";
+    knocked += eggsOff() - before;
+  }
+  ASSERT_GT(knocked, 0) << "the car knocked eggs off";
+  EXPECT_EQ(timer->eggCount, eggsOff()) << "each egg knocked off counts";
+  ASSERT_TRUE(RunUntil([] { return !zvNPCLightManager::GetInstance()->eggHatsActive; }, 20)) << "the hunt ends";
+  RunFrames(2);
+  EXPECT_EQ(Saved("knockDownTotal"), total + timer->eggCount) << "the total grows by the count";
+}
+
+}  // namespace
+}  // namespace game
