@@ -7,7 +7,13 @@
 #include "soak_player.h"
 
 namespace soak {
+double SoakPlayer::TownLifeWeight() const {
+  constexpr int kVisitsWanted = 4;
+  return _townLifeVisits < kVisitsWanted ? 20 : 6;
+}
+
 void SoakPlayer::VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
+  ++_townLifeVisits;
   if (_hands.Chance(0.5)) {
     // Into the counter's trigger, which opens the phone on the drinks; then a few rows and a choice, or back out.
     std::vector<Ref<SceneObject>> counters;
@@ -22,6 +28,7 @@ void SoakPlayer::VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game
     return;
   }
   // The map: up onto the home page's last row, its second icon, then the arrows about the map and Submit.
+  _hand = ButtonHandOf(player);
   OpenPhone();
   _hands.Press(_hand, kUp);
   _hands.ThenWait(0.15);
