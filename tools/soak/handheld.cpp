@@ -45,7 +45,7 @@ bool LooksAtAGame(const Ref<game::zvAvatar>& frog) {
 
 double SoakPlayer::HandheldWeight() const {
   const size_t games = FindAllInScenes<game::zvLCDDevice>().Count();
-  return _handheldsPlayed.size() < std::max<size_t>(games, 1) && _handheldTries < kMostTries ? 80 : 6;
+  return _handheldsPlayed.size() < std::max<size_t>(games, 1) && _handheldTries < kMostTries ? 120 : 6;
 }
 
 void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
@@ -58,21 +58,28 @@ void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game
   // The game's buttons are the keys' or a pad's.
   const Hand hand = ButtonHandOf(player);
   _hand = hand;
-  if (!GameCarriedBy(frog)) {
+  std::vector<Ref<SceneObject>> games, unplayed;
+  for (const auto& device : FindAllInScenes<game::zvLCDDevice>()) {
+    games.push_back(device->Owner());
+    if (!_handheldsPlayed.contains(device->Owner()->Name())) unplayed.push_back(device->Owner());
+  }
+  const Ref<SceneObject> carried = GameCarriedBy(frog);
+  // A game carried off is played again where the frog is, unless another waits to be played: then it goes down.
+  const bool putDown = carried && !unplayed.empty() && std::ranges::find(unplayed, carried) == unplayed.end();
+  if (putDown) {
+    _hands.Press(hand, kCollect);
+    _hands.ThenWait(0.8);
+  }
+  if (!carried || putDown) {
     // Over to a game not yet played in this run, the nearest of them; once both have been, to the nearer.
-    std::vector<Ref<SceneObject>> games, unplayed;
-    for (const auto& device : FindAllInScenes<game::zvLCDDevice>()) {
-      games.push_back(device->Owner());
-      if (!_handheldsPlayed.contains(device->Owner()->Name())) unplayed.push_back(device->Owner());
-    }
     if (games.empty()) return Walk();
     ++_handheldTries;
     const std::vector<Ref<SceneObject>>& choice = unplayed.empty() ? games : unplayed;
     const Ref<SceneObject> nearest = *std::ranges::min_element(choice, {}, [&](const Ref<SceneObject>& game) {
       return Length(Vec3(game->Position().x - from->x, 0, game->Position().z - from->z));
     });
-    // What the frog holds goes down first: its hands are for the game.
-    if (const auto props = frog->propManager(); props && !props->carriedItems().IsEmpty()) {
+    // What else the frog holds goes down first: its hands are for the game.
+    if (const auto props = frog->propManager(); !carried && props && !props->carriedItems().IsEmpty()) {
       _hands.Press(hand, kThrow);
       _hands.ThenWait(0.8);
     }

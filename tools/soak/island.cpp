@@ -55,7 +55,7 @@ Ref<game::zvAvatar> FirstFrog() {
 
 double SoakPlayer::IslandWeight() const {
   constexpr int kMostTries = 8;
-  return !_beenOnTheIsland && _islandTries < kMostTries ? 60 : 10;
+  return !_beenOnTheIsland && _islandTries < kMostTries ? 80 : 10;
 }
 
 bool SoakPlayer::OnTheIsland() { return game::zvSceneNavigator::ActiveSceneName() == kIsland; }

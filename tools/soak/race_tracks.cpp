@@ -56,7 +56,7 @@ Ref<game::Trelvane::CarControl> OlderCarOf(const Ref<game::zvFrogData>& frog) {
 
 double SoakPlayer::RaceTracksWeight() const {
   constexpr int kMostTries = 8;
-  return !_droveAnOlderCar && _raceTracksTries < kMostTries ? 40 : 10;
+  return !_droveAnOlderCar && _raceTracksTries < kMostTries ? 60 : 10;
 }
 
 bool SoakPlayer::AtTheRaceTracks() { return World::Get().ActiveScene()->Name() == kRaceTracks; }
@@ -74,13 +74,13 @@ void SoakPlayer::GoToTheRaceTracks(const Ref<game::zvPlayer>& player, const Ref<
     return;
   }
   // The first of the station's doors is the iris to the Race Tracks.
-  GoToTheNearest(
+  WalkIntoAStationDoor(
       player,
       [frog]() -> std::optional<Vec3> {
         if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
         return frog->controllerManager()->GetCorePosition();
       },
-      {doors.front()}, std::nullopt);
+      doors.front());
   _hands.ThenWait(_hands.Uniform(5, 7));  // The iris takes 5 s to close.
 }
 

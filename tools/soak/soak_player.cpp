@@ -1169,7 +1169,7 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
   }
   const bool nearTheTools = frog->GetLocation().x > kToolRowWestX - 1 && FreeFlare();
   switch (_hands.Pick({20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3,
-                       nearTheTools ? 12.0 : 0.0, AtTheRaceTracks() ? 24.0 : 0.0})) {
+                       nearTheTools ? 12.0 : 0.0, AtTheRaceTracks() ? (_droveAnOlderCar ? 24.0 : 80.0) : 0.0})) {
     case 0: Walk(); break;
     case 1: GoTo(player, WalkingOlderFrog(frog), seats, std::nullopt); break;
     case 2: GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvFrogCarriedItem>(), kCollect); break;

@@ -118,6 +118,9 @@ class SoakPlayer {
   static std::vector<Ref<SceneObject>> StationDoors();
   /// Walks into one of the old station's doors, the next in turn, and waits to see where it leads.
   void GoThroughAStationDoor(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Over to the station, into its hall before that door's trigger, and into the trigger.
+  void WalkIntoAStationDoor(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                            const Ref<SceneObject>& door);
   /// Near the station: high for the first few walks of a run, so that a run goes through each door.
   double StationWeight() const;
   /// Whether the player's phone shows the Leave page with "Quit the game" picked.

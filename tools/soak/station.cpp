@@ -85,13 +85,24 @@ void SoakPlayer::GoThroughAStationDoor(const Ref<game::zvPlayer>& player, const 
     if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
     return frog->controllerManager()->GetCorePosition();
   };
-  GoToTheNearest(player, where, {door}, std::nullopt);
+  WalkIntoAStationDoor(player, where, door);
   _hands.ThenWait(_hands.Uniform(1, 6));
+}
+
+void SoakPlayer::WalkIntoAStationDoor(const Ref<game::zvPlayer>& player,
+                                      const std::function<std::optional<Vec3>()>& where, const Ref<SceneObject>& door) {
+  // Into the hall, before the door, and on into its trigger, which fills the doorway: the way ends a step short.
+  constexpr Vec3 kInTheHall{-1.8f, 0, 0};
+  constexpr float kBefore = 0.8f;
+  constexpr float kIn = 0.3f;
+  const auto lost = std::make_shared<bool>(false);
+  WalkTheWay(player, where, door->Position() + kInTheHall, kBefore, lost);
+  WalkThrough(player, where, {door->Position()}, kIn, lost);
 }
 
 double SoakPlayer::StationWeight() const {
   constexpr int kWalksWanted = 6;  // Each door twice.
-  return _stationTries < kWalksWanted ? 30 : 6;
+  return _stationTries < kWalksWanted ? 40 : 6;
 }
 
 bool SoakPlayer::OnTheQuitRow(const Ref<game::zvPlayer>& player) {
