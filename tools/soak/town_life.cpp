@@ -9,7 +9,7 @@
 namespace soak {
 double SoakPlayer::TownLifeWeight() const {
   constexpr int kVisitsWanted = 4;
-  return _townLifeVisits < kVisitsWanted ? 20 : 6;
+  return _townLifeVisits < kVisitsWanted ? 40 : 6;
 }
 
 void SoakPlayer::VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
