@@ -43,9 +43,18 @@ bool LooksAtAGame(const Ref<game::zvAvatar>& frog) {
 
 }  // namespace
 
-double SoakPlayer::HandheldWeight() const {
-  const size_t games = FindAllInScenes<game::zvLCDDevice>().Count();
-  return _handheldsPlayed.size() < std::max<size_t>(games, 1) && _handheldTries < kMostTries ? 120 : 6;
+double SoakPlayer::HandheldWeight(const Vec3& at) const {
+  // Higher still with one in sight, not yet played: a short walk, and few ways to be held up on it.
+  constexpr float kNear = 60;
+  bool wanted = false, near = false;
+  for (const auto& device : FindAllInScenes<game::zvLCDDevice>()) {
+    if (_handheldsPlayed.contains(device->Owner()->Name())) continue;
+    wanted = true;
+    const Vec3 to = device->Owner()->Position() - at;
+    near = near || Length(Vec3(to.x, 0, to.z)) < kNear;
+  }
+  if (!wanted || _handheldTries >= kMostTries) return 6;
+  return near ? 240 : 120;
 }
 
 void SoakPlayer::PlayAHandheld(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {

@@ -572,7 +572,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
                        InTown() ? WorldsWeight() : 0.0,
                        InAWorld() ? 48.0 : 0.0,
-                       InTown() ? HandheldWeight() : 0.0,
+                       InTown() ? HandheldWeight(Where(frog)) : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? StationWeight() : 0.0,
                        InTown() ? TownLifeWeight() : 0.0,
                        InTown() ? CatalogueWeight(FlatDistance(Where(frog), kShore) < kShoreReach) : 0.0,

@@ -156,8 +156,8 @@ class SoakPlayer {
   static double CatalogueWeight(bool nearTheShore);
   /// Of the catalogue's hands, the desk's share.
   static double DeskWeight();
-  /// High until each handheld game has been played in this run (handheld.cpp).
-  double HandheldWeight() const;
+  /// High until each handheld game has been played in this run, and higher near one (handheld.cpp).
+  double HandheldWeight(const Vec3& at) const;
   static bool InTheCannon(const Ref<game::zvAvatar>& frog);
   /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
   void FireTheCannon(const Ref<game::zvPlayer>& player);
