@@ -55,14 +55,15 @@ Ref<game::zvAvatar> FirstFrog() {
 
 double SoakPlayer::IslandWeight() const {
   constexpr int kMostTries = 8;
-  return !_beenOnTheIsland && _islandTries < kMostTries ? 40 : 10;
+  return !_beenOnTheIsland && _islandTries < kMostTries ? 80 : 10;
 }
 
 bool SoakPlayer::OnTheIsland() { return game::zvSceneNavigator::ActiveSceneName() == kIsland; }
 
 void SoakPlayer::PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
-  // With this player's own hand: the last plan may have been another player's, or the screen's.
-  _hand = HandOf(player);
+  // With this player's own hand: the last plan may have been another player's, or the screen's. The phone's rows and
+  // the kiosks' boards are stepped through with arrows, which the screen has no buttons for.
+  _hand = ButtonHandOf(player);
   if (OnTheIsland()) _beenOnTheIsland = true;
   if (!OnTheIsland()) {
     ++_islandTries;

@@ -54,26 +54,33 @@ Ref<game::Trelvane::CarControl> OlderCarOf(const Ref<game::zvFrogData>& frog) {
 
 }  // namespace
 
+double SoakPlayer::RaceTracksWeight() const {
+  constexpr int kMostTries = 8;
+  return !_droveAnOlderCar && _raceTracksTries < kMostTries ? 60 : 10;
+}
+
 bool SoakPlayer::AtTheRaceTracks() { return World::Get().ActiveScene()->Name() == kRaceTracks; }
 
 bool SoakPlayer::InAnOlderCar(const Ref<game::zvFrogData>& frog) { return static_cast<bool>(OlderCarOf(frog)); }
 
 void SoakPlayer::GoToTheRaceTracks(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
+  ++_raceTracksTries;
   const std::vector<Ref<SceneObject>> doors = StationDoors();
   if (doors.empty() || _hands.Chance(0.5)) {
+    _hand = ButtonHandOf(player);  // The travel page's rows take arrows.
     OpenPhone();
     Travel(kRaceTracksRow);
     _hands.ThenWait(2);
     return;
   }
   // The first of the station's doors is the iris to the Race Tracks.
-  GoToTheNearest(
+  WalkIntoAStationDoor(
       player,
       [frog]() -> std::optional<Vec3> {
         if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
         return frog->controllerManager()->GetCorePosition();
       },
-      {doors.front()}, std::nullopt);
+      doors.front());
   _hands.ThenWait(_hands.Uniform(5, 7));  // The iris takes 5 s to close.
 }
 
@@ -104,6 +111,7 @@ void SoakPlayer::TakeAnOlderCar(const Ref<game::zvPlayer>& player, const Ref<gam
 
 void SoakPlayer::DriveTheOlderCar(const Ref<game::zvPlayer>& player, const Ref<game::zvFrogData>& frog) {
   const Hand hand = HandOf(player);
+  _droveAnOlderCar = true;
   switch (_hands.Pick({6, 2, 2, 1, 1})) {
     case 0: {  // Drives on, steering a little now and then.
       const bool back = _hands.Chance(0.2);
@@ -135,6 +143,7 @@ void SoakPlayer::DriveTheOlderCar(const Ref<game::zvPlayer>& player, const Ref<g
       _hands.Press(hand, kCollect);
       _hands.ThenWait(1.5);
       if (_hands.Chance(0.4)) {
+        _hand = ButtonHandOf(player);
         OpenPhone();
         Travel(kHomeRow);
         _hands.ThenWait(2);

@@ -393,7 +393,9 @@ void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
     for (const std::string_view text : kWaysOut) {
       if (const auto seen = FindText(text); seen && _hands.Chance(0.3)) out = seen;
     }
-    const std::vector<VisibleText> texts = VisibleTexts();
+    // Anything on the screen but "Quit the game", which would end the game rather than play it.
+    std::vector<VisibleText> texts = VisibleTexts();
+    std::erase_if(texts, [](const VisibleText& seen) { return IsTheQuitButton(seen.text); });
     if (out) {
       _hands.Tap(out->pixels.Center());
     } else if (!texts.empty() && _hands.Chance(0.8)) {
@@ -406,7 +408,7 @@ void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
   }
   const auto steps = [&](const Gesture& gesture, int count) {
     for (int step = 0; step < count; ++step) {
-      _hands.Press(_hand, gesture);
+      PressOnThePhone(player, gesture);
       _hands.ThenWait(0.1);
     }
   };
@@ -572,9 +574,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
                        InTown() ? WorldsWeight() : 0.0,
                        InAWorld() ? 48.0 : 0.0,
-                       InTown() ? HandheldWeight() : 0.0,
-                       FlatDistance(Where(frog), kWorks) < kWalkable ? 6.0 : 0.0,
-                       InTown() ? 6.0 : 0.0,
+                       InTown() ? HandheldWeight(Where(frog)) : 0.0,
+                       FlatDistance(Where(frog), kWorks) < kWalkable ? StationWeight() : 0.0,
+                       InTown() ? TownLifeWeight() : 0.0,
                        InTown() ? CatalogueWeight(FlatDistance(Where(frog), kShore) < kShoreReach) : 0.0,
                        InTown() ? YardHandsWeight(FlatDistance(Where(frog), kYard) < kYardReach) : 0.0,
                        InTown() ? 24.0 : 0.0,
@@ -582,7 +584,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        10,
                        InTown() ? 10.0 : 0.0,
                        InTown() ? IslandWeight() : 0.0,
-                       InTown() ? 10.0 : 0.0,
+                       InTown() ? RaceTracksWeight() : 0.0,
                        InTown() ? 16.0 : 0.0,  // 40: to fly at the flight school or on the Moon.
                        0,
                        0,
@@ -1178,7 +1180,7 @@ void SoakPlayer::PlanOlderFrog(const Ref<zvPlayer>& player, const Ref<game::zvFr
   }
   const bool nearTheTools = frog->GetLocation().x > kToolRowWestX - 1 && FreeFlare();
   switch (_hands.Pick({20, 8, 12, 8, carries ? 6.0 : 0.0, 8, 3, 2, onePlayer ? 2.0 : 0.0, 2, 3,
-                       nearTheTools ? 12.0 : 0.0, AtTheRaceTracks() ? 24.0 : 0.0})) {
+                       nearTheTools ? 12.0 : 0.0, AtTheRaceTracks() ? (_droveAnOlderCar ? 24.0 : 80.0) : 0.0})) {
     case 0: Walk(); break;
     case 1: GoTo(player, WalkingOlderFrog(frog), seats, std::nullopt); break;
     case 2: GoTo(player, WalkingOlderFrog(frog), OwnersOf<game::zvFrogCarriedItem>(), kCollect); break;
@@ -1684,6 +1686,11 @@ Hand SoakPlayer::HandOf(const Ref<zvPlayer>& player) {
   // The keyboard's player, or the screen's: the screen's controls drive only a player they were given to, so with
   // several players on the keys and pads the keyboard's player has no fingers.
   return ChooseHand(4, 0, player->touchDevice ? fingers : 0.0);
+}
+
+Hand SoakPlayer::ButtonHandOf(const Ref<zvPlayer>& player) {
+  const Hand hand = HandOf(player);
+  return hand == Hand::Fingers ? Hand::Keys : hand;
 }
 
 void SoakPlayer::TapOrClick(Vec2 point) {

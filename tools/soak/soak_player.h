@@ -116,10 +116,17 @@ class SoakPlayer {
   // At the old station, and the phone's guard (station.cpp).
 
   static std::vector<Ref<SceneObject>> StationDoors();
-  /// Walks into one of the old station's doors, and waits to see where it leads.
+  /// Walks into one of the old station's doors, the next in turn, and waits to see where it leads.
   void GoThroughAStationDoor(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Over to the station, into its hall before that door's trigger, and into the trigger.
+  void WalkIntoAStationDoor(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                            const Ref<SceneObject>& door);
+  /// Near the station: high for the first few walks of a run, so that a run goes through each door.
+  double StationWeight() const;
   /// Whether the player's phone shows the Leave page with "Quit the game" picked.
   static bool OnTheQuitRow(const Ref<game::zvPlayer>& player);
+  /// Whether a text on the screen is the Leave page's "Quit the game" button, its title or its line below.
+  static bool IsTheQuitButton(std::string_view text);
   /// Presses a key of the phone's, except Submit on "Quit the game", where it steps up instead.
   void PressOnThePhone(const Ref<game::zvPlayer>& player, const Gesture& gesture);
 
@@ -132,6 +139,8 @@ class SoakPlayer {
   // At the Race Tracks (race_tracks.cpp).
   static bool AtTheRaceTracks();
   static bool InAnOlderCar(const Ref<game::zvFrogData>& frog);
+  /// In the town: high until an older car has been driven in this run.
+  double RaceTracksWeight() const;
   /// From the town, by the travel page or through the old station's iris door.
   void GoToTheRaceTracks(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Walks into a free seat of an older car or the cart.
@@ -147,8 +156,8 @@ class SoakPlayer {
   static double CatalogueWeight(bool nearTheShore);
   /// Of the catalogue's hands, the desk's share.
   static double DeskWeight();
-  /// High until a handheld game has been played once in this run (handheld.cpp).
-  double HandheldWeight() const;
+  /// High until each handheld game has been played in this run, and higher near one (handheld.cpp).
+  double HandheldWeight(const Vec3& at) const;
   static bool InTheCannon(const Ref<game::zvAvatar>& frog);
   /// Aims the cannon with the stick a while, and fires the frog out of it with Jump.
   void FireTheCannon(const Ref<game::zvPlayer>& player);
@@ -182,6 +191,8 @@ class SoakPlayer {
 
   /// To Voza Roza's counter, which opens the phone on its drinks, or by the phone to the map page and about it.
   void VisitTownLife(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// In the town: high for the first few visits of a run, so that a run shows the counter's and the map's pages.
+  double TownLifeWeight() const;
 
   // On Game Island (island.cpp).
 
@@ -269,6 +280,9 @@ class SoakPlayer {
   Hand ChooseHand(double keys, double pads, double fingers);
   /// The hand that plays as that player: its own pad, or the keys or the screen, or any for the universal player.
   Hand HandOf(const Ref<game::zvPlayer>& player);
+  /// Like `HandOf`, but the keys in place of the fingers: for what the screen has no button of its own for, as the
+  /// arrows of the phone's pages and menus, or a handheld game's buttons.
+  Hand ButtonHandOf(const Ref<game::zvPlayer>& player);
   /// Whether that hand plays for the player.
   bool IsHandOf(const Ref<game::zvPlayer>& player, Hand hand) const;
   void TapOrClick(Vec2 point);
@@ -285,15 +299,20 @@ class SoakPlayer {
   int _partyMatches = 0;        ///< Left to play before going home.
   bool _controllerNext = true;  ///< Which way to play is chosen next: with a controller, or the touch controls.
   Hand _hand = Hand::Keys;
-  std::map<int, ComingBack> _comingBack;  ///< By player number.
-  unsigned _yardDone = 0;                 ///< The yard's hands that have come off in this run (yard_use.cpp).
-  int _yardTries = 0;                     ///< Of the yard's hands, while some have not come off.
-  bool _homeForTheBowl = false;           ///< Off to the room only so that the town shows the bowl when it loads.
-  bool _toTheBowl = false;                ///< On the way home from there, to the bowl first.
-  bool _trailLit = false;                 ///< A soak frog has set a fuel trail alight in this run (fire.cpp).
-  int _trailTries = 0;                    ///< Of lighting a trail, until one is lit.
-  int _handheldsPlayed = 0;               ///< Games looked at and played in this run (handheld.cpp).
+  std::map<int, ComingBack> _comingBack;   ///< By player number.
+  unsigned _yardDone = 0;                  ///< The yard's hands that have come off in this run (yard_use.cpp).
+  int _yardTries = 0;                      ///< Of the yard's hands, while some have not come off.
+  bool _homeForTheBowl = false;            ///< Off to the room only so that the town shows the bowl when it loads.
+  bool _toTheBowl = false;                 ///< On the way home from there, to the bowl first.
+  bool _trailLit = false;                  ///< A soak frog has set a fuel trail alight in this run (fire.cpp).
+  int _trailTries = 0;                     ///< Of lighting a trail, until one is lit.
+  std::set<std::string> _handheldsPlayed;  ///< By name, the games looked at and started in this run (handheld.cpp).
   int _handheldTries = 0;
+  int _raceTracksTries = 0;  ///< From the town, in this run (race_tracks.cpp).
+  bool _droveAnOlderCar = false;
+  int _stationTries = 0;  ///< Walks to the station's doors in this run (station.cpp).
+  int _firstStationDoor = 0;
+  int _townLifeVisits = 0;        ///< To the counter or the map page, in this run (town_life.cpp).
   bool _beenOnTheIsland = false;  ///< In this run (island.cpp).
   bool _offTheIsland = false;     ///< The games' menu was asked for, to leave the island by the main menu.
   int _islandTries = 0;

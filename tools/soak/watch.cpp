@@ -11,6 +11,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/queries.h"
 #include "game/activities/lcd/lcd_device.h"
+#include "game/activities/lcd/lcd_game.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/activity_seats.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -136,6 +137,9 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "drove an older car",
                                        "rode the cart",
                                        "played a handheld game",
+                                       "played Balloon Drop",
+                                       "played Kitten Rescue",
+                                       "left by a station door",
                                        "flew the helicopter",
                                        "flew the airship",
                                        "flew the biplane",
@@ -173,6 +177,20 @@ bool PlaysAHandheld(const Ref<game::zvAvatar>& frog) {
     return item && item->Owner()->template GetInChildren<game::zvLCDDevice>();
   });
 }
+/// The name of the handheld game that the frog looks at, while a game (not the time screen) runs on it; else none.
+std::string HandheldGamePlayed(const Ref<game::zvAvatar>& frog) {
+  for (const auto& item : frog->propManager()->carriedItems()) {
+    const auto device = item ? item->Owner()->GetInChildren<game::zvLCDDevice>() : nullptr;
+    if (!device) continue;
+    for (const auto& program : device->programs) {
+      const auto game = program.As<game::zvArcade::LCD::zvLCDGame>();
+      if (game && game->state == game::zvArcade::LCD::zvGameAndClockState::GAME)
+        return std::string(item->Owner()->Name());
+    }
+  }
+  return {};
+}
+
 // Each aircraft a place of its own, so that the flights are counted by what flew.
 constexpr std::string_view kHelicopter = "helicopter";
 constexpr std::string_view kAirship = "airship";
@@ -402,6 +420,7 @@ std::optional<std::string> Watch::Look() {
   LookAtTheParty();
   LookAtTheCatalogue();
   LookAtTheIsland();
+  if (auto failure = LookAtTheStation(scene)) return failure;
   if (const int told = game::BulletMessagesSent(); told > _roundsTold) Count(Activity::RoundTold, told - _roundsTold);
   _roundsTold = game::BulletMessagesSent();
   const bool hunting = std::ranges::any_of(FindAllInScenes<game::zvNPCLightManager>(),
@@ -485,6 +504,7 @@ std::optional<std::string> Watch::LookAtPlayers() {
       const Ref<game::zvCHAPSBehaviour> chaps = body ? body->chaps() : nullptr;
       now.burning = chaps && chaps->onFire();
       now.place = PlaceOf(frog);
+      if (now.place == kHandheld) now.handheldGame = HandheldGamePlayed(frog);
       now.app = app;
       now.at = at;
       frogsAt.push_back(at);
@@ -589,6 +609,11 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
       Count(Activity::Flight);
       Count(flown);
     }
+  }
+  // Each game counted as a game starts on the screen that the frog looks at.
+  if (!now.handheldGame.empty() && now.handheldGame != seen.handheldGame) {
+    if (now.handheldGame == "Balloon Drop") Count(Activity::BalloonDrop);
+    if (now.handheldGame == "Kitten Rescue") Count(Activity::KittenRescue);
   }
   // The arch moves a runner across the town in one step, out by a destination of its own.
   if (now.at && seen.at && !now.dead && !seen.dead && Distance(*now.at, *seen.at) > kTeleported &&

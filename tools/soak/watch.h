@@ -91,6 +91,9 @@ enum class Activity {
   OlderCar,
   Cart,
   Handheld,
+  BalloonDrop,
+  KittenRescue,
+  StationDoor,
   Helicopter,
   Airship,
   Biplane,
@@ -158,6 +161,7 @@ class Watch {
     std::optional<Activity> ride;  ///< A bicycle or moped, or a segway, that it rides.
     bool bounced = false;          ///< Went limp on one of the playground's bouncers.
     std::string_view place;        ///< What of the town holds the frog: a ladder, a seat, a toilet or a pad.
+    std::string handheldGame;      ///< The handheld game that it looks at, while a game runs on its screen.
     std::optional<Vec3> at;        ///< Where the frog was at the last look.
     std::optional<Vec3> anchor;    ///< Where the frog was when it last got somewhere.
     // Frames for which an older frog has been so, and those since it last got somewhere.
@@ -190,6 +194,9 @@ class Watch {
   void LookAtTheCatalogue();
   /// Game Island: arrivals, kiosk boards opened, events started from them, shells taken (island.cpp).
   void LookAtTheIsland();
+  /// The old station's doors: a frog in one, and the town left by a door's way soon after. Answers a fault once the
+  /// phone's "Quit the game" has been pressed (station.cpp).
+  std::optional<std::string> LookAtTheStation(const std::string& scene);
 
   /// The train's wagon and the playground's bouncers, once their districts have come.
   void FindTheToys();
