@@ -3,6 +3,7 @@
 #include "game/core/objects/object.h"
 #include "game/environment/effects/drip_source.h"
 #include "game/environment/effects/ignition_zone.h"
+#include "game/environment/effects/line_drawer.h"
 #include "game/environment/effects/paint_trail_renderer.h"
 #include "game/environment/effects/spray_source.h"
 #include "game/environment/effects/track_renderer.h"
@@ -61,6 +62,7 @@ class FuelTrailBurns : public SpraysInTheYard {
  protected:
   static constexpr Vec3 kBehindTheDrum{57.5f, 0.05f, 86.6f};
   static constexpr Vec3 kBrazier{47, 0, 100};
+  static constexpr float kFuelRailMiddle = 92.5f;
   /// Walks the keys north behind the drum until its spout is past `z`.
   bool PushTheDrumTo(const Ref<zvDripSource>& spout, float z) {
     return WalkTheKeysToward([&] { return Where(); }, {57.5f, 0, 99}, [&] { return spout->Owner()->Position().z > z; },
@@ -103,6 +105,78 @@ TEST_F(FuelTrailBurns, TheDrumPushedWithItsValveOpenLaysATrailThatStartsThinAndB
   EXPECT_FALSE(spout->IsTapOpen());
   Picture("fuel_trail");
   sheet.Write("fuel_trail_sheet");
+}
+
+TEST_F(FuelTrailBurns, PushedToAndFroTheDrumIsFourFifthsFullAfterTwoSecondsOfMarksAndRunsDryAfterTen) {
+  StartAt(kBehindTheDrum, 0);
+  const auto trail = Renderer("fuel trail");
+  const auto spout = Nearest<zvDripSource>({57.5f, 0.2f, 88.5f});
+  ASSERT_TRUE(trail && spout && spout->dripDrawer);
+  const Ref<SceneObject> drum = spout->Owner()->Parent();
+  const int before = trail->markCount();
+  PressCollect();
+  ASSERT_TRUE(spout->IsTapOpen());
+  // The marks laid so far, one a frame at most, each of which costs a frame's pour, watched frame by frame.
+  std::optional<float> atTwoSeconds;
+  const auto watch = [&] {
+    if (trail->markCount() - before >= 120 && !atTwoSeconds) atTwoSeconds = spout->GetVolume();
+    return spout->isEmpty;
+  };
+  const auto walk = [&](const Vec3& to, const std::function<bool()>& until) {
+    return WalkTheKeysToward([&] { return Where(); }, to, [&] { return watch() || until(); }, 14);
+  };
+  // Pushes it toward the rail's far end from behind, walks round its east side, and pushes it back, within the rail's
+  // stops; a frog that the drum knocks down gets up with Stand first.
+  const float x = drum->Position().x;
+  const auto up = [&] {
+    for (int press = 0; press < 4 && Controller() == "ragdoll_controller"; ++press) {
+      RunSeconds(0.5);
+      KeyDown(Key::C);
+      RunFrames(6);
+      KeyUp(Key::C);
+      RunSeconds(1);
+    }
+    EXPECT_EQ(Controller(), "walking_controller") << "the frog gets up";
+  };
+  bool streamed = false;
+  for (int push = 0; push < 30 && !spout->isEmpty; ++push) {
+    up();
+    const bool north = drum->Position().z < kFuelRailMiddle;
+    const float back = north ? -1.5f : 1.5f;  // behind the drum, from where it is pushed
+    if (push > 0) {
+      const float z = drum->Position().z;
+      const bool behind = north == (Where().z < z);
+      const float from = std::clamp(z + back * 2, 86.9f, 98.9f);  // short of the rail's stops
+      const List<Vec3> way =
+          behind ? List<Vec3>{{x, 0, from}} : List<Vec3>{{x + 2.2f, 0, z - back}, {x + 2.2f, 0, from}, {x, 0, from}};
+      for (const Vec3& corner : way) walk(corner, [&] { return Distance(Where() * Vec3(1, 0, 1), corner) < 0.4f; });
+      const Vec3 start(x, 0, drum->Position().z + back);  // where it was left, brushed in passing
+      walk(start, [&] { return Distance(Where() * Vec3(1, 0, 1), start) < 0.5f; });
+    }
+    // The keys held toward the drum's middle, as a player keeps it ahead of the frog while pushing.
+    WalkTheKeysToward([&] { return Where(); }, [&] { return drum->Position() + Vec3(0, 0, -back * 0.2f); },
+                      [&] {
+                        streamed = streamed || spout->dripDrawer->lineActive;
+                        return watch() || (north ? drum->Position().z > 96 : drum->Position().z < 89) ||
+                               Controller() == "ragdoll_controller";
+                      },
+                      10);
+  }
+  EXPECT_TRUE(streamed) << "the stream showed while it poured";
+  ASSERT_TRUE(atTwoSeconds) << trail->markCount() - before << " marks laid";
+  EXPECT_NEAR(*atTwoSeconds, 0.8f, 0.002f) << "four fifths left after 2 s of laid marks";
+  ASSERT_TRUE(spout->isEmpty) << "the drum ran dry, " << trail->markCount() - before << " marks laid";
+  EXPECT_EQ(trail->markCount() - before, 600) << "after 10 s of laid marks";
+  EXPECT_FALSE(spout->IsTapOpen()) << "its tap shut itself";
+  EXPECT_FALSE(spout->dripDrawer->lineActive) << "no stream shows";
+  Picture("fuel_drum_run_dry");
+  // Pushed on, empty, it lays nothing more, and Collect at its valve opens nothing.
+  const int laid = trail->markCount();
+  const float z = drum->Position().z;
+  WalkTheKeysToward([&] { return Where(); }, {x, 0, z < kFuelRailMiddle ? 99.4f : 86.6f}, [] { return false; }, 2);
+  EXPECT_EQ(trail->markCount(), laid);
+  PressCollect();
+  EXPECT_FALSE(spout->IsTapOpen());
 }
 
 TEST_F(FuelTrailBurns, AFrogLitAtTheBrazierLightsTheTrailsEndAndItVanishesPieceByPieceTowardTheDrum) {

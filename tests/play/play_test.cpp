@@ -178,6 +178,12 @@ void Play::WaitUntilLoaded() {
 
 bool Play::WalkTheKeysToward(const std::function<Vec3()>& at, const Vec3& target, const std::function<bool()>& done,
                              double seconds) {
+  return WalkTheKeysToward(
+      at, [&] { return target; }, done, seconds);
+}
+
+bool Play::WalkTheKeysToward(const std::function<Vec3()>& at, const std::function<Vec3()>& target,
+                             const std::function<bool()>& done, double seconds) {
   constexpr float kOneWay = 0.38f;  // Sine of 22.5 degrees: nearer than that to a key's way, the key is held.
   const Ref<Camera> camera = Camera::Main();
   std::set<Key> held;
@@ -194,7 +200,7 @@ bool Play::WalkTheKeysToward(const std::function<Vec3()>& at, const Vec3& target
       [&] {
         if (done()) return true;
         const float angle =
-            Radians(SignedAngle(camera->Owner()->Forward() * Vec3(1, 0, 1), (target - at()) * Vec3(1, 0, 1), kUp));
+            Radians(SignedAngle(camera->Owner()->Forward() * Vec3(1, 0, 1), (target() - at()) * Vec3(1, 0, 1), kUp));
         std::set<Key> keys;
         if (std::cos(angle) > kOneWay) keys.insert(Key::W);
         if (std::cos(angle) < -kOneWay) keys.insert(Key::S);

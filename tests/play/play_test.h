@@ -43,6 +43,9 @@ class Play : public PlayerTest {
   /// where `at` says the frog is, until `done` or `seconds` have passed, and then lets go. Answers whether `done` came.
   bool WalkTheKeysToward(const std::function<Vec3()>& at, const Vec3& target, const std::function<bool()>& done,
                          double seconds);
+  /// The same toward a target that moves, such as a thing that the frog pushes ahead of it.
+  bool WalkTheKeysToward(const std::function<Vec3()>& at, const std::function<Vec3()>& target,
+                         const std::function<bool()>& done, double seconds);
   /// In the home town, lets two players in by their pads with the plinths put away, so that nobody picks a frog and
   /// each can be handed a body of the test's own. Answers the players, in order.
   List<Ref<zvPlayer>> JoinTwoByPads(TestPad (&pads)[2]);
