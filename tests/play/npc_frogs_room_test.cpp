@@ -1,5 +1,9 @@
 #include "engine/object/clock.h"
+#include "game/frog/costume/accessories_manager.h"
+#include "game/frog/costume/costume_manager.h"
 #include "game/npc/town/dummy_frog.h"
+#include "game/npc/town/npc_detatchable_accesory.h"
+#include "game/npc/town/npc_light_customizer.h"
 #include "play/npc_frogs.h"
 #include "support/picture.h"
 
@@ -27,6 +31,20 @@ Ref<zvNPCLightController> NearestStanding(const List<Ref<zvNPCLightController>>&
     if (!best || Gap(npc, at) < Gap(best, at)) best = npc;
   }
   return best;
+}
+
+/// What the older frog wears on its head: the things in its hat slot.
+List<Ref<SceneObject>> OnItsHead(const Ref<zvFrogData>& frog) {
+  const auto slot = frog->Owner()->Find("**/hatTarget");
+  const auto target = slot ? slot->Get<zvAccessoryTarget>() : nullptr;
+  List<Ref<SceneObject>> worn;
+  if (target)
+    for (const auto& thing : target->accessories)
+      if (thing && !thing->IsDoomed()) worn.Add(thing);
+  if (slot)
+    for (const auto& child : slot->Children())
+      if (!child->IsDoomed() && !worn.Contains(child)) worn.Add(child);
+  return worn;
 }
 
 }  // namespace
@@ -191,6 +209,147 @@ TEST_F(NPCFrogs, OlderFrogMeetsTheTownsfolk) {
   EXPECT_GT(ragdoll->rootLimb->Position().y, -0.3f) << "on the floor, not in the pool";
   ASSERT_TRUE(RunUntil(stands, 11)) << "it stands in the end, at " << fmt::format("{}", casual->GetLocation());
   EXPECT_GT(Clock::Now() - letGo, 5) << "not within 5 s of being let go";
+}
+
+TEST_F(NPCFrogs, OlderFrogTouchesAFallenTownspersonsHat) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor([this] {
+    Spawn(R"({"template": "rooms/balance_room/townsfolk"})");
+    OlderFrogPlay::WakeAt(kBeds, AngleAxis(180, kUp));
+  }));
+  RunSeconds(3);
+  Ref<zvNPCLightController> casual;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        casual = NearestStanding(RoomFolk(zvNPCFrogType::CASUAL), Location());
+        return bool(casual);
+      },
+      30))
+      << "a casual frog by the pool's north side";
+  // For this test it wears a santa hat, which falls off a townsperson that falls, as the room's own hats do not.
+  zvCostumeManager::SetNPCAccessory("santahat", casual->GetCustomizer()->GetAccessoriesManager());
+  RunFrames(1);
+  const auto hats = casual->Owner()->GetAllInChildren<zvNPCDetatchableAccesory>();
+  ASSERT_EQ(hats.Count(), 1) << "it wears the hat";
+  const Ref<zvNPCDetatchableAccesory> hat = hats[0];
+  const Ref<SceneObject> hatObject = hat->Owner();
+
+  // Run into along the pool's side, it falls, and its hat with it.
+  ASSERT_TRUE(GoTo(casual->GetLocation() + Vec3(0, 0, 3), 0.4f, 10)) << "north of it";
+  ASSERT_TRUE(GoTo(casual->GetLocation() + Vec3(3, 0, 0.45f), 0.3f, 10)) << "east of it";
+  TurnTo(casual->GetLocation() + Vec3(0, 0, 0.45f));
+  ASSERT_TRUE(WalkUntil(
+      casual->GetLocation() + Vec3(-3, 0, 0.45f), [&] { return casual->IsRagdoll(); }, 5))
+      << "run into, the casual frog falls";
+  pad->PushLeftStick({0, 0});
+  ASSERT_TRUE(RunUntil([&] { return hat && hat->isDetached; }, 1)) << "its hat comes off";
+  RunSeconds(2);
+  if (Limp()) {
+    ASSERT_TRUE(GetUp(5)) << "the older frog stands again";
+  }
+  ASSERT_TRUE(hat) << "the hat lies where it fell, untouched by the frog as it ran past";
+  EXPECT_GT(hatObject->Position().y, -0.3f) << "on the floor, not in the pool";
+  EXPECT_TRUE(OnItsHead(OlderFrogPlay::frog).IsEmpty()) << "the frog wears nothing on its head";
+  Picture("npc_frogs_older_frog_by_a_fallen_hat");
+
+  // Walked into, the hat vanishes, and the frog does not wear it.
+  EXPECT_TRUE(WalkUntil(
+      hatObject->Position(), [&] { return !hat || hat->IsDoomed(); }, 8))
+      << "the hat, at " << fmt::format("{}", hatObject->Position())
+      << ", vanishes as the frog touches it; the frog is at " << fmt::format("{}", Location());
+  RunFrames(2);
+  EXPECT_FALSE(hat) << "gone from the room";
+  EXPECT_TRUE(OnItsHead(OlderFrogPlay::frog).IsEmpty()) << "nothing worn";
+  for (const auto& npc : RoomFolk()) EXPECT_FALSE(npc->Owner()->Find("**/santahat")) << "nor by any townsperson";
+  Picture("npc_frogs_older_frog_took_the_hat");
+}
+
+TEST_F(NPCFrogs, OlderFrogsHornSendsTheTownsfolkRunning) {
+  ASSERT_NO_FATAL_FAILURE(WakeOnTheFloor([this] {
+    Spawn(R"({"template": "rooms/balance_room/townsfolk"})");
+    OlderFrogPlay::WakeAt(kBeds, AngleAxis(180, kUp));
+  }));
+  RunSeconds(3);
+  // The frog car parked facing east along the pool's north edge, its front 1 m short of the place north of the stones,
+  // where the way round the pool ends.
+  const auto parked = Spawn(
+      R"({"template": "rooms/race_tracks/cars/frog_car_parked", "position": [8.6, 0, 12.88], "rotation": [0, 90, 0]})");
+  RunSeconds(0.5);
+
+  // The frog walks to the driver's door, on the car's north side, and gets in by Collect.
+  const auto door = parked->Find("left door handle");
+  ASSERT_TRUE(door);
+  const Vec3 outside = door->Position() + Level(door->Position() - parked->Position());
+  ASSERT_TRUE(GoTo(outside, 0.4f, 20)) << "at the door, at " << fmt::format("{} for {}", Location(), outside);
+  TurnTo(parked->Position());
+  Press(*pad, Control::Action4);
+  RunSeconds(1.5);
+  ASSERT_TRUE(OlderFrogPlay::frog->IsLocked()) << "in the driver's seat";
+  Picture("npc_frogs_older_frog_in_its_car_by_the_townsfolk");
+
+  // It waits for one who fears guns to come along the way's end within 4.5 m ahead, so that it runs back along the
+  // pool's edge.
+  const auto fears = [](const Ref<zvNPCLightController>& npc) {
+    return npc->NPCType != zvNPCFrogType::POLICE && !npc->IsRagdoll();
+  };
+  Ref<zvNPCLightController> fearful;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto& npc : RoomFolk()) {
+          const Vec3 at = npc->GetLocation();
+          if (fears(npc) && at.y > -0.1f && at.x > Location().x + 2 && Across(at, Location()) < 4.5f) fearful = npc;
+        }
+        return bool(fearful);
+      },
+      90))
+      << "one who fears guns comes along the pool's north side";
+
+  // Attack sounds the horn. Those that fear guns within 5 m of it run off; the rest carry on.
+  const Vec3 horn = Location();
+  struct Seen {
+    Ref<zvNPCLightController> npc;
+    float from = 0;       // metres from the horn when it sounded
+    double stopped = -1;  // seconds after the horn when it stopped running
+    float stoppedAt = 0;  // metres from the horn then
+  };
+  List<Seen> folk;
+  for (const auto& npc : RoomFolk())
+    if (!npc->IsRagdoll()) folk.Add({npc, Across(npc->GetLocation(), horn)});
+  const double sounded = Clock::Now();
+  Press(*pad, Control::Action3);
+  RunSeconds(0.5);
+  for (const auto& one : folk) {
+    if (!one.npc || one.npc->IsRagdoll()) continue;
+    const bool afraid = fears(one.npc);
+    SCOPED_TRACE(fmt::format("{} {} m from the horn", one.npc->Owner()->Name(), one.from));
+    if (afraid && one.from < 4.8f) {
+      EXPECT_TRUE(one.npc->isRunningAway) << "runs off";
+    }
+    if (!afraid || one.from > 5.6f) {
+      EXPECT_FALSE(one.npc->isRunningAway) << "carries on";
+    }
+  }
+  ASSERT_TRUE(fearful->isRunningAway) << "the one on the pool's east side runs off";
+  ContactSheet running;
+  RunWatching(12, [&, frame = 0]() mutable {
+    if (frame++ % 30 == 0) running.Add();
+    for (auto& one : folk) {
+      if (!one.npc || one.stopped >= 0 || one.npc->isRunningAway) continue;
+      one.stopped = Clock::Now() - sounded;
+      one.stoppedAt = Across(one.npc->GetLocation(), horn);
+    }
+  });
+  running.Write("npc_frogs_townsfolk_run_from_the_horn");
+
+  // Each ran on until 10 m from the horn or 10 s after it, whichever came first, away from it and not back.
+  for (const auto& one : folk) {
+    if (!one.npc || one.from > 4.8f || !fears(one.npc)) continue;
+    SCOPED_TRACE(fmt::format("{} {} m from the horn", one.npc->Owner()->Name(), one.from));
+    ASSERT_GE(one.stopped, 0) << "it stops running";
+    EXPECT_LE(one.stopped, 10.6) << "within 10 s";
+    EXPECT_LT(one.stoppedAt, 11) << "not far past 10 m";
+    EXPECT_TRUE(one.stoppedAt > 9.5f || one.stopped > 9.8)
+        << "stopped " << one.stopped << " s after, " << one.stoppedAt << " m off: 10 m away or 10 s on";
+  }
 }
 
 }  // namespace game
