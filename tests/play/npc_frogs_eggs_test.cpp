@@ -1,3 +1,4 @@
+#include "engine/object/clock.h"
 #include "game/frog/costume/accessories_manager.h"
 #include "game/npc/town/egg_timer.h"
 #include "game/npc/town/npc_detatchable_accesory.h"
@@ -24,6 +25,28 @@ List<Ref<zvNPCLightController>> Park() {
 bool WearsAnEgg(const Ref<zvNPCLightController>& npc) {
   const auto manager = npc->GetCustomizer() ? npc->GetCustomizer()->GetAccessoriesManager() : nullptr;
   return manager && manager->HasAccessory("hatTarget", "egghat");
+}
+
+/// Over `seconds` of `frame`s, the mean and the most of the speeds at which the park's moving townsfolk walk: of those
+/// wearing an egg, or of those without one.
+struct Paces {
+  float mean = 0, most = 0;
+};
+Paces Watch(const std::function<void()>& frame, double seconds, bool wearers) {
+  Paces paces;
+  int count = 0;
+  const double until = Clock::Now() + seconds;
+  while (Clock::Now() < until) {
+    frame();
+    for (const auto& npc : Park()) {
+      if (npc->IsRagdoll() || !npc->isMoving() || WearsAnEgg(npc) != wearers) continue;
+      paces.mean += npc->desiredSpeed;
+      paces.most = std::max(paces.most, npc->desiredSpeed);
+      ++count;
+    }
+  }
+  if (count) paces.mean /= static_cast<float>(count);
+  return paces;
 }
 
 int Saved(std::string_view key) { return zvSaveDataManager::GetInteger(zvSaveDataManager::KNOCKDOWN, key); }
@@ -77,6 +100,29 @@ TEST_F(NPCFrogs, EggsKnockedOffByTheCarCount) {
   ASSERT_TRUE(RunUntil([] { return !zvNPCLightManager::GetInstance()->eggHatsActive; }, 20)) << "the hunt ends";
   RunFrames(2);
   EXPECT_EQ(Saved("knockDownTotal"), total + timer->eggCount) << "the total grows by the count";
+}
+
+TEST_F(NPCFrogs, EggWearersGoThreeTimesAsFastButAtMostOneAndAHalf) {
+  StartAt({-66, 0.1f, 27}, -90);
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const auto park = zvNPCLightManager::GetInstance()->territories.Find("park");
+        return park && (*park)->territoryActive;
+      },
+      5))
+      << "the park wakes";
+  const auto frame = [this] { RunFrames(1); };
+  const Paces plain = Watch(frame, 6, false);
+  ASSERT_TRUE(WalkBy({kEggPad}));
+  ASSERT_TRUE(RunUntil([] { return zvNPCLightManager::GetInstance()->eggHatsActive; }, 2)) << "the hunt starts";
+  // Their speeds drift toward the new pace over some seconds.
+  RunSeconds(6);
+  const Paces eggs = Watch(frame, 6, true);
+  ASSERT_GT(plain.mean, 0) << "townsfolk walk in the park before the hunt";
+  // Three times a speed drawn between each trade's least and most, but never above 1.5, is on the mean about twice the
+  // plain speed: more than one and a half times it.
+  EXPECT_GT(eggs.mean, 1.5f * plain.mean) << "from " << plain.mean << " to " << eggs.mean;
+  EXPECT_LE(eggs.most, 1.5f + 1e-4f) << "at most 1.5";
 }
 
 }  // namespace
