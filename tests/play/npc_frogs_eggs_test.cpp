@@ -125,5 +125,52 @@ TEST_F(NPCFrogs, EggWearersGoThreeTimesAsFastButAtMostOneAndAHalf) {
   EXPECT_LE(eggs.most, 1.5f + 1e-4f) << "at most 1.5";
 }
 
+TEST_F(NPCFrogs, OneLyingWhenTheHuntStartsGetsItsEggAsItStands) {
+  // By the stall, a step from its pad, with a rifle.
+  StartAt({-70.4f, 0.1f, 27}, -135);
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const auto park = zvNPCLightManager::GetInstance()->territories.Find("park");
+        return park && (*park)->territoryActive;
+      },
+      5))
+      << "the park wakes";
+  const auto rifle = TakeUp("weapons/rifle");
+  ASSERT_TRUE(Holds(rifle));
+  Ref<zvNPCLightController> felled;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto& npc : Park())
+          if (!npc->IsRagdoll() && Distance(npc->GetLocation(), Where()) > 8 &&
+              Distance(npc->GetLocation(), Where()) < 14)
+            felled = npc;
+        return bool(felled);
+      },
+      60))
+      << "a townsperson 8 to 14 m off";
+
+  // A gas bottle at its feet, shot, bursts and fells it.
+  const Vec3 laid = felled->GetLocation() * Vec3(1, 0, 1) +
+                    Normalized(ProjectOnPlane(felled->GetLocation() - Where(), kUp)) * 0.6f + Vec3(0, 0.4f, 0);
+  const auto bottle =
+      Spawn(fmt::format(R"({{"template": "props/gas_bottle", "position": [{}, {}, {}]}})", laid.x, laid.y, laid.z));
+  RunFrames(2);
+  for (int shot = 0; shot < 3 && !felled->IsRagdoll(); ++shot) {
+    (void)ShootAt(
+        rifle, [&] { return bottle ? bottle->Position() : laid; }, true);
+    (void)RunUntil([&] { return felled->IsRagdoll(); }, 1);
+  }
+  ASSERT_TRUE(felled->IsRagdoll()) << "the burst fells it";
+
+  // The frog steps onto the pad while it lies: it has no egg yet, and stands up wearing one.
+  ASSERT_TRUE(WalkBy({kEggPad}));
+  ASSERT_TRUE(RunUntil([] { return zvNPCLightManager::GetInstance()->eggHatsActive; }, 1)) << "the hunt starts";
+  ASSERT_TRUE(felled->IsRagdoll()) << "while it lies";
+  EXPECT_FALSE(WearsAnEgg(felled));
+  ASSERT_TRUE(RunUntil([&] { return !felled->IsRagdoll(); }, 12)) << "it stands";
+  RunFrames(2);
+  EXPECT_TRUE(WearsAnEgg(felled)) << "with its egg";
+}
+
 }  // namespace
 }  // namespace game
