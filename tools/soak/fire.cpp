@@ -1,8 +1,9 @@
-// The soak's hands at the works yard's fire: the fuel drum pushed with its valve open lays a trail, and a frog lit at
-// the brazier runs to the trail's far end and sets it alight as it burns.
+// The soak's hands at the works yard's fire: the fuel drum pushed with its valve open lays a trail, a thing of the yard
+// goes on the brazier, and a frog lit there runs to the trail's far end and sets it alight as it burns.
 
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
+#include "game/body/physiology/avatar_physiology.h"
 #include "game/body/physiology/chaps_behaviour.h"
 #include "game/core/objects/object.h"
 #include "game/environment/effects/ignition_zone.h"
@@ -46,10 +47,29 @@ bool AnyPieceAlight() {
 
 }  // namespace
 
+void SoakPlayer::BackOnItsFeet(const Ref<game::zvAvatar>& frog) {
+  constexpr int kMostFrames = 4 * 60;
+  const Hand hand = _hand;
+  _hands.Then([this, hand, frog, frames = 0]() mutable {
+    if (!frog || frog->isDead() || !frog->isLimp() || frames > kMostFrames) {
+      if (frames > 0) _hands.Up(hand, kStand);
+      return false;
+    }
+    // Stand, pressed once a second till it is up.
+    if (frames % 60 == 30) _hands.Down(hand, kStand);
+    if (frames % 60 == 36) _hands.Up(hand, kStand);
+    ++frames;
+    return true;
+  });
+}
+
 double SoakPlayer::TrailWeight(bool nearTheWorks) const {
-  if (!_trailLit && _trailTries < kMostTries) return 60;
+  // Most plans in the town are a walk of a minute or so: the first try comes early in a run.
+  if (!_trailLit && _trailTries < kMostTries) return _trailTries == 0 ? 800 : 200;
   return nearTheWorks ? 6 : 0;
 }
+
+double SoakPlayer::ViewerWeight() const { return !_viewerSat && _viewerTries < kMostTries ? 150 : 10; }
 
 void SoakPlayer::LightATrail(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   ++_trailTries;
@@ -57,8 +77,14 @@ void SoakPlayer::LightATrail(const Ref<game::zvPlayer>& player, const Ref<game::
     if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
     return frog->controllerManager()->GetCorePosition();
   };
-  // With no trail laid, a push of the drum with its valve open lays one first.
+  // With no trail laid, a push of the drum with its valve open lays one first; then a thing of the yard thrown on the
+  // brazier. A frog knocked down on the way gets up and goes on.
   if (!FarEnd()) PourFuel(player, frog, true);
+  BackOnItsFeet(frog);
+  FeedTheBrazier(player, frog);
+  BackOnItsFeet(frog);
+  // In the fire-proof helmet the frog never catches: it has lit what it threw.
+  if (frog && frog->physiology() && frog->physiology()->fireProof) return;
   const auto lost = std::make_shared<bool>(false);
   const Hand hand = _hand;
   WalkTheWay(player, where, kSouthOfTheBrazier, 0.5f, lost);

@@ -117,7 +117,8 @@ constexpr float kBesideTheBrazier = 2.2f;
 constexpr float kFuelRailMiddle = 92.5f;
 constexpr float kFuelRailHalf = 6;
 constexpr float kBehindTheDrum = 1.6f;
-constexpr float kAtTheDrum = 1.1f;  ///< From the drum's middle, where a frog's Collect reaches its valve.
+constexpr float kAtTheDrum = 1.1f;      ///< From the drum's middle, where a frog's Collect reaches its valve.
+constexpr float kBesideTheDrum = 2.2f;  ///< Metres to the side of its rail, clear of it.
 /// A seat within this of a frog's height is reached at a walk.
 constexpr float kAboutAsHigh = 3;
 
@@ -566,7 +567,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        SledWeight(Where(frog)),
                        18,
                        FlatDistance(Where(frog), kWorks) < kWorksReach ? 24.0 : 8.0,
-                       10,
+                       InTown() ? ViewerWeight() : 10.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 24.0
                        : InTown()                                    ? 16.0
                                                                      : 0.0,
@@ -892,6 +893,10 @@ void SoakPlayer::PourFuel(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog
   const Vec3 at = drum->Position() * Vec3(1, 0, 1);
   const float away = at.z < kFuelRailMiddle ? -1.0f : 1.0f;
   const Vec3 end = Vec3(at.x, 0, kFuelRailMiddle - away * kFuelRailHalf);
+  // By its side first, clear of it: a frog that walks into the drum's valve as it rolls is knocked down.
+  const std::optional<Vec3> from = where();
+  const float side = from && from->x < at.x ? -kBesideTheDrum : kBesideTheDrum;
+  WalkTheWay(player, where, at + Vec3(side, 0, away * kBehindTheDrum), 0.8f, lost);
   WalkTheWay(player, where, at + Vec3(0, 0, away * kBehindTheDrum), 0.5f, lost);
   WalkNear(
       player, where, [drum] { return drum ? std::optional(drum->Position()) : std::nullopt; }, kAtTheDrum, lost);
@@ -902,8 +907,19 @@ void SoakPlayer::PourFuel(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog
     _hands.Press(hand, kCollect);
   }
   _hands.ThenWait(0.3);
-  WalkNear(
-      player, where, [end] { return std::optional(end); }, 1.2f, lost);
+  // The stick held through the drum's middle, so that a frog a little off its rail's line pushes it on rather than
+  // sliding round it, until it nears the rail's end or the frog has lost it.
+  _hands.Then([this, hand, player, where, drum, end, lost, frames = 20 * 60]() mutable {
+    const std::optional<Vec3> at = *lost || !drum ? std::nullopt : where();
+    if (!at || --frames <= 0) {
+      *lost = true;
+      return false;
+    }
+    if (std::abs(drum->Position().z - end.z) < 1.2f || FlatDistance(*at, drum->Position()) > 2.5f) return false;
+    const Vec3 through = drum->Position() + Vec3(0, 0, end.z > drum->Position().z ? 0.3f : -0.3f);
+    _hands.Push(hand, StickToward(player, *at, through));
+    return true;
+  });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
   if (forTheFire) {
     // Shut where the push ended, then a step back off the drum and one aside off its rail: a step aside from right
@@ -929,8 +945,10 @@ void SoakPlayer::SitOnAViewer(const Ref<zvPlayer>& player, const Ref<zvAvatar>& 
   const std::optional<Vec3> from = where();
   if (!from) return Walk();
   // The nearest that stands about as high as the frog: the mast's telescope and the tower's roof are out of a walk.
+  // Until one has been sat on in this run, one across the town is worth the walk.
+  ++_viewerTries;
   Ref<SceneObject> nearest;
-  float best = kWalkable;
+  float best = _viewerSat ? kWalkable : kAcrossTheTown;
   for (const auto& seat : FindAllInScenes<game::zvSeatedViewedAvatarController>()) {
     const Ref<SceneObject> place = seat->Owner();
     if (std::abs(place->Position().y - from->y) < kAboutAsHigh && FlatDistance(place->Position(), *from) < best) {
@@ -949,7 +967,8 @@ void SoakPlayer::SitOnAViewer(const Ref<zvPlayer>& player, const Ref<zvAvatar>& 
   FaceIt(player, where, nearest, lost);
   _hands.Press(hand, kCollect);
   // Looks through it a while, turning the view now and then, and gets up with Collect or the phone's key.
-  _hands.Then([this, hand, frames = static_cast<int>(_hands.Uniform(2, 10) * 60)]() mutable {
+  _hands.Then([this, hand, frog, frames = static_cast<int>(_hands.Uniform(2, 10) * 60)]() mutable {
+    if (frog && frog->isSeated()) _viewerSat = true;
     if (frames % 90 == 0) _hands.Look(hand, Vec2(static_cast<float>(_hands.Uniform(-1, 1)), 0));
     return --frames > 0;
   });

@@ -92,11 +92,15 @@ class SoakPlayer {
                       const Ref<SceneObject>& thing, const std::shared_ptr<bool>& lost);
   /// Picks up a crate or a box of the works yard, and throws it on the brazier.
   void FeedTheBrazier(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
-  /// Lays a fuel trail with the drum when none is there, walks into the brazier, and alight, sprints to the end of the
-  /// trail away from the drum and stands on it till it catches (fire.cpp).
+  /// Lays a fuel trail with the drum when none is there, throws a thing of the yard on the brazier, walks into it, and
+  /// alight, sprints to the end of the trail away from the drum and stands on it till it catches (fire.cpp).
   void LightATrail(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Presses Stand, a while, till a frog that lies limp is up again.
+  void BackOnItsFeet(const Ref<game::zvAvatar>& frog);
   /// In the town: high until a trail has been lit once (or tried a fair number of times), then low near the works.
   double TrailWeight(bool nearTheWorks) const;
+  /// In the town: high until the frog has sat on a viewer once (or tried a fair number of times), then as any walk.
+  double ViewerWeight() const;
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.
   void FlyThePack(const Ref<game::zvAvatar>& frog);
 
@@ -306,6 +310,8 @@ class SoakPlayer {
   bool _toTheBowl = false;                 ///< On the way home from there, to the bowl first.
   bool _trailLit = false;                  ///< A soak frog has set a fuel trail alight in this run (fire.cpp).
   int _trailTries = 0;                     ///< Of lighting a trail, until one is lit.
+  bool _viewerSat = false;                 ///< A soak frog has sat on a viewer in this run.
+  int _viewerTries = 0;                    ///< Of sitting on one, until one is sat on.
   std::set<std::string> _handheldsPlayed;  ///< By name, the games looked at and started in this run (handheld.cpp).
   int _handheldTries = 0;
   int _raceTracksTries = 0;  ///< From the town, in this run (race_tracks.cpp).

@@ -696,7 +696,8 @@ void Watch::LookAtMechanics() {
     look(bowl.Get(), bowl->isFlushing, bowl->Owner()->Position(), kBesideTheGate, Activity::Bowl);
   }
   for (const auto& thing : FindAllInScenes<game::zvCHAPSBehaviour>()) {
-    if (thing.Is<game::zvCHAPSBehaviourCreature>()) continue;
+    // A thing of the world, not a creature nor a piece of fuel trail, which is counted as a trail lit.
+    if (thing.Is<game::zvCHAPSBehaviourCreature>() || thing->Owner()->Get<game::zvIgnitionZone>()) continue;
     look(thing.Get(), thing->onFire(), thing->Owner()->Position(), kBesideTheFire, Activity::Kindle);
   }
 }
