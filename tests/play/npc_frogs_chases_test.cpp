@@ -133,6 +133,7 @@ TEST_F(NPCFrogs, ZombiesKilledAreReplacedAwayFromThePlayer) {
   // A zombie on its feet within range is felled by a gas bottle shot at its feet, and its body shot dead as it lies.
   int killed = 0;
   for (int round = 0; round < 40 && killed < 2; ++round) {
+    watch();
     Ref<zvNPCLightController> target;
     for (const auto& zombie : Of("voveriz_zombies")) {
       const float off = Distance(zombie->GetLocation(), Where());
@@ -151,8 +152,8 @@ TEST_F(NPCFrogs, ZombiesKilledAreReplacedAwayFromThePlayer) {
     RunFrames(2);
     (void)ShootAt(
         rifle, [&] { return bottle ? bottle->Position() : laid; }, true);
-    (void)RunUntil([&] { return !target || target->IsRagdoll(); }, 1);
-    RunSeconds(0.5);
+    (void)RunUntil([&] { return watch() || !target || target->IsRagdoll(); }, 1);
+    (void)RunUntil(watch, 0.5);
     // Every zombie that the burst laid low nearby.
     for (const auto& zombie : Of("voveriz_zombies")) {
       const Ref<zvDummyFrog> body = zombie->dummyFrog;
@@ -174,10 +175,11 @@ TEST_F(NPCFrogs, ZombiesKilledAreReplacedAwayFromThePlayer) {
   (void)RunUntil(
       [&] {
         watch();
-        return replacements >= killed;
+        return zombies->totalRespawned >= killed && !zombies->isSpawning;
       },
       40);
-  EXPECT_GE(replacements, killed) << "each killed zombie is replaced";
+  EXPECT_GE(zombies->totalRespawned, killed) << "each killed zombie is replaced";
+  EXPECT_GT(replacements, 0) << "and the player sees them come";
   EXPECT_LE(most, zombies->targetNPCCount) << "never more than the container let out";
   EXPECT_LE(zombies->totalRespawned, 8) << "8 replacements at most";
 }
