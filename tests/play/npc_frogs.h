@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/avatar/controllers/avatar_controller.h"
+#include "game/legacy/unlock_shipping_container.h"
 #include "game/npc/town/npc_light_controller.h"
+#include "game/npc/town/npc_light_manager.h"
+#include "game/npc/town/npc_territory.h"
 #include "game/vehicles/car/vehicle_controller.h"
 #include "play/older_frog.h"
 #include "play/props_in_town.h"
@@ -52,6 +55,31 @@ class NPCFrogs : public PropsInTown, public OlderFrogPlay {
     if (steering) KeyUp(*steering);
     KeyUp(Key::W);
     return felled;
+  }
+
+  /// The territory of the zombies shut in the shipping container on the promenade.
+  static Ref<zvNPCTerritory> Zombies() {
+    const auto found = zvNPCLightManager::GetInstance()->territories.Find("voveriz_zombies");
+    return found ? *found : nullptr;
+  }
+  /// From beside the container: the crowbar, carried to the doors and thrown at them, opens it.
+  void OpenTheContainer() {
+    StartAt({46, 0.1f, -183}, 180);
+    const auto zombies = Zombies();
+    ASSERT_TRUE(zombies);
+    EXPECT_TRUE(zombies->npcs.IsEmpty()) << "shut in until the container opens";
+    const auto lock = Nearest<zvUnlockShippingContainer>(Where());
+    ASSERT_TRUE(lock && lock->isLocked);
+    const auto crowbar = Nearest<zvPropItem>(Where());
+    ASSERT_TRUE(crowbar);
+    ASSERT_EQ(crowbar->Owner()->Tag(), "zombierelease");
+    ASSERT_TRUE(WalkBy({crowbar->Owner()->Position() + Vec3(0, 0, 1.2f)}));
+    ASSERT_TRUE(PickUp(crowbar));
+    const Vec3 doors = lock->Owner()->Position();
+    ASSERT_TRUE(WalkBy({{doors.x - 4, 0, -192}, {doors.x - 4.5f, 0, doors.z}, {doors.x - 3.5f, 0, doors.z}}));
+    Press(Key::R);
+    ASSERT_TRUE(RunUntil([&] { return !lock->isLocked; }, 5)) << "the crowbar at the doors";
+    EXPECT_TRUE(zombies->reSpawnWhenLow);
   }
 
   Ref<VehicleController> car;

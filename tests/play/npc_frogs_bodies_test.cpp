@@ -341,6 +341,73 @@ TEST_F(NPCFrogs, DressByTradeOnHalloweenInPumpkinHeads) {
   Picture("npc_frogs_high_street_on_halloween");
 }
 
+TEST_F(NPCFrogs, AHatKnockedOffGoesOntoTheNextThatWalksIntoIt) {
+  // On Christmas Eve the townsfolk wear hats that come off and may be picked up.
+  Clock::SetDate({2026, 12, 24});
+  StartInACar({-1.3f, 0.1f, -176}, 0);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Ground("voveriz")->territoryActive);
+  const auto hatOf = [](const Ref<zvNPCLightController>& one) -> Ref<zvNPCDetatchableAccesory> {
+    for (const auto& piece : one->Owner()->GetAllInChildren<zvNPCDetatchableAccesory>())
+      if (piece->canBeCollected) return piece;
+    return nullptr;
+  };
+  // The nearest hatted frog walking ahead, far enough for the car to gather speed.
+  Ref<zvNPCLightController> npc;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto& one : Standing("voveriz")) {
+          const Vec3 to = one->GetLocation() - car->Owner()->Position();
+          if (!one->isMoving() || !hatOf(one) || std::abs(one->GetLocation().x) > 7 || to.z < 20 || to.z > 70) continue;
+          if (!npc || Length(to) < Distance(npc->GetLocation(), car->Owner()->Position())) npc = one;
+        }
+        return static_cast<bool>(npc);
+      },
+      20))
+      << "no hatted townsfolk walk ahead";
+  const Ref<zvNPCDetatchableAccesory> hat = hatOf(npc);
+  const std::string id = hat->Owner()->Name();
+  // Who wears that hat already, before it drops.
+  std::set<zvNPCLightController*> hadOne;
+  for (const std::string_view territory : {"voveriz", "voveriz_criminals", "voveriz_joke"})
+    for (const auto& one : Standing(territory))
+      if (Worn(one).Contains(id)) hadOne.insert(one.Get());
+
+  ASSERT_TRUE(DriveInto(npc, 20)) << "the car reaches the hatted frog";
+  ASSERT_TRUE(RunUntil([&] { return !hat || hat->isDetached; }, 1)) << "its hat drops";
+  ASSERT_TRUE(hat);
+  const float dropped = hat->lastDrop;
+  // The car brakes.
+  for (int frame = 0; frame < 60; ++frame) {
+    KeyDown(Key::S);
+    RunFrames(1);
+  }
+  KeyUp(Key::S);
+  RunSeconds(1);
+  Picture("npc_frogs_hat_on_the_street");
+
+  // It lies in the street until a townsperson walks into it, and then wears it.
+  Vec3 lay{0};
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (hat) lay = hat->Owner()->Position();
+        return !hat;
+      },
+      150))
+      << "nobody walks into the hat lying at " << lay.x << ", " << lay.z;
+  const float taken = Clock::Now();
+  EXPECT_GE(taken - dropped, zvNPCDetatchableAccesory::kCollectDelay) << "not within 1.5 s of its fall";
+  RunFrames(2);
+  Ref<zvNPCLightController> wearer;
+  for (const auto& one : FindAllInScenes<zvNPCLightController>())
+    if (!one->IsRagdoll() && Worn(one).Contains(id) && (one == npc || !hadOne.contains(one.Get())) &&
+        Distance(one->GetLocation(), lay) < 2.5f)
+      wearer = one;
+  ASSERT_TRUE(wearer) << "a townsperson by where it lay wears the hat";
+  (void)TurnTheViewToward(wearer->GetLocation());
+  Picture("npc_frogs_hat_picked_up");
+}
+
 /// Bloody Voveriz's bonfire, south-east of the graveyard, in the park's quarter: it lights whatever walks into it.
 constexpr Vec3 kBonfire{-88, 0, 58};
 

@@ -1,6 +1,8 @@
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "game/avatar/avatar.h"
-#include "game/legacy/unlock_shipping_container.h"
+#include "game/npc/town/dummy_frog.h"
 #include "game/npc/town/npc_light_controller.h"
 #include "game/npc/town/npc_light_manager.h"
 #include "game/npc/town/npc_territory.h"
@@ -76,24 +78,7 @@ TEST_F(NPCFrogs, PoliceChaseRobbers) {
 }
 
 TEST_F(NPCFrogs, ZombiesOutOfTheContainer) {
-  StartAt({46, 0.1f, -183}, 180);
-  const auto zombies = Ground("voveriz_zombies");
-  ASSERT_TRUE(zombies);
-  EXPECT_TRUE(Of("voveriz_zombies").IsEmpty()) << "shut in until the container opens";
-  const auto lock = Nearest<zvUnlockShippingContainer>(Where());
-  ASSERT_TRUE(lock && lock->isLocked);
-
-  // The crowbar, carried to the doors and thrown at them, opens the container.
-  const auto crowbar = Nearest<zvPropItem>(Where());
-  ASSERT_TRUE(crowbar);
-  ASSERT_EQ(crowbar->Owner()->Tag(), "zombierelease");
-  ASSERT_TRUE(WalkBy({crowbar->Owner()->Position() + Vec3(0, 0, 1.2f)}));
-  ASSERT_TRUE(PickUp(crowbar));
-  const Vec3 doors = lock->Owner()->Position();
-  ASSERT_TRUE(WalkBy({{doors.x - 4, 0, -192}, {doors.x - 4.5f, 0, doors.z}, {doors.x - 3.5f, 0, doors.z}}));
-  Press(Key::R);
-  ASSERT_TRUE(RunUntil([&] { return !lock->isLocked; }, 5)) << "the crowbar at the doors";
-  EXPECT_TRUE(zombies->reSpawnWhenLow);
+  ASSERT_NO_FATAL_FAILURE(OpenTheContainer());
 
   // Zombies come out, arms raised, and chase the nearest NPC; at a touch it turns zombie, and both fall.
   ASSERT_TRUE(RunUntil([] { return !Of("voveriz_zombies").IsEmpty(); }, 2));
@@ -117,6 +102,86 @@ TEST_F(NPCFrogs, ZombiesOutOfTheContainer) {
   for (const auto& zombie : Of("voveriz_zombies")) zombieFell = zombieFell || zombie->IsRagdoll();
   EXPECT_TRUE(zombieFell) << "the biter falls too";
   Picture("npc_frogs_bitten");
+}
+
+TEST_F(NPCFrogs, ZombiesKilledAreReplacedAwayFromThePlayer) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheContainer());
+  const auto zombies = Zombies();
+  ASSERT_TRUE(RunUntil([&] { return Of("voveriz_zombies").Count() == zombies->targetNPCCount; }, 3))
+      << "the container lets its zombies out";
+  // The frog takes up a rifle and goes out onto the open promenade, where the zombies roam.
+  const auto rifle = TakeUp("weapons/rifle");
+  ASSERT_TRUE(Holds(rifle));
+  ASSERT_TRUE(WalkBy({{44, 0, -194}, {40, 0, -194}}));
+  // Every zombie of the container seen so far: each new one is a replacement, never within 30 m of the frog.
+  std::set<zvNPCLightController*> seen;
+  for (const auto& zombie : Of("voveriz_zombies")) seen.insert(zombie.Get());
+  int replacements = 0;
+  int most = 0;
+  const auto watch = [&] {
+    const auto now = Of("voveriz_zombies");
+    most = std::max(most, now.Count());
+    for (const auto& zombie : now) {
+      if (seen.contains(zombie.Get())) continue;
+      seen.insert(zombie.Get());
+      ++replacements;
+      EXPECT_GE(Distance(zombie->GetLocation(), Where()), 30) << "a replacement came within 30 m of the frog";
+    }
+    return false;
+  };
+
+  // A zombie on its feet within range is felled by a gas bottle shot at its feet, and its body shot dead as it lies.
+  int killed = 0;
+  for (int round = 0; round < 40 && killed < 2; ++round) {
+    watch();
+    Ref<zvNPCLightController> target;
+    for (const auto& zombie : Of("voveriz_zombies")) {
+      const float off = Distance(zombie->GetLocation(), Where());
+      if (zombie->IsRagdoll() || off < 5.6f || off > 14) continue;
+      if (!target || Distance(zombie->GetLocation(), Where()) < Distance(target->GetLocation(), Where()))
+        target = zombie;
+    }
+    if (!target) {
+      (void)RunUntil(watch, 1);
+      continue;
+    }
+    const Vec3 feet = target->GetLocation();
+    const Vec3 laid = feet + Normalized((feet - Where()) * Vec3(1, 0, 1)) * 0.6f + Vec3(0, 0.4f, 0);
+    const auto bottle =
+        Spawn(fmt::format(R"({{"template": "props/gas_bottle", "position": [{}, {}, {}]}})", laid.x, laid.y, laid.z));
+    RunFrames(2);
+    (void)ShootAt(
+        rifle, [&] { return bottle ? bottle->Position() : laid; }, true);
+    (void)RunUntil([&] { return watch() || !target || target->IsRagdoll(); }, 1);
+    (void)RunUntil(watch, 0.5);
+    // Every zombie that the burst laid low nearby.
+    for (const auto& zombie : Of("voveriz_zombies")) {
+      const Ref<zvDummyFrog> body = zombie->dummyFrog;
+      if (!body || body->isKilled || Distance(body->GetLocation(), Where()) > 15) continue;
+      for (int shot = 0; shot < 3 && body && !body->isKilled; ++shot)
+        (void)ShootAt(
+            rifle, [&] { return body && body->rootLimb ? body->rootLimb->Position() : feet; }, true);
+      if (body && body->isKilled) ++killed;
+    }
+    watch();
+  }
+  ASSERT_GE(killed, 2) << "the frog kills zombies";
+  Picture("npc_frogs_zombies_shot");
+
+  // The frog walks off along the promenade, out of reach of where they come back; the shore stays awake, and the
+  // killed are replaced, none within 30 m of it.
+  ASSERT_TRUE(WalkBy({{30, 0, -194}, {15, 0, -194}, {0, 0, -194}, {-10, 0, -194}}));
+  ASSERT_TRUE(Ground("shore")->territoryActive);
+  (void)RunUntil(
+      [&] {
+        watch();
+        return zombies->totalRespawned >= killed && !zombies->isSpawning;
+      },
+      40);
+  EXPECT_GE(zombies->totalRespawned, killed) << "each killed zombie is replaced";
+  EXPECT_GT(replacements, 0) << "and the player sees them come";
+  EXPECT_LE(most, zombies->targetNPCCount) << "never more than the container let out";
+  EXPECT_LE(zombies->totalRespawned, 8) << "8 replacements at most";
 }
 
 }  // namespace
