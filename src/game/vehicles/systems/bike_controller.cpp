@@ -82,7 +82,10 @@ void zvBikeController::Started() {
 
 zvWheelComponent zvBikeController::SetWheelComponent(const Ref<SceneObject>& wheel, const Ref<SceneObject>& axle,
                                                      bool drive, float maxSteer, float /*height*/) {
-  const Ref<SceneObject> holder = SceneObject::Create(wheel->Name() + std::string(kColliderSuffix), Owner());
+  // Joined in place: GCC 12 at -O3 warns falsely of bounds in a `+` of the two, and the release build stops on it.
+  std::string name = wheel->Name();
+  name += kColliderSuffix;
+  const Ref<SceneObject> holder = SceneObject::Create(name, Owner());
   holder->SetPosition(wheel->Position());
   holder->SetRotation(Owner()->Rotation());
 
