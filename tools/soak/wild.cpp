@@ -24,6 +24,8 @@ constexpr int kFewestInARow = 3;
 constexpr int kMostInARow = 10;
 /// How much nearer a walk that lost its way must have brought the frog for it to go on to the next.
 constexpr float kNeared = 10;
+/// Presses of Stand, a second apart, for a frog knocked over in a row to get up before it goes on.
+constexpr int kMostStandPresses = 6;
 /// The chance that it goes on by the phone to a world after the last of a row.
 constexpr double kOnToAnotherWorld = 0.5;
 /// The chance that, with no crowd about, it goes on by the phone to a world with one.
@@ -33,7 +35,7 @@ constexpr double kOnFromTheZombies = 0.6;
 
 double SoakPlayer::WorldsWeight() const {
   if (_worldTries >= kMostWorldTries || _worldVisits >= kWorldVisitsWanted) return 16;
-  return _worldVisits < kFirstWorldVisits ? 400 : 100;
+  return _worldVisits < kFirstWorldVisits ? 800 : 100;
 }
 
 void SoakPlayer::FellACreature(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog, int more) {
@@ -77,9 +79,21 @@ void SoakPlayer::FellACreature(const Ref<game::zvPlayer>& player, const Ref<game
   _hands.ThenDo([this, player, frog, more, lost, where, aim = nearest->Position(), best] {
     const std::optional<Vec3> at = where();
     const bool neared = at && Length(Vec3(aim.x - at->x, 0, aim.z - at->z)) < best - kNeared;
-    if (more > 0 && (!*lost || neared)) return FellACreature(player, frog, more - 1);
+    if (more > 0 && (!*lost || neared)) return GetUpAndFell(player, frog, more - 1, kMostStandPresses);
     if (more == 0 && !*lost && _hands.Chance(kOnToAnotherWorld)) OnToAnotherWorld(false);
   });
+}
+
+void SoakPlayer::GetUpAndFell(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog, int more,
+                              int presses) {
+  // One that knocked the frog over as it fell: Stand until the frog is up, then after the next.
+  if (frog && frog->isLimp() && presses > 0) {
+    _hands.Press(_hand, kStand);
+    _hands.ThenWait(1);
+    _hands.ThenDo([this, player, frog, more, presses] { GetUpAndFell(player, frog, more, presses - 1); });
+    return;
+  }
+  FellACreature(player, frog, more);
 }
 
 void SoakPlayer::OnToAnotherWorld(bool withACrowd) {
