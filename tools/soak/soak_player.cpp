@@ -574,7 +574,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() || InAWorld() ? 8.0 : 0.0,
                        FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
                        InTown() ? WorldsWeight() : 0.0,
-                       InAWorld() ? 48.0 : 0.0,
+                       InAWorld() ? 400.0 : 0.0,
                        InTown() ? HandheldWeight(Where(frog)) : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? StationWeight() : 0.0,
                        InTown() ? TownLifeWeight() : 0.0,

@@ -109,8 +109,13 @@ class SoakPlayer {
   /// Takes the crowbar from the promenade and throws it at the shipping container's doors, which lets the zombies out.
   void OpenTheContainer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// In a world of the phone's worlds app: up to the nearest snowman or skeleton of its crowd, after it as it walks,
-  /// into it, which fells it, or to a zombie, and a leap at it (wild.cpp).
-  void FellACreature(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// into it, which fells it, or to a zombie, and a leap at it; then `more` others in a row (a few when below 0), as
+  /// long as the way is found (wild.cpp).
+  void FellACreature(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog, int more = -1);
+  /// Up again by Stand, pressed at most `presses` times, if the frog lies, and after the next of a row (wild.cpp).
+  void GetUpAndFell(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog, int more, int presses);
+  /// By the phone to one of the worlds of the worlds app, or to one of those with a crowd (wild.cpp).
+  void OnToAnotherWorld(bool withACrowd);
   /// In the town: high until the frog has been to the worlds a few times in this run, so that a run shows what
   /// memory does while their creatures fall again and again.
   double WorldsWeight() const;

@@ -15,16 +15,31 @@ namespace {
 /// However far: a world's crowd may walk a street across the town.
 constexpr float kAcrossTheTown = 500;
 /// Visits to the worlds in a run before they draw the frog no more than the rest, and the most tries for them.
-constexpr int kWorldVisitsWanted = 5;
-constexpr int kMostWorldTries = 16;
+constexpr int kWorldVisitsWanted = 8;
+/// Visits before which they draw it most: a run of a few minutes has only a score of walks in the town.
+constexpr int kFirstWorldVisits = 3;
+constexpr int kMostWorldTries = 24;
+/// How many creatures it goes after in a row, once it is after them.
+constexpr int kFewestInARow = 3;
+constexpr int kMostInARow = 10;
+/// How much nearer a walk that lost its way must have brought the frog for it to go on to the next.
+constexpr float kNeared = 10;
+/// Presses of Stand, a second apart, for a frog knocked over in a row to get up before it goes on.
+constexpr int kMostStandPresses = 6;
+/// The chance that it goes on by the phone to a world after the last of a row.
+constexpr double kOnToAnotherWorld = 0.5;
+/// The chance that, with no crowd about, it goes on by the phone to a world with one.
+constexpr double kOnFromTheZombies = 0.6;
 
 }  // namespace
 
 double SoakPlayer::WorldsWeight() const {
-  return _worldVisits < kWorldVisitsWanted && _worldTries < kMostWorldTries ? 40 : 12;
+  if (_worldTries >= kMostWorldTries || _worldVisits >= kWorldVisitsWanted) return 16;
+  return _worldVisits < kFirstWorldVisits ? 800 : 100;
 }
 
-void SoakPlayer::FellACreature(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
+void SoakPlayer::FellACreature(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog, int more) {
+  if (more < 0) more = _hands.Number(kFewestInARow, kMostInARow) - 1;
   const auto where = [frog]() -> std::optional<Vec3> {
     if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
     return frog->controllerManager()->GetCorePosition();
@@ -42,6 +57,8 @@ void SoakPlayer::FellACreature(const Ref<game::zvPlayer>& player, const Ref<game
     }
   }
   if (!nearest) {
+    // With no crowd about, as in the sewer, now and then on by the phone to a world that has one.
+    if (_hands.Chance(kOnFromTheZombies)) return OnToAnotherWorld(true);
     std::vector<Ref<SceneObject>> zombies;
     for (const auto& zombie : FindAllInScenes<game::zvZombieController>()) zombies.push_back(zombie->Owner());
     return GoToTheNearest(player, where, zombies, kJump, kAcrossTheTown);
@@ -57,6 +74,34 @@ void SoakPlayer::FellACreature(const Ref<game::zvPlayer>& player, const Ref<game
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
   if (_hands.Chance(0.3)) _hands.Press(hand, kJump);
   _hands.ThenWait(_hands.Uniform(0.5, 2));
+  // On to the next while this one was reached, or at least neared; the crowd makes new ones as its members fall.
+  // After the last, now and then on by the phone to another of the worlds.
+  _hands.ThenDo([this, player, frog, more, lost, where, aim = nearest->Position(), best] {
+    const std::optional<Vec3> at = where();
+    const bool neared = at && Length(Vec3(aim.x - at->x, 0, aim.z - at->z)) < best - kNeared;
+    if (more > 0 && (!*lost || neared)) return GetUpAndFell(player, frog, more - 1, kMostStandPresses);
+    if (more == 0 && !*lost && _hands.Chance(kOnToAnotherWorld)) OnToAnotherWorld(false);
+  });
+}
+
+void SoakPlayer::GetUpAndFell(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog, int more,
+                              int presses) {
+  // One that knocked the frog over as it fell: Stand until the frog is up, then after the next.
+  if (frog && frog->isLimp() && presses > 0) {
+    _hands.Press(_hand, kStand);
+    _hands.ThenWait(1);
+    _hands.ThenDo([this, player, frog, more, presses] { GetUpAndFell(player, frog, more, presses - 1); });
+    return;
+  }
+  FellACreature(player, frog, more);
+}
+
+void SoakPlayer::OnToAnotherWorld(bool withACrowd) {
+  ++_worldTries;
+  OpenPhone();
+  // The worlds app lists the snow, the blood and the sewer, in that order; the first two have crowds.
+  VisitAWorld(_hands.Number(0, withACrowd ? 1 : 2));
+  _hands.ThenWait(1);
 }
 
 void SoakPlayer::StartAnEggHunt(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
