@@ -1527,6 +1527,8 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
     }
     if (--frames <= 0 || ++stood > kHeldUp) {
       // Held up against a corner that was cut: the way is read again once or twice from where the frog stands.
+      fmt::print("soak: held up at ({:.1f}, {:.1f}, {:.1f}) short of ({:.1f}, {:.1f}, {:.1f})\n", at->x, at->y, at->z,
+                 way[next].x, way[next].y, way[next].z);
       stood = 0;
       if (++replanned > 2) {
         *lost = true;
