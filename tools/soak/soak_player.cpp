@@ -586,7 +586,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() ? 10.0 : 0.0,
                        InTown() ? IslandWeight() : 0.0,
                        InTown() ? RaceTracksWeight() : 0.0,
-                       InTown() ? 16.0 : 0.0,  // 40: to fly at the flight school or on the Moon.
+                       InTown() ? FlightsWeight() : 0.0,  // 40: to fly at the flight school or on the Moon.
                        0,
                        0,
                        0,
@@ -664,7 +664,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 37: GoToTheParty(); break;                   // Two pads in party mode, and back (party.cpp).
     case 38: PlayTheIsland(player, frog); break;      // To Game Island by the travel page (island.cpp).
     case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
-    case 40: GoToFly(); break;                        // The travel page's flight school or Moon (flights.cpp).
+    case 40: GoToFly(player); break;                  // The travel page's flight school or Moon (flights.cpp).
     case 46: StartAnEggHunt(player, frog); break;     // The egg stall's pad by the park gate (wild.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();

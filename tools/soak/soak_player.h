@@ -244,8 +244,11 @@ class SoakPlayer {
                      const std::vector<Ref<SceneObject>>& ways);
   /// With a remote in hand: looks through it and flies its drone, looks up, or throws the remote away.
   void PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
-  /// From the town by the travel page to the flight school or the Moon.
-  void GoToFly();
+  /// From the town by the travel page to the flight school or the Moon, the one not yet reached in this run first.
+  void GoToFly(const Ref<game::zvPlayer>& player);
+  /// In the town: high until the frog has reached both the flight school and the Moon in this run (or tried a fair
+  /// number of times), then as any trip.
+  double FlightsWeight() const;
   /// In an aircraft: throttle and climb, lean or drive about, and out now and then.
   void PlanFlying(const Ref<game::zvPlayer>& player);
 
@@ -322,6 +325,9 @@ class SoakPlayer {
   bool _beenOnTheIsland = false;  ///< In this run (island.cpp).
   bool _offTheIsland = false;     ///< The games' menu was asked for, to leave the island by the main menu.
   int _islandTries = 0;
+  bool _reachedTheFlightSchool = false;  ///< In this run (flights.cpp).
+  bool _reachedTheMoon = false;
+  int _flightTries = 0;  ///< Trips from the town to the flight school or the Moon, in this run.
   int _worldVisits = 0;  ///< Arrivals in a world of the worlds app in this run (wild.cpp).
   int _worldTries = 0;
   std::optional<int> _toAWorld;  ///< The row of the worlds app to be clicked on the phone, once it shows.
