@@ -325,7 +325,11 @@ void SoakPlayer::Act() {
 
 void SoakPlayer::PlanMenus() {
   if (PlanTheWayToTheParty()) return;
-  const std::vector<VisibleText> texts = VisibleTexts();
+  // Anything on the screen but the main menu's "QUIT THE GAME", which would end the game rather than play it.
+  std::vector<VisibleText> texts = VisibleTexts();
+  std::erase_if(texts, [](const VisibleText& seen) { return IsTheQuitButton(seen.text); });
+  // On that menu's QUIT page, Submit or a tap on its row would end it: the hand turns the page instead.
+  const bool onTheQuitPage = OnTheQuitPage();
   std::optional<VisibleText> road;
   for (const std::string_view text : std::views::reverse(kRoad)) {
     if (const auto seen = FindText(text)) {
@@ -348,10 +352,17 @@ void SoakPlayer::PlanMenus() {
     case 2: {
       _hand = ChooseHand(1, 1, 0);
       static constexpr Gesture kMenuKeys[] = {kUp, kDown, kLeft, kRight, kSubmit, kSubmit, kCancel};
-      _hands.Press(_hand, kMenuKeys[_hands.Number(0, static_cast<int>(std::size(kMenuKeys)) - 1)]);
+      const Gesture& key = kMenuKeys[_hands.Number(0, static_cast<int>(std::size(kMenuKeys)) - 1)];
+      _hands.Press(_hand, onTheQuitPage && key.key == kSubmit.key ? kLeft : key);
       break;
     }
-    case 3: _hands.Tap(Vec2(_hands.Uniform(0, Screen::Size().x), _hands.Uniform(0, Screen::Size().y))); break;
+    case 3:
+      if (onTheQuitPage) {
+        _hands.Press(ChooseHand(1, 1, 0), kLeft);
+      } else {
+        _hands.Tap(Vec2(_hands.Uniform(0, Screen::Size().x), _hands.Uniform(0, Screen::Size().y)));
+      }
+      break;
     default: _hands.Press(Hand::Keys, {Key::Escape, Control::Back, ""}); break;
   }
   _hands.ThenWait(_hands.Uniform(0.2, 1.5));

@@ -34,6 +34,8 @@ class SoakPlayer {
   void End();
 
   int unplugs = 0;
+  /// What the hands last pressed, tapped or clicked, for the log.
+  const std::string& LastPress() const { return _hands.LastPress(); }
 
  private:
   void PlanMenus();
@@ -129,9 +131,13 @@ class SoakPlayer {
   double StationWeight() const;
   /// Whether the player's phone shows the Leave page with "Quit the game" picked.
   static bool OnTheQuitRow(const Ref<game::zvPlayer>& player);
-  /// Whether a text on the screen is the Leave page's "Quit the game" button, its title or its line below.
+  /// Whether the main menu shows its QUIT page, whose one row ends the game.
+  static bool OnTheQuitPage();
+  /// Whether a text on the screen is the Leave page's "Quit the game" button, its title or its line below, or the main
+  /// menu's "QUIT THE GAME".
   static bool IsTheQuitButton(std::string_view text);
-  /// Presses a key of the phone's, except Submit on "Quit the game", where it steps up instead.
+  /// Presses a key of the phone's, except Submit on "Quit the game" or the main menu's QUIT page, where it steps up
+  /// instead.
   void PressOnThePhone(const Ref<game::zvPlayer>& player, const Gesture& gesture);
 
   // On the water (boats.cpp).
