@@ -78,7 +78,10 @@ std::vector<Ref<SceneObject>> SoakPlayer::WaysIntoTheAir() {
 
 void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   _hand = HandOf(player);
+  if (game::zvSceneNavigator::IsFlightSchoolWorld()) _reachedTheFlightSchool = true;
+  if (game::zvSceneNavigator::IsMoonWorld()) _reachedTheMoon = true;
   if (_traveller) {
+    _hand = ButtonHandOf(player);  // The travel page's rows take arrows.
     // Straight home: the town is second on the page, after the world it is in.
     OpenPhone();
     Travel(1);
@@ -111,6 +114,7 @@ void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvA
     case 3: Fall(); break;
     case 4: _hands.ThenWait(_hands.Uniform(0.5, 3)); break;
     default:
+      _hand = ButtonHandOf(player);
       OpenPhone();
       Travel(1);
       _hands.ThenWait(1);
@@ -146,10 +150,23 @@ void SoakPlayer::GoToTheLander(const Ref<game::zvPlayer>& player, const Ref<game
   GoToTheNearest(player, where, ways, std::nullopt);
 }
 
-void SoakPlayer::GoToFly() {
+double SoakPlayer::FlightsWeight() const {
+  // Most plans in the town are a walk of a minute or so, and many others draw the frog early in a run.
+  constexpr int kMostTries = 8;
+  const bool wanted = !_reachedTheFlightSchool || !_reachedTheMoon;
+  return wanted && _flightTries < kMostTries ? 120 : 16;
+}
+
+void SoakPlayer::GoToFly(const Ref<game::zvPlayer>& player) {
   // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
+  constexpr int kFlightSchoolRow = 3;
+  constexpr int kMoonRow = 4;
+  ++_flightTries;
+  int row = _hands.Chance(0.6) ? kFlightSchoolRow : kMoonRow;
+  if (_reachedTheFlightSchool != _reachedTheMoon) row = _reachedTheFlightSchool ? kMoonRow : kFlightSchoolRow;
+  _hand = ButtonHandOf(player);  // The travel page's rows take arrows, which the screen has no buttons for.
   OpenPhone();
-  Travel(_hands.Chance(0.6) ? 3 : 4);
+  Travel(row);
   _hands.ThenWait(1);
 }
 

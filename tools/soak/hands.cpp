@@ -1,5 +1,7 @@
 #include "hands.h"
 
+#include <fmt/format.h>
+
 #include "engine/app/screen.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -89,14 +91,18 @@ void Hands::Press(Hand hand, const Gesture& gesture, double seconds) {
 }
 
 void Hands::Tap(Vec2 point) {
-  ThenDo([=] { FingerDown(point, kTapFinger); });
+  ThenDo([=, this] {
+    _lastPress = fmt::format("a tap at ({:.0f}, {:.0f})", point.x, point.y);
+    FingerDown(point, kTapFinger);
+  });
   ThenWait(0.1);
   ThenDo([=] { FingerUp(point, kTapFinger); });
   ThenWait(0.1);
 }
 
 void Hands::Click(Vec2 point) {
-  ThenDo([=] {
+  ThenDo([=, this] {
+    _lastPress = fmt::format("a click at ({:.0f}, {:.0f})", point.x, point.y);
     MoveMouseTo(point);
     MouseDown();
   });
@@ -106,6 +112,18 @@ void Hands::Click(Vec2 point) {
 }
 
 void Hands::Down(Hand hand, const Gesture& gesture) {
+  switch (hand) {
+    case Hand::Keys:
+      _lastPress = gesture.mouse ? fmt::format("mouse button {}", static_cast<int>(*gesture.mouse))
+                                 : fmt::format("key {}", static_cast<int>(gesture.key));
+      break;
+    case Hand::FirstPad:
+    case Hand::SecondPad:
+      _lastPress = fmt::format("control {} of the {} pad", static_cast<int>(gesture.control),
+                               hand == Hand::FirstPad ? "first" : "second");
+      break;
+    case Hand::Fingers: _lastPress = fmt::format("the on-screen button \"{}\"", gesture.button); break;
+  }
   switch (hand) {
     case Hand::Keys:
       if (gesture.mouse) {

@@ -68,6 +68,8 @@ class Hands {
   void ThenWait(double seconds);
   /// Lets go of everything, forgets what was planned and waits a little.
   void LetGo();
+  /// What the hands last pressed, tapped or clicked, for the log.
+  const std::string& LastPress() const { return _lastPress; }
 
   // Gestures, queued.
   void Press(Hand hand, const Gesture& gesture, double seconds = 0.1);
@@ -123,6 +125,7 @@ class Hands {
   std::optional<Vec2> _lookFinger;
   std::optional<Vec2> _buttonFinger;
   Vec2 _pushed{0};
+  std::string _lastPress = "nothing";
 };
 
 }  // namespace soak

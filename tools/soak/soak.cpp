@@ -104,7 +104,11 @@ int Soak(const Options& options) {
             static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), resident.threads);
       }
     }
-    if (application.IsQuitting()) watch.Count(Activity::Quit);
+    if (application.IsQuitting()) {
+      watch.Count(Activity::Quit);
+      fmt::print("soak: the game quit at minute {:.1f}, in the scene {}, after {}\n", played / kFramesPerSecond / 60,
+                 world.ActiveScene() ? world.ActiveScene()->Name() : "none", player.LastPress());
+    }
     player.End();
     state = world.StateHash();
     application.Shutdown();

@@ -325,7 +325,11 @@ void SoakPlayer::Act() {
 
 void SoakPlayer::PlanMenus() {
   if (PlanTheWayToTheParty()) return;
-  const std::vector<VisibleText> texts = VisibleTexts();
+  // Anything on the screen but the main menu's "QUIT THE GAME", which would end the game rather than play it.
+  std::vector<VisibleText> texts = VisibleTexts();
+  std::erase_if(texts, [](const VisibleText& seen) { return IsTheQuitButton(seen.text); });
+  // On that menu's QUIT page, Submit or a tap on its row would end it: the hand turns the page instead.
+  const bool onTheQuitPage = OnTheQuitPage();
   std::optional<VisibleText> road;
   for (const std::string_view text : std::views::reverse(kRoad)) {
     if (const auto seen = FindText(text)) {
@@ -348,10 +352,17 @@ void SoakPlayer::PlanMenus() {
     case 2: {
       _hand = ChooseHand(1, 1, 0);
       static constexpr Gesture kMenuKeys[] = {kUp, kDown, kLeft, kRight, kSubmit, kSubmit, kCancel};
-      _hands.Press(_hand, kMenuKeys[_hands.Number(0, static_cast<int>(std::size(kMenuKeys)) - 1)]);
+      const Gesture& key = kMenuKeys[_hands.Number(0, static_cast<int>(std::size(kMenuKeys)) - 1)];
+      _hands.Press(_hand, onTheQuitPage && key.key == kSubmit.key ? kLeft : key);
       break;
     }
-    case 3: _hands.Tap(Vec2(_hands.Uniform(0, Screen::Size().x), _hands.Uniform(0, Screen::Size().y))); break;
+    case 3:
+      if (onTheQuitPage) {
+        _hands.Press(ChooseHand(1, 1, 0), kLeft);
+      } else {
+        _hands.Tap(Vec2(_hands.Uniform(0, Screen::Size().x), _hands.Uniform(0, Screen::Size().y)));
+      }
+      break;
     default: _hands.Press(Hand::Keys, {Key::Escape, Control::Back, ""}); break;
   }
   _hands.ThenWait(_hands.Uniform(0.2, 1.5));
@@ -586,7 +597,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() ? 10.0 : 0.0,
                        InTown() ? IslandWeight() : 0.0,
                        InTown() ? RaceTracksWeight() : 0.0,
-                       InTown() ? 16.0 : 0.0,  // 40: to fly at the flight school or on the Moon.
+                       InTown() ? FlightsWeight() : 0.0,  // 40: to fly at the flight school or on the Moon.
                        0,
                        0,
                        0,
@@ -664,7 +675,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 37: GoToTheParty(); break;                   // Two pads in party mode, and back (party.cpp).
     case 38: PlayTheIsland(player, frog); break;      // To Game Island by the travel page (island.cpp).
     case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
-    case 40: GoToFly(); break;                        // The travel page's flight school or Moon (flights.cpp).
+    case 40: GoToFly(player); break;                  // The travel page's flight school or Moon (flights.cpp).
     case 46: StartAnEggHunt(player, frog); break;     // The egg stall's pad by the park gate (wild.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
@@ -1527,6 +1538,8 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
     }
     if (--frames <= 0 || ++stood > kHeldUp) {
       // Held up against a corner that was cut: the way is read again once or twice from where the frog stands.
+      fmt::print("soak: held up at ({:.1f}, {:.1f}, {:.1f}) short of ({:.1f}, {:.1f}, {:.1f})\n", at->x, at->y, at->z,
+                 way[next].x, way[next].y, way[next].z);
       stood = 0;
       if (++replanned > 2) {
         *lost = true;

@@ -34,6 +34,8 @@ class SoakPlayer {
   void End();
 
   int unplugs = 0;
+  /// What the hands last pressed, tapped or clicked, for the log.
+  const std::string& LastPress() const { return _hands.LastPress(); }
 
  private:
   void PlanMenus();
@@ -134,9 +136,13 @@ class SoakPlayer {
   double StationWeight() const;
   /// Whether the player's phone shows the Leave page with "Quit the game" picked.
   static bool OnTheQuitRow(const Ref<game::zvPlayer>& player);
-  /// Whether a text on the screen is the Leave page's "Quit the game" button, its title or its line below.
+  /// Whether the main menu shows its QUIT page, whose one row ends the game.
+  static bool OnTheQuitPage();
+  /// Whether a text on the screen is the Leave page's "Quit the game" button, its title or its line below, or the main
+  /// menu's "QUIT THE GAME".
   static bool IsTheQuitButton(std::string_view text);
-  /// Presses a key of the phone's, except Submit on "Quit the game", where it steps up instead.
+  /// Presses a key of the phone's, except Submit on "Quit the game" or the main menu's QUIT page, where it steps up
+  /// instead.
   void PressOnThePhone(const Ref<game::zvPlayer>& player, const Gesture& gesture);
 
   // On the water (boats.cpp).
@@ -249,8 +255,11 @@ class SoakPlayer {
                      const std::vector<Ref<SceneObject>>& ways);
   /// With a remote in hand: looks through it and flies its drone, looks up, or throws the remote away.
   void PlanTheRemote(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
-  /// From the town by the travel page to the flight school or the Moon.
-  void GoToFly();
+  /// From the town by the travel page to the flight school or the Moon, the one not yet reached in this run first.
+  void GoToFly(const Ref<game::zvPlayer>& player);
+  /// In the town: high until the frog has reached both the flight school and the Moon in this run (or tried a fair
+  /// number of times), then as any trip.
+  double FlightsWeight() const;
   /// In an aircraft: throttle and climb, lean or drive about, and out now and then.
   void PlanFlying(const Ref<game::zvPlayer>& player);
 
@@ -327,6 +336,9 @@ class SoakPlayer {
   bool _beenOnTheIsland = false;  ///< In this run (island.cpp).
   bool _offTheIsland = false;     ///< The games' menu was asked for, to leave the island by the main menu.
   int _islandTries = 0;
+  bool _reachedTheFlightSchool = false;  ///< In this run (flights.cpp).
+  bool _reachedTheMoon = false;
+  int _flightTries = 0;  ///< Trips from the town to the flight school or the Moon, in this run.
   int _worldVisits = 0;  ///< Arrivals in a world of the worlds app in this run (wild.cpp).
   int _worldTries = 0;
   std::optional<int> _toAWorld;  ///< The row of the worlds app to be clicked on the phone, once it shows.

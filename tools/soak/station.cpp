@@ -1,6 +1,6 @@
 // The soak's hands at the old station by the car park: through one of its three doors, and what the watch counts
-// there. And a guard on the phone: the soak never presses the Leave page's "Quit the game", which would end the game
-// rather than play it; the watch takes its last scene for a fault.
+// there. And a guard on the ways to quit: the soak never presses the Leave page's "Quit the game", which would end the
+// game rather than play it, and the watch takes its last scene for a fault; nor the main menu's "QUIT THE GAME".
 
 #include "engine/object/world.h"
 #include "game/avatar/avatar.h"
@@ -10,6 +10,7 @@
 #include "game/phone/v_os.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
+#include "game/ui/menus/title_screen.h"
 #include "game/ui/ui_camera.h"
 #include "game/ui/ui_camera_layer.h"
 #include "game/ui/ui_camera_manager.h"
@@ -118,7 +119,16 @@ bool SoakPlayer::OnTheQuitRow(const Ref<game::zvPlayer>& player) {
   return false;
 }
 
-bool SoakPlayer::IsTheQuitButton(std::string_view text) { return text == "Quit the game" || text == "Close Voveriz"; }
+bool SoakPlayer::OnTheQuitPage() {
+  for (const auto& page : FindAllInScenes<game::zvUIExitPanel>()) {
+    if (page->Owner()->IsActive() && page->inFocus()) return true;
+  }
+  return false;
+}
+
+bool SoakPlayer::IsTheQuitButton(std::string_view text) {
+  return text == "Quit the game" || text == "Close Voveriz" || text == "QUIT THE GAME";
+}
 
 void SoakPlayer::PressOnThePhone(const Ref<game::zvPlayer>& player, const Gesture& gesture) {
   if (gesture.key != Key::Return) return _hands.Press(_hand, gesture);
@@ -126,7 +136,7 @@ void SoakPlayer::PressOnThePhone(const Ref<game::zvPlayer>& player, const Gestur
   const Hand hand = _hand;
   _hands.Then([this, player, hand, gesture, frame = 0, chosen = gesture]() mutable {
     if (frame == 0) {
-      chosen = OnTheQuitRow(player) ? kUp : gesture;
+      chosen = OnTheQuitRow(player) || OnTheQuitPage() ? kUp : gesture;
       _hands.Down(hand, chosen);
     }
     if (++frame < kPressFrames) return true;
