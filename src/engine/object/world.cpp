@@ -167,7 +167,23 @@ void World::Play(Scene& scene) {
 
 // Searches
 
-void World::Register(Component& component) { _componentsByType[&component.GetType()][component.Serial()] = &component; }
+void World::Register(Component& component) {
+  ComponentsOfType& ofType = _componentsByType[&component.GetType()];
+  // A search decides on a type by one of its components, so a type without any is decided on when it gets one.
+  if (ofType.empty()) ++_typesSeen;
+  ofType[component.Serial()] = &component;
+}
+
+const std::vector<const World::ComponentsOfType*>& World::Accepted(const Wanted& wanted) const {
+  AcceptedTypes& accepted = _acceptedTypes[{wanted.type, wanted.test}];
+  if (accepted.typesSeen == _typesSeen) return accepted.components;
+  accepted.typesSeen = _typesSeen;
+  accepted.components.clear();
+  for (const auto& [type, components] : _componentsByType) {
+    if (!components.empty() && wanted.Accepts(*components.begin()->second)) accepted.components.push_back(&components);
+  }
+  return accepted.components;
+}
 
 std::vector<Component*> World::FindComponents(const Wanted& wanted, Inactive inactive, size_t most) const {
   const auto isFindable = [inactive](const Component& component) {
@@ -177,10 +193,9 @@ std::vector<Component*> World::FindComponents(const Wanted& wanted, Inactive ina
   };
 
   std::vector<Component*> found;
-  for (const auto& [type, components] : _componentsByType) {
-    if (components.empty() || !wanted.Accepts(*components.begin()->second)) continue;
+  for (const ComponentsOfType* components : Accepted(wanted)) {
     size_t taken = 0;
-    for (auto each = components.begin(); each != components.end() && taken < most; ++each) {
+    for (auto each = components->begin(); each != components->end() && taken < most; ++each) {
       if (!isFindable(*each->second)) continue;
       found.push_back(each->second);
       ++taken;

@@ -75,7 +75,17 @@ class World : public Service<World> {
   friend class SceneObject;
   struct PendingLoad;
 
+  using ComponentsOfType = std::map<int, Component*>;  ///< By serial.
+  /// A search's `type` and `test` together.
+  using WantedKind = std::pair<const Type*, bool (*)(Referent&, const Type*)>;
+  /// The exact types that a kind of search accepts, as they were when `_typesSeen` last changed.
+  struct AcceptedTypes {
+    uint64_t typesSeen = 0;
+    std::vector<const ComponentsOfType*> components;  ///< In the order of `_componentsByType`.
+  };
+
   void Register(Component& component);
+  const std::vector<const ComponentsOfType*>& Accepted(const Wanted& wanted) const;
   static std::vector<SceneObject*> RootsOf(const std::vector<const Scene*>& scenes);
   std::vector<SceneObject*> AllObjects(Inactive inactive) const;
 
@@ -97,8 +107,12 @@ class World : public Service<World> {
   std::vector<std::unique_ptr<Scene>> _scenes;
   Scene _persistent{"(kept)"};
   Scene _backstage{"(backstage)"};
-  std::map<int, std::unique_ptr<Asset>> _assets;                       ///< By serial.
-  std::map<const Type*, std::map<int, Component*>> _componentsByType;  ///< By exact type, then by serial.
+  std::map<int, std::unique_ptr<Asset>> _assets;              ///< By serial.
+  std::map<const Type*, ComponentsOfType> _componentsByType;  ///< By exact type.
+  /// Counts the types that have gone from no components to one, which may change what a search accepts.
+  uint64_t _typesSeen = 0;
+  /// Kept for each kind of search, so that a search walks only the components that it may find.
+  mutable std::map<WantedKind, AcceptedTypes> _acceptedTypes;
   std::vector<std::unique_ptr<Object>> _doomed;
   std::vector<std::unique_ptr<Scene>> _unloading;
   std::optional<std::string> _nextScene;

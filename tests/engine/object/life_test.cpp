@@ -5,6 +5,12 @@
 namespace engine {
 namespace {
 
+/// A component that no search of these tests is after.
+class Bystander : public Component {
+  ZV_TYPE(Bystander, Component);
+};
+ZV_DESCRIBE(Bystander, "tests") {}
+
 class Life : public EngineTest {
  protected:
   Life() { framesPerSecond = 50; }
@@ -115,6 +121,45 @@ TEST_F(Life, SearchesGoByClassExactTypeAndInterface) {
   EXPECT_EQ(World::Get().FindByTag("marked"), deep);
   EXPECT_EQ(World::Get().FindByName("on/deep"), deep);
   EXPECT_FALSE(World::Get().FindByName("off"));
+}
+
+TEST_F(Life, SearchesFindTypesThatCameOrCameBackAfterThem) {
+  const auto names = [](const auto& found) {
+    std::string all;
+    for (const auto& each : found) all += Cast<Component>(&*each)->Name() + " ";
+    return all;
+  };
+  const auto greetings = [] { return FindAllInScenes<Greeter>().Count(); };
+  Make("plain");
+  EXPECT_EQ(names(FindAllInScenes<Probe>()), "plain ");
+  EXPECT_EQ(greetings(), 0);
+  EXPECT_FALSE(FindInScenes<FrameProbe>());
+
+  Make<EarlyProbe>("early");
+  Make<FrameProbe>("frame");
+  const auto later = Make("later");
+  EXPECT_EQ(names(FindAllInScenes<Probe>()), "plain early frame later ");
+  EXPECT_EQ(names(FindAllInScenes<FrameProbe>()), "early frame ");
+  EXPECT_EQ(FindInScenes<FrameProbe>()->Name(), "early");
+  EXPECT_EQ(greetings(), 2);
+  EXPECT_EQ(names(World::Get().FindComponents(Wanted::Exactly(Probe::StaticType()), Inactive::Skip)), "plain later ");
+  EXPECT_EQ(names(World::Get().FindComponents(Wanted::Of<Probe>(), Inactive::Skip, 2)), "plain early ");
+
+  // Every component of the subclasses goes, and a search is made while they have none.
+  Destroy(FindInScenes<EarlyProbe>()->Owner());
+  Destroy(FindAllInScenes<FrameProbe>().Last()->Owner());
+  EXPECT_EQ(names(FindAllInScenes<Probe>()), "plain later ");
+  RunFrames(1);
+  SceneObject::Create("aside")->Add<Bystander>();
+  EXPECT_EQ(names(FindAllInScenes<Probe>()), "plain later ");
+  EXPECT_EQ(greetings(), 0);
+
+  Make<FrameProbe>("back");
+  later->Owner()->SetActive(false);
+  EXPECT_EQ(names(FindAllInScenes<Probe>()), "plain back ");
+  EXPECT_EQ(names(FindAllInScenes<Probe>(Inactive::Include)), "plain later back ");
+  EXPECT_EQ(greetings(), 1);
+  EXPECT_FALSE(FindInScenes<EarlyProbe>());
 }
 
 TEST_F(Life, ASingleLoadReplacesAllButWhatIsKept) {

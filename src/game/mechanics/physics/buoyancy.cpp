@@ -71,9 +71,8 @@ void zvBuoyancy::AdaptToMoon() {
 
 void zvBuoyancy::FindBaseWaterLevel() {
   if (body && zvWaterManager::GetNearestWaterMass(body->Position())) UpdateBaseWaterTarget();
-  if (useBaseWaterTarget && !Terrain::All().IsEmpty()) {
-    UpdateBaseWaterLevel(Terrain::All().First()->HeightAt(Owner()->Position()));
-  }
+  const List<Ref<Terrain>> terrains = useBaseWaterTarget ? Terrain::All() : List<Ref<Terrain>>();
+  if (!terrains.IsEmpty()) UpdateBaseWaterLevel(terrains.First()->HeightAt(Owner()->Position()));
   if (freezeAtCurrentHeight) {
     submergeOffset = (centerOfMassTransform ? centerOfMassTransform : Owner())->Position().y - baseWaterLevel;
   }
@@ -142,8 +141,9 @@ float zvBuoyancy::SurfaceAt(const Vec3& point) const {
   const float water = zvWaterManager::GetWaterLevelAtPosition(point);
   if (!_floatsOnGround) return water;
   // The ground's level holds only over the terrain it was read from; beyond it the body meets what lies there.
-  const Ref<Terrain> terrain = Terrain::All().IsEmpty() ? nullptr : Terrain::All().First();
-  if (!terrain) return water;
+  const List<Ref<Terrain>> terrains = Terrain::All();
+  if (terrains.IsEmpty()) return water;
+  const Ref<Terrain>& terrain = terrains.First();
   const Bounds area = terrain->WorldBounds();
   const bool over =
       std::abs(point.x - area.center.x) <= area.extents.x && std::abs(point.z - area.center.z) <= area.extents.z;
