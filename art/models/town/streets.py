@@ -82,7 +82,10 @@ def paving():
         patch(2, 2, "stone" if (column + row) % 2 else "sand").at(2 * column - 5, KERB_HEIGHT, 2 * row - 5)
         for column, row in np.ndindex(6, 6)
     ]
-    edge = loft([[(-HALF, y, HALF), (HALF, y, HALF)] for y in (0, KERB_HEIGHT)], "stone", closed=False)
+    # The rim's top edge has a corner wherever a slab meets it, so that the two share their edge, as a kerb and its
+    # footway do. Against a rim whose long top edge no slab shares, a walker is stopped square as by a wall.
+    along = np.linspace(-HALF, HALF, 7)
+    edge = loft([[(x, y, HALF) for x in along] for y in (0, KERB_HEIGHT)], "stone", closed=False)
     return join(slabs) + edge.ringed(4)
 
 

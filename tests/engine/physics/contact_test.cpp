@@ -146,48 +146,6 @@ TEST_F(ContactTest, CapsuleResizedEachStepKeepsStanding) {
   EXPECT_EQ(witness->began.size(), 1u);
 }
 
-TEST_F(ContactTest, AWalkerDrivenAtALowStepRidesUpOverItsRimWhateverTheStepIsMadeOf) {
-  // A kerb 0.14 m high whose face runs along x at z 0, the raised ground beyond it. Made as a mesh, the face is one
-  // long, low quad, and the raised ground slabs 2 m wide that meet its top edge but share no edge with it.
-  constexpr float kRise = 0.14f;
-  const auto kerbOfAMesh = [] {
-    const Ref<Mesh> mesh = MakeAsset<Mesh>();
-    mesh->positions = {{-6, 0, 0}, {6, 0, 0}, {6, kRise, 0}, {-6, kRise, 0}};
-    mesh->indices = {0, 2, 1, 0, 3, 2};
-    for (float x = -6; x < 6; x += 2) {
-      const int first = mesh->positions.Count();
-      for (const Vec3 corner : {Vec3(x, kRise, 0), Vec3(x + 2, kRise, 0), Vec3(x + 2, kRise, 4), Vec3(x, kRise, 4)}) {
-        mesh->positions.Add(corner);
-      }
-      for (const int corner : {0, 2, 1, 0, 3, 2}) mesh->indices.Add(first + corner);
-    }
-    mesh->Changed();
-    const Ref<MeshCollider> kerb = Place<MeshCollider>(kZero);
-    kerb->SetMesh(mesh);
-    return Ref<Collider>(kerb);
-  };
-  const auto kerbOfABox = [] { return Ref<Collider>(Block({0, kRise / 2, 2}, {12, kRise, 4})); };
-  Ground();
-  for (const auto& [made, build] : {std::pair{"mesh", +kerbOfAMesh}, std::pair{"box", +kerbOfABox}}) {
-    SCOPED_TRACE(made);
-    const Ref<Collider> kerb = build();
-    // As a walk drives a body: its speed along the ground set anew each step, what the contacts give it upward kept.
-    const Ref<CapsuleCollider> capsule = Place<CapsuleCollider>({0, 0.75f, -1});
-    capsule->SetRadius(0.3f);
-    capsule->SetHeight(1.5f);
-    capsule->material = Ice();
-    const Ref<RigidBody> walker = capsule->GetOrAdd<RigidBody>();
-    walker->SetFrozen(Freeze::Rotation);
-    walker->SetMass(60);
-    walker->GetOrAdd<Witness>()->onStep = [&] { walker->SetVelocity({0, std::min(walker->Velocity().y, 3.f), 2}); };
-    EXPECT_TRUE(RunUntil([&] { return walker->Position().z > 1.5f; }, 3))
-        << fmt::format("stopped at {}", walker->Position());
-    EXPECT_NEAR(walker->Position().y, 0.75f + kRise, 0.03f) << "on the raised ground";
-    Destroy(walker->Owner());
-    Destroy(kerb->Owner());
-  }
-}
-
 TEST_F(ContactTest, MovedSceneryAndKinematicBodiesCarryWhatRestsOnThem) {
   for (const double rate : {30.0, 60.0, 144.0}) {
     for (const bool hasBody : {false, true}) {

@@ -4,8 +4,6 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 #include "engine/physics/simulation/fixture.h"
@@ -79,38 +77,6 @@ void ApplyMaterials(const Contact& contact, float seconds) {
   }
 }
 
-/// Whether the edge of the triangle nearest the contact is one that it shares with no other triangle of its mesh: a
-/// rim, such as the top of a kerb's face that meets the ground above it only edge to edge. The library weighs only
-/// shared edges, so it takes a contact on such a rim for one on the nearest shared seam; where that is the flat
-/// diagonal of a long, low face, never more than the face's height away, it turns the contact square to the face, and
-/// a walker that should ride up over the rim is stopped by it as by a wall.
-bool IsNearestAnOpenEdge(const btManifoldPoint& point, const btCollisionObjectWrapper* triangle, int part, int index) {
-  const btCollisionShape* whole = triangle->getCollisionObject()->getCollisionShape();
-  if (whole->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return false;
-  const btTriangleInfoMap* edges = static_cast<const btBvhTriangleMeshShape*>(whole)->getTriangleInfoMap();
-  if (!edges) return false;
-  const btTriangleInfo* info = edges->find(btHashInt((part << (31 - MAX_NUM_PARTS_IN_BITS)) | index));
-  if (!info) return false;
-  const auto& corners = *static_cast<const btTriangleShape*>(triangle->getCollisionShape());
-  const btTransform& pose = triangle->getWorldTransform();
-  // In the library's order: from corner 0 to 1, 1 to 2 and 2 to 0.
-  const btScalar angles[] = {info->m_edgeV0V1Angle, info->m_edgeV1V2Angle, info->m_edgeV2V0Angle};
-  const Vec3 at = FromBullet(point.m_positionWorldOnB);
-  float nearest = kInfinity;
-  bool isOpen = false;
-  for (int edge = 0; edge < 3; ++edge) {
-    const Vec3 from = FromBullet(pose(corners.m_vertices1[edge]));
-    const Vec3 to = FromBullet(pose(corners.m_vertices1[(edge + 1) % 3]));
-    const float lengthSquared = LengthSquared(to - from);
-    const float along = lengthSquared > 0 ? Clamp01(Dot(at - from, to - from) / lengthSquared) : 0;
-    const float distance = Distance(at, from + (to - from) * along);
-    if (distance >= nearest) continue;
-    nearest = distance;
-    isOpen = std::abs(angles[edge]) >= edges->m_maxEdgeAngleThreshold;
-  }
-  return isOpen;
-}
-
 /// Keeps what slides over a mesh or terrain from catching on the seams between its triangles.
 bool SmoothSeam(btManifoldPoint& point, const btCollisionObjectWrapper* mover, int /*moverPart*/, int /*moverIndex*/,
                 const btCollisionObjectWrapper* triangle, int part, int index) {
@@ -127,9 +93,7 @@ bool SmoothSeam(btManifoldPoint& point, const btCollisionObjectWrapper* mover, i
     if (isInFront && facing < kTilt) {
       point.m_normalWorldOnB = (point.m_normalWorldOnB + face * (kTilt - facing)).normalized();
     }
-    if (!IsNearestAnOpenEdge(point, triangle, part, index)) {
-      btAdjustInternalEdgeContacts(point, triangle, mover, part, index);
-    }
+    btAdjustInternalEdgeContacts(point, triangle, mover, part, index);
     constexpr float kAlongFace = 0.9999f;
     if (point.m_normalWorldOnB.dot(face) < kAlongFace) return true;
   }
