@@ -149,16 +149,19 @@ TEST_F(NPCFrogs, OneLyingWhenTheHuntStartsGetsItsEggAsItStands) {
       60))
       << "a townsperson 8 to 14 m off";
 
-  // A gas bottle at its feet, shot, bursts and fells it.
-  const Vec3 laid = felled->GetLocation() * Vec3(1, 0, 1) +
-                    Normalized(ProjectOnPlane(felled->GetLocation() - Where(), kUp)) * 0.6f + Vec3(0, 0.4f, 0);
-  const auto bottle =
-      Spawn(fmt::format(R"({{"template": "props/gas_bottle", "position": [{}, {}, {}]}})", laid.x, laid.y, laid.z));
-  RunFrames(2);
-  for (int shot = 0; shot < 3 && !felled->IsRagdoll(); ++shot) {
-    (void)ShootAt(
-        rifle, [&] { return bottle ? bottle->Position() : laid; }, true);
-    (void)RunUntil([&] { return felled->IsRagdoll(); }, 1);
+  // A gas bottle laid at its feet, a metre to its side so that its body stands out of the line of fire, shot, bursts
+  // and fells it; one laid again where it has walked on if the first burst missed it.
+  for (int bottles = 0; bottles < 3 && !felled->IsRagdoll(); ++bottles) {
+    const Vec3 toward = Normalized(ProjectOnPlane(felled->GetLocation() - Where(), kUp));
+    const Vec3 laid = felled->GetLocation() * Vec3(1, 0, 1) + Cross(kUp, toward) + Vec3(0, 0.4f, 0);
+    const auto bottle =
+        Spawn(fmt::format(R"({{"template": "props/gas_bottle", "position": [{}, {}, {}]}})", laid.x, laid.y, laid.z));
+    RunFrames(2);
+    for (int shot = 0; shot < 3 && bottle && !felled->IsRagdoll(); ++shot) {
+      (void)ShootAt(
+          rifle, [&] { return bottle ? bottle->Position() : laid; }, true);
+      (void)RunUntil([&] { return felled->IsRagdoll(); }, 1);
+    }
   }
   ASSERT_TRUE(felled->IsRagdoll()) << "the burst fells it";
 
