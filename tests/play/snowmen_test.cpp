@@ -326,7 +326,17 @@ class AvatarSnowmen : public OnFootInTown {
   /// while the sights rest on it.
   bool ShootDead(const Ref<zvAvatar>& snowman) {
     const auto off = [&] { return Distance(snowman->location() * Vec3(1, 0, 1), FrogAt() * Vec3(1, 0, 1)); };
+    int unanswered = 0;  // Rounds fired from where the frog stands, with no kill.
     for (int round = 0; round < 30 && !snowman->isDead(); ++round) {
+      // Rounds that the sights showed on it but that did not kill it have met something on their way from the
+      // muzzle, which stands lower and aside of the view: a player steps aside and tries again.
+      if (unanswered >= 4) {
+        unanswered = 0;
+        StopAiming();
+        KeyDown(round % 2 ? Key::A : Key::D);
+        RunSeconds(0.8);
+        KeyUp(round % 2 ? Key::A : Key::D);
+      }
       if (off() > 8) {
         StopAiming();
         if (!WalkTheKeysToward([&] { return FrogAt(); }, snowman->location(), [&] { return off() < 6; }, 10)) continue;
@@ -353,6 +363,7 @@ class AvatarSnowmen : public OnFootInTown {
         RunSeconds(2);
       }
       Fire();
+      ++unanswered;
       RunSeconds(0.3);
     }
     return snowman->isDead();
