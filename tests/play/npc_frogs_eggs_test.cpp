@@ -27,6 +27,12 @@ bool WearsAnEgg(const Ref<zvNPCLightController>& npc) {
   return manager && manager->HasAccessory("hatTarget", "egghat");
 }
 
+/// Whether the park's territory is awake.
+bool ParkIsAwake() {
+  const auto park = zvNPCLightManager::GetInstance()->territories.Find("park");
+  return park && (*park)->territoryActive;
+}
+
 /// Over `seconds` of `frame`s, the mean and the most of the speeds at which the park's moving townsfolk walk: of those
 /// wearing an egg, or of those without one.
 struct Paces {
@@ -53,13 +59,7 @@ int Saved(std::string_view key) { return zvSaveDataManager::GetInteger(zvSaveDat
 
 TEST_F(NPCFrogs, EggsKnockedOffByTheCarCount) {
   StartAt({-66, 0.1f, 27}, -90);
-  ASSERT_TRUE(RunUntil(
-      [] {
-        const auto park = zvNPCLightManager::GetInstance()->territories.Find("park");
-        return park && (*park)->territoryActive;
-      },
-      5))
-      << "the park wakes";
+  ASSERT_TRUE(RunUntil(ParkIsAwake, 5)) << "the park wakes";
   const int total = Saved("knockDownTotal");
   ASSERT_TRUE(WalkBy({kEggPad}));
   ASSERT_TRUE(RunUntil([] { return zvNPCLightManager::GetInstance()->eggHatsActive; }, 2)) << "the hunt starts";
@@ -104,13 +104,7 @@ TEST_F(NPCFrogs, EggsKnockedOffByTheCarCount) {
 
 TEST_F(NPCFrogs, EggWearersGoThreeTimesAsFastButAtMostOneAndAHalf) {
   StartAt({-66, 0.1f, 27}, -90);
-  ASSERT_TRUE(RunUntil(
-      [] {
-        const auto park = zvNPCLightManager::GetInstance()->territories.Find("park");
-        return park && (*park)->territoryActive;
-      },
-      5))
-      << "the park wakes";
+  ASSERT_TRUE(RunUntil(ParkIsAwake, 5)) << "the park wakes";
   const auto frame = [this] { RunFrames(1); };
   const Paces plain = Watch(frame, 6, false);
   ASSERT_TRUE(WalkBy({kEggPad}));
@@ -128,13 +122,7 @@ TEST_F(NPCFrogs, EggWearersGoThreeTimesAsFastButAtMostOneAndAHalf) {
 TEST_F(NPCFrogs, OneLyingWhenTheHuntStartsGetsItsEggAsItStands) {
   // By the stall, a step from its pad, with a rifle.
   StartAt({-70.4f, 0.1f, 27}, -135);
-  ASSERT_TRUE(RunUntil(
-      [] {
-        const auto park = zvNPCLightManager::GetInstance()->territories.Find("park");
-        return park && (*park)->territoryActive;
-      },
-      5))
-      << "the park wakes";
+  ASSERT_TRUE(RunUntil(ParkIsAwake, 5)) << "the park wakes";
   const auto rifle = TakeUp("weapons/rifle");
   ASSERT_TRUE(Holds(rifle));
   Ref<zvNPCLightController> felled;
