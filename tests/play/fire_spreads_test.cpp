@@ -1,6 +1,11 @@
 #include "engine/particles/particle_system.h"
+#include "engine/physics/rigid_body.h"
+#include "game/environment/effects/fire_object.h"
 #include "game/environment/effects/spray_source.h"
+#include "game/mechanics/physics/explosion_kill_trigger.h"
+#include "game/npc/town/dummy_frog.h"
 #include "play/fire_yard.h"
+#include "play/npc_frogs.h"
 #include "support/picture.h"
 
 namespace game {
@@ -154,6 +159,158 @@ TEST_F(FireSpreads, ABaleLitByTheFlameNozzleLightsTheNextBale) {
   RunSeconds(1);
   sheet.Add();
   sheet.Write("fire_spreads_hay_bales");
+}
+
+/// A player at the keys with the green frog by Bloody Voveriz's bonfire, in the park's quarter, where townsfolk walk
+/// by: the frog sets one alight, and its body carries the flames that spread from it.
+class FlamesOnTheFallen : public NPCFrogs {
+ protected:
+  static constexpr Vec3 kBonfire{-88, 0, 58};
+
+  static Ref<zvNPCTerritory> Park() {
+    const auto found = zvNPCLightManager::GetInstance()->territories.Find("park");
+    return found ? *found : nullptr;
+  }
+  static List<Ref<zvNPCLightController>> Standing() {
+    List<Ref<zvNPCLightController>> frogs;
+    if (const auto park = Park()) {
+      for (const auto& [id, npc] : park->npcs)
+        if (npc && !npc->IsRagdoll()) frogs.Add(npc);
+    }
+    return frogs;
+  }
+  bool Alight() const { return frog->obj() && frog->obj()->chaps()->onFire(); }
+  /// How many of the flame's drawn particles are within a metre of the body it was put on.
+  static int Drawn(const Ref<zvFireObject>& flame) {
+    const auto particles = flame->Owner()->Find("flames")->Get<ParticleSystem>();
+    int near = 0;
+    for (const auto& particle : particles->Particles())
+      near += Distance(particle.position, flame->Owner()->Parent()->Position()) < 1 ? 1 : 0;
+    return near;
+  }
+
+  /// The frog shoots a gas bottle laid by a townsperson passing the bonfire, walks into the bonfire and, alight,
+  /// onto the nearest of the fallen, which catches; answers it, or nothing.
+  Ref<zvDummyFrog> SetAFallenOneAlight() {
+    StartAt(kBonfire + Vec3(-1.6f, 0.05f, -1.6f), 45, "Blood_Core");
+    EXPECT_TRUE(RunUntil([] { return Park() && Park()->territoryActive; }, 5)) << "the park wakes";
+    const auto rifle = TakeUp("weapons/rifle");
+    const auto burstAt = [&](const Ref<zvNPCLightController>& npc) {
+      const Vec3 away = Normalized(ProjectOnPlane(npc->GetLocation() - Where(), kUp));
+      return npc->GetLocation() * Vec3(1, 0, 1) + away * 0.6f + Vec3(0, 0.4f, 0);
+    };
+    // Far enough off for the frog to stand clear of the blast, in company, as the walkers keep near the bonfire.
+    Ref<zvNPCLightController> walker;
+    const bool passing = RunUntil(
+        [&] {
+          const auto park = Standing();
+          for (const auto& npc : park) {
+            const float off = Distance(npc->GetLocation(), Where());
+            if (off < 5.6f || off > 8 || Distance(npc->GetLocation(), kBonfire) > 9) continue;
+            const auto near = [&](const auto& other) { return Distance(other->GetLocation(), burstAt(npc)) < 4; };
+            if (std::ranges::count_if(park, near) >= 2) walker = npc;
+          }
+          return bool(walker);
+        },
+        240);
+    if (!passing) {
+      ADD_FAILURE() << "townsfolk pass the bonfire";
+      return nullptr;
+    }
+    const Vec3 laid = burstAt(walker);
+    const auto bottle =
+        Spawn(fmt::format(R"({{"template": "props/gas_bottle", "position": [{}, {}, {}]}})", laid.x, laid.y, laid.z));
+    RunFrames(2);
+    Ref<zvExplosionKillTrigger> burst;
+    for (int shot = 0; shot < 3 && !burst; ++shot) {
+      (void)ShootAt(
+          rifle, [&] { return bottle ? bottle->Position() : laid; }, true);
+      (void)RunUntil([&] { return bool(burst = FindInScenes<zvExplosionKillTrigger>()); }, 1);
+    }
+    if (!burst) {
+      ADD_FAILURE() << "the bottle bursts";
+      return nullptr;
+    }
+    // A felled one stands after 5 s: the frog has that long to set it alight.
+    const float blast = Clock::Now();
+    if (!WalkTheKeysToward([&] { return Where(); }, kBonfire, [&] { return Alight(); }, 3)) {
+      ADD_FAILURE() << "the bonfire lights the frog";
+      return nullptr;
+    }
+    Ref<zvDummyFrog> fallen;
+    float nearest = kInfinity;
+    for (const auto& npc : FindAllInScenes<zvNPCLightController>()) {
+      if (npc->dummyFrog && Distance(npc->dummyFrog->GetLocation(), Where()) < nearest)
+        fallen = npc->dummyFrog, nearest = Distance(npc->dummyFrog->GetLocation(), Where());
+    }
+    if (!fallen) {
+      ADD_FAILURE() << "someone lies felled";
+      return nullptr;
+    }
+    const auto incendiary = [&] { return frog->obj()->chaps()->onFireAndIncediary(); };
+    (void)WalkTheKeysToward([&] { return Where(); }, fallen->GetLocation(),
+                            [&] { return incendiary() || Distance(fallen->GetLocation(), Where()) < 1.6f; }, 2);
+    (void)RunUntil(incendiary, 2.5);
+    const auto flat = [&] { return Length(ProjectOnPlane(fallen->GetLocation() - Where(), kUp)); };
+    (void)WalkTheKeysToward([&] { return Where(); }, fallen->GetLocation(),
+                            [&] { return !fallen || fallen->IsBurning() || flat() < 0.9f; },
+                            5 - (Clock::Now() - blast));
+    if (fallen && !fallen->IsBurning()) Press(Key::Space);
+    const auto caught = [&] { return !fallen || fallen->IsBurning(); };
+    if (!RunUntil(caught, std::max(0.0, 5.0 - (Clock::Now() - blast))) || !fallen) {
+      ADD_FAILURE() << "the burning frog sets the fallen alight before it would stand";
+      return nullptr;
+    }
+    return fallen;
+  }
+};
+
+TEST_F(FlamesOnTheFallen, EveryOtherBodyOfABurningTownspersonCarriesAFlameThatGoesSixToSevenAndAHalfSecondsOn) {
+  const Ref<zvDummyFrog> fallen = SetAFallenOneAlight();
+  ASSERT_TRUE(fallen);
+  const float caught = Clock::Now();
+  // Flames come on the first body in the ragdoll's order, the third, the fifth and so on, as it catches.
+  const List<Ref<RigidBody>> bodies = fallen->Owner()->GetAllInChildren<RigidBody>(Inactive::Include);
+  List<Ref<zvFireObject>> flames;
+  for (int body = 0; body < bodies.Count(); ++body) {
+    int on = 0;
+    for (const auto& child : bodies[body]->Owner()->Children()) {
+      if (const auto flame = child->Get<zvFireObject>()) flames.Add(flame), ++on;
+    }
+    EXPECT_EQ(on, body % 2 == 0 ? 1 : 0) << bodies[body]->Owner()->Name();
+  }
+  ASSERT_GE(flames.Count(), 4);
+  // The frog backs off and burns on by itself; the body is watched from above.
+  KeyDown(Key::S);
+  RunSeconds(0.5);
+  KeyUp(Key::S);
+  const Vec3 lies = fallen->GetLocation();
+  const Vec3 eye = lies + Vec3(0.8f, 3.2f, -1.2f);
+  ContactSheet sheet(1, 1, 0);
+  sheet.AddFrom(eye, lies);
+  for (const auto& flame : flames) EXPECT_GT(Drawn(flame), 0) << "each flame is seen on its body";
+
+  std::vector<float> gone(flames.Count(), -1);
+  std::vector<float> moments{2, 4.1f, 5.6f, 6.4f, 7.0f, 7.7f};
+  auto moment = moments.begin();
+  const bool out = RunUntil(
+      [&] {
+        const float burnt = Clock::Now() - caught;
+        if (moment != moments.end() && burnt >= *moment) sheet.AddFrom(eye, lies), ++moment;
+        for (int flame = 0; flame < flames.Count(); ++flame) {
+          if (!flames[flame] && gone[flame] < 0) gone[flame] = burnt;
+        }
+        return std::ranges::none_of(gone, [](float at) { return at < 0; });
+      },
+      9);
+  sheet.AddFrom(eye, lies);
+  sheet.Write("fire_spreads_flames_on_the_fallen");
+  ASSERT_TRUE(out) << "every flame goes";
+  for (int flame = 0; flame < flames.Count(); ++flame) {
+    EXPECT_GE(gone[flame], 6.1f - 0.05f) << "flame " << flame << ": it burns its checking time and 2 s more";
+    EXPECT_LE(gone[flame], 7.6f + 0.05f) << "flame " << flame << ": 2 s after its last check, 5.6 s at the latest";
+  }
+  EXPECT_GT(std::ranges::max(gone) - std::ranges::min(gone), 0.1f) << "each flame draws its own waits";
 }
 
 }  // namespace
