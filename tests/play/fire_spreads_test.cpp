@@ -4,6 +4,8 @@
 #include "game/environment/effects/spray_source.h"
 #include "game/mechanics/physics/explosion_kill_trigger.h"
 #include "game/npc/town/dummy_frog.h"
+#include "game/npc/wildlife/alligator_controller.h"
+#include "game/wraps/wraps_assembler.h"
 #include "play/fire_yard.h"
 #include "play/npc_frogs.h"
 #include "support/picture.h"
@@ -311,6 +313,106 @@ TEST_F(FlamesOnTheFallen, EveryOtherBodyOfABurningTownspersonCarriesAFlameThatGo
     EXPECT_LE(gone[flame], 7.6f + 0.05f) << "flame " << flame << ": 2 s after its last check, 5.6 s at the latest";
   }
   EXPECT_GT(std::ranges::max(gone) - std::ranges::min(gone), 0.1f) << "each flame draws its own waits";
+}
+
+/// A player at the keys with the green frog on the sewer cistern's south ledge, by the brazier, with an alligator
+/// hauled out onto the ledge beyond it.
+class FlamesOnTheAlligator : public FireYard {
+ protected:
+  static constexpr Vec3 kSewerBrazier{56, 0, -27.5f};
+};
+
+TEST_F(FlamesOnTheAlligator, ACrateLyingOnItsTailCatchesFromTheFlameThereAtItsFirstCheck) {
+  ASSERT_NO_FATAL_FAILURE(StartAt(kSewerBrazier + Vec3(-3.3f, 0.05f, 1.2f), -90, "Sewer_Core"));
+  // An alligator hauled out onto the ledge well beyond the brazier, side on, clear of the water.
+  Find("physics alligator 2")->SetActive(false);
+  const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
+  hauled->SetPose(kSewerBrazier + Vec3(6, 0.3f, 0), AngleAxis(90, kUp));
+  const auto alligator = hauled->Get<zvAlligatorController>();
+  RunFrames(2);
+  // A creature set alight takes a flame on its first body and every other one after: the farthest of those from its
+  // middle is its tail's.
+  const List<Ref<RigidBody>> bodies = hauled->GetAllInChildren<RigidBody>();
+  const Vec3 middle = alligator->stabalizeBody->Position();
+  Ref<RigidBody> tail = bodies.First();
+  for (int body = 0; body < bodies.Count(); body += 2) {
+    if (Distance(bodies[body]->Position(), middle) > Distance(tail->Position(), middle)) tail = bodies[body];
+  }
+  ASSERT_GT(Distance(tail->Position(), middle), 1.8f);
+  // The frog walks into the booth and comes out in the fire-proof helmet, so that it lights nothing itself.
+  const auto helmeted = [&] { return frog->WRAPSAssembler()->HasItem("fire_helmet"); };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier + Vec3(-5.2f, 0, 1.2f), helmeted, 5))
+      << "the booth puts the helmet on";
+  // It takes up the nearer crate, carries it unlit round the brazier and throws it onto the alligator's tail.
+  ASSERT_TRUE(WalkTheKeysToward(
+      [&] { return Where(); }, kSewerBrazier + Vec3(-3.3f, 0, 0),
+      [&] { return Distance(Where() * Vec3(1, 0, 1), kSewerBrazier + Vec3(-3.3f, 0, 0)) < 0.4f; }, 5));
+  (void)WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, [] { return false; }, 0.4);
+  const auto onTheTail = Find("sewer kindling")->Get<zvPropItem>();
+  ASSERT_TRUE(PickUp(onTheTail));
+  ASSERT_TRUE(WalkBy(
+      {kSewerBrazier + Vec3(-3.3f, 0, 1.3f), kSewerBrazier + Vec3(0.6f, 0, 1.4f), kSewerBrazier + Vec3(3, 0, 1)}));
+  ASSERT_TRUE(AimTheArcAt(onTheTail, tail->Position() + Vec3(0, 0.1f, 0)));
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  RunSeconds(2);
+  ASSERT_LT(Distance(onTheTail->Owner()->Position(), tail->Position()), 0.7f) << "it lies on the tail";
+  ASSERT_FALSE(Burns("sewer kindling"));
+
+  // Then the other crate, lit at the brazier, thrown onto the alligator's middle.
+  ASSERT_TRUE(WalkBy({kSewerBrazier + Vec3(0.6f, 0, 1.4f), kSewerBrazier + Vec3(-3.3f, 0, 1.3f),
+                      kSewerBrazier + Vec3(-3.6f, 0, -0.3f), kSewerBrazier + Vec3(-3.5f, 0, -1.4f)}));
+  (void)WalkTheKeysToward([&] { return Where(); }, kSewerBrazier + Vec3(-2.6f, 0, -1.4f), [] { return false; }, 0.4);
+  const auto lit = Find("sewer kindling 2")->Get<zvPropItem>();
+  ASSERT_TRUE(PickUp(lit));
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, [&] { return Burns("sewer kindling 2"); }, 8))
+      << "the brazier lights the held crate";
+  ASSERT_TRUE(WalkBy(
+      {kSewerBrazier + Vec3(-1.3f, 0, 1.3f), kSewerBrazier + Vec3(0.6f, 0, 1.3f), kSewerBrazier + Vec3(3, 0, 1)}));
+  EXPECT_FALSE(Burns("sewer kindling")) << "nothing has lit the crate on the tail yet";
+  ASSERT_TRUE(AimTheArcAt(lit, alligator->stabalizeBody->Position() + Vec3(0, 0.2f, 0)))
+      << "the arc comes down on the alligator";
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  float caught = -1;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (caught < 0 && alligator && alligator->onFire) caught = Clock::Now();
+        return caught >= 0 || !alligator;
+      },
+      8))
+      << "the burning crate sets it alight";
+  ASSERT_TRUE(alligator);
+  const auto flameOn = [](const Ref<RigidBody>& body) {
+    for (const auto& child : body->Owner()->Children())
+      if (child->Get<zvFireObject>()) return true;
+    return false;
+  };
+  EXPECT_TRUE(flameOn(tail)) << "a flame on the tail as the alligator catches";
+  sheet.Add();
+
+  // Out of the burning crate's reach, the crate on the tail catches from the tail's flame alone: at the flame's first
+  // look round it, 0.5 to 1.5 s after it came.
+  float tailCaught = -1;
+  float apart = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Burns("sewer kindling")) {
+          tailCaught = Clock::Now() - caught;
+          apart = Distance(lit->Owner()->Position(), onTheTail->Owner()->Position());
+        }
+        return tailCaught >= 0 || !alligator;
+      },
+      5))
+      << "the crate on the tail catches while the alligator burns";
+  sheet.Add();
+  EXPECT_GT(apart, 1.2f) << "beyond the burning crate's reach";
+  EXPECT_GE(tailCaught, 0.5f - 0.05f) << "not before the flame's first wait";
+  EXPECT_LE(tailCaught, 1.5f + 0.05f) << "at its first look round";
+  RunSeconds(1);
+  sheet.Add();
+  sheet.Write("fire_spreads_flames_on_the_alligator");
 }
 
 }  // namespace
