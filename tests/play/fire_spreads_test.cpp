@@ -1,6 +1,13 @@
 #include "engine/particles/particle_system.h"
+#include "engine/physics/rigid_body.h"
+#include "game/environment/effects/fire_object.h"
 #include "game/environment/effects/spray_source.h"
+#include "game/mechanics/physics/explosion_kill_trigger.h"
+#include "game/npc/town/dummy_frog.h"
+#include "game/npc/wildlife/alligator_controller.h"
+#include "game/wraps/wraps_assembler.h"
 #include "play/fire_yard.h"
+#include "play/npc_frogs.h"
 #include "support/picture.h"
 
 namespace game {
@@ -154,6 +161,258 @@ TEST_F(FireSpreads, ABaleLitByTheFlameNozzleLightsTheNextBale) {
   RunSeconds(1);
   sheet.Add();
   sheet.Write("fire_spreads_hay_bales");
+}
+
+/// A player at the keys with the green frog by Bloody Voveriz's bonfire, in the park's quarter, where townsfolk walk
+/// by: the frog sets one alight, and its body carries the flames that spread from it.
+class FlamesOnTheFallen : public NPCFrogs {
+ protected:
+  static constexpr Vec3 kBonfire{-88, 0, 58};
+
+  static Ref<zvNPCTerritory> Park() {
+    const auto found = zvNPCLightManager::GetInstance()->territories.Find("park");
+    return found ? *found : nullptr;
+  }
+  static List<Ref<zvNPCLightController>> Standing() {
+    List<Ref<zvNPCLightController>> frogs;
+    if (const auto park = Park()) {
+      for (const auto& [id, npc] : park->npcs)
+        if (npc && !npc->IsRagdoll()) frogs.Add(npc);
+    }
+    return frogs;
+  }
+  bool Alight() const { return frog->obj() && frog->obj()->chaps()->onFire(); }
+  /// How many of the flame's drawn particles are within a metre of the body it was put on.
+  static int Drawn(const Ref<zvFireObject>& flame) {
+    const auto particles = flame->Owner()->Find("flames")->Get<ParticleSystem>();
+    int near = 0;
+    for (const auto& particle : particles->Particles())
+      near += Distance(particle.position, flame->Owner()->Parent()->Position()) < 1 ? 1 : 0;
+    return near;
+  }
+
+  /// The frog shoots a gas bottle laid by a townsperson passing the bonfire, walks into the bonfire and, alight,
+  /// onto the nearest of the fallen, which catches; answers it, or nothing.
+  Ref<zvDummyFrog> SetAFallenOneAlight() {
+    StartAt(kBonfire + Vec3(-1.6f, 0.05f, -1.6f), 45, "Blood_Core");
+    EXPECT_TRUE(RunUntil([] { return Park() && Park()->territoryActive; }, 5)) << "the park wakes";
+    const auto rifle = TakeUp("weapons/rifle");
+    const auto burstAt = [&](const Ref<zvNPCLightController>& npc) {
+      const Vec3 away = Normalized(ProjectOnPlane(npc->GetLocation() - Where(), kUp));
+      return npc->GetLocation() * Vec3(1, 0, 1) + away * 0.6f + Vec3(0, 0.4f, 0);
+    };
+    // Far enough off for the frog to stand clear of the blast, in company, as the walkers keep near the bonfire.
+    Ref<zvNPCLightController> walker;
+    const bool passing = RunUntil(
+        [&] {
+          const auto park = Standing();
+          for (const auto& npc : park) {
+            const float off = Distance(npc->GetLocation(), Where());
+            if (off < 5.6f || off > 8 || Distance(npc->GetLocation(), kBonfire) > 9) continue;
+            const auto near = [&](const auto& other) { return Distance(other->GetLocation(), burstAt(npc)) < 4; };
+            if (std::ranges::count_if(park, near) >= 2) walker = npc;
+          }
+          return bool(walker);
+        },
+        240);
+    if (!passing) {
+      ADD_FAILURE() << "townsfolk pass the bonfire";
+      return nullptr;
+    }
+    const Vec3 laid = burstAt(walker);
+    const auto bottle =
+        Spawn(fmt::format(R"({{"template": "props/gas_bottle", "position": [{}, {}, {}]}})", laid.x, laid.y, laid.z));
+    RunFrames(2);
+    Ref<zvExplosionKillTrigger> burst;
+    for (int shot = 0; shot < 3 && !burst; ++shot) {
+      (void)ShootAt(
+          rifle, [&] { return bottle ? bottle->Position() : laid; }, true);
+      (void)RunUntil([&] { return bool(burst = FindInScenes<zvExplosionKillTrigger>()); }, 1);
+    }
+    if (!burst) {
+      ADD_FAILURE() << "the bottle bursts";
+      return nullptr;
+    }
+    // A felled one stands after 5 s: the frog has that long to set it alight.
+    const float blast = Clock::Now();
+    if (!WalkTheKeysToward([&] { return Where(); }, kBonfire, [&] { return Alight(); }, 3)) {
+      ADD_FAILURE() << "the bonfire lights the frog";
+      return nullptr;
+    }
+    Ref<zvDummyFrog> fallen;
+    float nearest = kInfinity;
+    for (const auto& npc : FindAllInScenes<zvNPCLightController>()) {
+      if (npc->dummyFrog && Distance(npc->dummyFrog->GetLocation(), Where()) < nearest)
+        fallen = npc->dummyFrog, nearest = Distance(npc->dummyFrog->GetLocation(), Where());
+    }
+    if (!fallen) {
+      ADD_FAILURE() << "someone lies felled";
+      return nullptr;
+    }
+    const auto incendiary = [&] { return frog->obj()->chaps()->onFireAndIncediary(); };
+    (void)WalkTheKeysToward([&] { return Where(); }, fallen->GetLocation(),
+                            [&] { return incendiary() || Distance(fallen->GetLocation(), Where()) < 1.6f; }, 2);
+    (void)RunUntil(incendiary, 2.5);
+    const auto flat = [&] { return Length(ProjectOnPlane(fallen->GetLocation() - Where(), kUp)); };
+    (void)WalkTheKeysToward([&] { return Where(); }, fallen->GetLocation(),
+                            [&] { return !fallen || fallen->IsBurning() || flat() < 0.9f; },
+                            5 - (Clock::Now() - blast));
+    if (fallen && !fallen->IsBurning()) Press(Key::Space);
+    const auto caught = [&] { return !fallen || fallen->IsBurning(); };
+    if (!RunUntil(caught, std::max(0.0, 5.0 - (Clock::Now() - blast))) || !fallen) {
+      ADD_FAILURE() << "the burning frog sets the fallen alight before it would stand";
+      return nullptr;
+    }
+    return fallen;
+  }
+};
+
+TEST_F(FlamesOnTheFallen, EveryOtherBodyOfABurningTownspersonCarriesAFlameThatGoesSixToSevenAndAHalfSecondsOn) {
+  const Ref<zvDummyFrog> fallen = SetAFallenOneAlight();
+  ASSERT_TRUE(fallen);
+  const float caught = Clock::Now();
+  // Flames come on the first body in the ragdoll's order, the third, the fifth and so on, as it catches.
+  const List<Ref<RigidBody>> bodies = fallen->Owner()->GetAllInChildren<RigidBody>(Inactive::Include);
+  List<Ref<zvFireObject>> flames;
+  for (int body = 0; body < bodies.Count(); ++body) {
+    int on = 0;
+    for (const auto& child : bodies[body]->Owner()->Children()) {
+      if (const auto flame = child->Get<zvFireObject>()) flames.Add(flame), ++on;
+    }
+    EXPECT_EQ(on, body % 2 == 0 ? 1 : 0) << bodies[body]->Owner()->Name();
+  }
+  ASSERT_GE(flames.Count(), 4);
+  // The frog backs off and burns on by itself; the body is watched from above.
+  KeyDown(Key::S);
+  RunSeconds(0.5);
+  KeyUp(Key::S);
+  const Vec3 lies = fallen->GetLocation();
+  const Vec3 eye = lies + Vec3(0.8f, 3.2f, -1.2f);
+  ContactSheet sheet(1, 1, 0);
+  sheet.AddFrom(eye, lies);
+  for (const auto& flame : flames) EXPECT_GT(Drawn(flame), 0) << "each flame is seen on its body";
+
+  std::vector<float> gone(flames.Count(), -1);
+  std::vector<float> moments{2, 4.1f, 5.6f, 6.4f, 7.0f, 7.7f};
+  auto moment = moments.begin();
+  const bool out = RunUntil(
+      [&] {
+        const float burnt = Clock::Now() - caught;
+        if (moment != moments.end() && burnt >= *moment) sheet.AddFrom(eye, lies), ++moment;
+        for (int flame = 0; flame < flames.Count(); ++flame) {
+          if (!flames[flame] && gone[flame] < 0) gone[flame] = burnt;
+        }
+        return std::ranges::none_of(gone, [](float at) { return at < 0; });
+      },
+      9);
+  sheet.AddFrom(eye, lies);
+  sheet.Write("fire_spreads_flames_on_the_fallen");
+  ASSERT_TRUE(out) << "every flame goes";
+  for (int flame = 0; flame < flames.Count(); ++flame) {
+    EXPECT_GE(gone[flame], 6.1f - 0.05f) << "flame " << flame << ": it burns its checking time and 2 s more";
+    EXPECT_LE(gone[flame], 7.6f + 0.05f) << "flame " << flame << ": 2 s after its last check, 5.6 s at the latest";
+  }
+  EXPECT_GT(std::ranges::max(gone) - std::ranges::min(gone), 0.1f) << "each flame draws its own waits";
+}
+
+/// A player at the keys with the green frog on the sewer cistern's south ledge, by the brazier, with an alligator
+/// hauled out onto the ledge beyond it.
+class FlamesOnTheAlligator : public FireYard {
+ protected:
+  static constexpr Vec3 kSewerBrazier{56, 0, -27.5f};
+};
+
+TEST_F(FlamesOnTheAlligator, ACrateLyingOnItsTailCatchesFromTheFlameThereAtItsFirstCheck) {
+  ASSERT_NO_FATAL_FAILURE(StartAt(kSewerBrazier + Vec3(-3.3f, 0.05f, 1.2f), -90, "Sewer_Core"));
+  // An alligator hauled out onto the ledge well beyond the brazier, side on, clear of the water.
+  Find("physics alligator 2")->SetActive(false);
+  const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
+  hauled->SetPose(kSewerBrazier + Vec3(6, 0.3f, 0), AngleAxis(90, kUp));
+  const auto alligator = hauled->Get<zvAlligatorController>();
+  RunFrames(2);
+  // A creature set alight takes a flame on its first body and every other one after: the farthest of those from its
+  // middle is its tail's.
+  const List<Ref<RigidBody>> bodies = hauled->GetAllInChildren<RigidBody>();
+  const Vec3 middle = alligator->stabalizeBody->Position();
+  Ref<RigidBody> tail = bodies.First();
+  for (int body = 0; body < bodies.Count(); body += 2) {
+    if (Distance(bodies[body]->Position(), middle) > Distance(tail->Position(), middle)) tail = bodies[body];
+  }
+  ASSERT_GT(Distance(tail->Position(), middle), 1.8f);
+  // The frog walks into the booth and comes out in the fire-proof helmet, so that it lights nothing itself.
+  const auto helmeted = [&] { return frog->WRAPSAssembler()->HasItem("fire_helmet"); };
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier + Vec3(-5.2f, 0, 1.2f), helmeted, 5))
+      << "the booth puts the helmet on";
+  // It takes up the nearer crate, carries it unlit round the brazier and throws it onto the alligator's tail.
+  ASSERT_TRUE(WalkTheKeysToward(
+      [&] { return Where(); }, kSewerBrazier + Vec3(-3.3f, 0, 0),
+      [&] { return Distance(Where() * Vec3(1, 0, 1), kSewerBrazier + Vec3(-3.3f, 0, 0)) < 0.4f; }, 5));
+  (void)WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, [] { return false; }, 0.4);
+  const auto onTheTail = Find("sewer kindling")->Get<zvPropItem>();
+  ASSERT_TRUE(PickUp(onTheTail));
+  ASSERT_TRUE(WalkBy(
+      {kSewerBrazier + Vec3(-3.3f, 0, 1.3f), kSewerBrazier + Vec3(0.6f, 0, 1.4f), kSewerBrazier + Vec3(3, 0, 1)}));
+  ASSERT_TRUE(AimTheArcAt(onTheTail, tail->Position() + Vec3(0, 0.1f, 0)));
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  RunSeconds(2);
+  ASSERT_LT(Distance(onTheTail->Owner()->Position(), tail->Position()), 0.7f) << "it lies on the tail";
+  ASSERT_FALSE(Burns("sewer kindling"));
+
+  // Then the other crate, lit at the brazier, thrown onto the alligator's middle.
+  ASSERT_TRUE(WalkBy({kSewerBrazier + Vec3(0.6f, 0, 1.4f), kSewerBrazier + Vec3(-3.3f, 0, 1.3f),
+                      kSewerBrazier + Vec3(-3.6f, 0, -0.3f), kSewerBrazier + Vec3(-3.5f, 0, -1.4f)}));
+  (void)WalkTheKeysToward([&] { return Where(); }, kSewerBrazier + Vec3(-2.6f, 0, -1.4f), [] { return false; }, 0.4);
+  const auto lit = Find("sewer kindling 2")->Get<zvPropItem>();
+  ASSERT_TRUE(PickUp(lit));
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, [&] { return Burns("sewer kindling 2"); }, 8))
+      << "the brazier lights the held crate";
+  ASSERT_TRUE(WalkBy(
+      {kSewerBrazier + Vec3(-1.3f, 0, 1.3f), kSewerBrazier + Vec3(0.6f, 0, 1.3f), kSewerBrazier + Vec3(3, 0, 1)}));
+  EXPECT_FALSE(Burns("sewer kindling")) << "nothing has lit the crate on the tail yet";
+  ASSERT_TRUE(AimTheArcAt(lit, alligator->stabalizeBody->Position() + Vec3(0, 0.2f, 0)))
+      << "the arc comes down on the alligator";
+  Press(Key::R);
+  KeyUp(Key::LeftControl);
+  ContactSheet sheet(0.6f, 0.7f, 0.15f);
+  float caught = -1;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (caught < 0 && alligator && alligator->onFire) caught = Clock::Now();
+        return caught >= 0 || !alligator;
+      },
+      8))
+      << "the burning crate sets it alight";
+  ASSERT_TRUE(alligator);
+  const auto flameOn = [](const Ref<RigidBody>& body) {
+    for (const auto& child : body->Owner()->Children())
+      if (child->Get<zvFireObject>()) return true;
+    return false;
+  };
+  EXPECT_TRUE(flameOn(tail)) << "a flame on the tail as the alligator catches";
+  sheet.Add();
+
+  // Out of the burning crate's reach, the crate on the tail catches from the tail's flame alone: at the flame's first
+  // look round it, 0.5 to 1.5 s after it came.
+  float tailCaught = -1;
+  float apart = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Burns("sewer kindling")) {
+          tailCaught = Clock::Now() - caught;
+          apart = Distance(lit->Owner()->Position(), onTheTail->Owner()->Position());
+        }
+        return tailCaught >= 0 || !alligator;
+      },
+      5))
+      << "the crate on the tail catches while the alligator burns";
+  sheet.Add();
+  EXPECT_GT(apart, 1.2f) << "beyond the burning crate's reach";
+  EXPECT_GE(tailCaught, 0.5f - 0.05f) << "not before the flame's first wait";
+  EXPECT_LE(tailCaught, 1.5f + 0.05f) << "at its first look round";
+  RunSeconds(1);
+  sheet.Add();
+  sheet.Write("fire_spreads_flames_on_the_alligator");
 }
 
 }  // namespace
