@@ -276,6 +276,48 @@ TEST_F(NPCFrogs, FallAndGetUpFaceDown) {
   EXPECT_GT(faceDown, 0) << "of " << faceUp << " knocked down, none lay face down";
 }
 
+TEST_F(NPCFrogs, OnePushedIntoTheSeaNeverStands) {
+  // Down the clear lane west of the benches from the garden lanes, across the promenade and the sand to the sea, with
+  // the length of the street to gather speed.
+  StartInACar({-17, 0.1f, -138}, 180);
+  if (HasFatalFailure()) return;
+  Ref<zvNPCLightController> npc;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto& one : Standing("shore")) {
+          const Vec3 at = one->GetLocation();
+          if (at.z > -211.5f || at.x < -28 || at.x > -12) continue;
+          if (!npc || at.z < npc->GetLocation().z) npc = one;
+        }
+        return static_cast<bool>(npc);
+      },
+      30))
+      << "nobody by the waterline ahead";
+  ASSERT_TRUE(DriveInto(npc, 20)) << "the car never reached the frog at " << fmt::format("{}", npc->GetLocation());
+  const Ref<zvDummyFrog> ragdoll = npc->dummyFrog;
+  ASSERT_TRUE(ragdoll);
+  const float fell = Clock::Now();
+  // The car drives on into the sea with it before the bumper, then brakes.
+  KeyDown(Key::W);
+  (void)RunUntil([&] { return car->Owner()->Position().z < -218; }, 4);
+  KeyUp(Key::W);
+  for (int frame = 0; frame < 60; ++frame) {
+    KeyDown(Key::S);
+    RunFrames(1);
+  }
+  KeyUp(Key::S);
+  const auto sunk = [&] { return ragdoll && ragdoll->rootLimb && ragdoll->rootLimb->Position().y < -1.2f; };
+  ASSERT_TRUE(RunUntil(sunk, 3)) << "it lies in the sea, below -1.2; it lies at "
+                                 << fmt::format("{}", ragdoll ? ragdoll->GetLocation() : Vec3(0));
+  Picture("npc_frogs_pushed_into_the_sea");
+
+  // One felled on land stands 5 s after it falls; this one, tried every 5 s, still lies in the water three tries on.
+  EXPECT_FALSE(RunUntil([&] { return !npc->IsRagdoll() || !sunk(); }, fell + 16 - Clock::Now()))
+      << "it stands, or washes out of the water, at " << fmt::format("{}", npc->GetLocation());
+  EXPECT_TRUE(ragdoll && npc->IsRagdoll()) << "it still lies there";
+  Picture("npc_frogs_still_in_the_sea");
+}
+
 TEST_F(NPCFrogs, DressByTrade) {
   StartAt({0, 0.1f, -118}, 0);
   ASSERT_TRUE(Ground("voveriz")->territoryActive);
