@@ -1,10 +1,16 @@
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
+#include "game/camera/camera_display.h"
+#include "game/camera/camera_manager.h"
+#include "game/environment/effects/fire_manager.h"
 #include "game/environment/effects/fire_object.h"
 #include "game/environment/effects/spray_source.h"
 #include "game/mechanics/physics/explosion_kill_trigger.h"
 #include "game/npc/town/dummy_frog.h"
 #include "game/npc/wildlife/alligator_controller.h"
+#include "game/players/player_management.h"
 #include "game/wraps/wraps_assembler.h"
 #include "play/fire_yard.h"
 #include "play/npc_frogs.h"
@@ -193,9 +199,10 @@ class FlamesOnTheFallen : public NPCFrogs {
 
   /// The frog shoots a gas bottle laid by a townsperson passing the bonfire, walks into the bonfire and, alight,
   /// onto the nearest of the fallen, which catches; answers it, or nothing.
-  Ref<zvDummyFrog> SetAFallenOneAlight() {
+  Ref<zvDummyFrog> SetAFallenOneAlight(const std::function<void()>& andThen = {}) {
     StartAt(kBonfire + Vec3(-1.6f, 0.05f, -1.6f), 45, "Blood_Core");
     EXPECT_TRUE(RunUntil([] { return Park() && Park()->territoryActive; }, 5)) << "the park wakes";
+    if (andThen) andThen();
     const auto rifle = TakeUp("weapons/rifle");
     const auto burstAt = [&](const Ref<zvNPCLightController>& npc) {
       const Vec3 away = Normalized(ProjectOnPlane(npc->GetLocation() - Where(), kUp));
@@ -313,6 +320,168 @@ TEST_F(FlamesOnTheFallen, EveryOtherBodyOfABurningTownspersonCarriesAFlameThatGo
     EXPECT_LE(gone[flame], 7.6f + 0.05f) << "flame " << flame << ": 2 s after its last check, 5.6 s at the latest";
   }
   EXPECT_GT(std::ranges::max(gone) - std::ranges::min(gone), 0.1f) << "each flame draws its own waits";
+}
+
+TEST_F(FlamesOnTheFallen, ACrateASecondPlayerThrowsOnTheBodyOnceItsFlamesHaveStoppedLookingRoundStaysUnlit) {
+  // A flame looks round at most 1.5 s after the last of its 4.1 s of looking began.
+  constexpr float kLastLook = 4.1f + 1.5f;
+  TestPad pad;
+  Ref<zvAvatar> blue;
+  Ref<zvPropItem> crate;
+  const auto blueAt = [&] { return blue->controllerManager()->GetCorePosition(); };
+  const auto blueView = [&]() -> Ref<SceneObject> {
+    for (const auto& display : zvCameraManager::Instance()->cameraDisplays()) {
+      if (zvCameraManager::GetPlayerFromCamera(display->GetCamera()) == blue->player()) return display->Owner();
+    }
+    return nullptr;
+  };
+  // The pad's stick, pushed toward the target as the blue frog's own view shows the way.
+  const auto walkToward = [&](const Vec3& target, float strength) {
+    const Vec3 forward = Normalized(blueView()->Forward() * Vec3(1, 0, 1));
+    const Vec3 way = Normalized((target - blueAt()) * Vec3(1, 0, 1));
+    pad.PushLeftStick(Vec2(Dot(way, Cross(kUp, forward)), Dot(way, forward)) * strength);
+  };
+  const auto flat = [](const Vec3& a, const Vec3& b) { return Distance(a * Vec3(1, 0, 1), b * Vec3(1, 0, 1)); };
+  const auto holds = [&] { return crate && crate->IsHeld() && crate->fixing && crate->fixing->avatar() == blue; };
+  const auto burns = [&] {
+    const auto obj = crate ? crate->Owner()->Get<zvObject>() : nullptr;
+    return obj && obj->chaps()->onFire();
+  };
+
+  // Before the walkers come by, a pad joins, goes along the plinths past the green frog to the blue one, and stands
+  // it a few metres behind the green frog, with a kindling crate at its feet.
+  const Ref<zvDummyFrog> fallen = SetAFallenOneAlight([&] {
+    Find("blue frog's home")->SetPose(kBonfire + Vec3(-5, 0.05f, -4), AngleAxis(45, kUp));
+    Press(pad, Control::Action1);
+    RunSeconds(0.4);
+    const auto& players = zvPlayerManagement::Instance()->players;
+    ASSERT_EQ(players.Count(), 2) << "the pad joins";
+    Press(pad, Control::DPadRight);
+    RunSeconds(0.3);
+    Press(pad, Control::Action1);
+    ASSERT_TRUE(RunUntil([&] { return bool(players[1]->avatar); }, 2)) << "and picks the blue frog";
+    blue = players[1]->avatar;
+    RunSeconds(0.3);
+    const Vec3 ahead = blueAt() + Normalized(blueView()->Forward() * Vec3(1, 0, 1));
+    crate = Spawn(fmt::format(
+                      R"({{"template": "works/fire/kindling_crate", "name": "late crate", "position": [{}, 0.3, {}]}})",
+                      ahead.x, ahead.z))
+                ->Get<zvPropItem>();
+  });
+  ASSERT_TRUE(fallen);
+  ASSERT_TRUE(blue && crate);
+  const float caught = Clock::Now();
+  const auto age = [&] { return Clock::Now() - caught; };
+  List<Ref<zvFireObject>> flames;
+  for (const auto& body : fallen->Owner()->GetAllInChildren<RigidBody>(Inactive::Include)) {
+    for (const auto& child : body->Owner()->Children())
+      if (const auto flame = child->Get<zvFireObject>()) flames.Add(flame);
+  }
+  ASSERT_GE(flames.Count(), 4);
+  const auto burning = [&] { return std::ranges::count_if(flames, [](const auto& flame) { return bool(flame); }); };
+  const auto middle = [&] {
+    Vec3 sum(0);
+    for (const auto& flame : flames)
+      if (flame) sum += flame->Owner()->Position();
+    return sum / float(std::max<long>(burning(), 1));
+  };
+  // How many burning flames would take the crate in at a look round now.
+  const auto lookingAtIt = [&] {
+    int flamesReaching = 0;
+    for (const auto& flame : flames) {
+      if (!flame) continue;
+      for (const auto& collider :
+           OverlapSphere(flame->Owner()->Position(), flame->rRange, zvFireManager::Instance()->flammableLayers)) {
+        if (collider && zvObject::ScanUpwardForzvObject(collider->Owner()) == crate->Owner()->Get<zvObject>()) {
+          ++flamesReaching;
+          break;
+        }
+      }
+    }
+    return flamesReaching;
+  };
+
+  // The green frog backs off, burning, while the blue one takes up the crate.
+  KeyDown(Key::S);
+  for (int attempt = 0; attempt < 4 && !holds(); ++attempt) {
+    Press(pad, Control::Action4);
+    RunSeconds(0.4);
+  }
+  RunSeconds(0.4);
+  KeyUp(Key::S);
+  ASSERT_TRUE(holds()) << "the blue frog holds the crate";
+
+  // It carries the crate round to the body's flank away from the green frog, whose own fire would light it, so that
+  // its throw falls across the body and not toward the green frog, and stands facing the body's flames, the crate out
+  // of their reach while they still look round.
+  constexpr float kStandOff = 1.8f;  // metres from the middle of the flames
+  bool roundIt = true;
+  bool there = false;
+  int reachedEarly = 0;
+  const bool waited = RunUntil(
+      [&] {
+        if (!burning()) return true;
+        reachedEarly += lookingAtIt();
+        const Vec3 centre = middle();
+        const Vec3 away = Normalized((centre - Where()) * Vec3(1, 0, 1));
+        Vec3 across = Cross(kUp, away);
+        if (Dot(across, blueAt() - centre) < 0) across = -across;
+        const Vec3 side = centre + Normalized(across + away * 0.5f) * 2.0f;
+        const Vec3 round = centre + Normalized(across + away) * 2.4f;
+        // Straight to the far side where the way there keeps clear of the body.
+        const Vec3 from = blueAt() * Vec3(1, 0, 1), to = side * Vec3(1, 0, 1), c = centre * Vec3(1, 0, 1);
+        const float along =
+            std::clamp(Dot(c - from, to - from) / std::max(Dot(to - from, to - from), 1e-4f), 0.0f, 1.0f);
+        if (flat(round, blueAt()) < 0.7f || Distance(from + (to - from) * along, c) > 1.6f) roundIt = false;
+        if (!there && flat(centre, blueAt()) <= kStandOff && !roundIt) there = true;
+        if (there) {
+          pad.PushLeftStick({0, 0});
+        } else if (roundIt) {
+          walkToward(round, 1);
+        } else if (flat(side, blueAt()) > 0.6f && flat(centre, blueAt()) > 2.0f) {
+          walkToward(side, 1);
+        } else {
+          walkToward(centre, 0.5f);
+        }
+        return age() >= kLastLook + 0.05f;
+      },
+      kLastLook + 1);
+  pad.PushLeftStick({0, 0});
+  ASSERT_TRUE(waited && burning()) << "the flames burn past their last look round";
+  ASSERT_TRUE(holds());
+  ASSERT_EQ(reachedEarly, 0) << "the crate kept out of every flame's reach while they looked round";
+  ASSERT_FALSE(burns());
+
+  // Then Throw: the crate comes down on the body among flames that still burn but no longer look round.
+  // Watched from beyond the body, looking back over the crate at the blue frog.
+  const auto watch = [&] {
+    const Vec3 at = crate->Owner()->Position();
+    return std::pair(at + Normalized((at - blueAt()) * Vec3(1, 0, 1)) * 1.8f + Vec3(0, 1.5f, 0), at);
+  };
+  ContactSheet sheet(1, 1, 0);
+  sheet.AddFrom(watch().first, watch().second);
+  Press(pad, Control::RightBumper);
+  float reachedLate = 0;  // seconds the crate lay within a burning flame's reach
+  float caughtAt = -1;
+  float greenOff = kInfinity;  // metres from the burning green frog, whose own fire lights what comes near
+  std::vector<float> moments{6.2f, 6.8f, 7.4f};
+  auto moment = moments.begin();
+  (void)RunUntil(
+      [&] {
+        if (moment != moments.end() && age() >= *moment) sheet.AddFrom(watch().first, watch().second), ++moment;
+        if (lookingAtIt() > 0) reachedLate += 1.0f / framesPerSecond;
+        greenOff = std::min(greenOff, Distance(Where(), crate->Owner()->Position()));
+        if (burns() && caughtAt < 0) caughtAt = age();
+        return !burning();
+      },
+      3);
+  RunSeconds(1);
+  sheet.AddFrom(watch().first, watch().second);
+  sheet.Write("fire_spreads_flames_after_their_looking");
+  EXPECT_GT(reachedLate, 0.3f) << "the crate lay within the reach of a burning flame";
+  EXPECT_GT(greenOff, 1.2f) << "and clear of the burning green frog";
+  EXPECT_EQ(caughtAt, -1) << "yet none lit it";
+  EXPECT_FALSE(burns());
 }
 
 /// A player at the keys with the green frog on the sewer cistern's south ledge, by the brazier, with an alligator
