@@ -77,7 +77,8 @@ Ref<game::zvAvatar> FirstFrog() {
 }  // namespace
 
 double SoakPlayer::IslandWeight() const {
-  // Among the first trips of a run, which other worlds and places draw the frog to with weights in the hundreds.
+  // Among the first trips of a run, which other worlds and places draw the frog to with weights in the hundreds; the
+  // travel page of a world leads there too.
   constexpr int kMostTries = 10;
   return !_beenOnTheIsland && _islandTries < kMostTries ? 160 : 16;
 }
@@ -91,7 +92,7 @@ void SoakPlayer::PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game
   if (OnTheIsland()) _beenOnTheIsland = true;
   if (!OnTheIsland()) {
     ++_islandTries;
-    // From the town: the travel page's last row.
+    // From the town or a world: the travel page's last row.
     OpenPhone();
     Travel(kIslandRow);
     _hands.ThenWait(1);

@@ -212,7 +212,7 @@ class SoakPlayer {
   // On Game Island (island.cpp).
 
   static bool OnTheIsland();
-  /// In the town: high until the frog has been on the island once in this run.
+  /// In the town or a world: high until the frog has been on the island once in this run.
   double IslandWeight() const;
   /// From the town by the travel page to the island; there, to a kiosk and its board, through a shell, about, or home.
   void PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
