@@ -259,6 +259,34 @@ TEST_F(GameIsland, TheBeachFieldUsesTheKiosksOwnTeleport) {
   EXPECT_LT(Length(Vec3(Where().x - start.x, 0, Where().z - start.z)), 3) << "carried by the kiosk's own teleport";
 }
 
+// A board opened again shows the row it was left on: after START EVENT, Submit alone starts the Beach Field again once
+// the frog is back by the games menu and at the stool.
+TEST_F(GameIsland, AKioskBoardOpensAgainOnTheRowItWasLeftOn) {
+  Arrive({15, 0, 4}, 0);
+  const Vec3 start = Find("venues/beach field/start")->Position();
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(WalkTo({15, 0, 6.4f}, 0.3f)) << visit;
+    RunSeconds(0.5);
+    Press(Key::E);
+    RunSeconds(1);
+    ASSERT_TRUE(Sees("Beach Field")) << visit;
+    if (visit == 0) {
+      Press(Key::DownArrow);
+      RunSeconds(0.2);
+    }
+    Press(Key::Return);  // START EVENT
+    RunSeconds(1.5);
+    EXPECT_LT(Across(Where(), start), 3) << "carried to the field, visit " << visit;
+    Press(Key::Escape);
+    RunSeconds(0.5);
+    ASSERT_TRUE(WaitForText("Return To Kiosks", 2));
+    Press(Key::DownArrow);
+    RunSeconds(0.2);
+    Press(Key::Return);
+    RunSeconds(2);
+  }
+}
+
 TEST_F(GameIsland, AKioskTakesAFrogWaitingInItsBoxAlongDressed) {
   Arrive({3, 0, 6.6f});
   // A second player's frog waits in the kiosk's box, beside the stool.

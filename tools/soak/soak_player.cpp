@@ -595,7 +595,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        InTown() ? TrailWeight(FlatDistance(Where(frog), kWorks) < kWalkable) : 0.0,
                        10,
                        InTown() ? 10.0 : 0.0,
-                       InTown() ? IslandWeight() : 0.0,
+                       InTown() || InAWorld() ? IslandWeight() : 0.0,
                        InTown() ? RaceTracksWeight() : 0.0,
                        InTown() ? FlightsWeight() : 0.0,  // 40: to fly at the flight school or on the Moon.
                        0,

@@ -212,12 +212,21 @@ class SoakPlayer {
   // On Game Island (island.cpp).
 
   static bool OnTheIsland();
-  /// In the town: high until the frog has been on the island once in this run.
+  /// In the town or a world: high until the frog has been on the island once in this run.
   double IslandWeight() const;
   /// From the town by the travel page to the island; there, to a kiosk and its board, through a shell, about, or home.
   void PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Near the start of one of the venues that a kiosk's event takes the frog to.
+  static bool AtAVenue(const Ref<game::zvAvatar>& frog);
+  /// A little play at the venue nearest the frog: up the parkour's steps or towers, on a trampoline, across the beach
+  /// field, litter to a bin, onto a bike. The range's cannon seats the frog itself, and its seat's plans fire it.
+  void PlayTheVenue(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// Walks toward each of those tops in turn with a hop now and then, until on it or a few seconds have gone by.
+  void HopAlong(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
+                const std::vector<Ref<SceneObject>>& tops);
   /// On the island the menu button opens the games' menu in place of the phone: once it shows, its Go Main Menu row
-  /// is taken, by the same hand's keys or buttons, or tapped or clicked. Answers whether it made a plan.
+  /// (or Return To Kiosks, for a frog down in the sea) is taken, by the same hand's keys or buttons, or tapped or
+  /// clicked. Answers whether it made a plan.
   bool PlanTheWayOffTheIsland();
 
   // At the party (party.cpp).
@@ -335,6 +344,8 @@ class SoakPlayer {
   int _townLifeVisits = 0;        ///< To the counter or the map page, in this run (town_life.cpp).
   bool _beenOnTheIsland = false;  ///< In this run (island.cpp).
   bool _offTheIsland = false;     ///< The games' menu was asked for, to leave the island by the main menu.
+  bool _backToTheKiosks = false;  ///< The games' menu was asked for, to be taken back to the kiosks.
+  int _limpOnTheIsland = 0;       ///< Island plans in a row that found the frog limp.
   int _islandTries = 0;
   bool _reachedTheFlightSchool = false;  ///< In this run (flights.cpp).
   bool _reachedTheMoon = false;
