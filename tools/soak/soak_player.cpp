@@ -602,8 +602,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        0,
                        0,
                        0,
-                       0,                         // 41-45: the other clusters' hands.
-                       InTown() ? 8.0 : 0.0})) {  // 46: an egg hunt.
+                       0,                                  // 41-45: the other clusters' hands.
+                       InTown() ? 8.0 : 0.0,               // 46: an egg hunt.
+                       InTown() ? BellWeight() : 0.0})) {  // 47: the tower's bell.
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -677,6 +678,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
     case 40: GoToFly(player); break;                  // The travel page's flight school or Moon (flights.cpp).
     case 46: StartAnEggHunt(player, frog); break;     // The egg stall's pad by the park gate (wild.cpp).
+    case 47: RingTheBell(player, frog); break;        // On the tower's roof, up its fire escape (bell.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {

@@ -103,6 +103,10 @@ class SoakPlayer {
   double TrailWeight(bool nearTheWorks) const;
   /// In the town: high until the frog has sat on a viewer once (or tried a fair number of times), then as any walk.
   double ViewerWeight() const;
+  /// Up the tower's fire escape to its roof, into the bell till it tolls, and down the stairs again (bell.cpp).
+  void RingTheBell(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// In the town: high until the bell has been rung once (or tried a few times), then low.
+  double BellWeight() const;
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.
   void FlyThePack(const Ref<game::zvAvatar>& frog);
 
@@ -326,6 +330,8 @@ class SoakPlayer {
   int _trailTries = 0;                     ///< Of lighting a trail, until one is lit.
   bool _viewerSat = false;                 ///< A soak frog has sat on a viewer in this run.
   int _viewerTries = 0;                    ///< Of sitting on one, until one is sat on.
+  bool _bellRung = false;                  ///< A soak frog has rung the tower's bell in this run (bell.cpp).
+  int _bellTries = 0;                      ///< Of ringing it, until it is rung.
   std::set<std::string> _handheldsPlayed;  ///< By name, the games looked at and started in this run (handheld.cpp).
   int _handheldTries = 0;
   int _raceTracksTries = 0;  ///< From the town, in this run (race_tracks.cpp).

@@ -101,6 +101,7 @@ enum class Activity {
   Lander,
   TrailLit,
   EggHunt,
+  Bell,
   kCount
 };
 
@@ -223,6 +224,8 @@ class Watch {
   /// The town's mechanics as they were at the last look: whether each switch was on, each door open, each lift
   /// and gate moving, each bowl flushing.
   std::map<const void*, bool> _mechanics;
+  /// The frame of the bell's last toll: the tolls of one ringing, as it swings to and fro, are counted once.
+  int _lastToll = -1;
   std::vector<Vec3> _frogsAt;  ///< Where the players' frogs of the town are, at the last look.
   /// At the last look after a physics step: the next step drops such a pair, so a second look is a fault.
   std::vector<int> _pairsWithAnEndGone;
