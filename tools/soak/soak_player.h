@@ -8,6 +8,7 @@
 namespace game {
 class zvAvatar;
 class zvFrogData;
+class zvNPCLightController;
 class zvPlayer;
 class zvTaranisViewPropController;
 }  // namespace game
@@ -41,7 +42,12 @@ class SoakPlayer {
   void PlanMenus();
   void PlanJoining();
   void PlanPhone(const Ref<game::zvPlayer>& player);
+  /// At the wheel: ahead or back a while, mostly at a townsperson ahead in the town, and now and then out.
   void PlanDriving(const Ref<game::zvPlayer>& player);
+  /// The car that the player's frog sits in, if any.
+  static Ref<SceneObject> CarOf(const Ref<game::zvPlayer>& player);
+  /// The nearest townsperson on its feet ahead of the car, within sight.
+  static Ref<game::zvNPCLightController> TownspersonAhead(const Ref<SceneObject>& car);
   /// On a ladder: up or down it with the stick, a slide, or Jump to let go.
   void PlanClimbing(const Ref<game::zvPlayer>& player);
   void PlanOnFoot(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
@@ -114,6 +120,10 @@ class SoakPlayer {
   void VisitAQuarter(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Takes the crowbar from the promenade and throws it at the shipping container's doors, which lets the zombies out.
   void OpenTheContainer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// High while the container is shut, for its first few tries in a run; after that only near the shore.
+  double ContainerWeight(bool nearTheShore) const;
+  /// High for the first tries in a run, then as often as the other pastimes.
+  double EggHuntWeight() const;
   /// In a world of the phone's worlds app: up to the nearest snowman or skeleton of its crowd, after it as it walks,
   /// into it, which fells it, or to a zombie, and a leap at it; then `more` others in a row (a few when below 0), as
   /// long as the way is found (wild.cpp).
@@ -332,6 +342,10 @@ class SoakPlayer {
   int _viewerTries = 0;                    ///< Of sitting on one, until one is sat on.
   bool _bellRung = false;                  ///< A soak frog has rung the tower's bell in this run (bell.cpp).
   int _bellTries = 0;                      ///< Of ringing it, until it is rung.
+  std::vector<Vec3> _driveTo;              ///< The corners ahead of the frog's car on a drive to a crowd.
+  int _drives = 0;                         ///< Drives at the wheel since it set out.
+  int _containerTries = 0;                 ///< Of opening the shipping container.
+  int _eggHuntTries = 0;                   ///< Walks onto the egg stall's pad.
   std::set<std::string> _handheldsPlayed;  ///< By name, the games looked at and started in this run (handheld.cpp).
   int _handheldTries = 0;
   int _raceTracksTries = 0;  ///< From the town, in this run (race_tracks.cpp).

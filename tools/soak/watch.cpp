@@ -148,7 +148,12 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "flew the lander",
                                        "lit a fuel trail",
                                        "started an egg hunt",
-                                       "rang the bell"};
+                                       "rang the bell",
+                                       "visited the high street",
+                                       "visited the shore",
+                                       "visited the park",
+                                       "drove into townsfolk",
+                                       "opened the container"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -406,6 +411,9 @@ std::optional<std::string> Watch::Look() {
     _framesWithoutFrog.clear();
     _pads.clear();
     _mechanics.clear();
+    _inQuarter = {};
+    _townsfolkDown.clear();
+    _containersShut.clear();
     _pairsWithAnEndGone.clear();
     _wagon = nullptr;
     _bouncers.clear();
@@ -424,6 +432,7 @@ std::optional<std::string> Watch::Look() {
   LookAtTheParty();
   LookAtTheCatalogue();
   LookAtTheIsland();
+  LookAtTheTownsfolk();
   if (auto failure = LookAtTheStation(scene)) return failure;
   if (const int told = game::BulletMessagesSent(); told > _roundsTold) Count(Activity::RoundTold, told - _roundsTold);
   _roundsTold = game::BulletMessagesSent();
