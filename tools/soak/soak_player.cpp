@@ -124,6 +124,9 @@ constexpr float kFullLock = 30;
 constexpr float kBesideTheDoor = 1.2f;
 constexpr float kBeforeTheDoor = 2.6f;
 constexpr float kBehindTheCar = 3.5f;
+/// The crowbar is walked up to from this far north of it; the container's doors from the promenade at this z.
+constexpr float kBeforeTheCrowbar = 3.5f;
+constexpr float kNorthOfTheDeck = -192;
 /// The cars parked in the middle of town stand within this of it, in metres.
 constexpr Vec3 kMiddleOfTown{0, 0, -19};
 constexpr float kMiddleOfTownReach = 12;
@@ -313,7 +316,10 @@ void SoakPlayer::End() {
 void SoakPlayer::Act() {
   if (_hands.Tick()) return;
   if (PlanTheWayOffTheIsland()) return;
-  if (InRoom()) return PlanRoom();
+  if (InRoom()) {
+    _roomReached = true;
+    return PlanRoom();
+  }
   if (AtTheParty()) return PlanParty();
   if (!InTown() && !InAWorld() && !AwayInAWorld() && !OnTheIsland()) return PlanMenus();
   // With several players, it plays as any of those whose hands are still on the game. The universal player, who
@@ -645,7 +651,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        2,
                        2,
                        3,
-                       6,
+                       InTown() ? RoomWeight() : 6.0,
                        4,
                        FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kShedTable) < kWalkable ? 8.0 : 0.0,
@@ -660,7 +666,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kShore) < kWalkable ? 24.0
                        : InTown()                                    ? 16.0
                                                                      : 0.0,
-                       InTown()     ? 14.0
+                       InTown()     ? QuarterWeight()
                        : InAWorld() ? 8.0
                                     : 0.0,
                        InTown() ? ContainerWeight(FlatDistance(Where(frog), kShore) < kWalkable) : 0.0,
@@ -764,8 +770,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
       if (InAWorld() && _hands.Chance(0.5)) {
         Travel(0);  // Home to the town, the travel page's first row.
       } else {
-        // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
-        Travel(std::array{1, 1, 3, 4}[_hands.Number(0, 3)]);
+        // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon; the room first.
+        if (InTown()) ++_roomTries;
+        Travel(_roomReached ? std::array{1, 1, 3, 4}[_hands.Number(0, 3)] : 1);
       }
       _hands.ThenWait(1);
       break;
@@ -784,7 +791,8 @@ void SoakPlayer::VisitAQuarter(const Ref<zvPlayer>& player, const Ref<zvAvatar>&
       cars.push_back(car->Owner());
     }
   }
-  if (from && !cars.empty() && FlatDistance(*from, kMiddleOfTown) < kWalkable && _hands.Chance(0.5)) {
+  const int tries = InTown() ? _quarterTries++ : 1;
+  if (from && !cars.empty() && FlatDistance(*from, kMiddleOfTown) < kWalkable && (tries == 0 || _hands.Chance(0.5))) {
     const Ref<SceneObject> car = *std::ranges::min_element(
         cars, {}, [&](const Ref<SceneObject>& each) { return FlatDistance(each->Position(), *from); });
     fmt::print("soak: to drive down the high street, from {} by the car at {}\n", *from, car->Position());
@@ -801,11 +809,23 @@ void SoakPlayer::VisitAQuarter(const Ref<zvPlayer>& player, const Ref<zvAvatar>&
     _hands.ThenWait(1);
     return;
   }
-  const Vec3 quarter = kQuarters[_hands.Number(0, static_cast<int>(std::size(kQuarters)) - 1)];
+  // Each in turn at first, then any.
+  const int count = static_cast<int>(std::size(kQuarters));
+  const Vec3 quarter = kQuarters[tries <= count ? (tries + count - 1) % count : _hands.Number(0, count - 1)];
   const auto lost = std::make_shared<bool>(false);
   // Into the crowd, and a look about it.
   WalkTheWay(player, where, quarter, 3, lost);
   _hands.ThenWait(_hands.Uniform(2, 8));
+}
+
+double SoakPlayer::QuarterWeight() const {
+  constexpr int kEagerTries = 4;
+  return _quarterTries < kEagerTries ? 40 : 14;
+}
+
+double SoakPlayer::RoomWeight() const {
+  constexpr int kMostTries = 4;
+  return !_roomReached && _roomTries < kMostTries ? 30 : 6;
 }
 
 double SoakPlayer::ContainerWeight(bool nearTheShore) const {
@@ -820,19 +840,37 @@ double SoakPlayer::ContainerWeight(bool nearTheShore) const {
 void SoakPlayer::OpenTheContainer(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
   const Ref<SceneObject> crowbar = World::Get().FindByName("crowbar");
   const Ref<SceneObject> container = World::Get().FindByName("shipping container");
-  if (!crowbar || !container) return Walk();
-  ++_containerTries;
+  const Ref<game::zvUnlockShippingContainer> lock =
+      container ? container->GetInChildren<game::zvUnlockShippingContainer>(Inactive::Include) : nullptr;
   const auto where = WalkingAvatar(frog);
+  if (!crowbar || !lock || !where()) return Walk();
+  ++_containerTries;
+  fmt::print("soak: to the shipping container from {}\n", *where());
   const auto lost = std::make_shared<bool>(false);
   if (!Carries(frog)) {
-    GoToTheNearest(player, where, {crowbar}, kCollect);
-    _hands.ThenWait(0.8);
+    // Up to the crowbar from its north side, and Collect once the idea bulb shows it in view.
+    WalkTheWay(player, where, crowbar->Position() + Vec3(0, 0, kBeforeTheCrowbar), 0.6f, lost);
+    UpToAndCollect(player, where, crowbar, lost);
+    _hands.ThenDo([this, frog, crowbar] {
+      fmt::print("soak: at the crowbar, {}, the frog at {}, the crowbar at {}\n",
+                 frog && Carries(frog) ? "carrying it" : "empty-handed",
+                 frog ? fmt::format("{}", frog->controllerManager()->GetCorePosition()) : "gone",
+                 crowbar ? fmt::format("{}", crowbar->Position()) : "gone");
+    });
   }
-  // Before its doors, which face west, and a throw at them.
-  WalkTheWay(player, where, container->Position() + Vec3(-7, 0, 0), 0.8f, lost);
-  WalkThrough(player, where, {container->Position() + Vec3(-6, 0, 0)}, 0.5f, lost);
+  // Before its doors, which face west, from the promenade's north side (south of it, the jetty's deck stands in the
+  // way), and a throw at them.
+  const Vec3 doors = lock->Owner()->Position();
+  WalkTheWay(player, where, Vec3(doors.x - 4, 0, kNorthOfTheDeck), 0.8f, lost);
+  WalkThrough(player, where, {Vec3(doors.x - 4.5f, 0, doors.z), Vec3(doors.x - 3.5f, 0, doors.z)}, 0.4f, lost);
   _hands.Press(_hand, kThrow);
   _hands.ThenWait(_hands.Uniform(3, 10));
+  _hands.ThenDo([this, frog, lock, lost] {
+    fmt::print("soak: from the shipping container, {}{}, the frog at {}{}\n", lock && !lock->isLocked ? "open" : "shut",
+               *lost ? ", lost on the way" : "",
+               frog ? fmt::format("{}", frog->controllerManager()->GetCorePosition()) : "gone",
+               frog && Carries(frog) ? ", carrying" : "");
+  });
 }
 
 void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, std::optional<int> which) {

@@ -124,6 +124,10 @@ class SoakPlayer {
   double ContainerWeight(bool nearTheShore) const;
   /// High for the first tries in a run, then as often as the other pastimes.
   double EggHuntWeight() const;
+  /// The phone's trips from the town: high until the Balance Room has been reached in a run (or tried a few times).
+  double RoomWeight() const;
+  /// In the town: high for the first visits to the quarters in a run, one to each and a drive, then lower.
+  double QuarterWeight() const;
   /// In a world of the phone's worlds app: up to the nearest snowman or skeleton of its crowd, after it as it walks,
   /// into it, which fells it, or to a zombie, and a leap at it; then `more` others in a row (a few when below 0), as
   /// long as the way is found (wild.cpp).
@@ -346,6 +350,9 @@ class SoakPlayer {
   int _drives = 0;                         ///< Drives at the wheel since it set out.
   int _containerTries = 0;                 ///< Of opening the shipping container.
   int _eggHuntTries = 0;                   ///< Walks onto the egg stall's pad.
+  bool _roomReached = false;               ///< The Balance Room has been reached in this run.
+  int _roomTries = 0;                      ///< Trips to it by the phone, until it is reached.
+  int _quarterTries = 0;                   ///< Visits to the quarters from the town, by car or on foot.
   std::set<std::string> _handheldsPlayed;  ///< By name, the games looked at and started in this run (handheld.cpp).
   int _handheldTries = 0;
   int _raceTracksTries = 0;  ///< From the town, in this run (race_tracks.cpp).

@@ -20,6 +20,8 @@ constexpr float kOutOfTheQuarter = 40;
 constexpr float kStruckByTheCar = 8;
 /// Game minutes between two looks at the town's townsfolk and components.
 constexpr int kMinutesBetweenLevels = 5;
+/// Seconds after the town comes before it is counted.
+constexpr int kSettled = 30;
 constexpr Activity kQuarterVisits[] = {Activity::HighStreet, Activity::Shore, Activity::Park};
 
 float FlatDistance(const Vec3& from, const Vec3& to) { return Length(Vec3(to.x - from.x, 0, to.z - from.z)); }
@@ -27,6 +29,11 @@ float FlatDistance(const Vec3& from, const Vec3& to) { return Length(Vec3(to.x -
 }  // namespace
 
 void Watch::LookAtTheTownsfolk() {
+  // The townsfolk are counted once the town has stood a while after it came, its districts all made.
+  if (_levelScene != _scene) {
+    _levelScene = _scene;
+    _levelSceneSince = _frames;
+  }
   if (!game::zvSceneNavigator::IsVoveriz(_scene)) return;
   for (size_t quarter = 0; quarter < std::size(kQuarters); ++quarter) {
     const auto within = [&](float reach) {
@@ -67,7 +74,7 @@ void Watch::LookAtTheTownsfolk() {
   }
   const int minute = _frames / (60 * kFramesPerSecond);
   const bool due = _levels.empty() ? minute >= 1 : minute >= _levels.back().minute + kMinutesBetweenLevels;
-  if (due && _frames % kFramesPerSecond == 0) {
+  if (due && _frames % kFramesPerSecond == 0 && _frames - _levelSceneSince > kSettled * kFramesPerSecond) {
     _levels.push_back({minute, static_cast<int>(FindAllInScenes<game::zvNPCLightController>(Inactive::Include).Count()),
                        static_cast<int>(FindAllInScenes<Component>(Inactive::Include).Count())});
   }

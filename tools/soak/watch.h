@@ -273,6 +273,8 @@ class Watch {
     int components = 0;
   };
   std::vector<Level> _levels;
+  std::string _levelScene;  ///< The scene of the last look at the townsfolk, and the frame it came in.
+  int _levelSceneSince = 0;
 
   std::string _catalogueScene;    ///< At the last look at the catalogue, with its placed items and disks lying.
   std::set<const void*> _placed;  ///< Their spawn records.
