@@ -820,7 +820,7 @@ void SoakPlayer::VisitAQuarter(const Ref<zvPlayer>& player, const Ref<zvAvatar>&
 
 double SoakPlayer::QuarterWeight() const {
   constexpr int kEagerTries = 4;
-  return _quarterTries < kEagerTries ? 40 : 14;
+  return _quarterTries < kEagerTries ? 120 : 14;
 }
 
 double SoakPlayer::RoomWeight() const {
@@ -833,7 +833,7 @@ double SoakPlayer::ContainerWeight(bool nearTheShore) const {
   const Ref<SceneObject> container = World::Get().FindByName("shipping container");
   const Ref<game::zvUnlockShippingContainer> lock =
       container ? container->GetInChildren<game::zvUnlockShippingContainer>(Inactive::Include) : nullptr;
-  if (lock && lock->isLocked && _containerTries < kMostTries) return 20;
+  if (lock && lock->isLocked && _containerTries < kMostTries) return 60;
   return nearTheShore ? 4 : 0;
 }
 

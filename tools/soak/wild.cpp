@@ -106,7 +106,7 @@ void SoakPlayer::OnToAnotherWorld(bool withACrowd) {
 
 double SoakPlayer::EggHuntWeight() const {
   constexpr int kEagerTries = 2;
-  return _eggHuntTries < kEagerTries ? 30 : 8;
+  return _eggHuntTries < kEagerTries ? 60 : 8;
 }
 
 void SoakPlayer::StartAnEggHunt(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
