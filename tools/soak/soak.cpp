@@ -122,6 +122,7 @@ int Soak(const Options& options) {
   fmt::print("{}", watch.FireReport());
   fmt::print("{}", watch.ToysReport());
   fmt::print("{}", watch.CatalogueReport());
+  fmt::print("{}", watch.TownsfolkReport());
   fmt::print("{:>18} {:.0f} MB after the first minute, {:.0f} MB at the end, {:.0f} MB at most\n", "memory",
              memoryAtStart, memory.now, memory.most);
   if (!memoryAsTheyFell.empty()) {

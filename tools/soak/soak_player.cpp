@@ -25,6 +25,7 @@
 #include "game/frog/player/frog_manager.h"
 #include "game/frog/player/frog_placement.h"
 #include "game/frog/player/frog_starter.h"
+#include "game/legacy/unlock_shipping_container.h"
 #include "game/mechanics/doors/auto_door_trigger.h"
 #include "game/mechanics/doors/lifts.h"
 #include "game/mechanics/doors/switch.h"
@@ -32,6 +33,7 @@
 #include "game/npc/bots/perception_manager.h"
 #include "game/npc/creatures/mesh_agent.h"
 #include "game/npc/creatures/zombie_controller.h"
+#include "game/npc/town/npc_light_controller.h"
 #include "game/players/player.h"
 #include "game/players/player_management.h"
 #include "game/props/avatar_prop_manager.h"
@@ -46,6 +48,7 @@
 #include "game/wraps/worn/wraps_packs.h"
 #include "sled.h"
 #include "support/visible_text.h"
+#include "watch.h"
 
 namespace soak {
 namespace {
@@ -108,9 +111,31 @@ constexpr float kWorksReach = 25;
 /// The promenade between the jetty's boats and the cannon.
 constexpr Vec3 kShore{0, 0, -198};
 constexpr float kShoreReach = 40;  ///< Over the ground: the catalogue's hut and its desk lie within it.
-/// The middles of the NPC frogs' quarters: the high street's square, the shore's sand and the park's lawn.
-constexpr Vec3 kQuarters[] = {{-20, 0, -110}, {5, 0, -187}, {-84, 0, 40}};
 constexpr Vec3 kBrazier{47, 0, 100};
+/// A car within this of a frog, in metres, is the one it sits in.
+constexpr float kInTheCar = 4;
+/// A townsperson within this, in metres, and this many degrees either side of the bonnet is driven at; the steering
+/// is full at this many degrees off.
+constexpr float kTownsfolkInSight = 40;
+constexpr float kAhead = 60;
+constexpr float kFullLock = 30;
+/// A car's door, which seats a frog that walks into it, is at its left side this far from its middle; a frog walks
+/// up to it from the farther.
+constexpr float kBesideTheDoor = 1.2f;
+constexpr float kBeforeTheDoor = 2.6f;
+constexpr float kBehindTheCar = 3.5f;
+/// The crowbar is walked up to from this far north of it; the container's doors from the promenade at this z.
+constexpr float kBeforeTheCrowbar = 3.5f;
+constexpr float kNorthOfTheDeck = -192;
+/// The cars parked in the middle of town stand within this of it, in metres.
+constexpr Vec3 kMiddleOfTown{0, 0, -19};
+constexpr float kMiddleOfTownReach = 12;
+/// The way of a drive through the high street's crowd: past the lamps, over the ring's crossroads, and along the
+/// street south of the square; each corner is passed within this.
+constexpr Vec3 kDownTheHighStreet[] = {{1.5f, 0, -36}, {0, 0, -60}, {0, 0, -150}};
+constexpr float kThere = 6;
+/// Drives at the wheel before it gives up going there.
+constexpr int kMostDrives = 12;
 /// Within this of the brazier, a throw lands on it.
 constexpr float kBesideTheBrazier = 2.2f;
 /// The fuel drum's rail runs north and south this far either side of its middle; behind the drum, a frog pushes it.
@@ -291,7 +316,10 @@ void SoakPlayer::End() {
 void SoakPlayer::Act() {
   if (_hands.Tick()) return;
   if (PlanTheWayOffTheIsland()) return;
-  if (InRoom()) return PlanRoom();
+  if (InRoom()) {
+    _roomReached = true;
+    return PlanRoom();
+  }
   if (AtTheParty()) return PlanParty();
   if (!InTown() && !InAWorld() && !AwayInAWorld() && !OnTheIsland()) return PlanMenus();
   // With several players, it plays as any of those whose hands are still on the game. The universal player, who
@@ -465,26 +493,82 @@ void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
 
 void SoakPlayer::PlanDriving(const Ref<zvPlayer>& player) {
   _hand = HandOf(player);
-  const double seconds = _hands.Uniform(1, 6);
-  const bool back = _hands.Chance(0.2);
+  const Ref<SceneObject> car = CarOf(player);
+  // On a drive down the high street: on till the car is there, or has tried long enough.
+  if (!_driveTo.empty() && (!InTown() || !car || ++_drives > kMostDrives)) {
+    fmt::print("soak: from the drive down the high street after {} drives, the car at {}\n", _drives,
+               car ? fmt::format("{}", car->Position()) : "none");
+    _driveTo.clear();
+  }
+  const bool driveTo = !_driveTo.empty();
+  const double seconds = driveTo ? _hands.Uniform(3, 8) : _hands.Uniform(1, 6);
+  const bool back = !driveTo && _hands.Chance(0.2);
   const float steer = static_cast<float>(_hands.Uniform(-1, 1));
   const Hand hand = _hand;
   // On the keys the pedals are the walking keys ahead and back, which the stick's push would let go of.
   const Vec2 push(steer, hand == Hand::Keys ? (back ? -1.f : 1.f) : 0.f);
+  // Mostly, in the town, at the nearest townsperson standing ahead within sight, steering as it walks; else on
+  // toward the drive's next corner. On the way to the high street's crowd, only once in its street.
+  const Ref<game::zvNPCLightController> townsperson =
+      car && !back && InTown() && _driveTo.size() <= 1 && _hands.Chance(0.7) ? TownspersonAhead(car) : nullptr;
   _hands.Hold(hand, back ? kReverse : kAccelerate);
-  _hands.Then([this, hand, push, frames = static_cast<int>(seconds * 60)]() mutable {
-    if (hand != Hand::Fingers) _hands.Push(hand, push);
+  _hands.Then([this, hand, push, car, townsperson, driveTo, frames = static_cast<int>(seconds * 60)]() mutable {
+    Vec2 now = push;
+    std::optional<Vec3> toward;
+    if (car) {
+      while (!_driveTo.empty() && FlatDistance(car->Position(), _driveTo.front()) < kThere) {
+        _driveTo.erase(_driveTo.begin());
+        if (_driveTo.empty()) fmt::print("soak: down the high street in {} drives\n", _drives);
+      }
+      if (!_driveTo.empty()) toward = _driveTo.front();
+    }
+    if (townsperson && !townsperson->IsRagdoll()) toward = townsperson->GetLocation();
+    if (car && toward) {
+      const float off =
+          SignedAngle(car->Forward() * Vec3(1, 0, 1), (*toward - car->Position()) * Vec3(1, 0, 1), engine::kUp);
+      now.x = std::clamp(off / kFullLock, -1.f, 1.f);
+    }
+    if (hand != Hand::Fingers) _hands.Push(hand, now);
     return --frames > 0;
   });
   _hands.ThenDo([this, hand] { _hands.Push(hand, Vec2(0)); });
   _hands.Release(hand, back ? kReverse : kAccelerate);
-  switch (_hands.Pick({5, 1, 1})) {
+  switch (_hands.Pick({5, 1, driveTo ? 0.0 : 1.0})) {
     case 0: break;
     case 1: _hands.Press(hand, kHorn); break;
     default: OpenPhone(); return;
   }
-  if (_hands.Chance(0.5)) _hands.Press(hand, kGetOut);
+  if (!driveTo && _hands.Chance(0.5)) _hands.Press(hand, kGetOut);
   _hands.ThenWait(_hands.Uniform(0.2, 1));
+}
+
+Ref<SceneObject> SoakPlayer::CarOf(const Ref<zvPlayer>& player) {
+  const Ref<zvAvatar> frog = player && player->hasAvatar() ? player->avatar : nullptr;
+  if (!frog) return nullptr;
+  const Vec3 at = frog->controllerManager()->GetCorePosition();
+  Ref<SceneObject> nearest;
+  for (const auto& car : FindAllInScenes<game::VehicleController>()) {
+    if (Distance(car->Owner()->Position(), at) < kInTheCar &&
+        (!nearest || Distance(car->Owner()->Position(), at) < Distance(nearest->Position(), at))) {
+      nearest = car->Owner();
+    }
+  }
+  return nearest;
+}
+
+Ref<game::zvNPCLightController> SoakPlayer::TownspersonAhead(const Ref<SceneObject>& car) {
+  Ref<game::zvNPCLightController> nearest;
+  float nearestAt = kTownsfolkInSight;
+  for (const auto& townsperson : FindAllInScenes<game::zvNPCLightController>()) {
+    if (townsperson->IsRagdoll()) continue;
+    const Vec3 toIt = (townsperson->GetLocation() - car->Position()) * Vec3(1, 0, 1);
+    const float off = std::abs(SignedAngle(car->Forward() * Vec3(1, 0, 1), toIt, engine::kUp));
+    if (off < kAhead && Length(toIt) < nearestAt) {
+      nearest = townsperson;
+      nearestAt = Length(toIt);
+    }
+  }
+  return nearest;
 }
 
 void SoakPlayer::PlanClimbing(const Ref<zvPlayer>& player) {
@@ -567,7 +651,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        2,
                        2,
                        3,
-                       6,
+                       InTown() ? RoomWeight() : 6.0,
                        4,
                        FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kShedTable) < kWalkable ? 8.0 : 0.0,
@@ -582,8 +666,10 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        FlatDistance(Where(frog), kShore) < kWalkable ? 24.0
                        : InTown()                                    ? 16.0
                                                                      : 0.0,
-                       InTown() || InAWorld() ? 8.0 : 0.0,
-                       FlatDistance(Where(frog), kShore) < kWalkable ? 4.0 : 0.0,
+                       InTown()     ? QuarterWeight()
+                       : InAWorld() ? 8.0
+                                    : 0.0,
+                       InTown() ? ContainerWeight(FlatDistance(Where(frog), kShore) < kWalkable) : 0.0,
                        InTown() ? WorldsWeight() : 0.0,
                        InAWorld() ? 400.0 : 0.0,
                        InTown() ? HandheldWeight(Where(frog)) : 0.0,
@@ -602,8 +688,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        0,
                        0,
                        0,
-                       0,                         // 41-45: the other clusters' hands.
-                       InTown() ? 8.0 : 0.0})) {  // 46: an egg hunt.
+                       0,                                  // 41-45: the other clusters' hands.
+                       InTown() ? EggHuntWeight() : 0.0,   // 46: an egg hunt.
+                       InTown() ? BellWeight() : 0.0})) {  // 47: the tower's bell.
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -677,13 +764,15 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
     case 40: GoToFly(player); break;                  // The travel page's flight school or Moon (flights.cpp).
     case 46: StartAnEggHunt(player, frog); break;     // The egg stall's pad by the park gate (wild.cpp).
+    case 47: RingTheBell(player, frog); break;        // On the tower's roof, up its fire escape (bell.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
         Travel(0);  // Home to the town, the travel page's first row.
       } else {
-        // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
-        Travel(std::array{1, 1, 3, 4}[_hands.Number(0, 3)]);
+        // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon; the room first.
+        if (InTown()) ++_roomTries;
+        Travel(_roomReached ? std::array{1, 1, 3, 4}[_hands.Number(0, 3)] : 1);
       }
       _hands.ThenWait(1);
       break;
@@ -691,28 +780,97 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
 }
 
 void SoakPlayer::VisitAQuarter(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
-  const Vec3 quarter = kQuarters[_hands.Number(0, static_cast<int>(std::size(kQuarters)) - 1)];
+  const auto where = WalkingAvatar(frog);
+  const std::optional<Vec3> from = where();
+  // Now and then from the middle of town by one of the cars parked there, down the high street through its crowd.
+  std::vector<Ref<SceneObject>> cars;
+  for (const auto& car : FindAllInScenes<game::VehicleController>()) {
+    // Those that face south, down the road to the high street.
+    if (from && FlatDistance(car->Owner()->Position(), kMiddleOfTown) < kMiddleOfTownReach &&
+        car->Owner()->Forward().z < -0.5f) {
+      cars.push_back(car->Owner());
+    }
+  }
+  const int tries = InTown() ? _quarterTries++ : 1;
+  if (from && !cars.empty() && FlatDistance(*from, kMiddleOfTown) < kWalkable && (tries == 0 || _hands.Chance(0.5))) {
+    const Ref<SceneObject> car = *std::ranges::min_element(
+        cars, {}, [&](const Ref<SceneObject>& each) { return FlatDistance(each->Position(), *from); });
+    fmt::print("soak: to drive down the high street, from {} by the car at {}\n", *from, car->Position());
+    _driveTo.assign(std::begin(kDownTheHighStreet), std::end(kDownTheHighStreet));
+    _drives = 0;
+    // Up beside its door, and into it, which seats the frog.
+    const Vec3 door = car->Position() - car->Right() * kBesideTheDoor;
+    const Vec3 before = car->Position() - car->Right() * kBeforeTheDoor;
+    const auto lost = std::make_shared<bool>(false);
+    // Round by its boot, which a frog that comes from its other side would otherwise walk into.
+    const Vec3 behind = before - car->Forward() * kBehindTheCar;
+    WalkTheWay(player, where, behind, 0.6f, lost);
+    WalkThrough(player, where, {before, door}, 0.3f, lost);
+    _hands.ThenWait(1);
+    return;
+  }
+  // Each in turn at first, then any.
+  const int count = static_cast<int>(std::size(kQuarters));
+  const Vec3 quarter = kQuarters[tries <= count ? (tries + count - 1) % count : _hands.Number(0, count - 1)];
   const auto lost = std::make_shared<bool>(false);
   // Into the crowd, and a look about it.
-  WalkTheWay(player, WalkingAvatar(frog), quarter, 3, lost);
+  WalkTheWay(player, where, quarter, 3, lost);
   _hands.ThenWait(_hands.Uniform(2, 8));
+}
+
+double SoakPlayer::QuarterWeight() const {
+  constexpr int kEagerTries = 4;
+  return _quarterTries < kEagerTries ? 120 : 14;
+}
+
+double SoakPlayer::RoomWeight() const {
+  constexpr int kMostTries = 4;
+  return !_roomReached && _roomTries < kMostTries ? 30 : 6;
+}
+
+double SoakPlayer::ContainerWeight(bool nearTheShore) const {
+  constexpr int kMostTries = 4;
+  const Ref<SceneObject> container = World::Get().FindByName("shipping container");
+  const Ref<game::zvUnlockShippingContainer> lock =
+      container ? container->GetInChildren<game::zvUnlockShippingContainer>(Inactive::Include) : nullptr;
+  if (lock && lock->isLocked && _containerTries < kMostTries) return 60;
+  return nearTheShore ? 4 : 0;
 }
 
 void SoakPlayer::OpenTheContainer(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog) {
   const Ref<SceneObject> crowbar = World::Get().FindByName("crowbar");
   const Ref<SceneObject> container = World::Get().FindByName("shipping container");
-  if (!crowbar || !container) return Walk();
+  const Ref<game::zvUnlockShippingContainer> lock =
+      container ? container->GetInChildren<game::zvUnlockShippingContainer>(Inactive::Include) : nullptr;
   const auto where = WalkingAvatar(frog);
+  if (!crowbar || !lock || !where()) return Walk();
+  ++_containerTries;
+  fmt::print("soak: to the shipping container from {}\n", *where());
   const auto lost = std::make_shared<bool>(false);
   if (!Carries(frog)) {
-    GoToTheNearest(player, where, {crowbar}, kCollect);
-    _hands.ThenWait(0.8);
+    // Up to the crowbar from its north side, and Collect once the idea bulb shows it in view.
+    WalkTheWay(player, where, crowbar->Position() + Vec3(0, 0, kBeforeTheCrowbar), 0.6f, lost);
+    UpToAndCollect(player, where, crowbar, lost);
+    _hands.ThenDo([this, frog, crowbar] {
+      fmt::print("soak: at the crowbar, {}, the frog at {}, the crowbar at {}\n",
+                 frog && Carries(frog) ? "carrying it" : "empty-handed",
+                 frog ? fmt::format("{}", frog->controllerManager()->GetCorePosition()) : "gone",
+                 crowbar ? fmt::format("{}", crowbar->Position()) : "gone");
+    });
   }
-  // Before its doors, which face west, and a throw at them.
-  WalkTheWay(player, where, container->Position() + Vec3(-7, 0, 0), 0.8f, lost);
-  WalkThrough(player, where, {container->Position() + Vec3(-6, 0, 0)}, 0.5f, lost);
+  // Before its doors, which face west, from the promenade's north side (south of it, the jetty's deck stands in the
+  // way), and a throw at them.
+  const Vec3 doors = lock->Owner()->Position();
+  WalkTheWay(player, where, Vec3(doors.x - 4, 0, kNorthOfTheDeck), 0.8f, lost);
+  WalkThrough(player, where, {Vec3(doors.x - 4.5f, 0, doors.z), Vec3(doors.x - 3.5f, 0, doors.z)}, 0.4f, lost);
   _hands.Press(_hand, kThrow);
   _hands.ThenWait(_hands.Uniform(3, 10));
+  _hands.ThenDo([this, frog, lock, lost] {
+    fmt::print("soak: from the shipping container, {}{}, the frog at {}{}\n", lock && !lock->isLocked ? "open" : "shut",
+               *lost ? ", lost on the way" : "",
+               frog ? fmt::format("{}", frog->controllerManager()->GetCorePosition()) : "gone",
+               frog && Carries(frog) ? ", carrying" : "");
+  });
 }
 
 void SoakPlayer::TakeAPack(const Ref<zvPlayer>& player, const Ref<zvAvatar>& frog, std::optional<int> which) {

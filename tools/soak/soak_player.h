@@ -8,6 +8,7 @@
 namespace game {
 class zvAvatar;
 class zvFrogData;
+class zvNPCLightController;
 class zvPlayer;
 class zvTaranisViewPropController;
 }  // namespace game
@@ -41,7 +42,12 @@ class SoakPlayer {
   void PlanMenus();
   void PlanJoining();
   void PlanPhone(const Ref<game::zvPlayer>& player);
+  /// At the wheel: ahead or back a while, mostly at a townsperson ahead in the town, and now and then out.
   void PlanDriving(const Ref<game::zvPlayer>& player);
+  /// The car that the player's frog sits in, if any.
+  static Ref<SceneObject> CarOf(const Ref<game::zvPlayer>& player);
+  /// The nearest townsperson on its feet ahead of the car, within sight.
+  static Ref<game::zvNPCLightController> TownspersonAhead(const Ref<SceneObject>& car);
   /// On a ladder: up or down it with the stick, a slide, or Jump to let go.
   void PlanClimbing(const Ref<game::zvPlayer>& player);
   void PlanOnFoot(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
@@ -103,6 +109,10 @@ class SoakPlayer {
   double TrailWeight(bool nearTheWorks) const;
   /// In the town: high until the frog has sat on a viewer once (or tried a fair number of times), then as any walk.
   double ViewerWeight() const;
+  /// Up the tower's fire escape to its roof, into the bell till it tolls, and down the stairs again (bell.cpp).
+  void RingTheBell(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// In the town: high until the bell has been rung once (or tried a few times), then low.
+  double BellWeight() const;
   /// Flies a jet or fly pack with held Jump, or ties balloons to a balloon pack with presses of it.
   void FlyThePack(const Ref<game::zvAvatar>& frog);
 
@@ -110,6 +120,14 @@ class SoakPlayer {
   void VisitAQuarter(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// Takes the crowbar from the promenade and throws it at the shipping container's doors, which lets the zombies out.
   void OpenTheContainer(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// High while the container is shut, for its first few tries in a run; after that only near the shore.
+  double ContainerWeight(bool nearTheShore) const;
+  /// High for the first tries in a run, then as often as the other pastimes.
+  double EggHuntWeight() const;
+  /// The phone's trips from the town: high until the Balance Room has been reached in a run (or tried a few times).
+  double RoomWeight() const;
+  /// In the town: high for the first visits to the quarters in a run, one to each and a drive, then lower.
+  double QuarterWeight() const;
   /// In a world of the phone's worlds app: up to the nearest snowman or skeleton of its crowd, after it as it walks,
   /// into it, which fells it, or to a zombie, and a leap at it; then `more` others in a row (a few when below 0), as
   /// long as the way is found (wild.cpp).
@@ -335,6 +353,15 @@ class SoakPlayer {
   int _trailTries = 0;                     ///< Of lighting a trail, until one is lit.
   bool _viewerSat = false;                 ///< A soak frog has sat on a viewer in this run.
   int _viewerTries = 0;                    ///< Of sitting on one, until one is sat on.
+  bool _bellRung = false;                  ///< A soak frog has rung the tower's bell in this run (bell.cpp).
+  int _bellTries = 0;                      ///< Of ringing it, until it is rung.
+  std::vector<Vec3> _driveTo;              ///< The corners ahead of the frog's car on a drive to a crowd.
+  int _drives = 0;                         ///< Drives at the wheel since it set out.
+  int _containerTries = 0;                 ///< Of opening the shipping container.
+  int _eggHuntTries = 0;                   ///< Walks onto the egg stall's pad.
+  bool _roomReached = false;               ///< The Balance Room has been reached in this run.
+  int _roomTries = 0;                      ///< Trips to it by the phone, until it is reached.
+  int _quarterTries = 0;                   ///< Visits to the quarters from the town, by car or on foot.
   std::set<std::string> _handheldsPlayed;  ///< By name, the games looked at and started in this run (handheld.cpp).
   int _handheldTries = 0;
   int _raceTracksTries = 0;  ///< From the town, in this run (race_tracks.cpp).

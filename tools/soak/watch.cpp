@@ -40,6 +40,7 @@
 #include "game/mechanics/physics/balloons.h"
 #include "game/mechanics/physics/casting.h"
 #include "game/mechanics/physics/tether_system.h"
+#include "game/mechanics/setpieces/bell_toll.h"
 #include "game/mechanics/travel/mystery_toilet.h"
 #include "game/mechanics/travel/teleport.h"
 #include "game/npc/creatures/crowd_generation.h"
@@ -146,7 +147,13 @@ constexpr std::string_view kNames[] = {"reached the town",
                                        "flew a drone",
                                        "flew the lander",
                                        "lit a fuel trail",
-                                       "started an egg hunt"};
+                                       "started an egg hunt",
+                                       "rang the bell",
+                                       "visited the high street",
+                                       "visited the shore",
+                                       "visited the park",
+                                       "drove into townsfolk",
+                                       "opened the container"};
 static_assert(std::size(kNames) == static_cast<size_t>(Activity::kCount));
 
 // What holds a frog of the town, as the soak counts it.
@@ -244,6 +251,8 @@ constexpr float kTeleported = 20;
 constexpr float kBesideTheDestination = 8;
 /// Within this of a switch, a door, a lift or a gate, a frog is what set it going.
 constexpr float kBeside = 5;
+/// Tolls closer together than this, in seconds, are one ringing of the bell.
+constexpr int kOneRinging = 20;
 /// The gate's switch stands by its pillars, and a throw reaches the bowl from farther.
 constexpr float kBesideTheGate = 20;
 /// A thing that catches fire within this of a frog was lit by it, or by what it lit.
@@ -402,6 +411,9 @@ std::optional<std::string> Watch::Look() {
     _framesWithoutFrog.clear();
     _pads.clear();
     _mechanics.clear();
+    _inQuarter = {};
+    _townsfolkDown.clear();
+    _containersShut.clear();
     _pairsWithAnEndGone.clear();
     _wagon = nullptr;
     _bouncers.clear();
@@ -420,6 +432,7 @@ std::optional<std::string> Watch::Look() {
   LookAtTheParty();
   LookAtTheCatalogue();
   LookAtTheIsland();
+  LookAtTheTownsfolk();
   if (auto failure = LookAtTheStation(scene)) return failure;
   if (const int told = game::BulletMessagesSent(); told > _roundsTold) Count(Activity::RoundTold, told - _roundsTold);
   _roundsTold = game::BulletMessagesSent();
@@ -691,6 +704,16 @@ void Watch::LookAtMechanics() {
   }
   for (const auto& gate : FindAllInScenes<game::zvVoverizDoor>()) {
     look(gate.Get(), gate->doorAnimating && !gate->isOpen, gate->Owner()->Position(), kBesideTheGate, Activity::Gate);
+  }
+  for (const auto& bell : FindAllInScenes<game::zvBellToll>()) {
+    const auto [was, isNew] = _mechanics.try_emplace(bell.Get(), bell->activeDong);
+    if (!isNew && bell->activeDong && !was->second) {
+      const bool beside = std::ranges::any_of(
+          _frogsAt, [&](const Vec3& frog) { return Distance(frog, bell->Owner()->Position()) < kBeside; });
+      if (beside && (_lastToll < 0 || _frames - _lastToll > kOneRinging * kFramesPerSecond)) Count(Activity::Bell);
+      _lastToll = _frames;
+    }
+    was->second = bell->activeDong;
   }
   for (const auto& bowl : FindAllInScenes<game::zvMysteryToiletController>()) {
     look(bowl.Get(), bowl->isFlushing, bowl->Owner()->Position(), kBesideTheGate, Activity::Bowl);

@@ -101,8 +101,17 @@ enum class Activity {
   Lander,
   TrailLit,
   EggHunt,
+  Bell,
+  HighStreet,
+  Shore,
+  Park,
+  IntoTownsfolk,
+  Container,
   kCount
 };
+
+/// The middles of the NPC frogs' quarters: the high street's square, the shore's sand and the park's lawn.
+inline constexpr Vec3 kQuarters[] = {{-20, 0, -110}, {5, 0, -187}, {-84, 0, 40}};
 
 /// Watches the game from outside, frame by frame: counts what the players did, and tells what went wrong.
 class Watch {
@@ -128,6 +137,8 @@ class Watch {
   std::string ToysReport() const;
   /// The desk's visits over the run: what they placed, and the scenes' components after them beside before them.
   std::string CatalogueReport() const;
+  /// The townsfolk and the scenes' components in the town, every few minutes: whether they stay level over a run.
+  std::string TownsfolkReport() const;
 
   /// Below this a player has fallen out of the world.
   static constexpr float kUnderTheWorld = -40;
@@ -194,6 +205,9 @@ class Watch {
   void LookAtTheCatalogue();
   /// Game Island: arrivals, kiosk boards opened, events started from them, shells taken (island.cpp).
   void LookAtTheIsland();
+  /// The quarters a frog walks into, the townsfolk that a car with a frog in it fells, the shipping container
+  /// opened, and now and then how many townsfolk and scene components the town holds (townsfolk.cpp).
+  void LookAtTheTownsfolk();
   /// The old station's doors: a frog in one, and the town left by a door's way soon after. Answers a fault once the
   /// phone's "Quit the game" has been pressed (station.cpp).
   std::optional<std::string> LookAtTheStation(const std::string& scene);
@@ -223,6 +237,8 @@ class Watch {
   /// The town's mechanics as they were at the last look: whether each switch was on, each door open, each lift
   /// and gate moving, each bowl flushing.
   std::map<const void*, bool> _mechanics;
+  /// The frame of the bell's last toll: the tolls of one ringing, as it swings to and fro, are counted once.
+  int _lastToll = -1;
   std::vector<Vec3> _frogsAt;  ///< Where the players' frogs of the town are, at the last look.
   /// At the last look after a physics step: the next step drops such a pair, so a second look is a fault.
   std::vector<int> _pairsWithAnEndGone;
@@ -246,6 +262,19 @@ class Watch {
   std::string _partyScene;  ///< And its round, at the last look at the party.
   int _partyRound = 0;
   std::set<int> _hailed;  ///< Players shown the winner's screen in this round.
+
+  std::array<bool, std::size(kQuarters)> _inQuarter{};  ///< Whether a frog of the town was in each at the last look.
+  std::map<const void*, bool> _townsfolkDown;           ///< Each townsperson, and whether it lay in its ragdoll.
+  std::map<const void*, bool> _containersShut;
+  /// In the town, every few minutes: the minute, the townsfolk, and the scenes' components.
+  struct Level {
+    int minute = 0;
+    int townsfolk = 0;
+    int components = 0;
+  };
+  std::vector<Level> _levels;
+  std::string _levelScene;  ///< The scene of the last look at the townsfolk, and the frame it came in.
+  int _levelSceneSince = 0;
 
   std::string _catalogueScene;    ///< At the last look at the catalogue, with its placed items and disks lying.
   std::set<const void*> _placed;  ///< Their spawn records.

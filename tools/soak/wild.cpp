@@ -104,10 +104,16 @@ void SoakPlayer::OnToAnotherWorld(bool withACrowd) {
   _hands.ThenWait(1);
 }
 
+double SoakPlayer::EggHuntWeight() const {
+  constexpr int kEagerTries = 2;
+  return _eggHuntTries < kEagerTries ? 60 : 8;
+}
+
 void SoakPlayer::StartAnEggHunt(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
   const Ref<SceneObject> stall = World::Get().FindByName("egg stall");
   const Ref<SceneObject> pad = stall ? stall->Find("pad") : nullptr;
   if (!pad) return Walk();
+  ++_eggHuntTries;
   const auto where = [frog]() -> std::optional<Vec3> {
     if (!frog || frog->isLimp() || frog->isSeated()) return std::nullopt;
     return frog->controllerManager()->GetCorePosition();
