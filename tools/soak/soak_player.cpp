@@ -602,8 +602,10 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        0,
                        0,
                        0,
-                       0,                         // 41-45: the other clusters' hands.
-                       InTown() ? 8.0 : 0.0})) {  // 46: an egg hunt.
+                       0,                     // 41-45: the other clusters' hands.
+                       InTown() ? 8.0 : 0.0,  // 46: an egg hunt.
+                       0,                     // 47: the other clusters' hands.
+                       InTown() ? ToiletWeight(FlatDistance(Where(frog), kYard) < kYardReach) : 0.0})) {  // 48
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -677,6 +679,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 39: GoToTheRaceTracks(player, frog); break;  // To drive the older cars (race_tracks.cpp).
     case 40: GoToFly(player); break;                  // The travel page's flight school or Moon (flights.cpp).
     case 46: StartAnEggHunt(player, frog); break;     // The egg stall's pad by the park gate (wild.cpp).
+    case 48: UseAToilet(player, frog); break;         // In and out of the yard's toilets (toilets.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
@@ -1469,6 +1472,7 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
   // Frames sat in a car before Get Out, past the seat's 4 s, and then until the frog is out of the exit's 2 s.
   constexpr int kOutHeld = static_cast<int>(4.5 * 60);
   constexpr int kOutPressed = static_cast<int>(2.5 * 60);
+  OutOfACubicle(player, where);
   ThroughTheGate(player, where, goal, lost);
   const Hand hand = _hand;
   _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0}, frames = -1,
