@@ -207,7 +207,8 @@ class SoakPlayer {
   /// To one of the yard's toilets, in by its doorway from the south, and out again by Collect or Jump, through its
   /// wardrobe for the wardrobe toilet; now and then onto the yard's pad beside them.
   void UseAToilet(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
-  /// From inside a toilet's cubicle, where a frog let out may get up again, straight out through its doorway.
+  /// From inside a toilet's cubicle, where a frog let out may get up again, straight out through its doorway; let out
+  /// first by Collect if the toilet has taken it in again.
   void OutOfACubicle(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where);
   /// In the town: high until a toilet has been used a couple of times in this run, then mostly from the yard.
   double ToiletWeight(bool inTheYard) const;

@@ -42,6 +42,9 @@ constexpr float kInside = 0.8f;
 /// Frames that a frog thrown out is given to get up, and then to walk out of the cubicle.
 constexpr int kGettingUp = 4 * 60;
 constexpr int kWalkOut = 4 * 60;
+/// Frames between asks to be let out of a toilet, and the most spent asking.
+constexpr int kAskAgain = 60;
+constexpr int kLetOut = 12 * 60;
 
 /// The toilet or the wardrobe that holds the frog, if one does.
 bool InAToilet(const Ref<game::zvAvatar>& frog) {
@@ -64,8 +67,17 @@ float FlatDistance(const Vec3& one, const Vec3& other) { return Length(Vec3(one.
 void SoakPlayer::OutOfACubicle(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where) {
   // A frog that tumbles out may get up again just inside the doorway, where the walking mesh, which leaves the
   // cubicles out, finds the nearest way on behind a wall: it walks straight out through the doorway first.
+  // One that the toilet took in again as it got up there is shut in, and on its feet as the walk sees it: Collect
+  // asks to be let out.
   const Hand hand = _hand;
-  _hands.Then([this, hand, player, where, door = std::optional<Vec3>(), frames = 0]() mutable {
+  _hands.Then([this, hand, player, where, door = std::optional<Vec3>(), frames = 0, shut = 0]() mutable {
+    const Ref<game::zvAvatar> frog = player && player->hasAvatar() ? player->avatar : nullptr;
+    if (InAToilet(frog) && shut < kLetOut) {
+      if (shut % kAskAgain == 0) _hands.Down(hand, kCollect);
+      if (shut % kAskAgain == kPressFrames) _hands.Up(hand, kCollect);
+      ++shut;
+      return true;
+    }
     const std::optional<Vec3> at = where();
     if (!door) {
       if (!at) return false;
@@ -88,10 +100,11 @@ void SoakPlayer::OutOfACubicle(const Ref<game::zvPlayer>& player, const std::fun
 
 double SoakPlayer::ToiletWeight(bool inTheYard) const {
   // Until a toilet has been used twice in a run, or tried a fair number of times, the frog is drawn to them from
-  // anywhere in the town; after that mostly from the yard.
+  // anywhere in the town, and strongly before the first: early in a run the worlds and the trail draw it too, and a
+  // stay is soon over. After that mostly from the yard.
   constexpr int kWanted = 2;
   constexpr int kMostTries = 8;
-  if (_toiletsUsed < kWanted && _toiletTries < kMostTries) return _toiletsUsed == 0 ? 80 : 40;
+  if (_toiletsUsed < kWanted && _toiletTries < kMostTries) return _toiletsUsed == 0 ? 400 : 60;
   return inTheYard ? 10 : 2;
 }
 
