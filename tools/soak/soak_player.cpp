@@ -688,9 +688,10 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        0,
                        0,
                        0,
-                       0,                                  // 41-45: the other clusters' hands.
-                       InTown() ? EggHuntWeight() : 0.0,   // 46: an egg hunt.
-                       InTown() ? BellWeight() : 0.0})) {  // 47: the tower's bell.
+                       0,                                 // 41-45: the other clusters' hands.
+                       InTown() ? EggHuntWeight() : 0.0,  // 46: an egg hunt.
+                       InTown() ? BellWeight() : 0.0,     // 47: the tower's bell.
+                       InTown() ? ToiletWeight(FlatDistance(Where(frog), kYard) < kYardReach) : 0.0})) {  // 48
     case 0: Walk(); break;
     case 1: {
       std::vector<Ref<SceneObject>> props;
@@ -765,6 +766,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 40: GoToFly(player); break;                  // The travel page's flight school or Moon (flights.cpp).
     case 46: StartAnEggHunt(player, frog); break;     // The egg stall's pad by the park gate (wild.cpp).
     case 47: RingTheBell(player, frog); break;        // On the tower's roof, up its fire escape (bell.cpp).
+    case 48: UseAToilet(player, frog); break;         // In and out of the yard's toilets (toilets.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && _hands.Chance(0.5)) {
@@ -1627,6 +1629,7 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
   // Frames sat in a car before Get Out, past the seat's 4 s, and then until the frog is out of the exit's 2 s.
   constexpr int kOutHeld = static_cast<int>(4.5 * 60);
   constexpr int kOutPressed = static_cast<int>(2.5 * 60);
+  OutOfACubicle(player, where);
   ThroughTheGate(player, where, goal, lost);
   const Hand hand = _hand;
   _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0}, frames = -1,

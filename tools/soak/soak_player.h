@@ -220,6 +220,17 @@ class SoakPlayer {
   /// Once the plunger is in: by the phone to the room, so that the town loads again and shows the bowl.
   void AwayForTheBowl();
 
+  // At the yard's toilets (toilets.cpp).
+
+  /// To one of the yard's toilets, in by its doorway from the south, and out again by Collect or Jump, through its
+  /// wardrobe for the wardrobe toilet; now and then onto the yard's pad beside them.
+  void UseAToilet(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
+  /// From inside a toilet's cubicle, where a frog let out may get up again, straight out through its doorway; let out
+  /// first by Collect if the toilet has taken it in again.
+  void OutOfACubicle(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where);
+  /// In the town: high until a toilet has been used a couple of times in this run, then mostly from the yard.
+  double ToiletWeight(bool inTheYard) const;
+
   // At the town's activities (town_life.cpp).
 
   /// To Voza Roza's counter, which opens the phone on its drinks, or by the phone to the map page and about it.
@@ -368,7 +379,9 @@ class SoakPlayer {
   bool _droveAnOlderCar = false;
   int _stationTries = 0;  ///< Walks to the station's doors in this run (station.cpp).
   int _firstStationDoor = 0;
-  int _townLifeVisits = 0;        ///< To the counter or the map page, in this run (town_life.cpp).
+  int _townLifeVisits = 0;  ///< To the counter or the map page, in this run (town_life.cpp).
+  int _toiletsUsed = 0;     ///< Stays in a toilet in this run (toilets.cpp).
+  int _toiletTries = 0;
   bool _beenOnTheIsland = false;  ///< In this run (island.cpp).
   bool _offTheIsland = false;     ///< The games' menu was asked for, to leave the island by the main menu.
   bool _backToTheKiosks = false;  ///< The games' menu was asked for, to be taken back to the kiosks.
