@@ -1,6 +1,7 @@
 // The soak's hands at the catalogue on the beach: at the desk, a few placings and a removal, a page turned and the
 // crosshair turned, then up again; or a press of a mini terminal; or the portable spawner taken up and thrown with;
-// or a walk to a floppy disk that still lies about the town. A frog anywhere in the town may be drawn there.
+// or a walk to a floppy disk that still lies about the town. A frog anywhere in the town may be drawn there, and once
+// there it may go on to a terminal and the spawner beside the hut.
 // Each visit prints how many placed items stand and how many components the scenes hold; a desk visit that ends with
 // something of the desk's still standing under its crosshair is counted as a fault, and what the scenes hold after each
 // desk visit, beside what they held before it, is added up over the run and printed at its end, so that a run shows
@@ -81,6 +82,12 @@ bool WantsTheSpawner() {
   return s_devices.spawnerPlaced < kDevicePlacingsWanted && s_devices.spawnerTries < kMostDeviceTries;
 }
 
+/// Whether the desk, a terminal or the spawner has yet to be used once in this run, and is still tried for.
+bool FirstWanted() {
+  return (s_desk.visits == 0 && WantsTheDesk()) || (s_devices.terminalPlaced == 0 && WantsTheTerminals()) ||
+         (s_devices.spawnerPlaced == 0 && WantsTheSpawner());
+}
+
 const Vec3 kHut{26, -0.1f, -199.2f};  ///< The catalogue hut on the promenade, open to the sea (-z).
 /// Where the frog stands on the promenade beside the hut, facing the shelf against its west wall (+x).
 const Vec3 kBesideTheShelf = kHut + Vec3(-3.15f, 0.15f, -0.45f);
@@ -109,10 +116,11 @@ bool OnTheDeck(const Vec3& point) { return point.x > kDeckWest && point.x < kDec
 }  // namespace
 
 double SoakPlayer::CatalogueWeight(bool nearTheShore) {
-  // Most of all until the frog has sat at the desk once and the terminals and the spawner have placed once each; high
-  // until each has done so a few times, for so many tries; a visit made near the beach is a short walk.
-  const bool first = s_desk.visits == 0 || s_devices.terminalPlaced == 0 || s_devices.spawnerPlaced == 0;
-  if (WantsTheDesk() || WantsTheTerminals() || WantsTheSpawner()) return first || nearTheShore ? 150 : 60;
+  // A run spends few of its plans in the town: most of all until the frog has sat at the desk once and the terminals
+  // and the spawner have placed once each, for so many tries; then high until each has done so a few times, above all
+  // near the beach, where a visit is a short walk.
+  if (FirstWanted()) return 800;
+  if (WantsTheDesk() || WantsTheTerminals() || WantsTheSpawner()) return nearTheShore ? 150 : 40;
   return nearTheShore ? 16 : 10;
 }
 
@@ -391,17 +399,25 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
     }
   }
   // Once at the catalogue, the terminals and the spawner beside the hut are a few steps away: what of them is still
-  // wanted follows, now and then.
-  if (pick != 1 && WantsTheTerminals() && _hands.Chance(0.6)) PressATerminal(player, where);
-  if (pick != 2 && WantsTheSpawner() && _hands.Chance(0.6)) ThrowWithTheSpawner(player, frog, where);
+  // wanted follows, always until it has placed once.
+  if (pick != 1 && WantsTheTerminals() && _hands.Chance(s_devices.terminalPlaced == 0 ? 1 : 0.6)) {
+    PressATerminal(player, where);
+  }
+  if (pick != 2 && WantsTheSpawner() && _hands.Chance(s_devices.spawnerPlaced == 0 ? 1 : 0.6)) {
+    ThrowWithTheSpawner(player, frog, where);
+  }
 }
 
 std::string Watch::CatalogueReport() const {
-  if (s_desk.visits == 0) return fmt::format("{:>18} the frog never sat at the desk\n", "desk");
+  const std::string devices = fmt::format(
+      "{:>18} {} walks to the mini terminals, {} of them placed; {} to the portable spawner, {} of them placed\n",
+      "devices", s_devices.terminalTries, s_devices.terminalPlaced, s_devices.spawnerTries, s_devices.spawnerPlaced);
+  if (s_desk.visits == 0) return fmt::format("{:>18} the frog never sat at the desk\n", "desk") + devices;
   return fmt::format(
-      "{:>18} {} visits placed {} and took off what stood under the crosshair; the scenes' components {} more after "
-      "them than before; {} visits left something that had rolled off\n",
-      "desk", s_desk.visits, s_desk.placed, s_desk.grown, s_desk.rolledOff);
+             "{:>18} {} visits placed {} and took off what stood under the crosshair; the scenes' components {} more "
+             "after them than before; {} visits left something that had rolled off\n",
+             "desk", s_desk.visits, s_desk.placed, s_desk.grown, s_desk.rolledOff) +
+         devices;
 }
 
 void Watch::LookAtTheCatalogue() {

@@ -167,7 +167,8 @@ class SoakPlayer {
   /// At the catalogue on the beach: the desk, a mini terminal or the portable spawner (placing.cpp).
   void UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// In the town: high until the frog has sat at the desk a few times in this run, so that a run shows whether what
-  /// the scenes hold grows over the desk's visits; then as drawn to the beach as before.
+  /// the scenes hold grows over the desk's visits, and until the terminals and the spawner have placed a few times;
+  /// then as drawn to the beach as before.
   static double CatalogueWeight(bool nearTheShore);
   /// Of the catalogue's hands, the desk's share.
   static double DeskWeight();
