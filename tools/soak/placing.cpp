@@ -98,6 +98,10 @@ const Vec3 kBeforeTheGap = kHut + Vec3(-1.35f, 0.15f, -2.4f);
 /// From beside the shelf round the hut's corner and onto the sand, facing the sea.
 const std::vector<Vec3> kOntoTheSand{kHut + Vec3(-3.2f, 0.15f, -3), kHut + Vec3(-1, 0.15f, -5.5f),
                                      kHut + Vec3(-1, 0.15f, -6.5f)};
+/// Metres from a terminal within which a thing lying at its foot is hidden by it, and from the hut within which the
+/// spawner, once taken up, is carried onto the sand before it.
+constexpr float kByATerminal = 1.5f;
+constexpr float kAboutTheBeach = 40;
 /// The jetty's deck stands a step above the sand along its sides: a walker gets onto it up the ramp at its foot, from
 /// the promenade.
 constexpr float kDeckWest = 37;
@@ -135,6 +139,10 @@ void SoakPlayer::WalkTheBeach(const Ref<game::zvPlayer>& player, const std::func
   if (from && OnTheDeck(goal) && !OnTheDeck(*from)) {
     WalkTheWay(player, where, kUpTheRamp.front(), 0.5f, lost);
     WalkThrough(player, where, {kUpTheRamp.begin() + 1, kUpTheRamp.end()}, 0.5f, lost);
+  } else if (from && OnTheDeck(*from) && !OnTheDeck(goal)) {
+    // Off it the same way, down the ramp, not over the deck's side.
+    WalkTheWay(player, where, kUpTheRamp.back(), 0.5f, lost);
+    WalkThrough(player, where, {kUpTheRamp.rbegin() + 1, kUpTheRamp.rend()}, 0.5f, lost);
   }
   WalkTheWay(player, where, goal, reach, lost);
 }
@@ -188,38 +196,55 @@ void SoakPlayer::ThrowWithTheSpawner(const Ref<game::zvPlayer>& player, const Re
   if (!holds()) {
     const Ref<SceneObject> spawner = prop->Owner();
     const bool onTheShelf = Distance(spawner->Position(), kOnTheShelf) < 1;
-    fmt::print("soak: to the portable spawner {}\n", onTheShelf ? "on the shelf" : "where it lies");
+    const Vec3 at = spawner->Position();
+    fmt::print("soak: to the portable spawner {} at ({:.1f}, {:.1f}, {:.1f})\n",
+               onTheShelf ? "on the shelf" : "where it lies", at.x, at.y, at.z);
     // What else the frog holds goes down first: its hands are for the spawner.
     if (const auto props = frog->propManager(); props && !props->carriedItems().IsEmpty()) {
       _hands.Press(hand, kThrow);
       _hands.ThenWait(0.8);
     }
-    const Vec3 before = onTheShelf ? kBesideTheShelf : spawner->Position();
+    // Put down at the foot of a terminal, it is come up to from the side away from it: from before the terminal, the
+    // terminal is what the frog has in view.
+    Vec3 before = onTheShelf ? kBesideTheShelf : spawner->Position();
+    for (const auto& terminal : FindAllInScenes<game::zvFAPSMiniTerminal>()) {
+      Vec3 away = spawner->Position() - terminal->Owner()->Position();
+      away.y = 0;
+      if (!onTheShelf && Length(away) < kByATerminal && Length(away) > 1e-3f) before += Normalized(away) * kNearIt;
+    }
     if (InTheHut(spawner->Position())) {
       // Put down in the hut: in by its open side and the gap beside the desk, as the walking way goes out.
       WalkTheWay(player, where, kBeforeTheGap, 0.4f, lost);
       WalkThrough(player, where, {kInTheGap}, 0.4f, lost);
     }
-    WalkTheBeach(player, where, before, onTheShelf ? 0.3f : kNearIt, lost);
+    WalkTheBeach(player, where, before, onTheShelf || before != spawner->Position() ? 0.3f : kNearIt, lost);
     UpToAndCollect(player, where, spawner, lost);
     _hands.ThenWait(0.8);
-    // Collect may have taken up the remote or the toy beside it on the shelf: that goes down, and the frog steps back
-    // and tries once more.
-    const auto again = std::make_shared<bool>(false);
-    _hands.ThenDo([this, hand, frog, lost, again, holds] {
-      *again = *lost || holds();
-      const auto props = frog ? frog->propManager() : nullptr;
-      if (!*again && props && !props->carriedItems().IsEmpty()) _hands.Down(hand, kThrow);
-    });
-    _hands.ThenWait(0.1);
-    _hands.Release(hand, kThrow);
-    _hands.ThenWait(0.8);
-    WalkNear(
-        player, where, [before] { return std::optional(before); }, 0.3f, again);
-    UpToAndCollect(player, where, spawner, again);
-    _hands.ThenWait(0.8);
-    // Round the hut's corner onto the sand, if it was taken from the shelf, facing the sea.
-    if (onTheShelf) WalkThrough(player, where, kOntoTheSand, 0.5f, lost);
+    // Collect again, as a player presses once more when the first did not take it: what else the first took up, the
+    // remote or the toy beside it on the shelf, goes down before.
+    for (int press = 0; press < 3; ++press) {
+      _hands.ThenDo([this, hand, frog, lost, holds] {
+        const auto props = frog ? frog->propManager() : nullptr;
+        if (!*lost && !holds() && props && !props->carriedItems().IsEmpty()) _hands.Down(hand, kThrow);
+      });
+      _hands.ThenWait(0.1);
+      _hands.Release(hand, kThrow);
+      _hands.ThenWait(0.6);
+      _hands.ThenDo([this, hand, lost, holds] {
+        if (!*lost && !holds()) _hands.Down(hand, kCollect);
+      });
+      _hands.ThenWait(0.1);
+      _hands.Release(hand, kCollect);
+      _hands.ThenWait(0.8);
+    }
+    // Round the hut's corner onto the sand, if it was taken from the shelf, facing the sea; from about the beach, out
+    // onto the open sand before the hut, clear of the terminals.
+    if (onTheShelf) {
+      WalkThrough(player, where, kOntoTheSand, 0.5f, lost);
+    } else if (Flat(spawner->Position(), kHut) < kAboutTheBeach) {
+      WalkTheBeach(player, where, kOntoTheSand[1], 0.5f, lost);
+      WalkThrough(player, where, {kOntoTheSand[2]}, 0.5f, lost);
+    }
   }
   // Strafe draws the arc, and Place puts a crate where it lands.
   auto placed = std::make_shared<int>(0);
@@ -243,7 +268,8 @@ void SoakPlayer::ThrowWithTheSpawner(const Ref<game::zvPlayer>& player, const Re
     s_devices.spawnerPlaced += more;
     fmt::print("soak: the portable spawner {}\n", more ? "placed" : holds() ? "placed nothing" : "was not taken up");
   });
-  if (_hands.Chance(0.5)) _hands.Press(hand, kCollect);  // Put down again.
+  // Put down again, on the open sand, so that the hands are free for what comes next.
+  _hands.Press(hand, kCollect);
 }
 
 void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
