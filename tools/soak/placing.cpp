@@ -82,6 +82,11 @@ bool WantsTheSpawner() {
   return s_devices.spawnerPlaced < kDevicePlacingsWanted && s_devices.spawnerTries < kMostDeviceTries;
 }
 
+/// Visits to the catalogue over the run, and of them, those to which a frog is drawn most of all: one visit goes to the
+/// desk, a terminal and the spawner in turn, and the other places of the town are wanted too.
+int s_visits = 0;
+constexpr int kFirstVisits = 3;
+
 /// Whether the desk, a terminal or the spawner has yet to be used once in this run, and is still tried for.
 bool FirstWanted() {
   return (s_desk.visits == 0 && WantsTheDesk()) || (s_devices.terminalPlaced == 0 && WantsTheTerminals()) ||
@@ -120,10 +125,10 @@ bool OnTheDeck(const Vec3& point) { return point.x > kDeckWest && point.x < kDec
 }  // namespace
 
 double SoakPlayer::CatalogueWeight(bool nearTheShore) {
-  // A run spends few of its plans in the town: most of all until the frog has sat at the desk once and the terminals
-  // and the spawner have placed once each, for so many tries; then high until each has done so a few times, above all
-  // near the beach, where a visit is a short walk.
-  if (FirstWanted()) return 800;
+  // A run spends few of its plans in the town: most of all, over the first few visits, until the frog has sat at the
+  // desk once and the terminals and the spawner have placed once each; then high until each has done so a few times,
+  // above all near the beach, where a visit is a short walk.
+  if (FirstWanted() && s_visits < kFirstVisits) return 800;
   if (WantsTheDesk() || WantsTheTerminals() || WantsTheSpawner()) return nearTheShore ? 150 : 40;
   return nearTheShore ? 16 : 10;
 }
@@ -290,6 +295,7 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
   fmt::print("soak: {} placed items stand, {} of them the desk's; {} scene components\n",
              FindAllInScenes<game::zvFAPSSpawnInfo>().Count(), placedByTheDesk(), components());
   const Hand hand = HandOf(player);
+  ++s_visits;
   const size_t pick = _hands.Pick({DeskWeight(), WantsTheTerminals() ? 40.0 : 3.0, WantsTheSpawner() ? 40.0 : 3.0, 2});
   constexpr std::string_view kWhat[] = {"desk", "terminals", "spawner", "disks"};
   fmt::print("soak: to the catalogue's {}\n", kWhat[pick]);
