@@ -109,10 +109,13 @@ constexpr float kByATerminal = 1.5f;
 constexpr float kAboutTheBeach = 40;
 /// The jetty's deck stands a step above the sand along its sides: a walker gets onto it up the ramp at its foot, from
 /// the promenade.
-constexpr float kDeckWest = 37;
-constexpr float kDeckEast = 44;
+constexpr float kDeckWest = 38.5f;
+constexpr float kDeckEast = 41.5f;
 constexpr float kDeckFoot = -199.5f;
 const std::vector<Vec3> kUpTheRamp{{39.2f, 0.4f, -195.5f}, {39.6f, 0.4f, -200.5f}, {40.1f, 0.4f, -203.5f}};
+/// The sand east of the jetty is left by the promenade there: the way west along the sand runs against the deck's side.
+const Vec3 kPromenadeEastOfTheJetty{43.5f, 0.15f, -195.5f};
+constexpr float kBesideTheDeck = 8;
 
 float Flat(const Vec3& one, const Vec3& other) { return Length(Vec3(one.x - other.x, 0, one.z - other.z)); }
 
@@ -148,6 +151,9 @@ void SoakPlayer::WalkTheBeach(const Ref<game::zvPlayer>& player, const std::func
     // Off it the same way, down the ramp, not over the deck's side.
     WalkTheWay(player, where, kUpTheRamp.back(), 0.5f, lost);
     WalkThrough(player, where, {kUpTheRamp.rbegin() + 1, kUpTheRamp.rend()}, 0.5f, lost);
+  } else if (from && from->x > kDeckEast && from->x < kDeckEast + kBesideTheDeck && from->z < kDeckFoot + 2 &&
+             goal.x < kDeckEast) {
+    WalkThrough(player, where, {kPromenadeEastOfTheJetty}, 0.6f, lost);
   }
   WalkTheWay(player, where, goal, reach, lost);
 }
