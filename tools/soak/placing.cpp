@@ -436,8 +436,9 @@ void SoakPlayer::UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<ga
       return;
     }
   }
-  // Once at the catalogue, the terminals and the spawner beside the hut are a few steps away: what of them is still
-  // wanted follows, always until it has placed once.
+  // Once at a terminal or the spawner, the other is a few steps away: it follows while it is still wanted, always
+  // until it has placed once. Not after the desk: a frog up from behind it is lost to the walk that would follow.
+  if (pick == 0) return;
   if (pick != 1 && WantsTheTerminals() && _hands.Chance(s_devices.terminalPlaced == 0 ? 1 : 0.6)) {
     PressATerminal(player, where);
   }
