@@ -185,10 +185,19 @@ class SoakPlayer {
   /// At the catalogue on the beach: the desk, a mini terminal or the portable spawner (placing.cpp).
   void UseTheCatalogue(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// In the town: high until the frog has sat at the desk a few times in this run, so that a run shows whether what
-  /// the scenes hold grows over the desk's visits; then as drawn to the beach as before.
+  /// the scenes hold grows over the desk's visits, and until the terminals and the spawner have placed a few times;
+  /// then as drawn to the beach as before.
   static double CatalogueWeight(bool nearTheShore);
   /// Of the catalogue's hands, the desk's share.
   static double DeskWeight();
+  /// Up to a mini terminal whose lamp shows it ready, and a press of Collect; or one of the others.
+  void PressATerminal(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where);
+  /// The portable spawner taken up from the hut's shelf, or from wherever it lies, and thrown with onto the sand.
+  void ThrowWithTheSpawner(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog,
+                           const std::function<std::optional<Vec3>()>& where);
+  /// The town's way to a point of the beach; onto the jetty's deck by the ramp at its foot.
+  void WalkTheBeach(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where, Vec3 goal,
+                    float reach, const std::shared_ptr<bool>& lost);
   /// High until each handheld game has been played in this run, and higher near one (handheld.cpp).
   double HandheldWeight(const Vec3& at) const;
   static bool InTheCannon(const Ref<game::zvAvatar>& frog);

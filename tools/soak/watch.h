@@ -82,6 +82,8 @@ enum class Activity {
   Placed,
   Removed,
   DiskFound,
+  TerminalPlaced,
+  SpawnerPlaced,
   Island,
   KioskBoard,
   KioskEvent,
