@@ -95,6 +95,9 @@ constexpr std::string_view kShedWeapons[] = {"crossbow",    "spear_gun",    "roc
                                              "grapple_gun", "dart_blaster", "love_bow"};
 /// Farther than this, over the ground, the playground's and the meadow's things are not worth the walk.
 constexpr float kWalkable = 200;
+/// Seconds among the worlds of the worlds app, from one to the next, before the frog goes home to the town: long
+/// enough for rows of their creatures, short enough to leave most of a run to the town.
+constexpr float kWorldsStay = 240;
 
 /// The body of the north meadow's train wagon, which moves along the rails, or none away from the town.
 Ref<SceneObject> TrainWagon() {
@@ -632,9 +635,12 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     const std::string world = game::zvSceneNavigator::ActiveSceneName();
     if (world != _lastWorld) ++_worldVisits;
     _lastWorld = world;
+    if (_inTheWorldsSince < 0) _inTheWorldsSince = Clock::Now();
   } else if (InTown()) {
     _lastWorld.clear();
+    _inTheWorldsSince = -1;
   }
+  const bool homeFromTheWorlds = InAWorld() && Clock::Now() - _inTheWorldsSince > kWorldsStay;
   // Home from a trip made for the mystery toilet's sake: to its bowl first (yard_use.cpp).
   if (InTown() && _toTheBowl) return ClimbOrFlush(player, frog);
   const bool carries = Carries(frog);
@@ -651,7 +657,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                        2,
                        2,
                        3,
-                       InTown() ? RoomWeight() : 6.0,
+                       InTown()            ? RoomWeight()
+                       : homeFromTheWorlds ? 400.0
+                                           : 6.0,
                        4,
                        FlatDistance(Where(frog), kPackBooths[1]) < kWalkable ? 10.0 : 0.0,
                        FlatDistance(Where(frog), kShedTable) < kWalkable ? 8.0 : 0.0,
@@ -671,7 +679,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
                                     : 0.0,
                        InTown() ? ContainerWeight(FlatDistance(Where(frog), kShore) < kWalkable) : 0.0,
                        InTown() ? WorldsWeight() : 0.0,
-                       InAWorld() ? 400.0 : 0.0,
+                       InAWorld() ? (homeFromTheWorlds ? 8.0 : 400.0) : 0.0,
                        InTown() ? HandheldWeight(Where(frog)) : 0.0,
                        FlatDistance(Where(frog), kWorks) < kWalkable ? StationWeight() : 0.0,
                        InTown() ? TownLifeWeight() : 0.0,
@@ -769,7 +777,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     case 48: UseAToilet(player, frog); break;         // In and out of the yard's toilets (toilets.cpp).
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
-      if (InAWorld() && _hands.Chance(0.5)) {
+      if (InAWorld() && (homeFromTheWorlds || _hands.Chance(0.5))) {
         Travel(0);  // Home to the town, the travel page's first row.
       } else {
         // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon; the room first.

@@ -403,6 +403,7 @@ class SoakPlayer {
   int _worldTries = 0;
   std::optional<int> _toAWorld;  ///< The row of the worlds app to be clicked on the phone, once it shows.
   std::string _lastWorld;        ///< The world of the last plan made in one, until the frog is in the town.
+  float _inTheWorldsSince = -1;  ///< Seconds: the first plan made in a world since the town, or -1 in the town.
 };
 
 }  // namespace soak
