@@ -2,6 +2,7 @@
 // START EVENT, a little play at the venue it leads to, through a shell of the hunt, about the plaza, and home again by
 // the games' menu and the main menu; and what the watch counts there.
 
+#include "engine/object/clock.h"
 #include "engine/object/world.h"
 #include "game/activities/item_collection_reward.h"
 #include "game/avatar/avatar.h"
@@ -29,6 +30,8 @@ constexpr std::string_view kReturnToKiosks = "Return To Kiosks";
 constexpr int kReturnToKiosksRow = 1;
 constexpr std::string_view kGoMainMenu = "Go Main Menu";
 constexpr int kGoMainMenuRow = 4;
+/// Seconds of a visit to the island, its kiosks' events and venues, before the frog mostly goes home.
+constexpr float kIslandStay = 240;
 /// A frog that lies limp through so many island plans in a row, pressing Stand, is taken back to the kiosks: the
 /// range's cannon fires it out over the sea, where it cannot stand.
 constexpr int kMostLimpPlans = 3;
@@ -90,7 +93,9 @@ void SoakPlayer::PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game
   // the kiosks' boards are stepped through with arrows, which the screen has no buttons for.
   _hand = ButtonHandOf(player);
   if (OnTheIsland()) _beenOnTheIsland = true;
+  if (OnTheIsland() && _onTheIslandSince < 0) _onTheIslandSince = Clock::Now();
   if (!OnTheIsland()) {
+    _onTheIslandSince = -1;
     ++_islandTries;
     // From the town or a world: the travel page's last row.
     OpenPhone();
@@ -118,7 +123,9 @@ void SoakPlayer::PlayTheIsland(const Ref<game::zvPlayer>& player, const Ref<game
     return;
   }
   _limpOnTheIsland = 0;
-  switch (_hands.Pick({5, 3, 2, 1, AtAVenue(frog) ? 6.0 : 0.0})) {
+  // Home once the island has had its share of a visit, so that the rest of a run goes to the town.
+  const bool stayedLongEnough = Clock::Now() - _onTheIslandSince > kIslandStay;
+  switch (_hands.Pick({5, 3, 2, stayedLongEnough ? 40.0 : 1.0, AtAVenue(frog) ? 6.0 : 0.0})) {
     case 0: {
       // To a kiosk's stool. Stopped before it, E seats the frog and opens its board, pressed again if the first did
       // not; Up to the picture row, Right steps through its destinations, and Down and Submit start one, or now and

@@ -640,6 +640,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     _lastWorld.clear();
     _inTheWorldsSince = -1;
   }
+  if (!OnTheIsland()) _onTheIslandSince = -1;
   const bool homeFromTheWorlds = InAWorld() && Clock::Now() - _inTheWorldsSince > kWorldsStay;
   // Home from a trip made for the mystery toilet's sake: to its bowl first (yard_use.cpp).
   if (InTown() && _toTheBowl) return ClimbOrFlush(player, frog);

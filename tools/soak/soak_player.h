@@ -393,6 +393,7 @@ class SoakPlayer {
   int _toiletTries = 0;
   bool _beenOnTheIsland = false;  ///< In this run (island.cpp).
   bool _offTheIsland = false;     ///< The games' menu was asked for, to leave the island by the main menu.
+  float _onTheIslandSince = -1;   ///< Seconds: the first island plan of this visit, or -1 off the island.
   bool _backToTheKiosks = false;  ///< The games' menu was asked for, to be taken back to the kiosks.
   int _limpOnTheIsland = 0;       ///< Island plans in a row that found the frog limp.
   int _islandTries = 0;
