@@ -630,8 +630,10 @@ std::optional<std::string> Watch::LookAtFrog(int player, Seen& seen, const Vec3&
     if (now.handheldGame == "Balloon Drop") Count(Activity::BalloonDrop);
     if (now.handheldGame == "Kitten Rescue") Count(Activity::KittenRescue);
   }
-  // The arch moves a runner across the town in one step, out by a destination of its own.
-  if (now.at && seen.at && !now.dead && !seen.dead && Distance(*now.at, *seen.at) > kTeleported &&
+  // The arch moves a runner across the town in one step, out by a destination of its own (Game Island's kiosks
+  // carry a frog to their venues by destinations too, which are not the arch).
+  if (game::zvSceneNavigator::IsVoverizShire() && now.at && seen.at && !now.dead && !seen.dead &&
+      Distance(*now.at, *seen.at) > kTeleported &&
       std::ranges::any_of(FindAllInScenes<game::zvTeleportDestination>(), [&](const auto& destination) {
         return Distance(destination->Owner()->Position(), *now.at) < kBesideTheDestination;
       })) {
