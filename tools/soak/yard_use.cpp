@@ -113,7 +113,7 @@ double SoakPlayer::YardHandsWeight(bool inTheYard) {
   constexpr int kMostTries = 24;
   const auto bowl = game::zvMysteryToiletController::GetInstance();
   const bool shows = bowl && bowl->Owner()->IsActive();
-  if (shows && std::exchange(_homeForTheBowl, false)) fmt::print("soak: home, the mystery bowl shows\n");
+  if (shows) _homeForTheBowl = false;
   if (_yardTries >= kMostTries) return inTheYard ? 16 : 3;
   if (shows && !(_yardDone & kThrownIn)) return 240;
   if ((_yardDone & kAll) != kAll) return 80;
@@ -207,7 +207,9 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
   };
   // Home from the trip that made the bowl show, straight to it.
   constexpr size_t kThrowIn = 4;
-  const bool straightThere = std::exchange(_toTheBowl, false) && throwPending;
+  const bool home = std::exchange(_toTheBowl, false);
+  if (home) fmt::print("soak: home for the mystery bowl, which {}\n", shows ? "shows" : "does not show");
+  const bool straightThere = home && throwPending;
   const size_t pick =
       straightThere ? kThrowIn
                     : _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
