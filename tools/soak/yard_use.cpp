@@ -122,6 +122,7 @@ double SoakPlayer::YardHandsWeight(bool inTheYard) {
 
 void SoakPlayer::AwayForTheBowl() {
   // To the room, the travel page's second place, whose hands come home again at once by its first.
+  fmt::print("soak: away for the mystery bowl\n");
   _homeForTheBowl = true;
   OpenPhone();
   Travel(1);
@@ -206,13 +207,17 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
   };
   // Home from the trip that made the bowl show, straight to it.
   constexpr size_t kThrowIn = 4;
-  const bool straightThere = std::exchange(_toTheBowl, false) && throwPending;
+  const bool home = std::exchange(_toTheBowl, false);
+  if (home) fmt::print("soak: home for the mystery bowl, which {}\n", shows ? "shows" : "does not show");
+  const bool straightThere = home && throwPending;
   const size_t pick =
       straightThere ? kThrowIn
                     : _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
                                    !shows && plunger && !awaitsTheBowl ? 8.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
                                    shows ? undone(kThrownIn, 12) : 0.0});
   ++_yardTries;
+  fmt::print("soak: the yard's hands, step {}{}\n", pick,
+             plunger || shows || PlungerIsIn() ? "" : ", no magic plunger");
   switch (pick) {
     case 0:  // To the foot of the ladder and Collect: the climbing hands go on from there.
       GoToTheNearest(player, where, ladders, kCollect, kAcrossTheTown);
@@ -248,19 +253,24 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
       break;
     }
     case 2:  // The plunger to its cabinet.
+      fmt::print("soak: to the magic plunger at {} from {}\n", plunger->Position(), where().value_or(Vec3(0)));
       if (!Holds(frog, plunger)) {
         GoToTheNearest(player, where, {plunger}, std::nullopt, kAcrossTheTown);
         UpToAndCollect(player, where, plunger, lost);
         _hands.ThenWait(1);
       }
-      _hands.Then([frog, plunger, lost] {
+      _hands.Then([frog, plunger, where, lost] {
         *lost = !Holds(frog, plunger);
+        fmt::print("soak: at the magic plunger, {}, the frog at {}\n", *lost ? "not holding it" : "holding it",
+                   where().value_or(Vec3(0)));
         return false;
       });
       WalkThrough(player, where, {std::begin(kToTheCabinet), std::end(kToTheCabinet)}, 0.5f, lost);
       _hands.ThenWait(2);
       // In, the bowl shows from the town's next load on: away at once, as below.
-      _hands.Then([this] {
+      _hands.Then([this, where, lost] {
+        fmt::print("soak: at the plunger's cabinet{}, the plunger {}, the frog at {}\n",
+                   *lost ? " (lost on the way)" : "", PlungerIsIn() ? "in" : "not in", where().value_or(Vec3(0)));
         if (!PlungerIsIn()) return false;
         _yardDone |= kPlungerIn;
         AwayForTheBowl();
@@ -279,6 +289,7 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
           throwables.push_back(thing);
         }
       }
+      fmt::print("soak: to the mystery bowl, {} things by it\n", throwables.size());
       if (throwables.empty() && !HoldsAnything(frog)) return Walk();
       // By the town's ways to the west of the bowl, clear of the toilet itself, and up to the nearest.
       WalkTheWay(player, where, kBeforeTheBowl, 0.5f, lost);
@@ -318,10 +329,18 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
       });
       _hands.ThenWait(0.1);
       _hands.Release(hand, kThrow);
-      _hands.Then([this, bowl, lost, frames = kFlushAnswer]() mutable {
-        if (*lost || !bowl || --frames <= 0) return false;
-        if (bowl->isFlushing) _yardDone |= kThrownIn;
-        return !bowl->isFlushing;
+      _hands.Then([this, bowl, where, lost, frames = kFlushAnswer]() mutable {
+        const bool flushes = !*lost && bowl && bowl->isFlushing;
+        if (*lost || !bowl || --frames <= 0 || flushes) {
+          fmt::print("soak: {} the mystery bowl, the frog at {}\n",
+                     *lost     ? "nothing thrown at"
+                     : flushes ? "thrown into"
+                               : "missed",
+                     where().value_or(Vec3(0)));
+          if (flushes) _yardDone |= kThrownIn;
+          return false;
+        }
+        return true;
       });
       _hands.ThenWait(_hands.Uniform(2, 5));
       break;
