@@ -486,17 +486,11 @@ TEST_F(FlamesOnTheFallen, ACrateASecondPlayerThrowsOnTheBodyOnceItsFlamesHaveSto
 
 /// A player at the keys with the green frog on the sewer cistern's south ledge, by the brazier, with an alligator
 /// hauled out onto the ledge beyond it.
-class FlamesOnTheAlligator : public FireYard {
- protected:
-  static constexpr Vec3 kSewerBrazier{56, 0, -27.5f};
-};
+class FlamesOnTheAlligator : public FireYard {};
 
 TEST_F(FlamesOnTheAlligator, ACrateLyingOnItsTailCatchesFromTheFlameThereAtItsFirstCheck) {
-  ASSERT_NO_FATAL_FAILURE(StartAt(kSewerBrazier + Vec3(-3.3f, 0.05f, 1.2f), -90, "Sewer_Core"));
-  // An alligator hauled out onto the ledge well beyond the brazier, side on, clear of the water.
-  Find("physics alligator 2")->SetActive(false);
-  const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
-  hauled->SetPose(kSewerBrazier + Vec3(6, 0.3f, 0), AngleAxis(90, kUp));
+  const auto hauled = StartByTheSewerBrazierWithAnAlligatorHauledOut();
+  ASSERT_TRUE(hauled);
   const auto alligator = hauled->Get<zvAlligatorController>();
   RunFrames(2);
   // A creature set alight takes a flame on its first body and every other one after: the farthest of those from its

@@ -27,6 +27,20 @@ class FireYard : public PropsInTown {
     const float start = Clock::Now();
     return RunUntil([&] { return Burns(name); }, most) ? Clock::Now() - start : -1;
   }
+
+  /// The brazier on the sewer cistern's south ledge.
+  static constexpr Vec3 kSewerBrazier{56, 0, -27.5f};
+  /// Starts the green frog on the sewer's ledge west of its brazier, facing it, and hauls an alligator out onto the
+  /// ledge well beyond the brazier, side on, clear of the water, in place of the cistern's second one; answers the
+  /// alligator's object, or nothing if the start failed.
+  Ref<SceneObject> StartByTheSewerBrazierWithAnAlligatorHauledOut() {
+    StartAt(kSewerBrazier + Vec3(-3.3f, 0.05f, 1.2f), -90, "Sewer_Core");
+    if (HasFatalFailure()) return nullptr;
+    Find("physics alligator 2")->SetActive(false);
+    const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
+    hauled->SetPose(kSewerBrazier + Vec3(6, 0.3f, 0), AngleAxis(90, kUp));
+    return hauled;
+  }
 };
 
 }  // namespace game

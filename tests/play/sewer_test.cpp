@@ -509,17 +509,11 @@ namespace game {
 namespace {
 
 /// A player at the keys with the green frog on the cistern's south ledge, by the brazier.
-class SewerFire : public FireYard {
- protected:
-  static constexpr Vec3 kSewerBrazier{56, 0, -27.5f};
-};
+class SewerFire : public FireYard {};
 
 TEST_F(SewerFire, FiveSecondsOfFireCarriedFromTheBrazierKillAPhysicalAlligator) {
-  ASSERT_NO_FATAL_FAILURE(StartAt(kSewerBrazier + Vec3(-3.3f, 0.05f, 1.2f), -90, "Sewer_Core"));
-  // An alligator hauled out onto the ledge well beyond the brazier, side on, clear of the water.
-  Find("physics alligator 2")->SetActive(false);
-  const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
-  hauled->SetPose(kSewerBrazier + Vec3(6, 0.3f, 0), AngleAxis(90, kUp));
+  const auto hauled = StartByTheSewerBrazierWithAnAlligatorHauledOut();
+  ASSERT_TRUE(hauled);
   const auto alligator = hauled->Get<zvAlligatorController>();
   // The frog walks into the booth behind it and comes out in the fire-proof helmet.
   const auto helmeted = [&] { return frog->WRAPSAssembler()->HasItem("fire_helmet"); };
