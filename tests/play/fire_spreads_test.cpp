@@ -502,15 +502,8 @@ TEST_F(FlamesOnTheAlligator, ACrateLyingOnItsTailCatchesFromTheFlameThereAtItsFi
     if (Distance(bodies[body]->Position(), middle) > Distance(tail->Position(), middle)) tail = bodies[body];
   }
   ASSERT_GT(Distance(tail->Position(), middle), 1.8f);
-  // The frog walks into the booth and comes out in the fire-proof helmet, so that it lights nothing itself.
-  const auto helmeted = [&] { return frog->WRAPSAssembler()->HasItem("fire_helmet"); };
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier + Vec3(-5.2f, 0, 1.2f), helmeted, 5))
-      << "the booth puts the helmet on";
+  ASSERT_NO_FATAL_FAILURE(PutOnTheHelmetAndFaceTheSewerBrazier());
   // It takes up the nearer crate, carries it unlit round the brazier and throws it onto the alligator's tail.
-  ASSERT_TRUE(WalkTheKeysToward(
-      [&] { return Where(); }, kSewerBrazier + Vec3(-3.3f, 0, 0),
-      [&] { return Distance(Where() * Vec3(1, 0, 1), kSewerBrazier + Vec3(-3.3f, 0, 0)) < 0.4f; }, 5));
-  (void)WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, [] { return false; }, 0.4);
   const auto onTheTail = Find("sewer kindling")->Get<zvPropItem>();
   ASSERT_TRUE(PickUp(onTheTail));
   ASSERT_TRUE(WalkBy(

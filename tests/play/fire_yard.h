@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/body/physiology/chaps_behaviour.h"
 #include "game/core/objects/object.h"
+#include "game/wraps/wraps_assembler.h"
 #include "play/props_in_town.h"
 
 namespace game {
@@ -40,6 +41,17 @@ class FireYard : public PropsInTown {
     const auto hauled = Spawn(R"({"template": "wildlife/alligator", "name": "hauled out"})");
     hauled->SetPose(kSewerBrazier + Vec3(6, 0.3f, 0), AngleAxis(90, kUp));
     return hauled;
+  }
+  /// By the keys, from that start: into the booth behind the frog, out in the fire-proof helmet, so that it lights
+  /// nothing itself, and back before the brazier, a step toward it turning it to face the kindling crate.
+  void PutOnTheHelmetAndFaceTheSewerBrazier() {
+    const auto helmeted = [&] { return frog->WRAPSAssembler()->HasItem("fire_helmet"); };
+    ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier + Vec3(-5.2f, 0, 1.2f), helmeted, 5))
+        << "the booth puts the helmet on";
+    ASSERT_TRUE(WalkTheKeysToward(
+        [&] { return Where(); }, kSewerBrazier + Vec3(-3.3f, 0, 0),
+        [&] { return Distance(Where() * Vec3(1, 0, 1), kSewerBrazier + Vec3(-3.3f, 0, 0)) < 0.4f; }, 5));
+    (void)WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, [] { return false; }, 0.4);
   }
 };
 

@@ -515,16 +515,8 @@ TEST_F(SewerFire, FiveSecondsOfFireCarriedFromTheBrazierKillAPhysicalAlligator) 
   const auto hauled = StartByTheSewerBrazierWithAnAlligatorHauledOut();
   ASSERT_TRUE(hauled);
   const auto alligator = hauled->Get<zvAlligatorController>();
-  // The frog walks into the booth behind it and comes out in the fire-proof helmet.
-  const auto helmeted = [&] { return frog->WRAPSAssembler()->HasItem("fire_helmet"); };
-  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kSewerBrazier + Vec3(-5.2f, 0, 1.2f), helmeted, 5))
-      << "the booth puts the helmet on";
+  ASSERT_NO_FATAL_FAILURE(PutOnTheHelmetAndFaceTheSewerBrazier());
   // It takes up the kindling crate and holds it over the brazier's flames until it burns.
-  ASSERT_TRUE(WalkTheKeysToward(
-      [&] { return Where(); }, kSewerBrazier + Vec3(-3.3f, 0, 0),
-      [&] { return Distance(Where() * Vec3(1, 0, 1), kSewerBrazier + Vec3(-3.3f, 0, 0)) < 0.4f; }, 5));
-  // A step toward the brazier turns it to face the crate.
-  (void)WalkTheKeysToward([&] { return Where(); }, kSewerBrazier, [] { return false; }, 0.4);
   const auto crate = Find("sewer kindling")->Get<zvPropItem>();
   ASSERT_TRUE(PickUp(crate)) << "Collect takes up the crate before the frog";
   const auto burns = [&] { return Burns("sewer kindling"); };
