@@ -82,9 +82,9 @@ void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvA
   if (game::zvSceneNavigator::IsMoonWorld()) _reachedTheMoon = true;
   if (_traveller) {
     _hand = ButtonHandOf(player);  // The travel page's rows take arrows.
-    // Straight home: the town is second on the page, after the world it is in.
+    // Straight home.
     OpenPhone();
-    Travel(1);
+    TravelTo(kTown);
     _hands.ThenWait(1);
     return;
   }
@@ -116,7 +116,7 @@ void SoakPlayer::PlanAway(const Ref<game::zvPlayer>& player, const Ref<game::zvA
     default:
       _hand = ButtonHandOf(player);
       OpenPhone();
-      Travel(1);
+      TravelTo(kTown);
       _hands.ThenWait(1);
       break;
   }
@@ -158,15 +158,12 @@ double SoakPlayer::FlightsWeight() const {
 }
 
 void SoakPlayer::GoToFly(const Ref<game::zvPlayer>& player) {
-  // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon.
-  constexpr int kFlightSchoolRow = 3;
-  constexpr int kMoonRow = 4;
   ++_flightTries;
-  int row = _hands.Chance(0.6) ? kFlightSchoolRow : kMoonRow;
-  if (_reachedTheFlightSchool != _reachedTheMoon) row = _reachedTheFlightSchool ? kMoonRow : kFlightSchoolRow;
+  std::string_view place = _hands.Chance(0.6) ? kFlightSchool : kMoon;
+  if (_reachedTheFlightSchool != _reachedTheMoon) place = _reachedTheFlightSchool ? kMoon : kFlightSchool;
   _hand = ButtonHandOf(player);  // The travel page's rows take arrows, which the screen has no buttons for.
   OpenPhone();
-  Travel(row);
+  TravelTo(place);
   _hands.ThenWait(1);
 }
 

@@ -20,10 +20,8 @@ constexpr Gesture kHandbrake{Key::Space, Control::RightBumper, ""};
 constexpr Gesture kSteerLeft{Key::A, Control::LeftStickLeft, ""};
 constexpr Gesture kSteerRight{Key::D, Control::LeftStickRight, ""};
 
+/// The scene, and the travel page's destination.
 constexpr std::string_view kRaceTracks = "raceTracksTest";
-/// The travel page's rows: the town, the Balance Room, the Race Tracks.
-constexpr int kHomeRow = 0;
-constexpr int kRaceTracksRow = 2;
 /// Metres from a seat's volume at which the frog is in it; seconds that a walk to one may take.
 constexpr float kInTheSeat = 0.5f;
 constexpr double kMostSecondsToASeat = 25;
@@ -69,7 +67,7 @@ void SoakPlayer::GoToTheRaceTracks(const Ref<game::zvPlayer>& player, const Ref<
   if (doors.empty() || _hands.Chance(0.5)) {
     _hand = ButtonHandOf(player);  // The travel page's rows take arrows.
     OpenPhone();
-    Travel(kRaceTracksRow);
+    TravelTo(kRaceTracks);
     _hands.ThenWait(2);
     return;
   }
@@ -145,7 +143,7 @@ void SoakPlayer::DriveTheOlderCar(const Ref<game::zvPlayer>& player, const Ref<g
       if (_hands.Chance(0.4)) {
         _hand = ButtonHandOf(player);
         OpenPhone();
-        Travel(kHomeRow);
+        TravelTo(kTown);
         _hands.ThenWait(2);
       }
       break;

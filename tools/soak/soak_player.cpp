@@ -29,6 +29,7 @@
 #include "game/mechanics/doors/auto_door_trigger.h"
 #include "game/mechanics/doors/lifts.h"
 #include "game/mechanics/doors/switch.h"
+#include "game/mechanics/spawn_points.h"
 #include "game/mechanics/travel/teleport.h"
 #include "game/npc/bots/perception_manager.h"
 #include "game/npc/creatures/mesh_agent.h"
@@ -105,9 +106,6 @@ Ref<SceneObject> TrainWagon() {
   return wagon ? wagon->Find("body") : nullptr;
 }
 
-/// The set-piece yard beyond the car park, where most of what a frog uses stands.
-constexpr Vec3 kYard{0, 0, 160};
-constexpr float kYardReach = 40;  ///< From its middle, over the ground.
 /// The works yard, east of the car park, and its brazier.
 constexpr Vec3 kWorks{60, 0, 100};
 constexpr float kWorksReach = 25;
@@ -487,8 +485,8 @@ void SoakPlayer::PlanPhone(const Ref<zvPlayer>& player) {
       steps(kUp, _hands.Number(0, 2));
       steps(kCancel, 1);
       break;
-    default:  // Travels: from the town to the room, the second place on its list, and back by the room's first.
-      Travel(InRoom() ? 0 : 1);
+    default:  // Travels: from the town to the room, and back.
+      TravelTo(InRoom() ? kTown : kRoom);
       break;
   }
   _hands.ThenWait(_hands.Uniform(0.3, 1));
@@ -642,8 +640,9 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   }
   if (!OnTheIsland()) _onTheIslandSince = -1;
   const bool homeFromTheWorlds = InAWorld() && Clock::Now() - _inTheWorldsSince > kWorldsStay;
-  // Home from a trip made for the mystery toilet's sake: to its bowl first (yard_use.cpp).
-  if (InTown() && _toTheBowl) return ClimbOrFlush(player, frog);
+  // Home from a trip made for the mystery toilet's sake, or in the yard by the phone: to the bowl or the plunger first
+  // (yard_use.cpp).
+  if (InTown() && (_toTheBowl || _yardStepNext)) return ClimbOrFlush(player, frog);
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
   switch (_hands.Pick({20,
@@ -779,11 +778,11 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
     default:  // Off by the phone: to the room, the flight school or the Moon, or to one of the other worlds.
       OpenPhone();
       if (InAWorld() && (homeFromTheWorlds || _hands.Chance(0.5))) {
-        Travel(0);  // Home to the town, the travel page's first row.
+        TravelTo(kTown);
       } else {
-        // Rows below the town: the Balance Room, the Race Tracks, the flight school, the Moon; the room first.
+        // The Balance Room, the flight school or the Moon; the room first.
         if (InTown()) ++_roomTries;
-        Travel(_roomReached ? std::array{1, 1, 3, 4}[_hands.Number(0, 3)] : 1);
+        TravelTo(_roomReached ? std::array{kRoom, kRoom, kFlightSchool, kMoon}[_hands.Number(0, 3)] : kRoom);
       }
       _hands.ThenWait(1);
       break;
@@ -1339,7 +1338,7 @@ void SoakPlayer::PlanRoom() {
     _hand = HandOf(player);
     _toTheBowl = true;
     OpenPhone();
-    Travel(0);
+    TravelTo(kTown);
     _hands.ThenWait(2);
     return;
   }
@@ -1638,16 +1637,22 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
   // Frames sat in a car before Get Out, past the seat's 4 s, and then until the frog is out of the exit's 2 s.
   constexpr int kOutHeld = static_cast<int>(4.5 * 60);
   constexpr int kOutPressed = static_cast<int>(2.5 * 60);
+  // Times that a frog knocked limp on the way gets up and walks on; frames between presses of Stand, of a press, and
+  // the most that it lies.
+  constexpr int kRises = 3;
+  constexpr int kAskToStand = 60;
+  constexpr int kStandHeld = 6;
+  constexpr int kMostLying = 8 * 60;
   OutOfACubicle(player, where);
   ThroughTheGate(player, where, goal, lost);
   const Hand hand = _hand;
   _hands.Then([this, hand, player, where, goal, reach, lost, way = std::vector<Vec3>(), next = size_t{0}, frames = -1,
                doors = std::optional<std::vector<Ref<SceneObject>>>(), gotOut = 0, outFrames = 0, replanned = 0,
                skirted = std::set<const void*>(), stoodAt = Vec3(0), stood = 0, heldUp = false, jump = 0,
-               over = Vec3(0)]() mutable {
+               over = Vec3(0), rises = 0, lying = 0]() mutable {
     if (outFrames > 0) {
-      // Getting out of a car walked into on the way: a car's seat holds its frog for its first 4 s, so Get Out is
-      // held a moment after that, then on from where the frog stands.
+      // Getting out of a seat walked into on the way: a car's seat holds its frog for its first 4 s, so Get Out is
+      // pressed a moment after that, then on from where the frog stands.
       --outFrames;
       if (outFrames == kOutPressed) _hands.Down(hand, kGetOut);
       if (outFrames == kOutPressed - 6) _hands.Up(hand, kGetOut);
@@ -1668,18 +1673,46 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
     if (!at) {
       if (std::exchange(jump, 0) > kJumpHeld) _hands.Up(hand, kJump);
       const Ref<zvAvatar> frog = player && player->hasAvatar() ? player->avatar : nullptr;
-      const bool inACar =
-          frog && frog->isSeated() && std::ranges::any_of(*doors, [&](const Ref<SceneObject>& door) {
-            return door && FlatDistance(door->Position(), frog->controllerManager()->GetCorePosition()) < kClearOfADoor;
-          });
-      if (!*lost && inACar && gotOut < 2) {
+      // Seated on the way, in a car whose door was walked into, or on a moped or in the pipe that stood in the way,
+      // and not where the walk goes.
+      const bool satOnTheWay =
+          frog && frog->isSeated() && FlatDistance(frog->controllerManager()->GetCorePosition(), goal) > kGoingToTheCar;
+      if (!*lost && satOnTheWay && gotOut < 2) {
         ++gotOut;
         _hands.Push(hand, Vec2(0));
         outFrames = kOutHeld + kOutPressed;
         return true;
       }
+      // Knocked limp on the way, by a townsperson, a car or a dive over what held it up: up again by Stand, and on
+      // from where it stands, as a player does. One that lies too long is lost.
+      if (!*lost && frog && frog->isLimp() && !frog->isDead() && !frog->isSeated() && (lying > 0 || rises < kRises)) {
+        if (lying == 0) {
+          ++rises;
+          _hands.Push(hand, Vec2(0));
+        }
+        if (lying % kAskToStand == 0) _hands.Down(hand, kStand);
+        if (lying % kAskToStand == kStandHeld) _hands.Up(hand, kStand);
+        if (++lying < kMostLying) return true;
+        _hands.Up(hand, kStand);
+      }
+      if (frog && !*lost) {
+        const Vec3 stands = frog->controllerManager()->GetCorePosition();
+        fmt::print("soak: lost on the way to ({:.1f}, {:.1f}, {:.1f}) at ({:.1f}, {:.1f}, {:.1f}), {} as {}\n", goal.x,
+                   goal.y, goal.z, stands.x, stands.y, stands.z,
+                   frog->isDead()     ? "dead"
+                   : frog->isSeated() ? "seated"
+                   : frog->isLimp()   ? "limp"
+                                      : "standing",
+                   frog->controllerManager()->activeControllerName);
+      }
       *lost = true;
       return false;
+    }
+    if (std::exchange(lying, 0) > 0) {
+      _hands.Up(hand, kStand);
+      way.clear();
+      skirted.clear();
+      stood = 0;
     }
     if (jump > 0) {
       // A jump toward the corner that held the frog up, as a player hops up a kerb or a ledge that stops a walk.
@@ -1808,6 +1841,19 @@ void SoakPlayer::Shoot() {
 }
 
 void SoakPlayer::Travel(int row) { OpenApp(2, row); }
+
+bool SoakPlayer::TravelTo(std::string_view destination) {
+  const List<game::zvSpawnLocationData> places = game::zvSpawnPointManager::savedLocations();
+  for (int row = 0; row < places.Count(); ++row) {
+    if (places[row].destination == destination) {
+      Travel(row);
+      return true;
+    }
+  }
+  fmt::print("soak: the travel page does not list {}\n", destination);
+  _hands.Press(_hand, kMenu);
+  return false;
+}
 
 void SoakPlayer::VisitAWorld(int row) {
   // The worlds are the last icon of the second row of the page above the dock: up to its top row, where Up stays,

@@ -15,6 +15,15 @@ class zvTaranisViewPropController;
 
 namespace soak {
 
+/// Destinations of the phone's travel page.
+inline constexpr std::string_view kTown = "voveriz";
+inline constexpr std::string_view kRoom = "balanceRoom";
+inline constexpr std::string_view kFlightSchool = "flightschool";
+inline constexpr std::string_view kMoon = "moon";
+/// The set-piece yard beyond the car park, where most of what a frog uses stands.
+inline constexpr Vec3 kYard{0, 0, 160};
+inline constexpr float kYardReach = 40;  ///< From its middle, over the ground.
+
 /// A restless player who knows the game: it reads the screen, looks at the town, and does something with its hands,
 /// chosen by chance and weighted so that it gets to the town and does there what people do.
 ///
@@ -227,7 +236,10 @@ class SoakPlayer {
   /// off yet.
   double YardHandsWeight(bool inTheYard);
   /// Once the plunger is in: by the phone to the room, so that the town loads again and shows the bowl.
-  void AwayForTheBowl();
+  void AwayForTheBowl(const Ref<game::zvPlayer>& player);
+  /// From far off in the town, where the travel page lists one of the yard's toilets: there by the phone, and out of
+  /// the cubicle. False where it lists none.
+  bool ByPhoneIntoTheYard(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
 
   // At the yard's toilets (toilets.cpp).
 
@@ -334,6 +346,10 @@ class SoakPlayer {
   void OpenPhone();
   /// From the phone's home page to the travel page, and the place in that row of its list.
   void Travel(int row);
+  /// From the phone's home page to the travel page, and down its list to that destination, as the page lists it
+  /// then: the world it is in, the spots left through here, the other worlds. False, with the phone put away, where
+  /// the page does not list it.
+  bool TravelTo(std::string_view destination);
   /// From the phone's home page to the worlds app, and the world in that row: under snow, bloody, the sewer.
   void VisitAWorld(int row);
   /// The dock's icon of that place, and the row of its list.
@@ -369,6 +385,7 @@ class SoakPlayer {
   int _yardTries = 0;                      ///< Of the yard's hands, while some have not come off.
   bool _homeForTheBowl = false;            ///< Off to the room only so that the town shows the bowl when it loads.
   bool _toTheBowl = false;                 ///< On the way home from there, to the bowl first.
+  std::optional<size_t> _yardStepNext;     ///< The yard's step that a trip by the phone into the yard was made for.
   bool _trailLit = false;                  ///< A soak frog has set a fuel trail alight in this run (fire.cpp).
   int _trailTries = 0;                     ///< Of lighting a trail, until one is lit.
   bool _viewerSat = false;                 ///< A soak frog has sat on a viewer in this run.

@@ -3,8 +3,9 @@
 // holds the plunger the bowl does not show, so the hands carry the plunger from the mast's foot to its cabinet first,
 // and then leave the town by the phone for the room; from the next visit to the town on, they carry a crate or a
 // bottle to the bowl and throw it in. Until each of these has come off once in a run, the frog is drawn to them from
-// anywhere in the town. Any walk between the town and the yard opens the town gate first, by its lever or its button,
-// when it stands shut across the way.
+// anywhere in the town; from far off, once the travel page lists one of the yard's toilets, it goes there by the phone.
+// Any walk between the town and the yard opens the town gate first, by its lever or its button, when it stands shut
+// across the way.
 
 #include "engine/object/world.h"
 #include "game/avatar/avatar.h"
@@ -15,6 +16,7 @@
 #include "game/core/climbing_surface.h"
 #include "game/mechanics/doors/gates.h"
 #include "game/mechanics/setpieces/climbing_ladder.h"
+#include "game/mechanics/spawn_points.h"
 #include "game/mechanics/travel/mystery_toilet.h"
 #include "game/npc/bots/perception_manager.h"
 #include "game/players/player.h"
@@ -34,11 +36,20 @@ constexpr Vec3 kBeforeTheBowl{22.4f, 0, 170};
 constexpr Vec3 kBowl{26, 0, 170};
 constexpr float kThrowables = 6;  ///< Metres from the bowl within which the crates and the bottle lie.
 /// Of the frog's heading along the way to the bowl's middle, at least, for a throw that lands in it.
-constexpr float kFacing = 0.98f;
+constexpr float kFacing = 0.97f;
+/// Of the stick, lining up the throw: a slow step on a pad or the screen, and enough for the keys, which press
+/// nothing below about 0.4 along an axis.
+constexpr float kLiningUp = 0.6f;
 constexpr int kFlushAnswer = 3 * 60;  ///< Frames after a throw within which the bowl flushes what landed in it.
 /// Out from a bench's middle, before its front, where Collect reaches its seat.
 constexpr float kBeforeTheBench = 1.1f;
 constexpr float kAcrossTheTown = 500;
+/// The yard's toilets as the travel page names them, once someone has left through one; the frog comes out of the
+/// cubicle a ten-second walk from the plunger and the bowl.
+constexpr std::string_view kYardToilets[] = {"yardtoilet", "quicktoilet", "wardrobetoilet"};
+/// Metres from the yard's middle over the ground beyond which the phone is the way there: a walk across the town
+/// takes minutes, and often ends limp among the townsfolk or the traffic.
+constexpr float kByPhoneFrom = 100;
 
 /// The town gate's lever by the gatehouse on the car park's side and its button on the yard's, each with the spot
 /// before it from which Collect reaches it.
@@ -107,26 +118,47 @@ std::vector<Ref<SceneObject>> Benches() {
 }  // namespace
 
 double SoakPlayer::YardHandsWeight(bool inTheYard) {
-  // A run goes to them until each has come off once, or for a fair number of tries; once the bowl shows, its throw,
-  // the last of the plunger's steps, most of all.
+  // A run goes to them until each has come off once, or for a fair number of tries; the plunger's steps strongly,
+  // as the worlds, the bell and the catalogue draw a run early too, and the frog plans on foot only some fifty
+  // times in half an hour; once the bowl shows, its throw, the last of the steps, most of all.
   constexpr unsigned kAll = kClimbed | kSat | kThrownIn;
   constexpr int kMostTries = 24;
+  constexpr int kMostEagerTries = 8;
   const auto bowl = game::zvMysteryToiletController::GetInstance();
   const bool shows = bowl && bowl->Owner()->IsActive();
   if (shows) _homeForTheBowl = false;
   if (_yardTries >= kMostTries) return inTheYard ? 16 : 3;
-  if (shows && !(_yardDone & kThrownIn)) return 240;
+  if (shows && !(_yardDone & kThrownIn)) return 1500;
+  if (!(_yardDone & kThrownIn) && _yardTries < kMostEagerTries) return 800;
   if ((_yardDone & kAll) != kAll) return 80;
   return inTheYard ? 16 : 3;
 }
 
-void SoakPlayer::AwayForTheBowl() {
-  // To the room, the travel page's second place, whose hands come home again at once by its first.
+void SoakPlayer::AwayForTheBowl(const Ref<game::zvPlayer>& player) {
+  // To the room, whose hands come home again at once.
   fmt::print("soak: away for the mystery bowl\n");
   _homeForTheBowl = true;
+  _hand = ButtonHandOf(player);  // The travel page's rows take arrows.
   OpenPhone();
-  Travel(1);
+  TravelTo(kRoom);
   _hands.ThenWait(2);
+}
+
+bool SoakPlayer::ByPhoneIntoTheYard(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog) {
+  const List<game::zvSpawnLocationData> places = game::zvSpawnPointManager::savedLocations();
+  for (const std::string_view toilet : kYardToilets) {
+    for (const auto& place : places) {
+      if (place.destination != toilet) continue;
+      fmt::print("soak: into the yard by the phone, to the {}\n", toilet);
+      _hand = ButtonHandOf(player);
+      OpenPhone();
+      TravelTo(toilet);
+      _hands.ThenWait(3);
+      OutOfACubicle(player, [frog] { return OnItsFeet(frog); });
+      return true;
+    }
+  }
+  return false;
 }
 
 void SoakPlayer::ThroughTheGate(const Ref<game::zvPlayer>& player, const std::function<std::optional<Vec3>()>& where,
@@ -205,16 +237,25 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
   const auto undone = [this, throwPending](unsigned what, double weight) {
     return _yardDone & what || throwPending ? weight / 3 : weight;
   };
-  // Home from the trip that made the bowl show, straight to it.
+  // Home from the trip that made the bowl show, straight to it; in the yard by the phone, on with what that was for.
+  constexpr size_t kToThePlunger = 2;
   constexpr size_t kThrowIn = 4;
   const bool home = std::exchange(_toTheBowl, false);
   if (home) fmt::print("soak: home for the mystery bowl, which {}\n", shows ? "shows" : "does not show");
   const bool straightThere = home && throwPending;
+  const std::optional<size_t> byPhone = std::exchange(_yardStepNext, std::nullopt);
   const size_t pick =
       straightThere ? kThrowIn
+      : byPhone     ? *byPhone
                     : _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
-                                   !shows && plunger && !awaitsTheBowl ? 8.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
-                                   shows ? undone(kThrownIn, 12) : 0.0});
+                               !shows && plunger && !awaitsTheBowl ? 8.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
+                               shows ? undone(kThrownIn, 12) : 0.0});
+  const std::optional<Vec3> from = where();
+  if (!byPhone && (pick == kToThePlunger || pick == kThrowIn) && from && Across(*from, kYard) > kByPhoneFrom &&
+      ByPhoneIntoTheYard(player, frog)) {
+    _yardStepNext = pick;
+    return;
+  }
   ++_yardTries;
   fmt::print("soak: the yard's hands, step {}{}\n", pick,
              plunger || shows || PlungerIsIn() ? "" : ", no magic plunger");
@@ -268,16 +309,16 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
       WalkThrough(player, where, {std::begin(kToTheCabinet), std::end(kToTheCabinet)}, 0.5f, lost);
       _hands.ThenWait(2);
       // In, the bowl shows from the town's next load on: away at once, as below.
-      _hands.Then([this, where, lost] {
+      _hands.Then([this, player, where, lost] {
         fmt::print("soak: at the plunger's cabinet{}, the plunger {}, the frog at {}\n",
                    *lost ? " (lost on the way)" : "", PlungerIsIn() ? "in" : "not in", where().value_or(Vec3(0)));
         if (!PlungerIsIn()) return false;
         _yardDone |= kPlungerIn;
-        AwayForTheBowl();
+        AwayForTheBowl(player);
         return false;
       });
       break;
-    case 3: AwayForTheBowl(); break;
+    case 3: AwayForTheBowl(player); break;
     default: {  // Something that lies by the bowl, thrown in from its west rim.
       // What a frog can lift: not what the bowl made big.
       std::vector<Ref<SceneObject>> throwables;
@@ -289,10 +330,14 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
           throwables.push_back(thing);
         }
       }
-      fmt::print("soak: to the mystery bowl, {} things by it\n", throwables.size());
+      fmt::print("soak: to the mystery bowl, {} things by it, from {}\n", throwables.size(), where().value_or(Vec3(0)));
       if (throwables.empty() && !HoldsAnything(frog)) return Walk();
       // By the town's ways to the west of the bowl, clear of the toilet itself, and up to the nearest.
       WalkTheWay(player, where, kBeforeTheBowl, 0.5f, lost);
+      _hands.ThenDo([where, lost] {
+        fmt::print("soak: {} the mystery bowl's rim, the frog at {}\n", *lost ? "lost on the way to" : "at",
+                   where().value_or(Vec3(0)));
+      });
       if (!HoldsAnything(frog)) {
         const Ref<SceneObject> nearest = *std::ranges::min_element(
             throwables, {}, [](const Ref<SceneObject>& thing) { return Across(thing->Position(), kBeforeTheBowl); });
@@ -303,8 +348,10 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
         _hands.ThenWait(1);
         WalkThrough(player, where, {kBeforeTheBowl}, 0.5f, lost);
       }
-      _hands.Then([frog, lost] {
+      _hands.Then([frog, where, lost] {
         *lost = *lost || !HoldsAnything(frog);
+        fmt::print("soak: by the mystery bowl, {}, the frog at {}\n", *lost ? "holding nothing" : "holding a thing",
+                   where().value_or(Vec3(0)));
         return false;
       });
       // A slow step toward the middle of the bowl until the frog faces it, as a player lines up a throw; then the
@@ -319,24 +366,29 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
         const Vec3 toTheBowl = kBowl - *at;
         const bool faces =
             Dot(Normalized(Vec3(facing.x, 0, facing.z)), Normalized(Vec3(toTheBowl.x, 0, toTheBowl.z))) > kFacing;
-        _hands.Push(hand, faces ? Vec2(0) : StickToward(player, *at, kBowl) * 0.35f);
+        _hands.Push(hand, faces ? Vec2(0) : StickToward(player, *at, kBowl) * kLiningUp);
         return !faces;
       });
       _hands.ThenWait(0.3);
-      _hands.Then([this, hand, lost] {
-        if (!*lost) _hands.Down(hand, kThrow);
+      const auto thrown = std::make_shared<Ref<SceneObject>>();
+      _hands.Then([this, hand, frog, lost, thrown] {
+        if (*lost) return false;
+        const auto props = frog->propManager();
+        if (props && !props->carriedItems().IsEmpty()) *thrown = props->carriedItems().First()->Owner();
+        _hands.Down(hand, kThrow);
         return false;
       });
       _hands.ThenWait(0.1);
       _hands.Release(hand, kThrow);
-      _hands.Then([this, bowl, where, lost, frames = kFlushAnswer]() mutable {
+      _hands.Then([this, bowl, where, lost, thrown, frames = kFlushAnswer]() mutable {
         const bool flushes = !*lost && bowl && bowl->isFlushing;
         if (*lost || !bowl || --frames <= 0 || flushes) {
-          fmt::print("soak: {} the mystery bowl, the frog at {}\n",
+          fmt::print("soak: {} the mystery bowl, the frog at {}{}\n",
                      *lost     ? "nothing thrown at"
                      : flushes ? "thrown into"
                                : "missed",
-                     where().value_or(Vec3(0)));
+                     where().value_or(Vec3(0)),
+                     *thrown && !flushes ? fmt::format(", what it threw at {}", (*thrown)->Position()) : "");
           if (flushes) _yardDone |= kThrownIn;
           return false;
         }
