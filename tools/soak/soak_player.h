@@ -226,7 +226,8 @@ class SoakPlayer {
   // In the yard (yard_use.cpp).
 
   /// Up the depot's ladder; onto a bench; the plunger from the mast to its cabinet, and away by the phone so that the
-  /// town loads again; or, once the mystery toilet shows, a crate or a bottle into its bowl.
+  /// town loads again; once the mystery toilet shows, a crate or a bottle into its bowl; or anything else of the yard,
+  /// its doors, lifts and arch among them.
   void ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game::zvAvatar>& frog);
   /// When `goal` lies on the other side of the shut town gate, to its lever (or, from the yard, its button), Collect,
   /// and a wait until it stands open. Answers in `lost` whether it gave up.

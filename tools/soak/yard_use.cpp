@@ -127,11 +127,11 @@ double SoakPlayer::YardHandsWeight(bool inTheYard) {
   const auto bowl = game::zvMysteryToiletController::GetInstance();
   const bool shows = bowl && bowl->Owner()->IsActive();
   if (shows) _homeForTheBowl = false;
-  if (_yardTries >= kMostTries) return inTheYard ? 16 : 3;
+  if (_yardTries >= kMostTries) return inTheYard ? 40 : 3;
   if (shows && !(_yardDone & kThrownIn)) return 1500;
-  if (!(_yardDone & kThrownIn) && _yardTries < kMostEagerTries) return 800;
-  if ((_yardDone & kAll) != kAll) return 80;
-  return inTheYard ? 16 : 3;
+  if (!(_yardDone & kThrownIn) && _yardTries < kMostEagerTries) return 1500;
+  if ((_yardDone & kAll) != kAll) return 240;
+  return inTheYard ? 40 : 3;
 }
 
 void SoakPlayer::AwayForTheBowl(const Ref<game::zvPlayer>& player) {
@@ -249,7 +249,7 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
       : byPhone     ? *byPhone
                     : _hands.Pick({ladders.empty() ? 0.0 : undone(kClimbed, 3), benches.empty() ? 0.0 : undone(kSat, 3),
                                !shows && plunger && !awaitsTheBowl ? 8.0 : 0.0, awaitsTheBowl ? 6.0 : 0.0,
-                               shows ? undone(kThrownIn, 12) : 0.0});
+                               shows ? undone(kThrownIn, 12) : 0.0, throwPending ? 0.0 : 4.0});
   const std::optional<Vec3> from = where();
   if (!byPhone && (pick == kToThePlunger || pick == kThrowIn) && from && Across(*from, kYard) > kByPhoneFrom &&
       ByPhoneIntoTheYard(player, frog)) {
@@ -319,6 +319,7 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
       });
       break;
     case 3: AwayForTheBowl(player); break;
+    case 5: UseTheYard(player, frog, kYard, kYardReach); break;  // A door, the lift, the arch, a switch...
     default: {  // Something that lies by the bowl, thrown in from its west rim.
       // What a frog can lift: not what the bowl made big.
       std::vector<Ref<SceneObject>> throwables;
