@@ -288,7 +288,7 @@ TEST_F(Travel, ACrateHeldOutIntoTheArchsCurtainStaysInTheHandsAndGoesOnceDropped
   RunSeconds(1.5);
   EXPECT_LT(Across(crate->Position(), kLanding), 2);
   EXPECT_NEAR(crate->Position().y, 0.25f, 0.1f) << "lying on the ground";
-  Picture("travel_crate_on_the_promenade");
+  PictureFrom("travel_crate_on_the_promenade", kLanding + Vec3(5, 1.6f, 3), crate->Position());
 }
 
 TEST_F(Travel, ATownspersonInThePipeLeavesWithinTwoToEightSeconds) {
