@@ -74,11 +74,11 @@ def teleport_pad_plate():
 @asset
 def teleport_arch():
     """An arch 3.2 wide and 4.6 high inside, over the ground at y = 0, facing +z, with a shimmering curtain 3 high."""
-    pillar = box(0.5, 3, 0.7, "purple").at(x=1.85, y=1.5).paired()
+    pillar = box(0.5, 3, 0.7, "purple").at(x=1.85).paired()
     bend = [(x, 3 + y, 0) for x, y in arc(1.85, 0, 180, 12)]
-    top = tube(bend, 0.3, "lilac", sides=6) + box(0.5, 0.2, 0.7, "lilac").at(x=1.85, y=3).paired()
-    feet = box(0.8, 0.2, 1.0, "charcoal").at(x=1.85, y=0.1).paired()
-    curtain = box(3.2, 3.0, 0.02, "sky").made_of(BEAM).at(y=1.5)
+    top = tube(bend, 0.3, "lilac", sides=6) + box(0.5, 0.2, 0.7, "lilac").at(x=1.85, y=2.9).paired()
+    feet = box(0.8, 0.2, 1.0, "charcoal").at(x=1.85).paired()
+    curtain = box(3.2, 3.0, 0.02, "sky").made_of(BEAM)
     return pillar + top + feet + curtain
 
 

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/avatar/avatar.h"
 #include "game/avatar/controllers/avatar_controller_manager.h"
@@ -215,6 +216,79 @@ TEST_F(Travel, TheArchRefusesACrateThatIsHeldAndTakesTheFrogThatHoldsIt) {
   Picture("travel_held_crate");
   EXPECT_LT(Across(crate->Position(), kLanding), 3) << "it came in the frog's hands";
   EXPECT_FALSE(frog->propManager()->handsEmpty());
+}
+
+TEST_F(Travel, ACrateHeldOutIntoTheArchsCurtainStaysInTheHandsAndGoesOnceDropped) {
+  // The crate picked up as above, and the frog sidestepped into line with the arch.
+  ASSERT_TRUE(PickTheFrogAt(kArch + Vec3(-2.5f, 0.05f, -4.6f)));
+  const auto arch = Find("travel/arch")->Get<zvCabinTeleport>();
+  const auto crate = Find("travel/crate by the arch");
+  const auto curtain = Find("travel/arch/curtain");
+  ASSERT_TRUE(arch && crate && curtain);
+  Vec3 wentFrom;
+  float wentAt = 0;
+  arch->teleport->OnTeleport.Add([&](const Ref<zvObject>& obj) {
+    if (obj->Owner() != crate) return;
+    wentFrom = obj->GetCenterPosition();
+    wentAt = Clock::Now();
+  });
+  const float nearSide = curtain->Get<Collider>()->WorldBounds().Min().z;
+  const auto crateReach = [&] { return crate->Get<Collider>()->WorldBounds().Max().z - nearSide; };
+  // How far the frog's own colliders reach past the near side; those of the crate in its hands are not its own.
+  const auto frogReach = [&] {
+    float most = -kInfinity;
+    for (const Ref<Collider>& collider : frog->Owner()->GetAllInChildren<Collider>()) {
+      Ref<SceneObject> above = collider->Owner();
+      while (above && above != crate) above = above->Parent();
+      if (!above && collider->IsEnabled()) most = std::max(most, collider->WorldBounds().Max().z - nearSide);
+    }
+    return most;
+  };
+  Press(Key::E);
+  RunSeconds(0.8);
+  ASSERT_FALSE(frog->propManager()->handsEmpty());
+  Hold(Key::D, 0.6);
+
+  // Up to the arch, coming to a stand a step short of it; then a tap of the key at a time, as a player edges
+  // forward, until the middle of the crate held out ahead of the frog is about at the curtain.
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kArch, [&] { return crateReach() > -1; }, 5));
+  RunSeconds(1);
+  for (int taps = 0; taps < 20 && crate->Position().z < nearSide - 0.06f; ++taps) {
+    Hold(Key::W, 0.04);
+    RunSeconds(0.6);
+  }
+  RunSeconds(1);  // Stood there.
+  const Vec3 stood = Where();
+  fmt::print("held: the crate {:.2f} m into the curtain, its middle {:.2f} m short of it; the frog {:.2f} m short\n",
+             crateReach(), nearSide - crate->Position().z, -frogReach());
+  EXPECT_GT(crateReach(), 0.1f) << "the crate reaches into the curtain";
+  EXPECT_LT(frogReach(), 0) << "but not the frog";
+  EXPECT_TRUE(arch->cabinObjects.IsEmpty()) << "the arch takes nothing";
+  EXPECT_FALSE(frog->propManager()->handsEmpty()) << "the crate in the hands";
+  EXPECT_LT(Across(crate->Position(), kArch), 1) << "and by the arch";
+  Picture("travel_crate_held_into_the_arch");
+  PictureFrom("travel_crate_held_into_the_arch_side", kArch + Vec3(3.5f, 1.4f, -2.5f), crate->Position());
+
+  const float dropped = Clock::Now();
+  Press(Key::E);  // Put down, where it was held.
+  ASSERT_TRUE(RunUntil([&] { return !arch->cabinObjects.IsEmpty(); }, 1)) << "the crate goes once dropped";
+  EXPECT_EQ(arch->cabinObjects[0]->Owner(), crate);
+  fmt::print("dropped: gone {:.2f} s after the press, its middle {:.2f} m into the curtain\n", wentAt - dropped,
+             wentFrom.z - nearSide);
+  RunSeconds(1);
+  EXPECT_TRUE(frog->propManager()->handsEmpty());
+  EXPECT_EQ(arch->cabinObjects.Count(), 1) << "the frog is not taken";
+  EXPECT_LT(Across(Where(), stood), 0.3f) << "but stays where it stood";
+  EXPECT_GT(Across(crate->Position(), kArch), 300) << "the crate gone from the yard";
+  Picture("travel_crate_dropped_into_the_arch");
+
+  // After it through the arch, where the crate lies on the promenade by the landing.
+  ASSERT_TRUE(WalkTheKeysToward([&] { return Where(); }, kArch + Vec3(0, 0, 3),
+                                [&] { return arch->cabinObjects.Count() == 2; }, 4));
+  RunSeconds(1.5);
+  EXPECT_LT(Across(crate->Position(), kLanding), 2);
+  EXPECT_NEAR(crate->Position().y, 0.25f, 0.1f) << "lying on the ground";
+  PictureFrom("travel_crate_on_the_promenade", kLanding + Vec3(5, 1.6f, 3), crate->Position());
 }
 
 TEST_F(Travel, ATownspersonInThePipeLeavesWithinTwoToEightSeconds) {

@@ -171,5 +171,24 @@ TEST_F(Teleports, ACabinLogsWhatWentThroughAndRefusalsFollowTheData) {
   EXPECT_EQ(teleport->Get<zvTeleport>()->toProcess.Count(), 1) << "a bot is taken";
 }
 
+TEST_F(Teleports, TheYardArchsCurtainTakesWhatFallsIntoItOnTheLayersOfLooseThingsAndLimbs) {
+  const auto arch = Instantiate(Load<SceneObject>("yard/travel/arch"), kZero, kIdentity)->Get<zvCabinTeleport>();
+  Spawn(R"({"template": "yard/travel/promenade_landing"})");
+  RunFrames(1);
+  ASSERT_TRUE(arch && arch->teleport && arch->teleport->isLive());
+  // A loose prop lies on the home layer of its size; limbs, and what they carry, are on the ragdoll's two.
+  for (const char* layer : {"MovableSmall", "MovableMedium", "MovableLarge", "Ragdoll", "RagdollDeactivated"}) {
+    SCOPED_TRACE(layer);
+    arch->cabinObjects.Clear();
+    const auto crate = Instantiate(Load<SceneObject>("yard/travel/crate"), Vec3(0, 2, 0), kIdentity);
+    crate->SetLayer(LayerByName(layer));
+    ASSERT_TRUE(RunUntil([&] { return !arch->cabinObjects.IsEmpty(); }, 1)) << "dropped in the middle of the curtain";
+    EXPECT_EQ(arch->cabinObjects[0], crate->Get<zvObject>());
+    EXPECT_LT(crate->Position().z, -150) << "out on the promenade";
+    Destroy(crate);
+    RunSeconds(0.2);  // Past the repeat interval.
+  }
+}
+
 }  // namespace
 }  // namespace game
