@@ -642,7 +642,7 @@ void SoakPlayer::PlanOnFoot(const Ref<zvPlayer>& player, const Ref<zvAvatar>& fr
   const bool homeFromTheWorlds = InAWorld() && Clock::Now() - _inTheWorldsSince > kWorldsStay;
   // Home from a trip made for the mystery toilet's sake, or in the yard by the phone: to the bowl or the plunger first
   // (yard_use.cpp).
-  if (InTown() && (_toTheBowl || _yardStepNext)) return ClimbOrFlush(player, frog);
+  if (InTown() && (_toTheBowl || _yardStepNext || ToThePlungerFirst())) return ClimbOrFlush(player, frog);
   const bool carries = Carries(frog);
   const bool armed = CarriesAGun(frog);
   switch (_hands.Pick({20,

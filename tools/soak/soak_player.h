@@ -236,6 +236,8 @@ class SoakPlayer {
   /// How much the frog in the town is drawn to the yard's hands, in the yard or elsewhere: more while one has not come
   /// off yet.
   double YardHandsWeight(bool inTheYard);
+  /// At the first plan on foot in the town, once a run: whether the plunger's steps come first.
+  bool ToThePlungerFirst();
   /// Once the plunger is in: by the phone to the room, so that the town loads again and shows the bowl.
   void AwayForTheBowl(const Ref<game::zvPlayer>& player);
   /// From far off in the town, where the travel page lists one of the yard's toilets: there by the phone, and out of
@@ -387,6 +389,7 @@ class SoakPlayer {
   bool _homeForTheBowl = false;            ///< Off to the room only so that the town shows the bowl when it loads.
   bool _toTheBowl = false;                 ///< On the way home from there, to the bowl first.
   std::optional<size_t> _yardStepNext;     ///< The yard's step that a trip by the phone into the yard was made for.
+  bool _plungerFirst = false;              ///< The plunger's steps have had their first turn.
   bool _trailLit = false;                  ///< A soak frog has set a fuel trail alight in this run (fire.cpp).
   int _trailTries = 0;                     ///< Of lighting a trail, until one is lit.
   bool _viewerSat = false;                 ///< A soak frog has sat on a viewer in this run.

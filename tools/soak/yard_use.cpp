@@ -65,6 +65,10 @@ constexpr int kGateStepBack = 15;
 constexpr int kGateWalkUp = 90;
 constexpr float kUnderTheSwitch = 0.55f;  ///< Metres over the ground: nearer, the frog stands against its post.
 
+/// Of the yard's hands' steps.
+constexpr size_t kToThePlunger = 2;
+constexpr size_t kThrowIn = 4;
+
 // What has come off once in a run.
 constexpr unsigned kClimbed = 1;
 constexpr unsigned kSat = 2;
@@ -132,6 +136,16 @@ double SoakPlayer::YardHandsWeight(bool inTheYard) {
   if (!(_yardDone & kThrownIn) && _yardTries < kMostEagerTries) return 1500;
   if ((_yardDone & kAll) != kAll) return 240;
   return inTheYard ? 40 : 3;
+}
+
+bool SoakPlayer::ToThePlungerFirst() {
+  // The plunger's steps take the longest of the town's uses, and a run that comes to them late does not finish them:
+  // they come first, once a run.
+  if (std::exchange(_plungerFirst, true)) return false;
+  const Ref<SceneObject> plunger = World::Get().FindByName("magic plunger");
+  if (!plunger || !plunger->IsActive() || PlungerIsIn()) return false;
+  _yardStepNext = kToThePlunger;
+  return true;
 }
 
 void SoakPlayer::AwayForTheBowl(const Ref<game::zvPlayer>& player) {
@@ -238,8 +252,6 @@ void SoakPlayer::ClimbOrFlush(const Ref<game::zvPlayer>& player, const Ref<game:
     return _yardDone & what || throwPending ? weight / 3 : weight;
   };
   // Home from the trip that made the bowl show, straight to it; in the yard by the phone, on with what that was for.
-  constexpr size_t kToThePlunger = 2;
-  constexpr size_t kThrowIn = 4;
   const bool home = std::exchange(_toTheBowl, false);
   if (home) fmt::print("soak: home for the mystery bowl, which {}\n", shows ? "shows" : "does not show");
   const bool straightThere = home && throwPending;
