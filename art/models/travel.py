@@ -43,8 +43,9 @@ def crawl_pipe():
     shell = lathe([(0.9, -1.5), (1.05, -1.5), (1.05, 1.5), (0.9, 1.5), (0.9, -1.5)], "stone", sides=16)
     rims = torus(0.98, 0.1, "grey", sides=16).turned(x=90).at(z=1.5) + torus(0.98, 0.1, "grey", sides=16).turned(x=90).at(z=-1.5)
     pipe = shell.turned(x=90).at(y=1.05) + rims.at(y=1.05)
-    cradle = box(2.4, 0.3, 0.5, "charcoal").at(y=0.15, z=1).row(2, z=2)
-    cushion = box(0.6, 0.12, 0.5, "red", bevel=0.04).at(y=0.22, z=-0.2)
+    # Two saddles, each a chock to either side that stops short of the pipe's inside, which stays clear to crawl along.
+    cradle = box(0.68, 0.3, 0.5, "charcoal").at(x=0.86).paired().row(2, z=2)
+    cushion = box(0.6, 0.12, 0.5, "red", bevel=0.04).at(y=0.16, z=-0.2)
     return pipe + cradle + cushion
 
 
