@@ -13,16 +13,16 @@ SIGN_LIGHT = Material("sign light", glow="lime")
 @asset
 def toilet_cubicle():
     """A cubicle 1.4 wide and deep, its doorway on +z (0.9 wide, 2 high), its floor at y = 0.1."""
-    back = box(1.4, 2.3, 0.08, "blue", bevel=0.02).at(y=1.15, z=-0.66)
-    sides = box(0.08, 2.3, 1.4, "blue", bevel=0.02).at(x=0.66, y=1.15).paired()
-    jambs = box(0.25, 2.3, 0.08, "blue", bevel=0.02).at(x=0.575, y=1.15, z=0.66).paired()
-    lintel = box(1.4, 0.3, 0.08, "blue").at(y=2.15, z=0.66)
-    floor = box(1.4, 0.1, 1.4, "slate").at(y=0.05)
+    back = box(1.4, 2.3, 0.08, "blue", bevel=0.02).at(z=-0.66)
+    sides = box(0.08, 2.3, 1.4, "blue", bevel=0.02).at(x=0.66).paired()
+    jambs = box(0.25, 2.3, 0.08, "blue", bevel=0.02).at(x=0.575, z=0.66).paired()
+    lintel = box(1.4, 0.3, 0.08, "blue").at(y=2.0, z=0.66)
+    floor = box(1.4, 0.1, 1.4, "slate")
     roof = dome(0.85, "white", sides=12).scaled(y=0.35).at(y=2.3) + cylinder(0.78, 0.08, "white", sides=12).at(y=2.28)
     vent = cylinder(0.08, 0.3, "grey", sides=6).at(x=0.3, y=2.45, z=-0.3)
     bowl = lathe([(0, 0.1), (0.16, 0.1), (0.2, 0.3), (0.24, 0.48), (0, 0.48)], ["white", "white", "white", "silver"])
     seat = torus(0.2, 0.04, "charcoal", sides=10).at(y=0.5)
-    tank = box(0.45, 0.4, 0.18, "white", bevel=0.04).at(y=0.75, z=-0.52)
+    tank = box(0.45, 0.4, 0.18, "white", bevel=0.04).at(y=0.55, z=-0.52)
     lamp = sphere(0.07, "lime", sides=6).made_of(SIGN_LIGHT).at(y=2.12, z=0.72)
     return back + sides + jambs + lintel + floor + roof + vent + (bowl + seat).at(z=-0.3) + tank + lamp
 
@@ -30,10 +30,10 @@ def toilet_cubicle():
 @asset
 def toilet_door():
     """A door 0.88 wide and 1.95 high, hung at its left edge on the y axis, facing +z."""
-    leaf = box(0.88, 1.95, 0.05, "navy", bevel=0.015).at(x=0.44, y=0.975)
-    window = cylinder(0.1, 0.06, "sky", sides=8).turned(x=90).at(x=0.44, y=1.6)
-    handle = box(0.04, 0.14, 0.06, "silver").at(x=0.78, y=1.0, z=0.05)
-    plate = box(0.3, 0.1, 0.02, "red").at(x=0.44, y=1.3, z=0.03)
+    leaf = box(0.88, 1.95, 0.05, "navy", bevel=0.015).at(x=0.44)
+    window = cylinder(0.1, 0.06, "sky", sides=8).turned(x=90).at(x=0.44, y=1.6, z=-0.03)
+    handle = box(0.04, 0.14, 0.06, "silver").at(x=0.78, y=0.93, z=0.05)
+    plate = box(0.3, 0.1, 0.02, "red").at(x=0.44, y=1.25, z=0.03)
     return leaf + window + handle + plate
 
 
@@ -43,8 +43,9 @@ def crawl_pipe():
     shell = lathe([(0.9, -1.5), (1.05, -1.5), (1.05, 1.5), (0.9, 1.5), (0.9, -1.5)], "stone", sides=16)
     rims = torus(0.98, 0.1, "grey", sides=16).turned(x=90).at(z=1.5) + torus(0.98, 0.1, "grey", sides=16).turned(x=90).at(z=-1.5)
     pipe = shell.turned(x=90).at(y=1.05) + rims.at(y=1.05)
-    cradle = box(2.4, 0.3, 0.5, "charcoal").at(y=0.15, z=1).row(2, z=2)
-    cushion = box(0.6, 0.12, 0.5, "red", bevel=0.04).at(y=0.22, z=-0.2)
+    # Two saddles, each a chock to either side that stops short of the pipe's inside, which stays clear to crawl along.
+    cradle = box(0.68, 0.3, 0.5, "charcoal").at(x=0.86).paired().row(2, z=2)
+    cushion = box(0.6, 0.12, 0.5, "red", bevel=0.04).at(y=0.16, z=-0.2)
     return pipe + cradle + cushion
 
 
