@@ -1637,8 +1637,8 @@ void SoakPlayer::WalkTheWay(const Ref<zvPlayer>& player, const std::function<std
   // Frames sat in a car before Get Out, past the seat's 4 s, and then until the frog is out of the exit's 2 s.
   constexpr int kOutHeld = static_cast<int>(4.5 * 60);
   constexpr int kOutPressed = static_cast<int>(2.5 * 60);
-  // Times that a frog knocked limp on the way gets up and walks on; frames between presses of Stand, of a press, and
-  // the most that it lies.
+  // Times that a frog knocked limp on the way gets up and walks on; frames between presses of Stand, that a press is
+  // held, and that it may lie before it is lost.
   constexpr int kRises = 3;
   constexpr int kAskToStand = 60;
   constexpr int kStandHeld = 6;
@@ -1842,17 +1842,13 @@ void SoakPlayer::Shoot() {
 
 void SoakPlayer::Travel(int row) { OpenApp(2, row); }
 
-bool SoakPlayer::TravelTo(std::string_view destination) {
+void SoakPlayer::TravelTo(std::string_view destination) {
   const List<game::zvSpawnLocationData> places = game::zvSpawnPointManager::savedLocations();
   for (int row = 0; row < places.Count(); ++row) {
-    if (places[row].destination == destination) {
-      Travel(row);
-      return true;
-    }
+    if (places[row].destination == destination) return Travel(row);
   }
   fmt::print("soak: the travel page does not list {}\n", destination);
   _hands.Press(_hand, kMenu);
-  return false;
 }
 
 void SoakPlayer::VisitAWorld(int row) {

@@ -350,9 +350,9 @@ class SoakPlayer {
   /// From the phone's home page to the travel page, and the place in that row of its list.
   void Travel(int row);
   /// From the phone's home page to the travel page, and down its list to that destination, as the page lists it
-  /// then: the world it is in, the spots left through here, the other worlds. False, with the phone put away, where
-  /// the page does not list it.
-  bool TravelTo(std::string_view destination);
+  /// then: the world it is in, the spots left through here, the other worlds. Where it is not listed, the phone is put
+  /// away.
+  void TravelTo(std::string_view destination);
   /// From the phone's home page to the worlds app, and the world in that row: under snow, bloody, the sewer.
   void VisitAWorld(int row);
   /// The dock's icon of that place, and the row of its list.
