@@ -7,6 +7,8 @@
 #include "game/mechanics/travel/teleport.h"
 #include "game/npc/bots/bot.h"
 #include "game/props/avatar_prop_manager.h"
+#include "game/wraps/rigs/character_rig.h"
+#include "game/wraps/rigs/character_rig_manager.h"
 #include "play/play_test.h"
 #include "support/picture.h"
 
@@ -289,6 +291,27 @@ TEST_F(Travel, ACrateHeldOutIntoTheArchsCurtainStaysInTheHandsAndGoesOnceDropped
   EXPECT_LT(Across(crate->Position(), kLanding), 2);
   EXPECT_NEAR(crate->Position().y, 0.25f, 0.1f) << "lying on the ground";
   PictureFrom("travel_crate_on_the_promenade", kLanding + Vec3(5, 1.6f, 3), crate->Position());
+}
+
+TEST_F(Travel, AFrogThatWalksIntoThePipeSitsOnItsCushion) {
+  constexpr Vec3 kPipe{18, 0, 144};
+  constexpr float kCushionTop = 0.22f;  // Metres above the ground.
+  ASSERT_TRUE(PickTheFrogAt(kPipe - Vec3(0, -0.05f, 4)));
+  const auto pipe = Named<zvPipeAvatarController>("travel/pipe");
+  ASSERT_TRUE(pipe);
+  ASSERT_TRUE(WalkInto(5)) << "in at the south end";
+  EXPECT_EQ(Active(), pipe);
+  RunSeconds(1.5);
+  PictureFrom("travel_pipe_seated", kPipe + Vec3(0.5f, 0.9f, 3.2f), kPipe + Vec3(0, 0.3f, -0.3f));
+  PictureFrom("travel_pipe_seated_back", kPipe + Vec3(-0.5f, 0.9f, -3.4f), kPipe + Vec3(0, 0.3f, -0.3f));
+  const auto bone = [&](const char* name) { return frog->rigManager()->activeRig->GetBoneByName(name)->Position(); };
+  const Vec3 hips = bone("frogBone_Hips");
+  EXPECT_NEAR(hips.y, kCushionTop + 0.15f, 0.08f) << "its bottom on the cushion";
+  for (const char* foot : {"frogBone_LeftFoot", "frogBone_RightFoot"}) {
+    const Vec3 at = bone(foot);
+    EXPECT_GT(at.z, hips.z + 0.45f) << foot << " forward along the pipe";
+    EXPECT_LT(at.y, hips.y) << foot << " down";
+  }
 }
 
 TEST_F(Travel, ATownspersonInThePipeLeavesWithinTwoToEightSeconds) {
